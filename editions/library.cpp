@@ -1,0 +1,12 @@
+// File: editions/library.cpp
+//
+// Registers the library's exported functions, the entry's and each edition's.
+#include "editions/library.h"
+
+#include "entry/entry_exports.h"
+
+namespace taxslip {
+
+void registerExports(host::ExportTable& table) { registerEntryExports(table); }
+
+}  // namespace taxslip

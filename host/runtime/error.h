@@ -1,0 +1,32 @@
+// File: host/runtime/error.h
+//
+// `RuntimeError`, the runtime error of the host's language, and `guarded`, the
+// "local error handler" around a run of steps: a runtime error inside leaves
+// the remaining steps and is swallowed, as such a handler does in the host.
+// Failures of the environment (files, SQLite, libxml2, cairo) are not runtime
+// errors; they come back as `Status` (host/runtime/status.h).
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace host {
+
+class RuntimeError : public std::runtime_error {
+ public:
+  explicit RuntimeError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// Runs `steps`; answers true when they ran to the end, false when a runtime
+// error left them early.
+template <typename Steps>
+bool guarded(Steps&& steps) {
+  try {
+    steps();
+    return true;
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
+}  // namespace host

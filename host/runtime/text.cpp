@@ -1,0 +1,149 @@
+// File: host/runtime/text.cpp
+//
+// Character-counting text helpers over UTF-8.
+#include "host/runtime/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace host {
+
+namespace {
+
+bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Byte offset of the 0-based character `index` (s.size() when past the end).
+size_t byteOffset(std::string_view s, size_t index) {
+  size_t i = 0;
+  while (i < s.size() && index > 0) {
+    ++i;
+    while (i < s.size() && isContinuationByte(static_cast<unsigned char>(s[i]))) ++i;
+    --index;
+  }
+  return i;
+}
+
+size_t characterIndexOfByte(std::string_view s, size_t byte) { return characterCount(s.substr(0, byte)); }
+
+}  // namespace
+
+size_t characterCount(std::string_view s) {
+  size_t n = 0;
+  for (char c : s) {
+    if (!isContinuationByte(static_cast<unsigned char>(c))) ++n;
+  }
+  return n;
+}
+
+std::string substring(std::string_view s, size_t start, size_t count) {
+  if (start < 1) start = 1;
+  const size_t from = byteOffset(s, start - 1);
+  if (from >= s.size()) return "";
+  if (count == std::string::npos) return std::string(s.substr(from));
+  const size_t to = from + byteOffset(s.substr(from), count);
+  return std::string(s.substr(from, to - from));
+}
+
+size_t positionOf(std::string_view needle, std::string_view s) {
+  if (needle.empty()) return 0;
+  const size_t at = s.find(needle);
+  return at == std::string_view::npos ? 0 : characterIndexOfByte(s, at) + 1;
+}
+
+size_t lastPositionOf(std::string_view needle, std::string_view s) {
+  if (needle.empty()) return 0;
+  const size_t at = s.rfind(needle);
+  return at == std::string_view::npos ? 0 : characterIndexOfByte(s, at) + 1;
+}
+
+bool isPartOf(std::string_view needle, std::string_view s) { return positionOf(needle, s) != 0; }
+
+std::string trimRight(std::string_view s) {
+  const size_t end = s.find_last_not_of(' ');
+  return end == std::string_view::npos ? "" : std::string(s.substr(0, end + 1));
+}
+
+std::string trimLeft(std::string_view s) {
+  const size_t start = s.find_first_not_of(' ');
+  return start == std::string_view::npos ? "" : std::string(s.substr(start));
+}
+
+std::string trim(std::string_view s) { return trimLeft(trimRight(s)); }
+
+std::string padRight(std::string_view s, size_t width) {
+  const size_t n = characterCount(s);
+  if (n >= width) return substring(s, 1, width);
+  return std::string(s) + std::string(width - n, ' ');
+}
+
+std::string padLeft(std::string_view s, size_t width) {
+  const size_t n = characterCount(s);
+  if (n >= width) return std::string(s);
+  return std::string(width - n, ' ') + std::string(s);
+}
+
+std::string numberToText(double n) {
+  if (std::isnan(n) || std::isinf(n)) return padLeft("***", 10);
+  char buf[64];
+  int decimals = 0;
+  for (; decimals < 9; ++decimals) {
+    const double scale = std::pow(10.0, decimals);
+    if (std::fabs(std::round(n * scale) - n * scale) < 1e-6 * std::max(1.0, std::fabs(n * scale))) break;
+  }
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, n);
+  std::string text = buf;
+  if (text == "-0") text = "0";
+  return padLeft(text, 10);
+}
+
+double textToNumber(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  std::string number;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) number += s[i++];
+  bool digits = false, point = false;
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c >= '0' && c <= '9') {
+      number += c;
+      digits = true;
+    } else if (c == '.' && !point) {
+      number += c;
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return 0;
+  return std::strtod(number.c_str(), nullptr);
+}
+
+std::string upperCase(std::string_view s) {
+  static constexpr std::string_view kLower[] = {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż"};
+  static constexpr std::string_view kUpper[] = {"Ą", "Ć", "Ę", "Ł", "Ń", "Ó", "Ś", "Ź", "Ż"};
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      out += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+      ++i;
+      continue;
+    }
+    bool mapped = false;
+    for (size_t k = 0; k < std::size(kLower); ++k) {
+      if (s.substr(i, kLower[k].size()) == kLower[k]) {
+        out += kUpper[k];
+        i += kLower[k].size();
+        mapped = true;
+        break;
+      }
+    }
+    if (!mapped) out += s[i++];
+  }
+  return out;
+}
+
+}  // namespace host

@@ -1,0 +1,55 @@
+// File: host/runtime/text.h
+//
+// The host language's text helpers that the library leans on, each once.
+// Texts are UTF-8; every position, length and width counts characters (code
+// points), never bytes, so "Ż" is one character.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+// Number of characters.
+size_t characterCount(std::string_view s);
+
+// The `count` characters from the 1-based character `start` (SUBSTR); a start
+// past the end gives "".
+std::string substring(std::string_view s, size_t start, size_t count = std::string::npos);
+
+// The 1-based character position of the first (`positionOf`) or last
+// (`lastPositionOf`) occurrence of `needle` in `s`; 0 when absent or when
+// `needle` is empty.
+size_t positionOf(std::string_view needle, std::string_view s);
+size_t lastPositionOf(std::string_view needle, std::string_view s);
+
+// The substring test of the language (`a $ b`): true when `needle` occurs in
+// `s`. An empty needle occurs nowhere.
+bool isPartOf(std::string_view needle, std::string_view s);
+
+// Blanks (spaces) removed from the end, the start, or both.
+std::string trimRight(std::string_view s);
+std::string trimLeft(std::string_view s);
+std::string trim(std::string_view s);
+
+// `s` cut or padded with blanks on the right to `width` characters.
+std::string padRight(std::string_view s, size_t width);
+// `s` padded with blanks on the left to `width` characters (never cut).
+std::string padLeft(std::string_view s, size_t width);
+
+// The language's default text of a number (STR): right-aligned in ten
+// characters, wider when it needs more. Whole numbers have no decimals; others
+// have as few decimals as represent them (at most nine).
+std::string numberToText(double n);
+
+// The language's text-to-number reading (VAL): leading blanks, an optional
+// sign, digits and a point as the decimal separator; reading stops at the first
+// character that cannot continue the number; "" and a text with no number give 0.
+double textToNumber(std::string_view s);
+
+// Upper case of ASCII letters and of the Polish letters (for case-insensitive
+// names); other characters unchanged.
+std::string upperCase(std::string_view s);
+
+}  // namespace host

@@ -1,0 +1,96 @@
+// File: host/vars/host_variables.h
+//
+// The dynamic variables that the host application shares with the library,
+// one member per variable, spelled as the host spells them. Members that the
+// host may set to a value of any kind, or whose kind the library tests, are
+// `Value`s; the others are typed. A fresh `Host` starts with the defaults the
+// host application itself sets up before it calls the library.
+#pragma once
+
+#include <string>
+
+#include "host/runtime/value.h"
+
+namespace host {
+
+// The host's options object `Opcje`: the settings the library reads.
+struct HostOptions {
+  // How many months ahead a pay paid out later still counts for its month.
+  double nLiczbaMiesiecyZaliczaniaPlacWprzod = 0;
+};
+
+struct HostVariables {
+  // --- the accounting period and the parent window ---
+  Value RokKsiegowy = 2021;       // accounting year; any kind may reach the year table
+  double MiesiacKsiegowy = 12;    // accounting month
+  Value GOkno;                    // the host's main window object
+
+  // --- directories of the office layout ---
+  std::string KatalogBiura;       // office directory: one directory per business
+  std::string KatalogKorzenia;    // the current business directory
+  std::string KatalogDanych;      // the current data directory: a year of that business
+  std::string KatalogProgramu;    // the host program's own directory
+
+  // --- the open form ---
+  Value JestFormularz;            // the host is itself showing a form (exactly true)
+  Value FormTylkoPodglad = false; // read-only preview
+  Value FormData;                 // the open form's slots: an array of texts
+  Value OknoFormularza;           // the form window or nothing
+  Value ZFormularz;               // the tab group over the pages or nothing
+  Value F;                        // the array of page objects
+  double Filosc = 0;              // how many pages
+  Value FOrdZu;                   // the ORD-ZU attachment page or nothing
+  Value FMapa;                    // the box map or nothing
+  Value ZakonczIZapiszForm;       // action that saves the open form
+  Value PrzeczytajForm;           // action that switches to another employee
+  double TaxslipPracownik = 0;    // record number of the open employee in PRACOW
+  Value TaxslipFirma;             // whether the last fill's payer was the firm
+  Value Pit11Firma = true;        // update dialog's default: the payer is the firm
+  Value oScrH;                    // the form window's horizontal scroll bar
+  Value oScrV;                    // the form window's vertical scroll bar
+
+  // --- settings every window entry writes for the host's form library ---
+  double Pit5Wersja = 0;
+  double FormWersja = 0;
+  double FormMaxMiesiac = 0;
+  Value FormSzaryK;
+  Value FormCiemnyK;
+  Value FormSzary;
+  Value FormCiemny;
+
+  // --- the host's form buttons: an object each, or nothing when absent ---
+  Value FormPrzyciskAkt;
+  Value FormPrzyciskEDeklaracja;
+  Value FormPrzyciskDruk;
+
+  // --- many-employee runs ---
+  Value aPit11WieluPracownikow;         // record numbers chosen for a run
+  Value aPit11WieluPracownikowPodglad;  // positions chosen in a collective preview
+  Value lPit11WieluPracownikowScalaj;
+  Value lPit11WieluPracownikowZgodnieZZasadamiPlac;
+  Value lPit11WieluPracownikowTylkoNadalZatrudnieni;
+  Value FormPit11AktualizujWszystkieDzialalnosci;
+  Value PitPlaceWyplataWNastepnymMiesiacu;
+  Value dData;                          // cut-off date of the month being summed
+
+  // --- the e-declaration's signer and the signed-declaration preview ---
+  Value Pit11ImiePodatnika;
+  Value Pit11NazwiskoPodatnika;
+  Value FormEdeklaracjaPodgladu;
+  Value FormEdeklaracjaNumerReferencyjny;
+  Value FormEdeklaracjaPodpisImie;
+  Value FormEdeklaracjaPodpisNazwisko;
+  Value FormEdeklaracjaPodpisData;
+  Value FormWypelnijPodglad;
+  Value FormPodgladZbiorczy;
+  Value FormPodgladZbiorczyPozycje;
+  Value FormPodgladEDeklaracja;
+  Value FormPodgladZbiorczyNr;
+
+  // --- host settings the library reads ---
+  HostOptions Opcje;
+  Value DrukarkaWysrodkowanaLP;         // exactly true: "L.p." centred
+  Value BiuroNaLokalnejKopiiDanych;
+};
+
+}  // namespace host
