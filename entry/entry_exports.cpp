@@ -3,8 +3,10 @@
 // The module entry's exported functions.
 #include "entry/entry_exports.h"
 
+#include "entry/entry.h"
+
 namespace taxslip {
 
-void registerEntryExports(host::ExportTable& /*table*/) {}
+void registerEntryExports(host::ExportTable& table) { table.add("URUCHOMPIT11", UruchomPit11); }
 
 }  // namespace taxslip

@@ -44,19 +44,28 @@ struct HostVariables {
   Value ZakonczIZapiszForm;       // action that saves the open form
   Value PrzeczytajForm;           // action that switches to another employee
   double TaxslipPracownik = 0;    // record number of the open employee in PRACOW
-  Value TaxslipFirma;             // whether the last fill's payer was the firm
-  Value Pit11Firma = true;        // update dialog's default: the payer is the firm
+  Value TaxslipFirma;             // whether the last fill's payer was the firm (for the host)
   Value oScrH;                    // the form window's horizontal scroll bar
   Value oScrV;                    // the form window's vertical scroll bar
 
   // --- settings every window entry writes for the host's form library ---
-  double Pit5Wersja = 0;
-  double FormWersja = 0;
-  double FormMaxMiesiac = 0;
-  Value FormSzaryK;
-  Value FormCiemnyK;
-  Value FormSzary;
-  Value FormCiemny;
+  double Pit5Wersja = 0;          // the edition's version number (2009 ... 2019; 27 in V27)
+  double FormWersja = 0;          // the form kind (10)
+  double FormMaxMiesiac = 0;      // the last month of the form (12)
+  Value FormSzaryK;               // the pages' grey, an RGB colour
+  Value FormCiemnyK;              // the pages' dark colour, an RGB colour
+  Value FormSzary;                // copy of FormSzaryK
+  Value FormCiemny;               // copy of FormCiemnyK
+
+  // --- the update dialogs' defaults; the fills write them back. Each may
+  // --- hold nothing until a fill or the host sets it ---
+  Value Pit11Firma = true;                                // the payer is the firm
+  Value FormPit11WyplataZaGrudzien;                       // include December pay
+  Value PitPlaceUwzgledniajGrudzien;                      // the same, for the payroll library
+  Value FormPit11ScalajPoNIPPESEL;                        // merge records of the same NIP/PESEL/name
+  Value PitPlaceWyplataWNastepnymMiesiacu;                // the pay rule: 1 by payroll rules, 2 by month entered
+  Value FormPit11AktualizujWszystkieDzialalnosci;         // fill from all businesses of the same NIP
+  Value FormPit11AktualizujWszystkieDzialalnosciRoznyNIP; // fill from all businesses of any NIP
 
   // --- the host's form buttons: an object each, or nothing when absent ---
   Value FormPrzyciskAkt;
@@ -66,31 +75,30 @@ struct HostVariables {
   // --- many-employee runs ---
   Value aPit11WieluPracownikow;         // record numbers chosen for a run
   Value aPit11WieluPracownikowPodglad;  // positions chosen in a collective preview
-  Value lPit11WieluPracownikowScalaj;
-  Value lPit11WieluPracownikowZgodnieZZasadamiPlac;
-  Value lPit11WieluPracownikowTylkoNadalZatrudnieni;
-  Value FormPit11AktualizujWszystkieDzialalnosci;
-  Value PitPlaceWyplataWNastepnymMiesiacu;
+  Value lPit11WieluPracownikowScalaj;                 // the chooser's option: merge the same person
+  Value lPit11WieluPracownikowZgodnieZZasadamiPlac;   // the chooser's option: pay by payroll rules
+  Value lPit11WieluPracownikowTylkoNadalZatrudnieni;  // the chooser's option: only those still employed
   Value dData;                          // cut-off date of the month being summed
 
-  // --- the e-declaration's signer and the signed-declaration preview ---
-  Value Pit11ImiePodatnika;
-  Value Pit11NazwiskoPodatnika;
-  Value FormEdeklaracjaPodgladu;
-  Value FormEdeklaracjaNumerReferencyjny;
-  Value FormEdeklaracjaPodpisImie;
-  Value FormEdeklaracjaPodpisNazwisko;
-  Value FormEdeklaracjaPodpisData;
-  Value FormWypelnijPodglad;
-  Value FormPodgladZbiorczy;
-  Value FormPodgladZbiorczyPozycje;
-  Value FormPodgladEDeklaracja;
-  Value FormPodgladZbiorczyNr;
+  // --- the e-declaration: the signer, the document, the signed-declaration preview ---
+  Value Pit11ImiePodatnika;               // the signer's first name
+  Value Pit11NazwiskoPodatnika;           // the signer's surname
+  Value oXMLDeklaracja;                   // what the subject hook of the e-declaration answered
+  Value FormEdeklaracjaPodgladu;          // the previewed e-declaration object
+  Value FormEdeklaracjaNumerReferencyjny; // its reference number
+  Value FormEdeklaracjaPodpisImie;        // its signer's first name
+  Value FormEdeklaracjaPodpisNazwisko;    // its signer's surname
+  Value FormEdeklaracjaPodpisData;        // its signing date
+  Value FormWypelnijPodglad;              // action that refills the pages from it, or nothing
+  Value FormPodgladZbiorczy;              // a collective declaration is previewed (exactly true)
+  Value FormPodgladZbiorczyPozycje;       // its positions: {name, NIP, PESEL} each
+  Value FormPodgladEDeklaracja;           // the collective declaration previewed
+  Value FormPodgladZbiorczyNr;            // the position shown
 
   // --- host settings the library reads ---
   HostOptions Opcje;
   Value DrukarkaWysrodkowanaLP;         // exactly true: "L.p." centred
-  Value BiuroNaLokalnejKopiiDanych;
+  Value BiuroNaLokalnejKopiiDanych;     // exactly true: the office works on a local copy
 };
 
 }  // namespace host
