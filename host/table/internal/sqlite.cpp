@@ -1,0 +1,84 @@
+// File: host/table/internal/sqlite.cpp
+#include "host/table/internal/sqlite.h"
+
+#include <sys/stat.h>
+
+namespace host::table_internal {
+
+Connection::~Connection() {
+  for (auto& [sql, s] : statements_) sqlite3_finalize(s);
+  if (db_) sqlite3_close(db_);
+}
+
+Result<std::shared_ptr<Connection>> Connection::open(const std::string& path, bool create) {
+  std::shared_ptr<Connection> c(new Connection());
+  c->path_ = path;
+  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+  if (sqlite3_open_v2(path.c_str(), &c->db_, flags, nullptr) != SQLITE_OK) {
+    const std::string why = c->db_ ? sqlite3_errmsg(c->db_) : "out of memory";
+    return Status(StatusCode::Io, "cannot open " + path + ": " + why);
+  }
+  sqlite3_extended_result_codes(c->db_, 1);
+  sqlite3_busy_timeout(c->db_, 5000);
+  // WAL with FULL: every commit syncs the log, so a write is durable on return,
+  // with one sync per commit instead of the rollback journal's several.
+  if (Status s = c->exec("PRAGMA journal_mode=WAL"); !s) return Status(StatusCode::Damaged, s.message());
+  if (Status s = c->exec("PRAGMA synchronous=FULL"); !s) return s;
+  struct stat st{};
+  if (::stat(path.c_str(), &st) == 0) {
+    c->device = static_cast<uint64_t>(st.st_dev);
+    c->inode = static_cast<uint64_t>(st.st_ino);
+  }
+  return c;
+}
+
+sqlite3_stmt* Connection::statement(const std::string& sql, std::string* error) {
+  auto it = statements_.find(sql);
+  if (it != statements_.end()) {
+    sqlite3_reset(it->second);
+    sqlite3_clear_bindings(it->second);
+    return it->second;
+  }
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &s, nullptr) != SQLITE_OK) {
+    if (error) *error = sqlite3_errmsg(db_);
+    sqlite3_finalize(s);
+    return nullptr;
+  }
+  statements_.emplace(sql, s);
+  return s;
+}
+
+Status Connection::exec(const std::string& sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    std::string why = message ? message : sqlite3_errmsg(db_);
+    sqlite3_free(message);
+    return Status(StatusCode::Io, path_ + ": " + why);
+  }
+  return Status::ok();
+}
+
+uint64_t Connection::version() {
+  sqlite3_stmt* s = statement("PRAGMA data_version");
+  if (!s) return writes_;
+  StatementReset reset(s);
+  uint64_t external = 0;
+  if (sqlite3_step(s) == SQLITE_ROW) external = static_cast<uint64_t>(sqlite3_column_int64(s, 0));
+  return (external << 32) ^ writes_;
+}
+
+std::string sqlName(std::string_view identifier) { return "\"" + std::string(identifier) + "\""; }
+
+std::string sqlColumnType(FieldType type) {
+  switch (type) {
+    case FieldType::Numeric: return "REAL NOT NULL DEFAULT 0";
+    case FieldType::Logical: return "INTEGER NOT NULL DEFAULT 0";
+    case FieldType::Memo: return "BLOB NOT NULL DEFAULT x''";
+    case FieldType::Character:
+    case FieldType::Date: break;
+  }
+  return "TEXT NOT NULL DEFAULT ''";
+}
+
+}  // namespace host::table_internal

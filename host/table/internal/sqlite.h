@@ -1,0 +1,84 @@
+// File: host/table/internal/sqlite.h
+//
+// Thin RAII helpers over SQLite for the table engine: a connection to one
+// table file with its prepared statements cached by SQL text, and a statement
+// guard that resets on scope exit. Only the engine uses them; SQL text is built
+// solely from declared table and field names, every value is bound.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "host/runtime/status.h"
+#include "host/table/structures.h"
+
+namespace host::table_internal {
+
+class Connection {
+ public:
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Opens an existing file (`create` false) or creates it. WAL journal and
+  // full synchronous commits: a committed write is in the file's log on disk
+  // when the call returns.
+  static Result<std::shared_ptr<Connection>> open(const std::string& path, bool create);
+
+  sqlite3* db() const { return db_; }
+  const std::string& path() const { return path_; }
+
+  // A cached statement, reset and with its bindings cleared; nullptr and the
+  // SQLite message in `error` on failure.
+  sqlite3_stmt* statement(const std::string& sql, std::string* error = nullptr);
+  // Runs SQL text without results (schema statements, pragmas).
+  Status exec(const std::string& sql);
+  std::string lastError() const { return sqlite3_errmsg(db_); }
+
+  // Changes of the file by other connections (SQLite's data_version) combined
+  // with this connection's own write count: a change means cached rows and
+  // orders are stale.
+  uint64_t version();
+  void noteWrite() { ++writes_; }
+
+  // The file's identity when opened, to tell a replaced file from this one,
+  // and its modification time when last left idle.
+  uint64_t device = 0, inode = 0;
+  int64_t idleSince = 0;
+  // The declared table whose structure this file was checked to hold.
+  std::string checkedTable;
+
+ private:
+  Connection() = default;
+  sqlite3* db_ = nullptr;
+  std::string path_;
+  std::map<std::string, sqlite3_stmt*> statements_;
+  uint64_t writes_ = 0;
+};
+
+// Resets a statement when the scope ends.
+class StatementReset {
+ public:
+  explicit StatementReset(sqlite3_stmt* s) : s_(s) {}
+  ~StatementReset() {
+    if (s_) sqlite3_reset(s_);
+  }
+  StatementReset(const StatementReset&) = delete;
+  StatementReset& operator=(const StatementReset&) = delete;
+
+ private:
+  sqlite3_stmt* s_;
+};
+
+// `"NAME"`: a declared identifier quoted for SQL text.
+std::string sqlName(std::string_view identifier);
+
+// The column definition of a field type: C and D as text (dates as
+// YYYY-MM-DD, "" for the empty date), N as real, L as integer, M as blob.
+std::string sqlColumnType(FieldType type);
+
+}  // namespace host::table_internal

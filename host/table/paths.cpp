@@ -1,0 +1,168 @@
+// File: host/table/paths.cpp
+//
+// Resolution of host-spelled paths, confined to the host's directories.
+#include "host/table/paths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "host/runtime/text.h"
+#include "host/vars/host.h"
+
+namespace fs = std::filesystem;
+
+namespace host {
+namespace {
+
+// "\" to "/", a leading drive letter dropped.
+std::string platformToPosix(std::string_view path) {
+  std::string p(path);
+  std::replace(p.begin(), p.end(), '\\', '/');
+  if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) p.erase(0, 2);
+  return p;
+}
+
+bool sameName(std::string_view a, std::string_view b) { return upperCase(a) == upperCase(b); }
+
+// Matches the existing components case-insensitively, keeping the rest.
+fs::path matchCase(const fs::path& lexical) {
+  fs::path out = lexical.has_root_directory() ? fs::path("/") : fs::path();
+  bool exists = true;
+  std::error_code ec;
+  for (const fs::path& part : lexical.relative_path()) {
+    const std::string name = part.string();
+    if (name.empty()) continue;
+    if (name == "." || name == ".." || !exists) {
+      out /= part;
+      continue;
+    }
+    const fs::path direct = out.empty() ? part : out / part;
+    if (fs::exists(direct, ec)) {
+      out = direct;
+      continue;
+    }
+    std::vector<std::string> matches;
+    const fs::path dir = out.empty() ? fs::path(".") : out;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+      if (sameName(it->path().filename().string(), name)) matches.push_back(it->path().filename().string());
+    if (matches.empty()) {
+      exists = false;
+      out /= part;
+    } else {
+      std::sort(matches.begin(), matches.end());
+      out /= matches.front();
+    }
+  }
+  return out;
+}
+
+fs::path canonicalOf(const fs::path& p) {
+  std::error_code ec;
+  fs::path c = fs::weakly_canonical(fs::absolute(p, ec), ec);
+  return ec ? p.lexically_normal() : c;
+}
+
+bool inside(const fs::path& p, const fs::path& root) {
+  auto rootIt = root.begin();
+  auto it = p.begin();
+  for (; rootIt != root.end(); ++rootIt, ++it) {
+    if (rootIt->empty()) continue;  // a trailing separator of the root
+    if (it == p.end() || *it != *rootIt) return false;
+  }
+  return true;
+}
+
+bool confined(const fs::path& resolved) {
+  const Host& h = current();
+  std::vector<std::string> roots;
+  if (!h.KatalogBiura.empty()) {
+    roots.push_back(h.KatalogBiura);
+  } else {
+    if (!h.KatalogKorzenia.empty()) roots.push_back(h.KatalogKorzenia);
+    if (!h.KatalogDanych.empty()) roots.push_back(h.KatalogDanych);
+  }
+  if (!h.KatalogProgramu.empty()) roots.push_back(h.KatalogProgramu);
+  if (roots.empty()) return true;
+  const fs::path target = canonicalOf(resolved);
+  for (const std::string& r : roots) {
+    const fs::path root = canonicalOf(matchCase(fs::path(platformToPosix(r)).lexically_normal()));
+    if (inside(target, root)) return true;
+  }
+  return false;
+}
+
+bool maskMatches(std::string_view mask, std::string_view name) {
+  if (mask == "*.*" || mask == "*") return true;
+  const std::string m = upperCase(mask), n = upperCase(name);
+  // Classic wildcard match with backtracking over "*".
+  size_t mi = 0, ni = 0, star = std::string::npos, mark = 0;
+  while (ni < n.size()) {
+    if (mi < m.size() && (m[mi] == '?' || m[mi] == n[ni])) {
+      ++mi;
+      ++ni;
+    } else if (mi < m.size() && m[mi] == '*') {
+      star = mi++;
+      mark = ni;
+    } else if (star != std::string::npos) {
+      mi = star + 1;
+      ni = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (mi < m.size() && m[mi] == '*') ++mi;
+  return mi == m.size();
+}
+
+}  // namespace
+
+std::optional<std::string> resolveHostPath(std::string_view path) {
+  const std::string posix = platformToPosix(path);
+  if (posix.empty()) return std::nullopt;
+  const fs::path resolved = matchCase(fs::path(posix).lexically_normal());
+  if (!confined(resolved)) return std::nullopt;
+  std::string out = resolved.string();
+  while (out.size() > 1 && out.back() == '/') out.pop_back();
+  return out;
+}
+
+bool isDirectory(std::string_view path) {
+  const auto p = resolveHostPath(path);
+  std::error_code ec;
+  return p && fs::is_directory(*p, ec);
+}
+
+bool isFile(std::string_view path) {
+  const auto p = resolveHostPath(path);
+  std::error_code ec;
+  return p && fs::is_regular_file(*p, ec);
+}
+
+std::vector<DirectoryEntry> listDirectory(std::string_view mask) {
+  std::string posix = platformToPosix(mask);
+  const size_t slash = posix.rfind('/');
+  const std::string dirPart = slash == std::string::npos ? "." : posix.substr(0, slash + 1);
+  const std::string pattern = slash == std::string::npos ? posix : posix.substr(slash + 1);
+  std::vector<DirectoryEntry> out;
+  const auto dir = resolveHostPath(dirPart);
+  if (!dir) return out;
+  std::error_code ec;
+  for (fs::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!maskMatches(pattern.empty() ? "*" : pattern, name)) continue;
+    std::error_code typeEc;
+    out.push_back({name, it->is_directory(typeEc)});
+  }
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  return out;
+}
+
+std::string tableFileName(std::string_view tableName) {
+  std::string lower(trim(tableName));
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower + "." + std::string(kDataFileExtension);
+}
+
+}  // namespace host

@@ -1,0 +1,139 @@
+// File: host/table/structures.cpp
+//
+// The declared structures, one aligned row per field. Tables:
+//   PRACOW    employees (one record per employment; the stored form in TAXSLIP)
+//   FIRMA     the firm (one record: the firm's own data)
+//   WSPOLNIK  the firm's partners (order 1: surname, first name)
+//   DZIENNIK  the journal (only its existence matters to the library)
+//   PLACE     the payroll: one record per pay, with the month it is for, the
+//             date it is paid out and every stored value a payroll record answers
+#include "host/table/structures.h"
+
+#include <array>
+
+#include "host/runtime/text.h"
+
+namespace host {
+namespace {
+
+using enum FieldType;
+
+constexpr FieldSpec kPracowFields[] = {
+    {"ID",         Numeric,   8, 0},  // employee record identifier (the payroll's key)
+    {"NAZWISKO",   Character, 40, 0},
+    {"IMIE_P",     Character, 30, 0},  // first name
+    {"NIP",        Character, 13, 0},  // as typed, dashes allowed
+    {"PESEL",      Character, 11, 0},
+    {"DATA_UR",    Date,      8, 0},   // birth date
+    {"DATA_ZA",    Date,      8, 0},   // hired on
+    {"DATA_ZW",    Date,      8, 0},   // left on (empty: still employed)
+    {"TYP_UMOWY",  Character, 1, 0},   // contract kind: P employment, Z mandate, D specific work
+    {"RODZ_PRZ",   Character, 1, 0},   // income kind; " " is ordinary employment
+    {"KOSZT_UP",   Numeric,   1, 0},   // deductible-cost choice (1 basic, 2 raised)
+    {"WSPOLPRAC",  Logical,   1, 0},   // a cooperating person (family member)
+    {"US",         Character, 60, 0},  // the employee's tax office
+    {"OGROBPOD",   Logical,   1, 0},   // limited tax obligation (non-resident)
+    {"ZAGRNUMID",  Character, 20, 0},  // foreign identity number
+    {"RODZZNI",    Numeric,   1, 0},   // kind of that number (1..6)
+    {"KRAJZNI",    Character, 2, 0},   // country that issued it
+    {"KRAJ",       Character, 30, 0},
+    {"WOJEWODZ",   Character, 30, 0},
+    {"POWIAT",     Character, 30, 0},
+    {"GMINA",      Character, 30, 0},
+    {"ULICA",      Character, 40, 0},
+    {"NR_DOMU",    Character, 10, 0},
+    {"NR_LOKALU",  Character, 10, 0},
+    {"MIEJSCOWOS", Character, 40, 0},
+    {"KOD_POCZT",  Character, 6, 0},
+    {"POCZTA",     Character, 40, 0},
+    {"TAXSLIP",    Memo,      10, 0},  // the stored PIT-11 form of the record
+};
+
+constexpr FieldSpec kFirmaFields[] = {
+    {"NAZWAPELNA", Character, 120, 0},  // full name; "#" marks a line break
+    {"NIP",        Character, 13, 0},
+    {"REGON",      Character, 14, 0},
+    {"URZADSKARB", Character, 60, 0},
+};
+
+constexpr FieldSpec kWspolnikFields[] = {
+    {"NAZWISKO",   Character, 40, 0},
+    {"IMIE",       Character, 30, 0},
+    {"NIP",        Character, 13, 0},
+    {"PESEL",      Character, 11, 0},
+    {"DATAURODZE", Date,      8, 0},
+    {"URZADSKARB", Character, 60, 0},
+};
+
+constexpr FieldSpec kDziennikFields[] = {
+    {"DATA",       Date,      8, 0},
+    {"OPIS",       Character, 60, 0},
+    {"KWOTA",      Numeric,   12, 2},
+};
+
+// One record per pay. Names of the payroll record's answers in comments.
+constexpr FieldSpec kPlaceFields[] = {
+    {"ID",         Numeric,   8, 0},   // the employee record's ID in PRACOW
+    {"MIESIAC",    Numeric,   2, 0},   // month the pay is for (miesiac)
+    {"ROK",        Numeric,   4, 0},   // year the pay is for
+    {"DATA_WYP",   Date,      8, 0},   // date it is paid out
+    {"STAWKA",     Numeric,   5, 2},   // stawkaPodatku
+    {"RYCZALT",    Logical,   1, 0},   // ryczalt
+    {"CRYCZALT",   Character, 1, 0},   // cRyczalt: N never flat-rate, A flat-rate up to the limit, T always
+    {"PRZYCHOD",   Numeric,   12, 2},  // przychodPIT11
+    {"PLACA_POD",  Numeric,   12, 2},  // placaPodstawowa
+    {"PLACA_POZ",  Numeric,   12, 2},  // placaPozostala
+    {"KOSZTY",     Numeric,   12, 2},  // kosztyUzyskaniaPrzychodu
+    {"KOSZTY50",   Logical,   1, 0},   // kosztyUzyskaniaPrzychoduArt22Ust9Pkt3
+    {"ZALICZKA",   Numeric,   12, 2},  // nZaliczkaNaPodatek
+    {"UB_SPOL",    Numeric,   12, 2},  // ubezpieczenieSpoleczne
+    {"UB_ZDR_OD",  Numeric,   12, 2},  // nUbezpieczenieZdrowotneDoOdliczenia
+    {"UB_ZDR_HIP", Numeric,   12, 2},  // ubezpieczenieZdrowotneHipotetyczne
+    {"ZWOLNIONY",  Logical,   1, 0},   // lZwolnienieZPodatku
+    {"PRZYSL_ZW",  Logical,   1, 0},   // przyslugujeZwolnienieZPodatku
+    {"ZWROT_ZUS",  Numeric,   12, 2},  // zwrotZZUS
+    {"ZWROT_ZP",   Numeric,   12, 2},  // nZwrotZZakladuPracy
+    {"ZWROT_FGSP", Numeric,   12, 2},  // nZwrotZFunduszuGwarancyjnego
+};
+
+constexpr std::string_view kSurnameFirstName[] = {"NAZWISKO", "IMIE_P"};
+constexpr std::string_view kPartnerName[] = {"NAZWISKO", "IMIE"};
+constexpr std::string_view kPayKey[] = {"ID", "ROK", "MIESIAC", "DATA_WYP"};
+
+constexpr OrderSpec kPracowOrders[] = {{3, kSurnameFirstName}};
+constexpr OrderSpec kWspolnikOrders[] = {{1, kPartnerName}};
+constexpr OrderSpec kPlaceOrders[] = {{1, kPayKey}};
+
+constexpr std::array<TableSpec, 5> kTables = {{
+    {"PRACOW",   kPracowFields,   kPracowOrders},
+    {"FIRMA",    kFirmaFields,    {}},
+    {"WSPOLNIK", kWspolnikFields, kWspolnikOrders},
+    {"DZIENNIK", kDziennikFields, {}},
+    {"PLACE",    kPlaceFields,    kPlaceOrders},
+}};
+
+}  // namespace
+
+int TableSpec::fieldIndex(std::string_view fieldName) const {
+  const std::string wanted = upperCase(trim(fieldName));
+  for (size_t i = 0; i < fields.size(); ++i)
+    if (fields[i].name == wanted) return static_cast<int>(i);
+  return -1;
+}
+
+const OrderSpec* TableSpec::order(int number) const {
+  for (const OrderSpec& o : orders)
+    if (o.number == number) return &o;
+  return nullptr;
+}
+
+const TableSpec* findTable(std::string_view name) {
+  const std::string wanted = upperCase(trim(name));
+  for (const TableSpec& t : kTables)
+    if (t.name == wanted) return &t;
+  return nullptr;
+}
+
+std::span<const TableSpec> declaredTables() { return kTables; }
+
+}  // namespace host

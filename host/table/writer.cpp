@@ -1,0 +1,126 @@
+// File: host/table/writer.cpp
+#include "host/table/writer.h"
+
+#include <filesystem>
+
+#include "host/runtime/error.h"
+#include "host/runtime/text.h"
+#include "host/table/internal/sqlite.h"
+#include "host/table/paths.h"
+
+namespace host {
+
+using table_internal::Connection;
+using table_internal::sqlName;
+using table_internal::StatementReset;
+
+TableWriter::TableWriter(TableWriter&&) noexcept = default;
+TableWriter& TableWriter::operator=(TableWriter&&) noexcept = default;
+
+TableWriter::~TableWriter() {
+  if (conn_) (void)conn_->exec("ROLLBACK");
+}
+
+Result<TableWriter> TableWriter::create(std::string_view directory, std::string_view name) {
+  const TableSpec* spec = findTable(name);
+  if (!spec) return Status(StatusCode::Invalid, "no table " + std::string(trim(name)) + " is declared");
+  std::error_code ec;
+  std::filesystem::create_directories(std::string(directory), ec);
+  const std::string file = (std::filesystem::path(std::string(directory)) / tableFileName(spec->name)).string();
+  if (std::filesystem::exists(file, ec))
+    return Status(StatusCode::Invalid, "table " + std::string(spec->name) + " already exists: " + file);
+  auto conn = Connection::open(file, true);
+  if (!conn) return conn.status();
+  std::string create = "CREATE TABLE " + sqlName(spec->name) + " (recno INTEGER PRIMARY KEY";
+  std::string insert = "INSERT INTO " + sqlName(spec->name) + " (recno";
+  std::string values = "?1";
+  for (size_t i = 0; i < spec->fields.size(); ++i) {
+    const FieldSpec& f = spec->fields[i];
+    create += ", " + sqlName(f.name) + " " + table_internal::sqlColumnType(f.type);
+    insert += ", " + sqlName(f.name);
+    values += ", ?" + std::to_string(i + 2);
+  }
+  if (Status s = conn.value()->exec(create + ")"); !s) return s;
+  // Lookups by the keys of an order without text keys go through an SQL index.
+  for (const OrderSpec& o : spec->orders) {
+    std::string cols;
+    bool plain = true;
+    for (std::string_view k : o.keys) {
+      plain = plain && spec->fields[static_cast<size_t>(spec->fieldIndex(k))].type != FieldType::Character;
+      cols += (cols.empty() ? "" : ", ") + sqlName(k);
+    }
+    if (!plain) continue;
+    const std::string index = sqlName(std::string(spec->name) + "_ORDER" + std::to_string(o.number));
+    if (Status s = conn.value()->exec("CREATE INDEX " + index + " ON " + sqlName(spec->name) + " (" + cols + ")"); !s)
+      return s;
+  }
+  if (Status s = conn.value()->exec("BEGIN"); !s) return s;
+  TableWriter w;
+  w.spec_ = spec;
+  w.conn_ = std::move(conn.value());
+  w.insertSql_ = insert + ") VALUES (" + values + ")";
+  return w;
+}
+
+Status TableWriter::append(const std::vector<std::pair<std::string_view, Value>>& fields) {
+  if (!conn_) return Status(StatusCode::Invalid, "the table writer is finished");
+  std::vector<Value> row(spec_->fields.size());
+  for (const auto& [name, value] : fields) {
+    const int i = spec_->fieldIndex(name);
+    if (i < 0) throw RuntimeError("table " + std::string(spec_->name) + " has no field " + std::string(trim(name)));
+    row[static_cast<size_t>(i)] = value;
+  }
+  sqlite3_stmt* s = conn_->statement(insertSql_);
+  if (!s) return Status(StatusCode::Io, "table " + std::string(spec_->name) + ": " + conn_->lastError());
+  StatementReset reset(s);
+  sqlite3_bind_int64(s, 1, next_);
+  for (size_t i = 0; i < row.size(); ++i) {
+    const FieldSpec& f = spec_->fields[i];
+    const Value& v = row[i];
+    const int at = static_cast<int>(i) + 2;
+    auto wrong = [&]() {
+      return RuntimeError("field " + std::string(f.name) + " of table " + std::string(spec_->name) +
+                          " cannot take a value of kind " + kindLetter(v.kind()));
+    };
+    switch (f.type) {
+      case FieldType::Numeric:
+        if (!v.isNothing() && !v.isNumber()) throw wrong();
+        sqlite3_bind_double(s, at, v.numberOr(0));
+        break;
+      case FieldType::Logical:
+        if (!v.isNothing() && !v.isLogical()) throw wrong();
+        sqlite3_bind_int(s, at, v.isTrue() ? 1 : 0);
+        break;
+      case FieldType::Date: {
+        if (!v.isNothing() && !v.isDate()) throw wrong();
+        const std::string iso = v.isDate() ? v.date().textIso() : std::string();
+        sqlite3_bind_text(s, at, iso.data(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
+        break;
+      }
+      case FieldType::Memo: {
+        if (!v.isNothing() && !v.isText()) throw wrong();
+        const std::string bytes = v.textOr("");
+        sqlite3_bind_blob(s, at, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        break;
+      }
+      case FieldType::Character: {
+        if (!v.isNothing() && !v.isText()) throw wrong();
+        const std::string text = trimRight(substring(v.textOr(""), 1, static_cast<size_t>(f.width)));
+        sqlite3_bind_text(s, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        break;
+      }
+    }
+  }
+  if (sqlite3_step(s) != SQLITE_DONE) return Status(StatusCode::Io, "table " + std::string(spec_->name) + ": " + conn_->lastError());
+  ++next_;
+  return Status::ok();
+}
+
+Status TableWriter::finish() {
+  if (!conn_) return Status::ok();
+  Status s = conn_->exec("COMMIT");
+  conn_.reset();
+  return s;
+}
+
+}  // namespace host

@@ -1,0 +1,65 @@
+// File: tests/host/table/paths_test.cpp
+//
+// The path layer: host-spelled paths onto the office layout, and never out of it.
+#include <filesystem>
+#include <fstream>
+
+#include "host/table/paths.h"
+#include "tests/host/table/table_fixture.h"
+
+namespace host::testing {
+namespace {
+
+class PathTest : public TableTest {};
+
+TEST_F(PathTest, HostSpelledPathsReachTheOfficeLayout) {
+  makeTable("FIRMA", {{{"NIP", "123"}}});
+  const std::string office = office_.string();
+  struct Case {
+    std::string path;
+    bool directory, file;
+  };
+  const Case cases[] = {
+      {office + "\\firma1\\2020\\Firma." + DBCOMPONENTDATAEXT(), false, true},
+      {office + "\\FIRMA1\\2020\\FIRMA.SQLITE", false, true},
+      {office + "/Firma1//2020/", true, false},
+      {office + "\\firma1\\2020\\\\", true, false},
+      {"C:" + office + "\\FIRMA2\\2020", true, false},
+      {office + "\\FIRMA1\\2021", false, false},
+      {office + "\\FIRMA1\\..\\FIRMA2\\2020", true, false},
+      {office + "\\FIRMA1\\..\\..", false, false},                // the office's parent
+      {office + "\\FIRMA1\\2020\\..\\..\\..\\etc\\passwd", false, false},
+      {"/etc/passwd", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(isDirectory(c.path), c.directory);
+    EXPECT_EQ(isFile(c.path), c.file);
+  }
+}
+
+TEST_F(PathTest, ASymbolicLinkOutOfTheOfficeCountsAsMissing) {
+  std::filesystem::create_directory_symlink("/etc", office_ / "FIRMA3");
+  EXPECT_FALSE(isDirectory(office_.string() + "\\FIRMA3"));
+  EXPECT_FALSE(isFile(office_.string() + "\\FIRMA3\\passwd"));
+}
+
+TEST_F(PathTest, MaskListsTheBusinessesWithDirectories) {
+  std::ofstream(office_ / "notes.txt") << "x";
+  const auto all = listDirectory(office_.string() + "\\*.*");
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].name, "FIRMA1");
+  EXPECT_TRUE(all[0].directory);
+  EXPECT_EQ(all[2].name, "notes.txt");
+  EXPECT_FALSE(all[2].directory);
+  EXPECT_EQ(listDirectory(office_.string() + "\\firma?").size(), 2u);
+  EXPECT_TRUE(listDirectory(office_.string() + "\\..\\*.*").empty());
+}
+
+TEST_F(PathTest, TableFilesAreNamedInLowerCase) {
+  EXPECT_EQ(tableFileName("PRACOW"), "pracow.sqlite");
+  EXPECT_EQ(DBCOMPONENTDATAEXT(defaultDatabaseEngine()), "sqlite");
+}
+
+}  // namespace
+}  // namespace host::testing
