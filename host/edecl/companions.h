@@ -1,0 +1,258 @@
+// File: host/edecl/companions.h
+//
+// The e-declaration's companion classes: the header with its form code, the
+// subjects (payer, taxpayer), the identifiers of a natural and of a non-natural
+// person, and the address container with its Polish and foreign addresses.
+// Editions derive from them and set their members by the names below; each
+// writes its own part of the document under the element it is given.
+//
+// Prefixes. Every writing class has three members:
+// - `cPrzedrostek`: the prefix of its own element when it does not inherit;
+// - `cPrzedrostekDlaDzieci`: the prefix of the elements it writes inside its
+//   own element (its children);
+// - `lDziedziczPrzedrostek` (true by default): its own element takes the
+//   prefix that its parent gives its children, instead of `cPrzedrostek`.
+// Defaults: children "etd:" everywhere; own prefix "etd:" for the identifiers
+// (their element is the common-types structure) and "" for the rest. An
+// address made with `lTworzWewnatrzKontenera` writes no element of its own:
+// its fields stand directly in the container and carry the prefix its own
+// element would have had. With these meanings each edition's settings give
+// the published structure of its variant (for instance PIT-11 (25):
+// Podmiot2 / OsobaFizyczna / etd:PESEL and AdresZamieszkania / KodKraju).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/edecl/xml_element.h"
+#include "host/runtime/object.h"
+#include "host/runtime/value.h"
+
+namespace host {
+
+class EDeklaracjaWiersze;
+using edecl::XmlElement;
+using XmlElementRef = std::shared_ptr<XmlElement>;
+
+// Base of every class that writes part of the document.
+class EDeklaracjaElement : public Object {
+  TAXSLIP_CLASS(EDeklaracjaElement)
+ public:
+  std::string cPrzedrostek;
+  std::string cPrzedrostekDlaDzieci = "etd:";
+  bool lDziedziczPrzedrostek = true;
+
+  // The prefix of this object's own element, given what its parent gives
+  // its children.
+  std::string PrzedrostekElementu(const std::string& zRodzica) const {
+    return lDziedziczPrzedrostek ? zRodzica : cPrzedrostek;
+  }
+};
+
+// --- header -----------------------------------------------------------------
+
+class EDeklaracjaNaglowekKodFormularza : public EDeklaracjaElement {
+  TAXSLIP_CLASS(EDeklaracjaNaglowekKodFormularza)
+ public:
+  std::string cKodFormularza;
+  std::string cKodSystemowy;
+  std::string cKodPodatku;
+  std::string cRodzajZobowiazania;
+  std::string cWersjaSchemy;  // "" when the edition gives none (2009)
+
+  // The four- and five-value form; answers the object itself.
+  virtual std::shared_ptr<EDeklaracjaNaglowekKodFormularza> Stworz(std::string kodFormularza, std::string kodSystemowy,
+                                                                  std::string kodPodatku, std::string rodzajZobowiazania,
+                                                                  std::string wersjaSchemy = {});
+  virtual XmlElementRef StworzXML(const XmlElementRef& naglowek);
+};
+
+class EDeklaracjaNaglowek : public EDeklaracjaElement {
+  TAXSLIP_CLASS(EDeklaracjaNaglowek)
+ public:
+  std::shared_ptr<EDeklaracjaNaglowekKodFormularza> oKodFormularza;
+  std::string cWariantFormularza;
+  bool lCelZlozeniaWymagany = false;
+  std::string cCelZlozenia;
+  std::string cCelZlozeniaPoz;
+  std::string cRok;
+  std::string cOkresOd;
+  std::string cOkresDo;
+  std::string cOkresOdPoz;
+  std::string cOkresDoPoz;
+  std::string cKodUrzedu;
+
+  // Completes the header (nothing to add in this host); answers itself.
+  virtual std::shared_ptr<EDeklaracjaNaglowek> Stworz();
+  // Writes <Naglowek> under the root: KodFormularza with its attributes,
+  // WariantFormularza, CelZlozenia (with poz, when required), Rok or the
+  // period, KodUrzedu. Empty values are left out.
+  virtual XmlElementRef StworzXML(const XmlElementRef& root);
+};
+
+// --- identifiers ------------------------------------------------------------
+
+class EDeklaracjaIdentyfikator : public EDeklaracjaElement {
+  TAXSLIP_CLASS(EDeklaracjaIdentyfikator)
+ public:
+  EDeklaracjaIdentyfikator() { cPrzedrostek = "etd:"; }
+  std::string cNIP;
+
+  virtual std::shared_ptr<EDeklaracjaIdentyfikator> Stworz();
+  // Writes the identifier's element under `parent`; `przedrostekRodzica` is
+  // the prefix the parent gives its children. Answers the element.
+  virtual XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& przedrostekRodzica);
+  virtual void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& wiersze);
+  // Reading a signed declaration: a child element this class does not know
+  // (an edition's own, such as NrId). The default ignores it.
+  virtual void WczytajDodatkowyElement(const std::string& nazwa, const std::string& tresc, const std::string& poz) {
+    (void)nazwa, (void)tresc, (void)poz;
+  }
+};
+
+class EDeklaracjaIdentyfikatorOsobyFizycznej : public EDeklaracjaIdentyfikator {
+  TAXSLIP_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznej)
+ public:
+  std::string cPESEL;
+  bool lPominPESEL = false;
+  std::string cNazwisko;
+  std::string cImiePierwsze;
+  std::string cDataUrodzenia;  // YYYY-MM-DD, as PrzygotujDate gives it
+  // Nothing: NIP, names, date, then PESEL (unless lPominPESEL). A number:
+  // 0 writes only the NIP, any other only the PESEL, first.
+  Value nWyborNIPPESEL;
+
+  // Resets the members to their initial values; answers itself.
+  virtual std::shared_ptr<EDeklaracjaIdentyfikatorOsobyFizycznej> Init();
+  XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& przedrostekRodzica) override;
+  void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& wiersze) override;
+};
+
+class EDeklaracjaIdentyfikatorOsobyNiefizycznej : public EDeklaracjaIdentyfikator {
+  TAXSLIP_CLASS(EDeklaracjaIdentyfikatorOsobyNiefizycznej)
+ public:
+  std::string cPelnaNazwa;
+  std::string cREGON;
+
+  XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& przedrostekRodzica) override;
+  void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& wiersze) override;
+};
+
+// --- addresses --------------------------------------------------------------
+
+// An address proper: Polish or foreign.
+class EDeklaracjaAdresSzczegolowy : public EDeklaracjaElement {
+  TAXSLIP_CLASS(EDeklaracjaAdresSzczegolowy)
+ public:
+  EDeklaracjaAdresSzczegolowy() { cPrzedrostek = ""; }
+  bool lTworzWewnatrzKontenera = false;
+  std::string cKodKraju, cKodKraju_Poz;
+  std::string cUlica, cUlica_Poz;
+  std::string cNrDomu, cNrDomu_Poz;
+  std::string cNrLokalu, cNrLokalu_Poz;
+  std::string cMiejscowosc, cMiejscowosc_Poz;
+  std::string cKodPocztowy, cKodPocztowy_Poz;
+
+  virtual std::shared_ptr<EDeklaracjaAdresSzczegolowy> Stworz();
+  // Writes the address under the container's element.
+  virtual void StworzXML(const XmlElementRef& kontener, const std::string& przedrostekKontenera);
+  virtual void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& wiersze);
+
+ protected:
+  struct Pole {
+    const char* nazwa;
+    const std::string* wartosc;
+    const std::string* poz;
+  };
+  void Zapisz(const XmlElementRef& kontener, const std::string& przedrostekKontenera, const char* nazwaElementu,
+              std::initializer_list<Pole> pola) const;
+};
+
+class EDeklaracjaAdresPolski : public EDeklaracjaAdresSzczegolowy {
+  TAXSLIP_CLASS(EDeklaracjaAdresPolski)
+ public:
+  std::string cWojewodztwo, cWojewodztwo_Poz;
+  std::string cPowiat, cPowiat_Poz;
+  std::string cGmina, cGmina_Poz;
+  std::string cPoczta, cPoczta_Poz;
+  bool lPoczta = true;  // false: the post office is not written
+
+  void StworzXML(const XmlElementRef& kontener, const std::string& przedrostekKontenera) override;
+};
+
+class EDeklaracjaAdresZagraniczny : public EDeklaracjaAdresSzczegolowy {
+  TAXSLIP_CLASS(EDeklaracjaAdresZagraniczny)
+ public:
+  // true: the fields in the Polish address's order (street before town).
+  bool lKolejnoscJakWPolskim = false;
+
+  void StworzXML(const XmlElementRef& kontener, const std::string& przedrostekKontenera) override;
+};
+
+// The address container (AdresZamieszkania, or AdresSiedziby when made with
+// true) with its `rodzajAdresu`.
+class EDeklaracjaAdres : public EDeklaracjaElement {
+  TAXSLIP_CLASS(EDeklaracjaAdres)
+ public:
+  explicit EDeklaracjaAdres(bool lSiedziba = false) : lSiedziba(lSiedziba) {}
+  bool lSiedziba;
+  std::string cRodzajAdresu = "RAD";
+  std::shared_ptr<EDeklaracjaAdresSzczegolowy> oAdres;
+
+  virtual std::shared_ptr<EDeklaracjaAdres> Stworz();
+  // `nazwa` "" gives the container's own name.
+  virtual XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& przedrostekRodzica,
+                                  const std::string& nazwa = {});
+  virtual void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& wiersze);
+};
+
+// --- subjects ---------------------------------------------------------------
+
+class EDeklaracjaPodmiot : public EDeklaracjaElement {
+  TAXSLIP_CLASS(EDeklaracjaPodmiot)
+ public:
+  EDeklaracjaPodmiot() { cPrzedrostek = ""; }
+  std::string cRola;
+  std::string cPoz;  // the subject element's "poz", where an edition sets one
+  std::shared_ptr<EDeklaracjaIdentyfikator> oOsoba;
+
+  virtual std::shared_ptr<EDeklaracjaPodmiot> Stworz();
+  // Writes the subject as the element `nazwa` ("Podmiot1", "Podmiot2") under
+  // `parent`, with its `rola` and its identifier (and address).
+  virtual XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& nazwa);
+  virtual void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& wiersze);
+};
+
+class EDeklaracjaPodmiotDowolnyBezAdresu : public EDeklaracjaPodmiot {
+  TAXSLIP_CLASS(EDeklaracjaPodmiotDowolnyBezAdresu)
+};
+
+class EDeklaracjaPodmiotDowolny : public EDeklaracjaPodmiot {
+  TAXSLIP_CLASS(EDeklaracjaPodmiotDowolny)
+ public:
+  std::shared_ptr<EDeklaracjaAdres> oAdres;
+  XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& nazwa) override;
+  void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& wiersze) override;
+};
+
+class EDeklaracjaOsobaFizyczna : public EDeklaracjaPodmiot {
+  TAXSLIP_CLASS(EDeklaracjaOsobaFizyczna)
+ public:
+  std::shared_ptr<EDeklaracjaAdres> oAdres;
+  XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& nazwa) override;
+  void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& wiersze) override;
+};
+
+// Class functions.
+const ClassObject& EDEKLARACJANAGLOWEK();
+const ClassObject& EDEKLARACJANAGLOWEKKODFORMULARZA();
+const ClassObject& EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ();
+const ClassObject& EDEKLARACJAIDENTYFIKATOROSOBYNIEFIZYCZNEJ();
+const ClassObject& EDEKLARACJAADRES();
+const ClassObject& EDEKLARACJAADRESPOLSKI();
+const ClassObject& EDEKLARACJAADRESZAGRANICZNY();
+const ClassObject& EDEKLARACJAPODMIOTDOWOLNY();
+const ClassObject& EDEKLARACJAPODMIOTDOWOLNYBEZADRESU();
+const ClassObject& EDEKLARACJAOSOBAFIZYCZNA();
+
+}  // namespace host

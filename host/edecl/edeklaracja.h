@@ -1,0 +1,228 @@
+// File: host/edecl/edeklaracja.h
+//
+// `EDeklaracja`, the e-declaration base class that every edition's
+// declaration derives from (class function `EDEKLARACJA`), with its
+// collective position "EDeklaracjaPozycjaZbiorcza" and the attachment base.
+//
+// An edition overrides the hooks and calls the base explicitly:
+//   Stworz()                 builds (the edition's own work, then
+//                            EDeklaracja::Stworz(), which completes the build)
+//   StworzXML()              EDeklaracja::StworzXML() makes the root
+//                            "Deklaracja"; the edition adds its namespaces
+//   StworzPoPodmiocieXML(e)  after Podmiot1: the edition writes Podmiot2;
+//                            EDeklaracja::StworzPoPodmiocieXML() answers
+//                            the document
+//   PobierzKodSystemowy(), PobierzKodNazwe(), WypelnijWierszeIntefejsu(rows),
+//   MoznaObejrzecFormularz(), ObejrzyjFormularz(...)
+// `Aktywuj` builds, writes the document to the file the user chooses and
+// shows the rows (recorded in the EDeklaracjaOkna service). Signing and
+// sending need the tax authority's gateway and are not done by this host.
+//
+// Positions (name, value[, flag, target]): the flag true means the position
+// is written even when its value is zero or empty; without it such a
+// position is left out. A position without a target goes into the
+// collective position open at that moment, else into the declaration. The
+// first position, check or collective position of a new build (after a
+// completed `Stworz`) drops what the previous build added, so a second build
+// on one object does not double anything. P_n are written in ascending
+// numeric order whatever the order of the calls.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/edecl/companions.h"
+#include "host/edecl/interface_rows.h"
+#include "host/edecl/xml_element.h"
+#include "host/runtime/object.h"
+#include "host/runtime/status.h"
+#include "host/runtime/value.h"
+
+namespace host {
+
+// One position P_n as the document holds it: its text ("1234.50", "1").
+struct EDeklaracjaPozycja {
+  std::string nazwa;
+  std::string tresc;
+  bool lZawsze = false;  // written even when zero or empty
+  bool pusta = false;    // zero or empty: left out unless lZawsze
+};
+
+// The ordered positions of a declaration or of one collective position.
+class EDeklaracjaListaPozycji {
+ public:
+  // Adds or replaces the position of that name, keeping the numeric order.
+  void ustaw(EDeklaracjaPozycja pozycja);
+  const EDeklaracjaPozycja* znajdz(const std::string& nazwa) const;
+  const std::vector<EDeklaracjaPozycja>& wszystkie() const { return pozycje_; }
+  void wyczysc() { pozycje_.clear(); }
+  // The positions that are written (flagged, or not zero/empty).
+  std::vector<const EDeklaracjaPozycja*> zapisywane() const;
+
+ private:
+  std::vector<EDeklaracjaPozycja> pozycje_;
+};
+
+// Orders position names: P_7 < P_15 < P_15A < P_100; other names after, by name.
+bool pozycjaPrzed(const std::string& a, const std::string& b);
+
+// What receives a taxpayer and positions: the declaration itself, or one of
+// its collective positions.
+class EDeklaracjaCel : public Object {
+  TAXSLIP_CLASS(EDeklaracjaCel)
+ public:
+  std::shared_ptr<EDeklaracjaOsobaFizyczna> oPodatnik;
+  std::string cKodUrzedu;
+  EDeklaracjaListaPozycji aPozycjeSzczegolowe;
+};
+
+class EDeklaracjaPozycjaZbiorcza : public EDeklaracjaCel {
+  TAXSLIP_CLASS(EDeklaracjaPozycjaZbiorcza)
+};
+
+// An attachment of the declaration (the ORD-ZU attachments derive from it).
+class EDeklaracjaZalacznik : public EDeklaracjaElement {
+  TAXSLIP_CLASS(EDeklaracjaZalacznik)
+ public:
+  virtual void StworzXML(const XmlElementRef& zalaczniki);
+};
+
+class EDeklaracja : public EDeklaracjaCel {
+  TAXSLIP_CLASS(EDeklaracja)
+ public:
+  EDeklaracja();
+
+  // --- members -------------------------------------------------------------
+  bool lZbiorcza = false;
+  bool lUrzadSkarbowyZFirmyLubWlasciciela = true;
+  bool lMoznaPodpisacDanymi = false;
+  bool lMoznaPodpisacDanymiWOgole = false;
+  std::shared_ptr<EDeklaracjaNaglowek> oNaglowek;
+  std::shared_ptr<EDeklaracjaPodmiot> oPodmiot;
+  std::string cPouczenie;
+  std::string cOswiadczenie;
+  // The collective positions, in the order they were opened.
+  std::vector<std::shared_ptr<EDeklaracjaPozycjaZbiorcza>> aPozycje;
+  std::vector<std::shared_ptr<EDeklaracjaZalacznik>> aZalaczniki;
+  // Remarks about missing or replaced data; the base's checks add here too.
+  std::vector<std::string> aUwagi;
+  // true: the pages of this edition hold dates as DDMMYYYY (older editions);
+  // false: DD-MM-YYYY.
+  bool lDataFormularzaBezKresek = false;
+
+  // --- hooks ----------------------------------------------------------------
+  // Completes a build; answers the declaration.
+  virtual std::shared_ptr<EDeklaracja> Stworz();
+  // Makes the document and its root "Deklaracja"; answers the root.
+  virtual XmlElementRef StworzXML();
+  // Called after Podmiot1 with the element the subjects stand in; the base
+  // writes nothing and answers the document (a Value holding XmlDocument).
+  virtual Value StworzPoPodmiocieXML(const XmlElementRef& parent = nullptr);
+  // The header's system code ("" without a header).
+  virtual std::string PobierzKodSystemowy();
+  // The display name; the base answers "Nieokreślony" or the form code.
+  virtual std::string PobierzKodNazwe();
+  virtual Value WypelnijWierszeIntefejsu(EDeklaracjaWiersze& wiersze);
+  // The base cannot show a declaration as a form: false.
+  virtual bool MoznaObejrzecFormularz();
+  virtual Value ObejrzyjFormularz(const Value& numerReferencyjny, const Value& v1, const Value& v2, const Value& v3);
+
+  // Builds, writes the document to the file the user chooses and shows the
+  // rows. Failures reach the user as a failure message.
+  Value Aktywuj();
+
+  // The document of the last build as text: the hooks StworzXML, the header,
+  // Podmiot1, StworzPoPodmiocieXML, the collective positions,
+  // PozycjeSzczegolowe, Pouczenie(a), Oswiadczenie, Zalaczniki.
+  Result<std::string> ZbudujXML();
+
+  // --- positions ---------------------------------------------------------
+  // A text position; a number is written as its text without blanks.
+  void DodajPozycje(const std::string& nazwa, const Value& wartosc, const Value& flaga = {}, EDeklaracjaCel* cel = nullptr);
+  // An amount with two decimals, at least 0 (a negative one is a remark and
+  // is written as given).
+  void DodajPozycjeKwote2Nieujemna(const std::string& nazwa, const Value& wartosc, const Value& flaga = {},
+                                   EDeklaracjaCel* cel = nullptr);
+  // A whole-zloty amount, at least 0 (negative: a remark, written as given).
+  void DodajPozycjeKwoteCNieujemna(const std::string& nazwa, const Value& wartosc, const Value& flaga = {},
+                                   EDeklaracjaCel* cel = nullptr);
+  // A whole number, any sign.
+  void DodajPozycjeKwoteC(const std::string& nazwa, const Value& wartosc, const Value& flaga = {},
+                          EDeklaracjaCel* cel = nullptr);
+  // A yes/no choice (1 yes, 2 no), written as its whole number.
+  void DodajPozycjeWyborTakNie(const std::string& nazwa, const Value& wartosc, const Value& flaga = {},
+                               EDeklaracjaCel* cel = nullptr);
+
+  // Opens, appends and answers a new collective position.
+  std::shared_ptr<EDeklaracjaPozycjaZbiorcza> DodajPozycjeZbiorcza();
+  void ZamknijPozycjeZbiorcza();
+  void DodajZalacznik(const std::shared_ptr<EDeklaracjaZalacznik>& zalacznik);
+  // The first attachment of that class (or derived), or nullptr.
+  std::shared_ptr<EDeklaracjaZalacznik> ZnajdzZalacznik(const ClassObject& klasa) const;
+
+  // --- checks: the remark goes into aUwagi, the build goes on ------------
+  // Missing: nothing, or a text of blanks only.
+  bool WymaganaTresc(const Value& wartosc, const std::string& uwaga);
+  // Missing: nothing, false, 0, a text whose number is 0 ("", "0000"); an
+  // array {page, field} checks the text of that field of F[page].
+  bool WymaganaWartoscNiezerowa(const Value& wartosc, const std::string& uwaga);
+
+  // --- restoring for the preview ----------------------------------------
+  // `tekst` := the text of the position (of `cel`, or of the declaration
+  // when cel is nullptr); "" when it holds none.
+  void PrzywrocPozycje(const std::string& nazwa, Value& tekst, EDeklaracjaCel* cel = nullptr) const;
+  // Box n := position P_n (through FMapa); "" when the position is absent.
+  void PrzywrocPozycjeZMapy(double n, EDeklaracjaCel* cel = nullptr) const;
+  // A document date (YYYY-MM-DD) as the pages hold it; "" for an empty or
+  // unreadable date. `format` "" takes the edition's page format.
+  std::string PrzywrocDate(const std::string& data, const std::string& format = {}) const;
+
+  // --- class operations (EDEKLARACJA():...) -----------------------------
+  // The digits of a NIP or PESEL; "" for an empty or blank text.
+  static std::string PrzygotujNIP(const std::string& tekst);
+  // A page date (DD-MM-YYYY, DDMMYYYY, or already YYYY-MM-DD) as the
+  // document's YYYY-MM-DD; "" for an empty, blank or invalid date.
+  static std::string PrzygotujDate(const std::string& tekst);
+  // The four-digit office code at the start of the text; "" when none.
+  static std::string PrzygotujKodUrzedu(const std::string& tekst);
+  // The two-letter country code: a leading code ("PL", "pl - Polska") or
+  // a country name of the official list ("Polska" gives "PL"); "" when none.
+  static std::string PrzygotujKodKraju(const std::string& tekst);
+  // "CODE NAME" for a known office, else the code as given.
+  static std::string ZdekodujKodUrzedu(const std::string& kod);
+  // The country's name for a code ("PL" gives "POLSKA"); else the code.
+  static std::string ZdekodujKodKraju(const std::string& kod);
+  static std::string ZdekodujCelZlozenia(const std::string& kod);
+  // True for a code of the official office list (the second argument, as
+  // the editions pass it, is the length of the field and is not needed).
+  static bool SprawdzKodUrzedu(const std::string& kod, const Value& dlugosc = {});
+  static bool SprawdzCelZlozenia(const std::string& kod);
+  // Signer data of a signed document: `v1` is the signed XML as text
+  // (v2 and v3 are not needed by this host). Sets the first name, surname
+  // (texts) and signing date (a Date; the empty date when unknown).
+  static void PobierzDanePodpisuZXMLPodpisanego(const Value& v1, const Value& v2, const Value& v3, Value& imie,
+                                                Value& nazwisko, Value& data);
+
+  // The position holder that a call without target reaches.
+  EDeklaracjaCel& celDomyslny();
+
+ protected:
+  // Drops the previous build's positions, collective positions and
+  // attachments on the first change of a new build.
+  void nowaBudowaJesliTrzeba();
+
+ private:
+  void dodaj(const std::string& nazwa, std::string tresc, bool pusta, const Value& flaga, EDeklaracjaCel* cel);
+  void pozycjeXML(const XmlElementRef& parent, const EDeklaracjaListaPozycji& lista) const;
+  std::shared_ptr<edecl::XmlDocument> dokument_;
+  std::shared_ptr<EDeklaracjaPozycjaZbiorcza> otwarta_;
+  bool zbudowana_ = false;
+};
+
+const ClassObject& EDEKLARACJA();
+
+// The element name of one collective position in a collective document.
+inline constexpr const char* kElementPozycjiZbiorczej = "Informacja";
+
+}  // namespace host

@@ -1,0 +1,47 @@
+// File: host/edecl/official_codes.h
+//
+// The official code lists of the tax authority: tax offices and countries,
+// read at run time from the published type schemas (their xsd:enumeration
+// values and documentation) with libxml2. The lists are a per-host service;
+// the schema folder is `katalog`, by default the shared schemas folder
+// beside the source tree. Newer lists come first: a code's name is the one
+// of the newest list that has it; an office code is valid when any list has
+// it (declarations of past years use the list of their year).
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "host/runtime/status.h"
+#include "host/vars/host.h"
+
+namespace host {
+
+class EDeklaracjaSlowniki : public Service {
+ public:
+  explicit EDeklaracjaSlowniki(Host&);
+
+  // Changes the schema folder; the lists are read again on next use.
+  void ustawKatalog(std::string katalog);
+  const std::string& katalog() const { return katalog_; }
+
+  // Reads the lists once; a clear Status when no list could be read.
+  const Status& wczytaj();
+
+  // Office and country names by code (empty maps when unreadable).
+  const std::map<std::string, std::string>& urzedy();
+  const std::map<std::string, std::string>& kraje();
+
+ private:
+  std::string katalog_;
+  bool wczytane_ = false;
+  Status status_;
+  std::map<std::string, std::string> urzedy_;
+  std::map<std::string, std::string> kraje_;
+};
+
+// Reads the enumerations of one schema file into `out` (existing codes are
+// kept); a Status naming the file when it cannot be read.
+Status wczytajWyliczenia(const std::string& plik, std::map<std::string, std::string>& out);
+
+}  // namespace host

@@ -1,0 +1,82 @@
+// File: host/edecl/ordzu.h
+//
+// The ORD-ZU attachment objects, one class per generation of the attachment
+// page (V2 of 2009 and 2011, V2V2012 of 2012 to 2015, V3 from 2016 on). Each
+// takes the texts of the open attachment page (`FOrdZu`) when made, writes
+// `zzu:Zalacznik_ORD-ZU` with its own header (form code, system code with
+// its variant, the schema version it was given) and the reason text as
+// `zzu:P_13`, and puts its texts back on the page for a preview. The
+// "zzu:" prefix is bound by the edition's namespace declarations, so each
+// edition writes the attachment under its own ORD-ZU namespace.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/edecl/edeklaracja.h"
+
+namespace host {
+
+// One generation of the attachment page.
+struct OrdZuGeneracja {
+  const char* nazwa;          // "V3"
+  size_t liczbaPol;           // fields of the page
+  size_t poleUzasadnienia;    // the field holding the reason (P_13)
+  const char* wariant;        // the form variant: "3"
+  const char* wersjaDomyslna; // the schema version when none is given
+};
+
+class EDeklaracjaOrdZu : public EDeklaracjaZalacznik {
+  TAXSLIP_CLASS(EDeklaracjaOrdZu)
+ public:
+  EDeklaracjaOrdZu();
+  // The page's texts: field n is aPola[n - 1].
+  std::vector<std::string> aPola;
+  std::string cWersjaSchemy;
+
+  virtual const OrdZuGeneracja& Generacja() const;
+  std::string Uzasadnienie() const;
+  void UstawUzasadnienie(const std::string& tekst);
+
+  void StworzXML(const XmlElementRef& zalaczniki) override;
+  // Writes the texts back into the attachment page in FOrdZu (nothing when
+  // none is attached); answers the attachment.
+  Value WypelnijFormularzPodgladu();
+
+ protected:
+  // Takes the texts of the page in FOrdZu (none when it holds no page).
+  void WczytajZeStrony();
+};
+
+class EDeklaracjaOrdZuV2 : public EDeklaracjaOrdZu {
+  TAXSLIP_CLASS(EDeklaracjaOrdZuV2)
+ public:
+  EDeklaracjaOrdZuV2();
+  const OrdZuGeneracja& Generacja() const override;
+};
+
+class EDeklaracjaOrdZuV2V2012 : public EDeklaracjaOrdZu {
+  TAXSLIP_CLASS(EDeklaracjaOrdZuV2V2012)
+ public:
+  EDeklaracjaOrdZuV2V2012();
+  const OrdZuGeneracja& Generacja() const override;
+};
+
+class EDeklaracjaOrdZuV3 : public EDeklaracjaOrdZu {
+  TAXSLIP_CLASS(EDeklaracjaOrdZuV3)
+ public:
+  EDeklaracjaOrdZuV3();
+  // The editions' form: (nothing, nothing, schema version).
+  EDeklaracjaOrdZuV3(const Value&, const Value&, const std::string& wersjaSchemy);
+  const OrdZuGeneracja& Generacja() const override;
+};
+
+const ClassObject& EDEKLARACJAORDZUV2();
+const ClassObject& EDEKLARACJAORDZUV2V2012();
+const ClassObject& EDEKLARACJAORDZUV3();
+
+// The generation table, and the one whose variant is `wariant` (V3 for an
+// unknown one).
+const std::vector<OrdZuGeneracja>& generacjeOrdZu();
+
+}  // namespace host

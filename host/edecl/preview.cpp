@@ -1,0 +1,83 @@
+// File: host/edecl/preview.cpp
+//
+// The host's side of the signed-declaration preview (see preview.h).
+#include "host/edecl/preview.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "host/edecl/edeklaracja.h"
+#include "host/runtime/error.h"
+#include "host/runtime/text.h"
+#include "host/util/messages.h"
+#include "host/vars/host.h"
+
+namespace host {
+
+Status ObejrzyjPodpisanaEDeklaracjeZTekstu(const std::string& xml, const std::string& nazwaPliku,
+                                          const std::string& numerReferencyjny) {
+  Result<WczytanaEDeklaracja> r = WczytajPodpisanaEDeklaracje(xml);
+  if (!r) {
+    NIEPOWODZENIE(r.status().message());
+    return r.status();
+  }
+  std::shared_ptr<EDeklaracja> d = r->deklaracja;
+  Host& host = current();
+  try {
+    if (!d->MoznaObejrzecFormularz()) {
+      Status s(StatusCode::Refused, "Tej e-deklaracji nie można obejrzeć jako formularza.");
+      NIEPOWODZENIE(s.message());
+      return s;
+    }
+    host.FormPodgladZbiorczy = d->lZbiorcza;
+    Array pozycje;
+    for (const auto& p : d->aPozycje) {
+      std::string nazwa, nip, pesel;
+      if (p->oPodatnik) {
+        if (auto o = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(p->oPodatnik->oOsoba)) {
+          nazwa = trim(trim(o->cNazwisko) + " " + trim(o->cImiePierwsze));
+          nip = o->cNIP;
+          pesel = o->cPESEL;
+        }
+      }
+      pozycje.push_back(Value::array({nazwa, nip, pesel}));
+    }
+    host.FormPodgladZbiorczyPozycje = Value::array(std::move(pozycje));
+    host.FormPodgladEDeklaracja = d->lZbiorcza ? Value(d) : Value();
+    host.FormPodgladZbiorczyNr = d->lZbiorcza ? 1 : 0;
+    d->ObejrzyjFormularz(numerReferencyjny, xml, nazwaPliku, Value());
+  } catch (const RuntimeError& e) {
+    Status s(StatusCode::Damaged, std::string("Nie udało się pokazać e-deklaracji: ") + e.what());
+    NIEPOWODZENIE(s.message());
+    return s;
+  }
+  return Status::ok();
+}
+
+Status ObejrzyjPodpisanaEDeklaracje(const std::string& plik, const std::string& numerReferencyjny) {
+  std::ifstream in(plik, std::ios::binary);
+  if (!in) {
+    Status s(StatusCode::NotFound, "Nie można otworzyć pliku " + plik);
+    NIEPOWODZENIE(s.message());
+    return s;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ObejrzyjPodpisanaEDeklaracjeZTekstu(text.str(), plik, numerReferencyjny);
+}
+
+Status PokazPozycjePodgladuZbiorczego(size_t n) {
+  Host& host = current();
+  auto d = host.FormPodgladEDeklaracja.as<EDeklaracja>();
+  if (!d || n < 1 || n > d->aPozycje.size())
+    return Status(StatusCode::NotFound, "no collective position " + std::to_string(n) + " in the previewed declaration");
+  host.FormPodgladZbiorczyNr = static_cast<double>(n);
+  try {
+    if (host.FormWypelnijPodglad.isBlock()) host.FormWypelnijPodglad.call();
+  } catch (const RuntimeError& e) {
+    return Status(StatusCode::Damaged, std::string("the preview refill failed: ") + e.what());
+  }
+  return Status::ok();
+}
+
+}  // namespace host

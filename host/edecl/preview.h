@@ -1,0 +1,31 @@
+// File: host/edecl/preview.h
+//
+// The host's side of the preview of a signed e-declaration, which the
+// command's "preview" verb drives: load the signed file into a declaration
+// of its edition, ask `MoznaObejrzecFormularz`, set the collective-preview
+// host variables (`FormPodgladZbiorczy`, `FormPodgladZbiorczyPozycje`,
+// `FormPodgladEDeklaracja`, `FormPodgladZbiorczyNr`) and call
+// `ObejrzyjFormularz` with the reference number and the three values that
+// describe the signed document: its text, its file name and nothing.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/edecl/signed_reader.h"
+#include "host/runtime/status.h"
+
+namespace host {
+
+// Loads and shows the signed declaration in `plik`. A file that cannot be
+// read or shown reaches the user as a failure message and comes back as
+// the Status.
+Status ObejrzyjPodpisanaEDeklaracje(const std::string& plik, const std::string& numerReferencyjny);
+// The same for a document already in memory (`nazwaPliku` is only passed on).
+Status ObejrzyjPodpisanaEDeklaracjeZTekstu(const std::string& xml, const std::string& nazwaPliku,
+                                          const std::string& numerReferencyjny);
+// Shows collective position n (1-based) of the previewed declaration:
+// `FormPodgladZbiorczyNr` := n, then the refill in `FormWypelnijPodglad`.
+Status PokazPozycjePodgladuZbiorczego(size_t n);
+
+}  // namespace host

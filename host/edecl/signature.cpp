@@ -1,0 +1,132 @@
+// File: host/edecl/signature.cpp
+//
+// The signer's names and signing time of a signed document (see signature.h).
+#include "host/edecl/signature.h"
+
+#include <openssl/evp.h>
+#include <openssl/objects.h>
+#include <openssl/x509.h>
+
+#include <string>
+
+#include "host/runtime/text.h"
+
+namespace host::edecl {
+
+namespace {
+
+const char kDsig[] = "http://www.w3.org/2000/09/xmldsig#";
+
+bool jestNs(xmlNodePtr n, const char* uri) {
+  return n->ns && n->ns->href && xmlStrEqual(n->ns->href, BAD_CAST uri);
+}
+
+bool jestXades(xmlNodePtr n) {
+  return n->ns && n->ns->href && xmlStrncmp(n->ns->href, BAD_CAST "http://uri.etsi.org/01903/", 26) == 0;
+}
+
+// The first element below `n` (depth first, `n` included) for which `pred`
+// holds; the walk is iterative so that deep documents cannot exhaust the stack.
+template <typename Pred>
+xmlNodePtr znajdz(xmlNodePtr top, Pred pred) {
+  xmlNodePtr cur = top;
+  while (cur) {
+    if (cur->type == XML_ELEMENT_NODE && pred(cur)) return cur;
+    if (cur->type == XML_ELEMENT_NODE && cur->children) {
+      cur = cur->children;
+      continue;
+    }
+    while (cur != top && !cur->next) cur = cur->parent;
+    if (cur == top) return nullptr;
+    cur = cur->next;
+  }
+  return nullptr;
+}
+
+std::string tresc(xmlNodePtr n) {
+  xmlChar* c = xmlNodeGetContent(n);
+  std::string s = c ? reinterpret_cast<const char*>(c) : "";
+  xmlFree(c);
+  return s;
+}
+
+std::string wpis(X509_NAME* name, int nid) {
+  int i = X509_NAME_get_index_by_NID(name, nid, -1);
+  if (i < 0) return "";
+  ASN1_STRING* d = X509_NAME_ENTRY_get_data(X509_NAME_get_entry(name, i));
+  unsigned char* utf8 = nullptr;
+  int len = ASN1_STRING_to_UTF8(&utf8, d);
+  if (len < 0) return "";
+  std::string s(reinterpret_cast<char*>(utf8), static_cast<size_t>(len));
+  OPENSSL_free(utf8);
+  return s;
+}
+
+bool zCertyfikatu(const std::string& b64, DanePodpisu& out) {
+  std::string clean;
+  for (char c : b64)
+    if (c != ' ' && c != '\n' && c != '\r' && c != '\t') clean += c;
+  if (clean.empty() || clean.size() > (1u << 20)) return false;
+  std::string der(clean.size(), '\0');
+  int len = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(der.data()),
+                            reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
+  if (len <= 0) return false;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(der.data());
+  X509* cert = d2i_X509(nullptr, &p, len);
+  if (!cert) return false;
+  X509_NAME* subject = X509_get_subject_name(cert);
+  out.imie = wpis(subject, NID_givenName);
+  out.nazwisko = wpis(subject, NID_surname);
+  X509_free(cert);
+  return true;
+}
+
+// "GN=Jan, SN=Kowalski, CN=..." (RFC 4514 or the OpenSSL one-line form).
+void zNazwyPodmiotu(const std::string& s, DanePodpisu& out) {
+  size_t i = 0;
+  while (i < s.size()) {
+    size_t end = s.find_first_of(",/+", i);
+    if (end == std::string::npos) end = s.size();
+    std::string part = trim(s.substr(i, end - i));
+    size_t eq = part.find('=');
+    if (eq != std::string::npos) {
+      std::string key = upperCase(trim(part.substr(0, eq)));
+      std::string val = trim(part.substr(eq + 1));
+      if ((key == "GN" || key == "GIVENNAME" || key == "2.5.4.42") && out.imie.empty()) out.imie = val;
+      if ((key == "SN" || key == "SURNAME" || key == "2.5.4.4") && out.nazwisko.empty()) out.nazwisko = val;
+    }
+    i = end + 1;
+  }
+}
+
+}  // namespace
+
+DanePodpisu czytajPodpis(xmlDocPtr doc) {
+  DanePodpisu out;
+  xmlNodePtr root = doc ? xmlDocGetRootElement(doc) : nullptr;
+  if (!root) return out;
+  xmlNodePtr sig = znajdz(root, [](xmlNodePtr n) { return jestNs(n, kDsig) && xmlStrEqual(n->name, BAD_CAST "Signature"); });
+  if (!sig) return out;
+  out.podpisany = true;
+  bool zCert = false;
+  if (xmlNodePtr c = znajdz(sig, [](xmlNodePtr n) {
+        return jestNs(n, kDsig) && xmlStrEqual(n->name, BAD_CAST "X509Certificate");
+      }))
+    zCert = zCertyfikatu(tresc(c), out);
+  if (!zCert || (out.imie.empty() && out.nazwisko.empty()))
+    if (xmlNodePtr s = znajdz(sig, [](xmlNodePtr n) {
+          return jestNs(n, kDsig) && xmlStrEqual(n->name, BAD_CAST "X509SubjectName");
+        }))
+      zNazwyPodmiotu(tresc(s), out);
+  if (xmlNodePtr t = znajdz(sig, [](xmlNodePtr n) {
+        return jestXades(n) && xmlStrEqual(n->name, BAD_CAST "SigningTime");
+      })) {
+    std::string v = trim(tresc(t));
+    if (v.size() >= 10) {
+      if (std::optional<Date> d = Date::parse(v.substr(0, 10))) out.data = *d;
+    }
+  }
+  return out;
+}
+
+}  // namespace host::edecl

@@ -1,0 +1,286 @@
+// File: host/edecl/signed_reader.cpp
+//
+// Reading a signed e-declaration into a declaration object (see
+// signed_reader.h).
+#include "host/edecl/signed_reader.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "host/edecl/ordzu.h"
+#include "host/edecl/registry.h"
+#include "host/edecl/signature.h"
+#include "host/runtime/text.h"
+
+namespace host {
+
+namespace {
+
+using Doc = std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)>;
+
+bool nazwa(xmlNodePtr n, const char* local) { return xmlStrEqual(n->name, BAD_CAST local); }
+
+const xmlChar* uri(xmlNodePtr n) { return n->ns ? n->ns->href : nullptr; }
+
+bool tenSamNs(xmlNodePtr n, const xmlChar* ns) {
+  const xmlChar* u = uri(n);
+  if (!u || !ns) return !u && !ns;
+  return xmlStrEqual(u, ns);
+}
+
+std::string tekst(xmlNodePtr n) {
+  xmlChar* c = xmlNodeGetContent(n);
+  std::string s = c ? reinterpret_cast<const char*>(c) : "";
+  xmlFree(c);
+  return trim(s);
+}
+
+std::string atrybut(xmlNodePtr n, const char* name) {
+  xmlChar* v = xmlGetNoNsProp(n, BAD_CAST name);
+  std::string s = v ? reinterpret_cast<const char*>(v) : "";
+  xmlFree(v);
+  return s;
+}
+
+// The first element child of `n` with that local name (in the namespace
+// `ns` when `formularz`, in any namespace otherwise).
+xmlNodePtr dziecko(xmlNodePtr n, const char* local, const xmlChar* ns = nullptr, bool formularz = false) {
+  for (xmlNodePtr c = n ? n->children : nullptr; c; c = c->next)
+    if (c->type == XML_ELEMENT_NODE && nazwa(c, local) && (!formularz || tenSamNs(c, ns))) return c;
+  return nullptr;
+}
+
+std::string tekstDziecka(xmlNodePtr n, const char* local) {
+  xmlNodePtr c = dziecko(n, local);
+  return c ? tekst(c) : std::string();
+}
+
+// The declaration element: the root, or (a signature enveloping the
+// document) the first "Deklaracja" below it; the walk is iterative.
+xmlNodePtr deklaracja(xmlNodePtr root) {
+  xmlNodePtr cur = root;
+  while (cur) {
+    if (cur->type == XML_ELEMENT_NODE && nazwa(cur, "Deklaracja")) return cur;
+    if (cur->type == XML_ELEMENT_NODE && cur->children) {
+      cur = cur->children;
+      continue;
+    }
+    while (cur != root && !cur->next) cur = cur->parent;
+    if (cur == root) return nullptr;
+    cur = cur->next;
+  }
+  return nullptr;
+}
+
+Status brak(const std::string& czego) {
+  return Status(StatusCode::Invalid, "Plik nie jest poprawną e-deklaracją: brak " + czego + ".");
+}
+
+std::shared_ptr<EDeklaracjaIdentyfikator> identyfikator(xmlNodePtr podmiot, const EDeklaracjaWzor* wzor) {
+  if (xmlNodePtr o = dziecko(podmiot, "OsobaNiefizyczna")) {
+    auto id = std::make_shared<EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
+    id->cNIP = tekstDziecka(o, "NIP");
+    id->cPelnaNazwa = tekstDziecka(o, "PelnaNazwa");
+    id->cREGON = tekstDziecka(o, "REGON");
+    return id;
+  }
+  xmlNodePtr o = dziecko(podmiot, "OsobaFizyczna");
+  if (!o) return nullptr;
+  auto id = wzor && wzor->podatnik ? wzor->podatnik() : std::make_shared<EDeklaracjaIdentyfikatorOsobyFizycznej>();
+  if (!id) id = std::make_shared<EDeklaracjaIdentyfikatorOsobyFizycznej>();
+  bool nip = false, pesel = false;
+  for (xmlNodePtr c = o->children; c; c = c->next) {
+    if (c->type != XML_ELEMENT_NODE) continue;
+    std::string t = tekst(c);
+    if (nazwa(c, "NIP")) id->cNIP = t, nip = true;
+    else if (nazwa(c, "PESEL")) id->cPESEL = t, pesel = true;
+    else if (nazwa(c, "ImiePierwsze")) id->cImiePierwsze = t;
+    else if (nazwa(c, "Nazwisko")) id->cNazwisko = t;
+    else if (nazwa(c, "DataUrodzenia")) id->cDataUrodzenia = t;
+    else id->WczytajDodatkowyElement(reinterpret_cast<const char*>(c->name), t, atrybut(c, "poz"));
+  }
+  if (nip != pesel) id->nWyborNIPPESEL = nip ? 0 : 1;
+  return id;
+}
+
+void poleAdresu(EDeklaracjaAdresSzczegolowy& a, EDeklaracjaAdresPolski* pol, xmlNodePtr c) {
+  std::string t = tekst(c), poz = atrybut(c, "poz");
+  struct {
+    const char* n;
+    std::string *v, *p;
+  } pola[] = {{"KodKraju", &a.cKodKraju, &a.cKodKraju_Poz},       {"Ulica", &a.cUlica, &a.cUlica_Poz},
+              {"NrDomu", &a.cNrDomu, &a.cNrDomu_Poz},             {"NrLokalu", &a.cNrLokalu, &a.cNrLokalu_Poz},
+              {"Miejscowosc", &a.cMiejscowosc, &a.cMiejscowosc_Poz}, {"KodPocztowy", &a.cKodPocztowy, &a.cKodPocztowy_Poz}};
+  for (auto& p : pola)
+    if (nazwa(c, p.n)) *p.v = t, *p.p = poz;
+  if (!pol) return;
+  if (nazwa(c, "Wojewodztwo")) pol->cWojewodztwo = t, pol->cWojewodztwo_Poz = poz;
+  if (nazwa(c, "Powiat")) pol->cPowiat = t, pol->cPowiat_Poz = poz;
+  if (nazwa(c, "Gmina")) pol->cGmina = t, pol->cGmina_Poz = poz;
+  if (nazwa(c, "Poczta")) pol->cPoczta = t, pol->cPoczta_Poz = poz;
+}
+
+std::shared_ptr<EDeklaracjaAdres> adres(xmlNodePtr podmiot) {
+  xmlNodePtr k = nullptr;
+  for (xmlNodePtr c = podmiot->children; c && !k; c = c->next)
+    if (c->type == XML_ELEMENT_NODE && xmlStrncmp(c->name, BAD_CAST "Adres", 5) == 0) k = c;
+  if (!k) return nullptr;
+  auto kontener = std::make_shared<EDeklaracjaAdres>(nazwa(k, "AdresSiedziby"));
+  kontener->cRodzajAdresu = atrybut(k, "rodzajAdresu");
+  xmlNodePtr zrodlo = dziecko(k, "AdresPol");
+  bool polski = zrodlo != nullptr;
+  if (!zrodlo) zrodlo = dziecko(k, "AdresZagr");
+  bool wKontenerze = !zrodlo;
+  if (wKontenerze) {
+    zrodlo = k;
+    polski = upperCase(tekstDziecka(k, "KodKraju")) == "PL";
+  }
+  std::shared_ptr<EDeklaracjaAdresSzczegolowy> a;
+  EDeklaracjaAdresPolski* pol = nullptr;
+  if (polski) {
+    auto p = std::make_shared<EDeklaracjaAdresPolski>();
+    pol = p.get();
+    a = p;
+  } else {
+    a = std::make_shared<EDeklaracjaAdresZagraniczny>();
+  }
+  a->lTworzWewnatrzKontenera = wKontenerze;
+  for (xmlNodePtr c = zrodlo->children; c; c = c->next)
+    if (c->type == XML_ELEMENT_NODE) poleAdresu(*a, pol, c);
+  kontener->oAdres = a;
+  return kontener;
+}
+
+std::shared_ptr<EDeklaracjaOsobaFizyczna> podatnik(xmlNodePtr p, const EDeklaracjaWzor& wzor) {
+  auto o = std::make_shared<EDeklaracjaOsobaFizyczna>();
+  o->cRola = atrybut(p, "rola");
+  o->cPoz = atrybut(p, "poz");
+  o->oOsoba = identyfikator(p, &wzor);
+  o->oAdres = adres(p);
+  return o;
+}
+
+void pozycje(EDeklaracja& d, xmlNodePtr lista, EDeklaracjaCel* cel) {
+  for (xmlNodePtr c = lista ? lista->children : nullptr; c; c = c->next)
+    if (c->type == XML_ELEMENT_NODE) d.DodajPozycje(reinterpret_cast<const char*>(c->name), tekst(c), true, cel);
+}
+
+std::shared_ptr<EDeklaracjaOrdZu> zalacznik(xmlNodePtr z) {
+  xmlNodePtr nag = dziecko(z, "Naglowek");
+  std::string wariant = tekstDziecka(nag, "WariantFormularza");
+  std::shared_ptr<EDeklaracjaOrdZu> o;
+  if (wariant == "2")
+    o = std::make_shared<EDeklaracjaOrdZuV2V2012>();
+  else
+    o = std::make_shared<EDeklaracjaOrdZuV3>();
+  if (xmlNodePtr kod = dziecko(nag, "KodFormularza")) o->cWersjaSchemy = atrybut(kod, "wersjaSchemy");
+  o->UstawUzasadnienie(tekstDziecka(dziecko(z, "PozycjeSzczegolowe"), "P_13"));
+  return o;
+}
+
+Result<WczytanaEDeklaracja> wczytaj(xmlDocPtr doc) {
+  xmlNodePtr root = xmlDocGetRootElement(doc);
+  xmlNodePtr dek = root ? deklaracja(root) : nullptr;
+  if (!dek) return brak("elementu Deklaracja");
+  const xmlChar* ns = uri(dek);
+  xmlNodePtr nag = dziecko(dek, "Naglowek", ns, true);
+  if (!nag) return brak("nagłówka (Naglowek)");
+  xmlNodePtr kodEl = dziecko(nag, "KodFormularza", ns, true);
+  if (!kodEl || tekst(kodEl).empty()) return brak("kodu formularza (KodFormularza)");
+  std::string kod = tekst(kodEl);
+  std::string wariant = tekstDziecka(nag, "WariantFormularza");
+  std::optional<EDeklaracjaWzor> wzor = znajdzWzorEDeklaracji(kod, wariant);
+  if (!wzor || !wzor->deklaracja)
+    return Status(StatusCode::NotFound, "Nie można obejrzeć e-deklaracji " + kod + " w wariancie " +
+                                            (wariant.empty() ? "(brak)" : wariant) + ": ten formularz nie jest obsługiwany.");
+  xmlNodePtr p1 = dziecko(dek, "Podmiot1", ns, true);
+  if (!p1) return brak("płatnika (Podmiot1)");
+
+  auto d = wzor->deklaracja();
+  auto n = wzor->naglowek ? wzor->naglowek() : std::make_shared<EDeklaracjaNaglowek>();
+  n->oKodFormularza = std::make_shared<EDeklaracjaNaglowekKodFormularza>();
+  n->oKodFormularza->Stworz(kod, atrybut(kodEl, "kodSystemowy"), atrybut(kodEl, "kodPodatku"),
+                            atrybut(kodEl, "rodzajZobowiazania"), atrybut(kodEl, "wersjaSchemy"));
+  n->cWariantFormularza = wariant;
+  if (xmlNodePtr cel = dziecko(nag, "CelZlozenia", ns, true)) {
+    n->lCelZlozeniaWymagany = true;
+    n->cCelZlozenia = tekst(cel);
+    n->cCelZlozeniaPoz = atrybut(cel, "poz");
+  }
+  n->cRok = tekstDziecka(nag, "Rok");
+  n->cOkresOd = tekstDziecka(nag, "OkresOd");
+  n->cOkresDo = tekstDziecka(nag, "OkresDo");
+  n->cKodUrzedu = tekstDziecka(nag, "KodUrzedu");
+  d->oNaglowek = n;
+
+  bool zAdresem = false;
+  for (xmlNodePtr c = p1->children; c; c = c->next)
+    if (c->type == XML_ELEMENT_NODE && xmlStrncmp(c->name, BAD_CAST "Adres", 5) == 0) zAdresem = true;
+  std::shared_ptr<EDeklaracjaPodmiot> platnik;
+  if (zAdresem) {
+    auto pd = std::make_shared<EDeklaracjaPodmiotDowolny>();
+    pd->oAdres = adres(p1);
+    platnik = pd;
+  } else {
+    platnik = std::make_shared<EDeklaracjaPodmiotDowolnyBezAdresu>();
+  }
+  platnik->cRola = atrybut(p1, "rola");
+  platnik->oOsoba = identyfikator(p1, nullptr);
+  if (!platnik->oOsoba) return brak("danych płatnika (OsobaFizyczna lub OsobaNiefizyczna)");
+  d->oPodmiot = platnik;
+
+  bool jestPodatnik = false;
+  if (xmlNodePtr p2 = dziecko(dek, "Podmiot2", ns, true)) {
+    d->oPodatnik = podatnik(p2, *wzor);
+    jestPodatnik = true;
+  }
+  for (xmlNodePtr c = dek->children; c; c = c->next) {
+    if (c->type != XML_ELEMENT_NODE || !nazwa(c, kElementPozycjiZbiorczej) || !tenSamNs(c, ns)) continue;
+    auto poz = d->DodajPozycjeZbiorcza();
+    poz->cKodUrzedu = tekstDziecka(c, "KodUrzedu");
+    if (xmlNodePtr p2 = dziecko(c, "Podmiot2", ns, true)) poz->oPodatnik = podatnik(p2, *wzor);
+    pozycje(*d, dziecko(c, "PozycjeSzczegolowe", ns, true), poz.get());
+    d->ZamknijPozycjeZbiorcza();
+    jestPodatnik = true;
+  }
+  d->lZbiorcza = !d->aPozycje.empty();
+  if (!jestPodatnik) return brak("podatnika (Podmiot2)");
+  pozycje(*d, dziecko(dek, "PozycjeSzczegolowe", ns, true), d.get());
+  if (xmlNodePtr p = dziecko(dek, "Pouczenia", ns, true)) d->cPouczenie = tekst(p);
+  if (xmlNodePtr p = dziecko(dek, "Pouczenie", ns, true)) d->cPouczenie = tekst(p);
+  if (xmlNodePtr p = dziecko(dek, "Oswiadczenie", ns, true)) d->cOswiadczenie = tekst(p);
+  if (xmlNodePtr z = dziecko(dek, "Zalaczniki", ns, true))
+    for (xmlNodePtr c = z->children; c; c = c->next)
+      if (c->type == XML_ELEMENT_NODE && nazwa(c, "Zalacznik_ORD-ZU")) d->DodajZalacznik(zalacznik(c));
+  d->EDeklaracja::Stworz();
+
+  WczytanaEDeklaracja out;
+  out.deklaracja = d;
+  out.podpis = edecl::czytajPodpis(doc);
+  return out;
+}
+
+}  // namespace
+
+Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracje(std::string_view xml) {
+  if (xml.empty() || xml.size() > (64u << 20))
+    return Status(StatusCode::Invalid, "Plik nie jest poprawną e-deklaracją: plik jest pusty lub zbyt duży.");
+  xmlDocPtr raw = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "e-deklaracja.xml", nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA);
+  if (!raw) return Status(StatusCode::Invalid, "Plik nie jest poprawną e-deklaracją: to nie jest dokument XML.");
+  Doc doc(raw, xmlFreeDoc);
+  return wczytaj(doc.get());
+}
+
+Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracjeZPliku(const std::string& plik) {
+  std::ifstream in(plik, std::ios::binary);
+  if (!in) return Status(StatusCode::NotFound, "Nie można otworzyć pliku " + plik);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return WczytajPodpisanaEDeklaracje(s.str());
+}
+
+}  // namespace host

@@ -1,0 +1,42 @@
+// File: host/edecl/signed_reader.h
+//
+// Reading a signed e-declaration back for the preview. The document is read
+// by namespace URI and local name, never by prefix, with or without a byte
+// order mark, with or without a signature around or inside it; network
+// access and entity loading are off. The header, the payer, the taxpayer or
+// the collective positions, the positions and the ORD-ZU attachment are
+// loaded into a declaration of the edition registered for the form code and
+// variant (registry.h). The signer's given name, surname and signing time
+// come from the XAdES signature (signature.h).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "host/edecl/edeklaracja.h"
+#include "host/runtime/date.h"
+#include "host/runtime/status.h"
+
+namespace host {
+
+struct DanePodpisu {
+  bool podpisany = false;  // a ds:Signature was found
+  std::string imie;
+  std::string nazwisko;
+  Date data;
+};
+
+struct WczytanaEDeklaracja {
+  std::shared_ptr<EDeklaracja> deklaracja;
+  DanePodpisu podpis;
+};
+
+// Reads a signed declaration from its text. A text that is not XML, not a
+// declaration, of an unregistered form, or that lacks the header or the
+// payer is a Status with a message for the user.
+Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracje(std::string_view xml);
+// The same from a file.
+Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracjeZPliku(const std::string& plik);
+
+}  // namespace host

@@ -1,0 +1,91 @@
+// File: tests/host/edecl/aktywuj_test.cpp
+//
+// `Aktywuj` headless: the document goes to the file the user chooses, the
+// window's rows are recorded in order, a cancelled choice writes nothing and
+// a failing build reaches the user as a message.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/runtime/error.h"
+#include "host/vars/host.h"
+#include "test_edition.h"
+
+namespace edecl_test {
+namespace {
+
+struct ChoosingDriver : RecordingUiDriver {
+  std::vector<std::string> proposed;
+  std::optional<std::string> chooseOutputFile(std::string_view name) override {
+    proposed.emplace_back(name);
+    return outputFile;
+  }
+};
+
+TEST(EDeclarationAktywuj, WritesTheChosenFileAndRecordsTheRows) {
+  HostScope scope;
+  ChoosingDriver ui;
+  scope->setUi(&ui);
+  auto path = std::filesystem::temp_directory_path() / ("taxslip-edecl-aktywuj-" + std::to_string(::getpid()) + ".xml");
+  std::filesystem::remove(path);
+  ui.outputFile = path.string();
+  auto d = std::make_shared<TestDeklaracja>();
+  d->pozycje = [](TestDeklaracja& t, EDeklaracjaCel* cel) { t.DodajPozycjeKwote2Nieujemna("P_29", -1, true, cel); };
+  d->Aktywuj();
+  ASSERT_EQ(ui.proposed, (std::vector<std::string>{"PIT-11 dla 02070803628 Kowalski Jan.xml"}));
+  auto& okna = scope->service<EDeklaracjaOkna>().okna;
+  ASSERT_EQ(okna.size(), 1u);
+  const EDeklaracjaOkno& okno = okna[0];
+  ASSERT_TRUE(okno.plik);
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream written;
+  written << in.rdbuf();
+  EXPECT_EQ(written.str(), okno.xml);
+  EXPECT_EQ(okno.kodSystemowy, "PIT-11 (25)");
+  EXPECT_EQ(okno.tekst, (std::vector<std::string>{
+                            "opis: Rok | Urząd Skarbowy",
+                            "pole: 2019 | 1471 PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE",
+                            "opis: Płatnik/Składający",
+                            "opis: NIP | Pełna nazwa",
+                            "pole: 5260001246 | Firma \"Zakład\" & <Syn> Łódź",
+                            "opis: Uwagi",
+                            "pole: Kwota w pozycji P_29 nie może być ujemna: -1.00",
+                        }));
+  EXPECT_TRUE(ui.messages.empty());
+  std::filesystem::remove(path);
+}
+
+TEST(EDeclarationAktywuj, CancelledChoiceWritesNothing) {
+  HostScope scope;
+  auto d = std::make_shared<TestDeklaracja>();
+  d->Aktywuj();  // the recording driver cancels the file choice
+  auto& okna = scope->service<EDeklaracjaOkna>().okna;
+  ASSERT_EQ(okna.size(), 1u);
+  EXPECT_FALSE(okna[0].plik);
+  EXPECT_FALSE(okna[0].xml.empty());
+}
+
+TEST(EDeclarationAktywuj, FailuresReachTheUserAsAMessage) {
+  HostScope scope;
+  auto d = std::make_shared<TestDeklaracja>();
+  d->pozycje = [](TestDeklaracja&, EDeklaracjaCel*) { throw RuntimeError("box 29 is not bound"); };
+  d->Aktywuj();
+  ASSERT_EQ(scope->recordingUi().messages.size(), 1u);
+  EXPECT_EQ(scope->recordingUi().messages[0].kind, MessageKind::Failure);
+  EXPECT_NE(scope->recordingUi().messages[0].text.find("box 29 is not bound"), std::string::npos);
+  EXPECT_TRUE(scope->service<EDeklaracjaOkna>().okna.empty());
+
+  scope->recordingUi().messages.clear();
+  scope->recordingUi().outputFile = "/nonexistent-dir/x.xml";
+  auto ok = std::make_shared<TestDeklaracja>();
+  ok->Aktywuj();
+  ASSERT_EQ(scope->recordingUi().messages.size(), 1u);
+  EXPECT_NE(scope->recordingUi().messages[0].text.find("/nonexistent-dir/x.xml"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace edecl_test

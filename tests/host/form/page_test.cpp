@@ -1,0 +1,138 @@
+// File: tests/host/form/page_test.cpp
+//
+// Form pages: the user's edit runs the page's change action; numbers in
+// fields; the cap; the change test.
+#include <gtest/gtest.h>
+
+#include "form_fixture.h"
+#include "host/runtime/error.h"
+#include "host/util/rounding.h"
+
+namespace form_test {
+namespace {
+
+using PageTest = FormFixture;
+
+TEST_F(PageTest, UserEditSetsTextKeepsPreviousAndRunsTheChangeAction) {
+  auto p1 = page(1);
+  p1->Pole[12]->tresc = "1";
+  ASSERT_TRUE(window->editField(1, 12, "2").isOk());
+
+  EXPECT_EQ(p1->Pole[12]->tresc, "2");
+  EXPECT_EQ(p1->Pole[12]->poptresc, "1");
+  EXPECT_EQ(p1->aktPole, 12);
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].page, 1);
+  EXPECT_EQ(changes[0].b, 12);
+  EXPECT_EQ(changes[0].a.as<FORMULARZ>(), p1);  // the value handed to FORMULARZZMIANA
+  EXPECT_EQ(changes[0].z.as<GRUPAZAKLADEK>(), tabs);  // answers `wybrana`
+}
+
+TEST_F(PageTest, EditsThatCannotBeMadeChangeNothing) {
+  auto p1 = page(1);
+  p1->Pole[5]->typ = kTypHidden;
+  p1->Pole[6]->typ = kTypCaption;
+  struct Row {
+    int page, field;
+    StatusCode code;
+  } rows[] = {{1, 5, StatusCode::Refused}, {1, 6, StatusCode::Refused}, {1, 39, StatusCode::NotFound},
+              {1, 0, StatusCode::NotFound}, {3, 1, StatusCode::NotFound}, {0, 1, StatusCode::NotFound}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.page) + "/" + std::to_string(row.field));
+    const Status status = window->editField(row.page, row.field, "x");
+    EXPECT_EQ(status.code(), row.code) << status.message();
+  }
+  EXPECT_TRUE(changes.empty());
+  EXPECT_EQ(p1->Pole[5]->tresc, "");
+}
+
+TEST_F(PageTest, AmountsWrittenReadBackExactly) {
+  auto p2 = page(2);
+  struct Row {
+    Value value;
+    std::string text;
+  } rows[] = {
+      {addAmounts(685.40, 274.16), "959.56"},
+      {685.40 + 274.16, "959.56"},  // the sum's binary error is rounded away
+      {1000, "1000.00"},
+      {-12.5, "-12.50"},
+      {1234567.891, "1234567.89"},
+      {0.004, ""},  // a zero amount is an empty box; zerowpis decides the display
+      {0, ""},
+      {Value(Date::of(2021, 3, 5)), "05-03-2021"},
+      {Value(Date()), ""},
+      {"  abc ", "  abc "},
+      {Value(), ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    p2->P(1, row.value);
+    EXPECT_EQ(p2->Pole[1]->tresc, row.text);
+    if (row.value.isNumber()) {
+      EXPECT_EQ(p2->W(1), roundAmount(row.value.number()));
+      map()->P(29, row.value);  // the box map writes the same text
+      EXPECT_EQ(map()->T(29), row.text);
+      EXPECT_EQ(map()->W(29), roundAmount(row.value.number()));
+    }
+  }
+  EXPECT_THROW(p2->P(1, true), RuntimeError);
+  EXPECT_THROW(p2->P(99, 1), RuntimeError);
+}
+
+TEST_F(PageTest, FieldsReadAsTextToNumberReadsThem) {
+  auto p2 = page(2);
+  struct Row {
+    const char* text;
+    double number;
+  } rows[] = {{"", 0}, {"  7", 7}, {"12.50zł", 12.5}, {"1,5", 1}, {"abc", 0}, {"-3.25", -3.25}, {"2", 2}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    p2->Pole[1]->tresc = row.text;
+    EXPECT_EQ(p2->W(1), row.number);
+    EXPECT_EQ(p2->w(1), row.number);
+  }
+}
+
+TEST_F(PageTest, CapKeepsAnAmountAtMostTheLimit) {
+  auto p2 = page(2);
+  p2->Pole[2]->tresc = "5000";
+  p2->ogr(2, 3800);
+  EXPECT_EQ(p2->Pole[2]->tresc, "3800.00");
+  p2->Pole[2]->tresc = "100";
+  p2->ogr(2, 3800);
+  EXPECT_EQ(p2->Pole[2]->tresc, "100");  // within the cap: left as typed
+}
+
+TEST_F(PageTest, ChangeTestIsPureAndPassesTheFillsOwnCalls) {
+  auto p1 = page(1);
+  const Value a(std::static_pointer_cast<Object>(p1));
+  EXPECT_TRUE(FORMULARZZMIANA(1, 36, true));
+  EXPECT_TRUE(FORMULARZZMIANA(1, 26, true));
+  EXPECT_TRUE(FORMULARZZMIANA(a, 12, Value()));
+
+  // A date field holding no date is refused, asked twice alike.
+  p1->Pole[15]->typ = kTypDate;
+  p1->Pole[15]->tresc = "31-02-2021";
+  EXPECT_FALSE(FORMULARZZMIANA(a, 15, Value()));
+  EXPECT_FALSE(FORMULARZZMIANA(a, 15, Value()));
+  EXPECT_EQ(p1->Pole[15]->tresc, "31-02-2021");
+  p1->Pole[15]->tresc = "28-02-2021";
+  EXPECT_TRUE(FORMULARZZMIANA(a, 15, Value()));
+
+  FormState::current().changeAnswer = false;  // the seam
+  EXPECT_FALSE(FORMULARZZMIANA(1, 36, true));
+}
+
+TEST_F(PageTest, RedrawsOnlyWhileWantedAndShowAgain) {
+  auto p1 = page(1);
+  p1->PrzerysujPola(Value(), 3);
+  p1->przerysuj = false;
+  p1->PrzerysujPola(Value(), 3);
+  EXPECT_EQ(p1->redraws(), 1);
+  EXPECT_TRUE(POKAZ(scope.host().F.get(1), scope.host().ZFormularz, Value(tabs->wybrana()), true));
+  EXPECT_EQ(p1->shows(), 1);
+  EXPECT_FALSE(POKAZ(Value(3)));
+}
+
+}  // namespace
+}  // namespace form_test
