@@ -1,0 +1,142 @@
+// File: host/payroll/enumerator_pracownika.cpp
+//
+// The walk over the employee records of one person.
+#include "host/payroll/enumerator_pracownika.h"
+
+#include "host/payroll/internal/walk.h"
+#include "host/payroll/office.h"
+#include "host/payroll/pay_rules.h"
+#include "host/payroll/person.h"
+#include "host/runtime/text.h"
+#include "host/table/tables.h"
+#include "host/util/messages.h"
+
+namespace host {
+
+TAXSLIP_DEFINE_CLASS(ENUMERATORPRACOWNIKA, "ENUMERATORPRACOWNIKA", objectClass())
+
+using payroll_internal::isCurrentHost;
+using payroll_internal::isOpenArea;
+
+ENUMERATORPRACOWNIKA::~ENUMERATORPRACOWNIKA() {
+  try {
+    zamknij();
+  } catch (...) {  // a destructor ends the walk as far as it can
+  }
+}
+
+void ENUMERATORPRACOWNIKA::Otworz() {
+  zamknij();
+  Host& h = current();
+  host_ = &h;
+  savedRoot_ = h.KatalogKorzenia;
+  savedData_ = h.KatalogDanych;
+  Rok = 0;
+  try {
+    const int year = dataYear();
+    if (year == 0) return;
+    const int firstYear = nWyplataWNastepnymMiesiacu > 1 ? year : yearOfMonthIndex(monthIndex(year, 1) - monthsAhead());
+    const std::string home = businessOf(h.KatalogDanych);
+    std::vector<std::string> others;
+    if (lWszystkieDzialalnosci) {
+      const auto homeKey = canonicalKey(home);
+      for (const std::string& b : officeBusinesses())
+        if (!homeKey || upperCase(b) != *homeKey) others.push_back(b);
+    }
+    const bool anyNip = lWszystkieDzialalnosciRoznyNIP;
+    const std::string homeNip = others.empty() || anyNip ? std::string() : firmNip(currentYearDirectory(year));
+    for (int y = std::max(firstYear, 1); y <= year; ++y) {
+      sources_.push_back({home, currentYearDirectory(y), y, y == year});
+      for (const std::string& b : others) {
+        const std::string dir = yearDirectory(b, y);
+        if (!anyNip && (homeNip.empty() || firmNip(dir) != homeNip)) continue;
+        sources_.push_back({b, dir, y, false});
+      }
+    }
+  } catch (...) {
+    zamknij();
+    throw;
+  }
+}
+
+void ENUMERATORPRACOWNIKA::openSource(const Source& s) {
+  WorkArea& a = tables().open(s.directory, "PRACOW");
+  area_ = &a;
+  source_ = &s;
+  records_.clear();
+  nextRecord_ = 0;
+  if (!a.isOpen()) {
+    if (a.openStatus().code() != StatusCode::NotFound && !lQuiet)
+      NIEPOWODZENIE("Nie można odczytać danych pracowników (" + a.openStatus().message() + ").");
+    closeArea();
+    return;
+  }
+  const PersonKey person = PersonKey::of(cNIP, cPESEL, cImie, cNazwisko);
+  for (long r = 1, count = a.recCount(); r <= count; ++r) {
+    a.goTo(static_cast<double>(r));
+    bool take = s.home && a.number("ID") == nPracownikID;
+    if (!take && (!s.home || lWszyscy))
+      take = person.matches(a.text("NIP"), a.text("PESEL"), a.text("IMIE_P"), a.text("NAZWISKO"));
+    if (take) records_.push_back(r);
+  }
+}
+
+void ENUMERATORPRACOWNIKA::closeArea() {
+  if (area_ && isOpenArea(area_)) tables().close(*area_);
+  area_ = nullptr;
+  source_ = nullptr;
+  records_.clear();
+  nextRecord_ = 0;
+}
+
+void ENUMERATORPRACOWNIKA::showRecordDirectories(const Source& s) {
+  Host& h = *host_;
+  if (s.home) {
+    h.KatalogKorzenia = savedRoot_;
+    h.KatalogDanych = savedData_;
+  } else {
+    h.KatalogKorzenia = s.business + "/";
+    h.KatalogDanych = s.directory + "/";
+  }
+}
+
+bool ENUMERATORPRACOWNIKA::Nastepny() {
+  if (!isCurrentHost(host_)) return false;
+  try {
+    for (;;) {
+      if (area_ && nextRecord_ < records_.size() && isOpenArea(area_)) {
+        area_->goTo(static_cast<double>(records_[nextRecord_++]));
+        tables().select(*area_);
+        Rok = source_->year;
+        showRecordDirectories(*source_);
+        return true;
+      }
+      closeArea();
+      if (nextSource_ >= sources_.size()) {
+        zamknij();
+        return false;
+      }
+      openSource(sources_[nextSource_++]);
+    }
+  } catch (...) {
+    zamknij();
+    throw;
+  }
+}
+
+void ENUMERATORPRACOWNIKA::zamknij() {
+  if (!host_) return;
+  if (isCurrentHost(host_)) {
+    closeArea();
+    host_->KatalogKorzenia = savedRoot_;
+    host_->KatalogDanych = savedData_;
+  }
+  host_ = nullptr;
+  area_ = nullptr;
+  source_ = nullptr;
+  records_.clear();
+  sources_.clear();
+  nextSource_ = 0;
+}
+
+}  // namespace host

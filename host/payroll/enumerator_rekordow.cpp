@@ -1,0 +1,96 @@
+// File: host/payroll/enumerator_rekordow.cpp
+//
+// The walk over one table of a business directory, year by year.
+#include "host/payroll/enumerator_rekordow.h"
+
+#include <cmath>
+
+#include "host/payroll/internal/walk.h"
+#include "host/payroll/office.h"
+#include "host/runtime/error.h"
+#include "host/table/structures.h"
+#include "host/table/tables.h"
+
+namespace host {
+
+TAXSLIP_DEFINE_CLASS(ENUMERATORREKORDOW, "ENUMERATORREKORDOW", objectClass())
+
+using payroll_internal::isCurrentHost;
+using payroll_internal::isOpenArea;
+
+namespace {
+int yearOr(const Value& v, int fallback) {
+  if (!v.isNumber() || !std::isfinite(v.number()) || v.number() < 1 || v.number() >= 10000) return fallback;
+  return static_cast<int>(v.number());
+}
+}  // namespace
+
+ENUMERATORREKORDOW::ENUMERATORREKORDOW(std::string table, Value, Value, std::string directory)
+    : table_(std::move(table)), directory_(std::move(directory)) {}
+
+std::shared_ptr<ENUMERATORREKORDOW> ENUMERATORREKORDOW::New(const Value& table, const Value& second,
+                                                           const Value& third, const Value& directory) {
+  return std::make_shared<ENUMERATORREKORDOW>(table.textOr(""), second, third, directory.textOr(""));
+}
+
+ENUMERATORREKORDOW::~ENUMERATORREKORDOW() {
+  try {
+    zamknij();
+  } catch (...) {  // a destructor ends the walk as far as it can
+  }
+}
+
+void ENUMERATORREKORDOW::Otworz() {
+  zamknij();
+  const TableSpec* spec = findTable(table_);
+  if (!spec) throw RuntimeError("ENUMERATORREKORDOW: no table " + table_ + " is declared");
+  table_ = std::string(spec->name);
+  host_ = &current();
+  const int dataYearNow = dataYear();
+  year_ = yearOr(OdRoku, dataYearNow);
+  lastYear_ = yearOr(DoRoku, dataYearNow);
+  Rok = 0;
+  if (year_ == 0) lastYear_ = -1;
+}
+
+void ENUMERATORREKORDOW::closeArea() {
+  if (area_ && isOpenArea(area_)) tables().close(*area_);
+  area_ = nullptr;
+}
+
+bool ENUMERATORREKORDOW::Nastepny() {
+  if (!isCurrentHost(host_)) return false;
+  try {
+    for (;;) {
+      if (area_ && isOpenArea(area_) && nextRecord_ <= area_->recCount()) {
+        area_->goTo(static_cast<double>(nextRecord_++));
+        tables().select(*area_);
+        Rok = year_;
+        return true;
+      }
+      if (area_) {
+        closeArea();
+        ++year_;
+      }
+      if (year_ > lastYear_) {
+        zamknij();
+        return false;
+      }
+      WorkArea& a = tables().open(yearDirectory(directory_, year_), table_);
+      area_ = &a;
+      nextRecord_ = 1;
+    }
+  } catch (...) {
+    zamknij();
+    throw;
+  }
+}
+
+void ENUMERATORREKORDOW::zamknij() {
+  if (!host_) return;
+  if (isCurrentHost(host_)) closeArea();
+  host_ = nullptr;
+  area_ = nullptr;
+}
+
+}  // namespace host

@@ -1,0 +1,309 @@
+// File: host/payroll/internal/payroll_store.cpp
+//
+// Reading a year's payroll and employee tables into the payroll index.
+#include "host/payroll/internal/payroll_store.h"
+
+#include <sqlite3.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "host/payroll/office.h"
+#include "host/runtime/error.h"
+#include "host/runtime/text.h"
+#include "host/table/structures.h"
+#include "host/table/paths.h"
+
+namespace host::payroll_internal {
+namespace {
+
+// The payroll fields read, in the order of PayValues.
+constexpr std::string_view kPayFields[] = {
+    "ID",       "ROK",       "MIESIAC",  "DATA_WYP", "STAWKA",    "RYCZALT",    "CRYCZALT",
+    "PRZYCHOD", "PLACA_POD", "PLACA_POZ", "KOSZTY",  "KOSZTY50",  "ZALICZKA",   "UB_SPOL",
+    "UB_ZDR_OD", "UB_ZDR_HIP", "ZWOLNIONY", "PRZYSL_ZW", "ZWROT_ZUS", "ZWROT_ZP", "ZWROT_FGSP"};
+constexpr std::string_view kEmployeeFields[] = {"ID", "TYP_UMOWY", "WSPOLPRAC"};
+
+// A SELECT of declared fields of a declared table; the names are checked
+// against the declaration, so nothing but declared identifiers reaches SQL.
+std::string selectOf(std::string_view table, std::span<const std::string_view> fields) {
+  const TableSpec* spec = findTable(table);
+  if (!spec) throw RuntimeError("no table " + std::string(table) + " is declared");
+  std::string sql = "SELECT recno";
+  for (std::string_view f : fields) {
+    if (spec->fieldIndex(f) < 0) throw RuntimeError("table " + std::string(table) + " declares no field " + std::string(f));
+    sql += ", \"" + std::string(f) + "\"";
+  }
+  return sql + " FROM \"" + std::string(spec->name) + "\"";
+}
+
+int fieldWidth(std::string_view table, std::string_view field) {
+  const TableSpec* spec = findTable(table);
+  return spec->fields[static_cast<size_t>(spec->fieldIndex(field))].width;
+}
+
+std::string columnText(sqlite3_stmt* s, int col) {
+  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+  return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(s, col))) : std::string();
+}
+
+Date columnDate(sqlite3_stmt* s, int col) {
+  const auto d = Date::parse(columnText(s, col));
+  return d ? *d : Date();
+}
+
+class Reader {
+ public:
+  Reader(const std::string& file, std::string_view table) : file_(file), table_(table) {
+    // Read-only: such a connection never checkpoints or removes the log, so
+    // reading makes no change that would count as one.
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) fail();
+    sqlite3_busy_timeout(db_, 5000);
+  }
+  ~Reader() {
+    sqlite3_finalize(stmt_);
+    sqlite3_close(db_);
+  }
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+
+  sqlite3_stmt* prepare(const std::string& sql) {
+    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) fail();
+    return stmt_;
+  }
+  // Steps; false at the end. Raises on an error.
+  bool step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) fail();
+    return false;
+  }
+  [[noreturn]] void fail() const {
+    throw RuntimeError("table " + std::string(table_) + " (" + file_ + ") cannot be read: " +
+                       (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+  }
+
+ private:
+  std::string file_;
+  std::string_view table_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+}  // namespace
+
+const std::vector<PayValues>& YearPayroll::paysOf(double id) const {
+  static const std::vector<PayValues> none;
+  if (!payIndex) return none;
+  auto it = payIndex->pays.find(id);
+  return it == payIndex->pays.end() ? none : it->second;
+}
+
+std::shared_ptr<PRACOWNIK> YearPayroll::employee(double id) const {
+  if (staffIndex) {
+    auto it = staffIndex->employees.find(id);
+    if (it != staffIndex->employees.end()) return it->second;
+  }
+  return std::make_shared<PRACOWNIK>(id, " ", false);
+}
+
+namespace {
+
+std::shared_ptr<const PayIndex> loadPays(const std::string& file) {
+  auto out = std::make_shared<PayIndex>();
+  Reader r(file, kPayrollTable);
+  sqlite3_stmt* s = r.prepare(selectOf(kPayrollTable, kPayFields));
+  const size_t markWidth = static_cast<size_t>(fieldWidth(kPayrollTable, "CRYCZALT"));
+  // Pays of one employee usually follow one another: keep the last list at hand.
+  std::vector<PayValues>* list = nullptr;
+  double listId = 0;
+  while (r.step()) {
+    PayValues p;
+    p.recno = static_cast<long>(sqlite3_column_int64(s, 0));
+    p.id = sqlite3_column_double(s, 1);
+    p.year = static_cast<int>(sqlite3_column_double(s, 2));
+    p.month = static_cast<int>(sqlite3_column_double(s, 3));
+    p.paid = columnDate(s, 4);
+    p.rate = sqlite3_column_double(s, 5);
+    p.flatRate = sqlite3_column_int64(s, 6) != 0;
+    p.flatRateMark = padRight(columnText(s, 7), markWidth);
+    p.income = sqlite3_column_double(s, 8);
+    p.basicPay = sqlite3_column_double(s, 9);
+    p.otherPay = sqlite3_column_double(s, 10);
+    p.costs = sqlite3_column_double(s, 11);
+    p.costs50 = sqlite3_column_int64(s, 12) != 0;
+    p.advance = sqlite3_column_double(s, 13);
+    p.social = sqlite3_column_double(s, 14);
+    p.healthDeductible = sqlite3_column_double(s, 15);
+    p.healthHypothetical = sqlite3_column_double(s, 16);
+    p.exempt = sqlite3_column_int64(s, 17) != 0;
+    p.exemptionDue = sqlite3_column_int64(s, 18) != 0;
+    p.refundZus = sqlite3_column_double(s, 19);
+    p.refundEmployer = sqlite3_column_double(s, 20);
+    p.refundFund = sqlite3_column_double(s, 21);
+    if (!list || listId != p.id) {
+      listId = p.id;
+      list = &out->pays[p.id];
+    }
+    list->push_back(std::move(p));
+  }
+  const auto earlier = [](const PayValues& a, const PayValues& b) {
+    if (a.year != b.year) return a.year < b.year;
+    if (a.month != b.month) return a.month < b.month;
+    if (a.paid != b.paid) return a.paid < b.paid;
+    return a.recno < b.recno;
+  };
+  for (auto& [id, pays] : out->pays)
+    if (!std::is_sorted(pays.begin(), pays.end(), earlier)) std::sort(pays.begin(), pays.end(), earlier);
+  return out;
+}
+
+std::shared_ptr<const StaffIndex> loadStaff(const std::string& file) {
+  auto out = std::make_shared<StaffIndex>();
+  Reader r(file, "PRACOW");
+  sqlite3_stmt* s = r.prepare(selectOf("PRACOW", kEmployeeFields));
+  const size_t kindWidth = static_cast<size_t>(fieldWidth("PRACOW", "TYP_UMOWY"));
+  while (r.step()) {
+    const double id = sqlite3_column_double(s, 1);
+    // The first employee record of an ID answers for it.
+    out->employees.try_emplace(
+        id, std::make_shared<PRACOWNIK>(id, padRight(columnText(s, 2), kindWidth), sqlite3_column_int64(s, 3) != 0));
+  }
+  return out;
+}
+
+// Whether a file name of the directory is the table file `file` or its
+// write-ahead log (its shared-memory index changes on every read).
+bool belongsTo(std::string_view name, const std::string& file) {
+  const std::string_view base = std::string_view(file).substr(file.rfind('/') + 1);
+  return name == base || (name.size() == base.size() + 4 && name.substr(0, base.size()) == base &&
+                          name.substr(base.size()) == "-wal");
+}
+
+}  // namespace
+
+PayrollStore& payrollStore() { return current().service<PayrollStore>(); }
+
+PayrollStore::PayrollStore(Host&) : notify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+
+PayrollStore::~PayrollStore() {
+  if (notify_ >= 0) ::close(notify_);
+}
+
+PayrollStore::FileState PayrollStore::stateOf(const std::string& file) {
+  struct stat st{};
+  FileState s;
+  if (file.empty() || ::stat(file.c_str(), &st) != 0) return s;
+  s.exists = true;
+  s.inode = st.st_ino;
+  s.size = st.st_size;
+  s.mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  return s;
+}
+
+void PayrollStore::takeNotifications() {
+  if (notify_ < 0 || byWatch_.empty()) return;
+  alignas(inotify_event) char buffer[8192];
+  for (;;) {
+    const ssize_t n = ::read(notify_, buffer, sizeof buffer);
+    if (n <= 0) return;  // nothing pending (EAGAIN)
+    for (ssize_t at = 0; at < n;) {
+      const auto* ev = reinterpret_cast<const inotify_event*>(buffer + at);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + ev->len);
+      if (ev->mask & IN_Q_OVERFLOW) {
+        for (auto& [wd, e] : byWatch_) e->place.stale = e->staff.stale = true;
+        continue;
+      }
+      auto it = byWatch_.find(ev->wd);
+      if (it == byWatch_.end()) continue;
+      Entry& e = *it->second;
+      if (ev->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) {
+        // The directory itself went away: no notification any more.
+        e.place.stale = e.staff.stale = true;
+        if (!(ev->mask & IN_IGNORED)) inotify_rm_watch(notify_, ev->wd);
+        e.watch = -1;
+        byWatch_.erase(it);
+        continue;
+      }
+      const std::string_view name = ev->len ? std::string_view(ev->name) : std::string_view();
+      if (belongsTo(name, e.place.file)) e.place.stale = true;
+      if (belongsTo(name, e.staff.file)) e.staff.stale = true;
+    }
+  }
+}
+
+PayrollStore::Entry& PayrollStore::entryFor(int year) {
+  const Host& h = current();
+  // The path layer confines paths by these directories, so they are part of the key.
+  const std::string* now[] = {&h.KatalogDanych, &h.KatalogBiura, &h.KatalogProgramu, &h.KatalogKorzenia};
+  bool same = true;
+  for (size_t i = 0; i < 4; ++i) same = same && *now[i] == lastContext_[i];
+  if (!same) {
+    for (size_t i = 0; i < 4; ++i) lastContext_[i] = *now[i];
+    byYear_.clear();
+  }
+  if (auto it = byYear_.find(year); it != byYear_.end()) return *it->second;
+  const std::string directory = currentYearDirectory(year);
+  std::string key = directory + '\n' + h.KatalogBiura + '\n' + h.KatalogProgramu;
+  if (h.KatalogBiura.empty()) key += '\n' + h.KatalogKorzenia + '\n' + h.KatalogDanych;
+  auto [it, made] = entries_.try_emplace(std::move(key));
+  Entry& e = it->second;
+  if (made) {
+    e.directory = directory;
+    const auto place = resolveHostPath(directory + "/" + tableFileName(kPayrollTable));
+    const auto staff = resolveHostPath(directory + "/" + tableFileName("PRACOW"));
+    e.inside = place.has_value();
+    if (place) e.place.file = *place;
+    if (staff) e.staff.file = *staff;
+  }
+  byYear_[year] = &e;
+  return e;
+}
+
+void PayrollStore::refresh(Entry& e) {
+  if (e.watch < 0 && notify_ >= 0) {
+    // Watch before reading, so that a change made while reading is noticed.
+    const std::string dir = e.place.file.substr(0, e.place.file.rfind('/'));
+    e.watch = inotify_add_watch(notify_, dir.c_str(),
+                                // Content changes only: opening a table (by any reader) touches
+                                // its log's attributes, which is no change.
+                                IN_MODIFY | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
+                                    IN_MOVE_SELF | IN_ONLYDIR);
+    if (e.watch >= 0) {
+      byWatch_[e.watch] = &e;
+      e.place.stale = e.staff.stale = true;
+    }
+  }
+  for (Table* t : {&e.place, &e.staff}) {
+    if (e.watch >= 0 || t->stale) continue;
+    // Without a notification: compare the files with what was read.
+    if (!(stateOf(t->file) == t->state) || !(stateOf(t->file + "-wal") == t->logState)) t->stale = true;
+  }
+  if (e.place.stale) {
+    e.place.state = stateOf(e.place.file);
+    e.place.logState = stateOf(e.place.file + "-wal");
+    e.pays.reset();
+    if (e.place.state.exists) e.pays = loadPays(e.place.file);
+    e.place.stale = false;
+  }
+  if (e.staff.stale) {
+    e.staff.state = stateOf(e.staff.file);
+    e.staff.logState = stateOf(e.staff.file + "-wal");
+    e.employees.reset();
+    if (e.staff.state.exists) e.employees = loadStaff(e.staff.file);
+    e.staff.stale = false;
+  }
+}
+
+std::optional<YearPayroll> PayrollStore::payroll(int year) {
+  takeNotifications();
+  Entry& e = entryFor(year);
+  if (!e.inside) return std::nullopt;
+  refresh(e);
+  if (!e.pays) return std::nullopt;
+  return YearPayroll{e.pays, e.employees};
+}
+
+}  // namespace host::payroll_internal
