@@ -3,10 +3,14 @@
 // Registers the library's exported functions, the entry's and each edition's.
 #include "editions/library.h"
 
+#include "editions/V27/exports.h"
 #include "entry/entry_exports.h"
 
 namespace taxslip {
 
-void registerExports(host::ExportTable& table) { registerEntryExports(table); }
+void registerExports(host::ExportTable& table) {
+  registerEntryExports(table);
+  registerV27Exports(table);
+}
 
 }  // namespace taxslip

@@ -1,0 +1,95 @@
+// File: editions/V27/edition_v27.cpp
+//
+// Edition V27 as data. FormData has 151 slots: page-1 field i in slot i,
+// page-2 field i in slot 38 + i, page-3 field i in slot 94 + i, ORD-ZU field
+// i in slot 114 + i; slots 94, 112-114 and 127-151 belong to no field.
+#include "editions/V27/edition_v27.h"
+
+namespace taxslip::v27 {
+namespace {
+
+using editions::BoxBinding;
+using editions::BoxRule;
+using editions::Edition;
+using editions::RuleKind;
+using editions::ZeroRow;
+
+// Box -> page field. Boxes 2 and 3 and page-1 fields 5 to 7 are bound to
+// nothing; page 4 has no fields.
+constexpr BoxBinding kBoxMap[] = {
+    // boxes   page first  cells
+    {1,   1,   1,   1,     4},   // payer's identifier: choice, NIP, PESEL, reference number
+    {4,   9,   1,   8,     0},
+    {10,  10,  1,   14,    2},   // natural-person payer: name, date of birth
+    {11,  11,  1,   16,    0},
+    {12,  12,  1,   17,    3},   // taxpayer's identifier: choice, NIP, PESEL
+    {13,  27,  1,   20,    0},
+    {28,  28,  1,   35,    4},   // one choice of four
+    {29,  83,  2,   1,     0},
+    {84,  96,  3,   1,     0},
+    {97,  97,  3,   14,    2},   // signer
+    {98,  98,  3,   16,    2},
+};
+
+constexpr BoxRule kPage2Rules[] = {
+    // kind                  box  plus                 minus      limit
+    {RuleKind::Difference, 31, {29, 34, 0, 0},       {30, 35},  0},
+    {RuleKind::Difference, 38, {36, 41, 0, 0},       {37, 42},  0},
+    {RuleKind::Sum,        44, {43, 0, 0, 0},        {0, 0},    0},
+    {RuleKind::Difference, 49, {47, 0, 0, 0},        {48, 0},   0},
+    {RuleKind::Difference, 53, {51, 0, 0, 0},        {52, 0},   0},
+    {RuleKind::Difference, 57, {55, 0, 0, 0},        {56, 0},   0},
+    {RuleKind::Difference, 60, {59, 62, 0, 0},       {63, 0},   0},
+    {RuleKind::Difference, 65, {64, 0, 0, 0},        {0, 0},    0},
+    {RuleKind::Difference, 68, {67, 0, 0, 0},        {0, 0},    0},
+    {RuleKind::Difference, 72, {70, 0, 0, 0},        {71, 0},   0},
+};
+
+constexpr ZeroRow kPage2ZeroRows[] = {
+    // boxes           sources
+    {{31, 32, 33},   {29, 34}},
+    {{38, 39, 40},   {36, 41}},
+    {{44, 45, 46},   {43, 0}},
+    {{49, 50, 0},    {47, 0}},
+    {{53, 54, 0},    {51, 0}},
+    {{57, 58, 0},    {55, 0}},
+    {{60, 61, 0},    {59, 62}},
+    {{65, 66, 0},    {64, 0}},
+    {{68, 69, 0},    {67, 0}},
+    {{72, 73, 74},   {70, 71}},
+};
+
+constexpr BoxRule kPage3Rules[] = {
+    {RuleKind::Sum,        88, {81, 83, 85, 87},     {0, 0},    0},
+    {RuleKind::Limit,      89, {0, 0, 0, 0},         {0, 0},    3800},
+    {RuleKind::Sum,        92, {93, 94, 95, 0},      {0, 0},    0},
+};
+
+constexpr Edition kV27{
+    .label = "V27",
+    .codecKey = "27",
+    .pit5Wersja = 27,
+    .formDataSlots = 151,
+    .pages = {{
+        {38, "PIT11-27-1", 0},
+        {55, "PIT11-27-2", 38},
+        {17, "PIT11-27-3", 94},
+        {0,  "PIT11-27-4", 0},    // no fields, no slots
+    }},
+    .ordZuSlotBase = 114,
+    .ordZuFields = 12,
+    .boxMap = kBoxMap,
+    .page2Rules = kPage2Rules,
+    .page2ZeroRows = kPage2ZeroRows,
+    .page3Rules = kPage3Rules,
+    .page2RunsPage3Handler = true,
+    .updateEntry = "AKTUALIZUJPIT11V27",
+    .edeclEntry = "URUCHOMPIT11V27ED",
+    .printEntry = "DRUKUJFORMULARZPIT11V27",
+};
+
+}  // namespace
+
+const editions::Edition& edition() { return kV27; }
+
+}  // namespace taxslip::v27

@@ -1,0 +1,80 @@
+// File: editions/common/edition.h
+//
+// `Edition`, the tables that tell one edition of the form from another: its
+// pages with their templates, field counts and FormData slots, its box map,
+// the derived boxes of its amount pages, its codec key and the exported names
+// its buttons call. The algorithms of editions/common take a `const Edition&`
+// and hold nothing of their own; each edition keeps one constexpr Edition in
+// its own directory (editions/V27/edition_v27.h).
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace taxslip::editions {
+
+inline constexpr int kPageCount = 4;
+
+// One page of the form: how many fields it has, the template it is drawn
+// from, and where its fields lie in FormData (field i in slot slotBase + i).
+struct PageSpec {
+  int fields;
+  std::string_view templateName;
+  int slotBase;
+};
+
+// Boxes firstBox..lastBox bound one to one to the fields of `page` from
+// `firstField` on; or, with `cells` > 0, the one box firstBox (== lastBox)
+// whose cells 1..cells lie in the fields from `firstField` on.
+struct BoxBinding {
+  int firstBox, lastBox;
+  int page;
+  int firstField;
+  int cells;
+};
+
+// A box computed from others when a page changes. Box numbers 0 pad the lists.
+//   Difference: target = MAX(sum of plus - sum of minus, 0)
+//   Sum:        target = sum of plus (not limited; a copy when plus has one box)
+//   Limit:      the amount of target is kept at most `limit` (FORMMAPA:ogr)
+enum class RuleKind { Difference, Sum, Limit };
+struct BoxRule {
+  RuleKind kind;
+  int target;
+  std::array<int, 4> plus;
+  std::array<int, 2> minus;
+  double limit;
+};
+
+// The zero-entry flag of `boxes` is true when any of `sources` is non-zero.
+struct ZeroRow {
+  std::array<int, 3> boxes;
+  std::array<int, 2> sources;
+};
+
+struct Edition {
+  std::string_view label;     // "V27"
+  std::string_view codecKey;  // the stored-form codec's edition key, "27"
+  double pit5Wersja;          // what the window entry writes into Pit5Wersja
+  int formDataSlots;          // slots of FormData that the window entry empties and the reader keeps
+  std::array<PageSpec, kPageCount> pages;
+  int ordZuSlotBase;          // ORD-ZU attachment field i in FormData slot ordZuSlotBase + i
+  int ordZuFields;
+  std::span<const BoxBinding> boxMap;
+  std::span<const BoxRule> page2Rules;    // in the order they run
+  std::span<const ZeroRow> page2ZeroRows;
+  std::span<const BoxRule> page3Rules;    // run before the change is confirmed
+  bool page2RunsPage3Handler;             // the page-2 handler ends by running the page-3 handler
+  // Exported functions the host's form buttons run, found by name when pressed.
+  std::string_view updateEntry;  // FormPrzyciskAkt
+  std::string_view edeclEntry;   // FormPrzyciskEDeklaracja (given the button)
+  std::string_view printEntry;   // FormPrzyciskDruk
+
+  const PageSpec& page(int n) const { return pages[static_cast<size_t>(n - 1)]; }
+};
+
+// The form name under which every edition from V24 on stores its form.
+inline constexpr std::string_view kStoredFormName = "PIT11";
+
+}  // namespace taxslip::editions

@@ -1,0 +1,41 @@
+// File: editions/common/open_form.cpp
+//
+// Access to the open form through the host variables.
+#include "editions/common/open_form.h"
+
+#include "host/runtime/error.h"
+#include "host/vars/host.h"
+
+namespace taxslip::editions {
+
+using host::Value;
+
+std::shared_ptr<host::FORMULARZ> page(int n) {
+  auto p = host::current().F.get(static_cast<size_t>(n)).as<host::FORMULARZ>();
+  if (!p) throw host::RuntimeError("F[" + std::to_string(n) + "] holds no form page");
+  return p;
+}
+
+std::shared_ptr<host::FORMMAPA> boxMap() {
+  auto map = host::current().FMapa.as<host::FORMMAPA>();
+  if (!map) throw host::RuntimeError("FMapa holds no box map");
+  return map;
+}
+
+std::shared_ptr<host::FORMULARZ> ordZuPage() { return host::current().FOrdZu.as<host::FORMULARZ>(); }
+
+bool isPreview() { return host::current().FormTylkoPodglad.isTrue(); }
+
+void setSlot(size_t slot, std::string text) { host::current().FormData.at(slot) = Value(std::move(text)); }
+
+std::string slotText(size_t slot) { return host::current().FormData.get(slot).textOr(""); }
+
+void copyPageIntoFormData(const Edition& e, int n) {
+  const auto p = page(n);
+  const size_t base = static_cast<size_t>(e.page(n).slotBase);
+  for (size_t i = 1; i <= p->Pole.size(); ++i) setSlot(base + i, p->Pole[static_cast<double>(i)]->tresc);
+}
+
+bool isBlankSlot(const Value& slot) { return !slot.isText() || slot.text().empty() || slot.text()[0] == '\0'; }
+
+}  // namespace taxslip::editions

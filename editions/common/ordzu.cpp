@@ -1,0 +1,81 @@
+// File: editions/common/ordzu.cpp
+//
+// The ORD-ZU attachment page's copy, fill and change handling.
+#include "editions/common/ordzu.h"
+
+#include <string>
+
+#include "editions/common/open_form.h"
+#include "host/runtime/text.h"
+#include "host/vars/host.h"
+
+namespace taxslip::editions {
+
+using host::Value;
+
+namespace {
+
+void copyIntoFormData(const Edition& e, host::FORMULARZ& attachment) {
+  for (int i = 1; i <= e.ordZuFields; ++i)
+    setSlot(static_cast<size_t>(e.ordZuSlotBase + i), attachment.Pole[i]->tresc);
+}
+
+// The payer's surname and first name, split at the last blank of `name`.
+std::pair<std::string, std::string> splitName(const std::string& name) {
+  const size_t p = host::lastPositionOf(" ", name);
+  if (p > 1 && p < host::characterCount(name))
+    return {host::trim(host::substring(name, 1, p - 1)), host::trim(host::substring(name, p + 1))};
+  return {name, ""};
+}
+
+}  // namespace
+
+void copyBoxesIntoOrdZu(const Edition& e) {
+  if (auto attachment = ordZuPage()) {
+    auto map = boxMap();
+    auto field = [&](int i) -> std::string& { return attachment->Pole[i]->tresc; };
+    if (map->W(8) == 2) {
+      auto [surname, firstName] = splitName(map->T(10, 1));
+      field(3) = surname;
+      field(4) = firstName;
+      field(5) = map->T(10, 2);
+    } else {
+      field(3) = map->T(9);
+      field(4) = map->T(9);
+      field(5) = "";
+    }
+    field(6) = "";
+    field(1) = map->WSub(1, 1) == 1 ? map->TSub(1, 3) : map->TSub(1, 2);
+    const bool taxpayerPesel = map->WSub(12, 1) == 1;
+    field(2) = taxpayerPesel ? map->TSub(12, 3) : map->TSub(12, 2);
+    field(7) = map->T(16);
+    field(8) = map->T(17);
+    field(9) = map->T(18);
+    if (taxpayerPesel) field(10) = map->TSub(12, 3);
+    if (!isPreview()) copyIntoFormData(e, *attachment);
+  }
+  if (!isPreview()) fillOrdZuFromFormData(e);
+}
+
+void fillOrdZuFromFormData(const Edition& e) {
+  auto attachment = ordZuPage();
+  if (!attachment) return;
+  for (int i = 1; i <= e.ordZuFields; ++i)
+    attachment->Pole[i]->tresc = slotText(static_cast<size_t>(e.ordZuSlotBase + i));
+}
+
+Value ordZuChange(const Edition& e, const Value& b, const Value& x) {
+  if (isPreview()) return Value();
+  if (auto attachment = ordZuPage()) {
+    copyIntoFormData(e, *attachment);
+    attachment->PrzerysujPola(x, b);
+  }
+  return Value();
+}
+
+Value ordZuChangeCallback(const Edition& e) {
+  const Edition* edition = &e;
+  return Value::block([edition](host::Args& a) { return ordZuChange(*edition, a[2], a[4]); });
+}
+
+}  // namespace taxslip::editions

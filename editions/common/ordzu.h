@@ -1,0 +1,36 @@
+// File: editions/common/ordzu.h
+//
+// The editions' side of the ORD-ZU attachment page (the justification of a
+// correction) that the form library attaches into FOrdZu: the copy of the
+// identification boxes into it, its fill from FormData and its change
+// handler. Attachment field i lies in FormData slot e.ordZuSlotBase + i.
+// With no attachment page attached each of them does nothing.
+#pragma once
+
+#include "editions/common/edition.h"
+#include "host/runtime/value.h"
+
+namespace taxslip::editions {
+
+// Copies the payer's and the taxpayer's identification boxes into fields 1 to
+// 10 of the attachment page (field 10 only when the taxpayer's choice is
+// PESEL; fields 11 and 12 untouched). A natural-person payer (box 8 = 2) has
+// box 10 cell 1 split at its last blank into fields 3 and 4 (trimmed); a name
+// without an inner blank goes whole into field 3, and field 4 is empty.
+// Outside the preview the fields then go into FormData and come straight
+// back; in the preview only the page is written.
+void copyBoxesIntoOrdZu(const Edition& e);
+
+// Attachment field i becomes FormData[e.ordZuSlotBase + i], i = 1 .. fields
+// (also in the preview).
+void fillOrdZuFromFormData(const Edition& e);
+
+// After an edit of attachment field `b`: outside the preview every field goes
+// into FormData and the page is redrawn with (x, b). Answers nothing.
+host::Value ordZuChange(const Edition& e, const host::Value& b, const host::Value& x);
+
+// The attachment page's change action: runs ordZuChange with the second of
+// its three values and nothing as the flag, and answers its result.
+host::Value ordZuChangeCallback(const Edition& e);
+
+}  // namespace taxslip::editions

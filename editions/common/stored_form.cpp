@@ -1,0 +1,201 @@
+// File: editions/common/stored_form.cpp
+//
+// Reading and writing the stored form, and the employee switch.
+#include "editions/common/stored_form.h"
+
+#include <string>
+
+#include "editions/common/open_form.h"
+#include "editions/common/ordzu.h"
+#include "editions/common/page_handlers.h"
+#include "host/form/codec/form_data_codec.h"
+#include "host/form/form_window.h"
+#include "host/form/nip_pesel.h"
+#include "host/form/ordzu.h"
+#include "host/runtime/error.h"
+#include "host/runtime/text.h"
+#include "host/table/tables.h"
+#include "host/ui/control.h"
+#include "host/util/messages.h"
+#include "host/vars/host.h"
+
+namespace taxslip::editions {
+
+using host::Array;
+using host::Value;
+
+namespace {
+
+constexpr int kComparedAttempts = 10;
+constexpr const char* kMemoField = "TAXSLIP";
+
+// PRACOW opened and selected for the life of the object; closed however the
+// scope is left, so a runtime error of the codec leaves no table open.
+class EmployeeTable {
+ public:
+  EmployeeTable() { host::OTWORZZBIOR("PRACOW"); area_ = &host::selected(); }
+  ~EmployeeTable() { host::ZAMKNIJZBIOR(); }
+  EmployeeTable(const EmployeeTable&) = delete;
+  EmployeeTable& operator=(const EmployeeTable&) = delete;
+  host::WorkArea& area() { return *area_; }
+  // Goes to record n; false when n names no record (the table stands at its end).
+  bool goToRecord(double n) {
+    area_->goTo(n);
+    return area_->isOpen() && !area_->eof();
+  }
+
+ private:
+  host::WorkArea* area_ = nullptr;
+};
+
+// Cleans every slot of an array in place: blank slots become "".
+void clearBlankSlots(const Value& slots) {
+  for (Value& slot : slots.items())
+    if (isBlankSlot(slot)) slot = Value("");
+}
+
+bool sameSlots(const Value& working, const Value& readBack) {
+  bool same = true;
+  const bool ran = host::guarded([&] {
+    for (size_t i = 1; i <= working.size(); ++i)
+      if (i > readBack.size() || !(readBack.at(i) == working.at(i))) same = false;
+  });
+  return ran && same;
+}
+
+void appendBlank(const Value& slots) {
+  for (Value& slot : slots.items())
+    if (slot.isText()) slot = Value(slot.text() + " ");
+}
+
+std::string employeeName(host::WorkArea& area) {
+  std::string name;
+  host::guarded([&] { name = host::trim(host::trim(area.text("NAZWISKO")) + " " + host::trim(area.text("IMIE_P"))); });
+  return name;
+}
+
+std::string notSavedText(const std::string& name) {
+  return "Nie udało się zapisać formularza PIT-11 pracownika" + (name.empty() ? std::string() : " " + name) +
+         ". Wprowadzone dane nie zostały zapisane.";
+}
+
+std::string noEmployeeText(double record) {
+  return "Nie zapisano formularza PIT-11: nie ma pracownika o numerze rekordu " + host::trim(host::numberToText(record)) +
+         ".";
+}
+
+void retitle(const char* title) {
+  if (auto window = host::current().OknoFormularza.as<host::OKNOFORMULARZA>()) window->SetTitle(title);
+}
+
+// The attempts of a save: store, read back, compare; see writeForm.
+SaveReport storeWithReadBack(const Edition& e, EmployeeTable& table, double record, const Value& working) {
+  SaveReport report;
+  int compared = kComparedAttempts;
+  bool done = false;
+  while (!done) {
+    const Value encoded = host::ZAPISZFORMDATA(working, kStoredFormName, e.codecKey);
+    ++report.attempts;
+    host::guarded([&] {
+      table.area().goTo(record);
+      if (!host::RECLOCK()) return;  // refused: nothing stored in this attempt
+      (void)table.area().writeMemo(kMemoField, encoded.text());  // a refused write stores nothing either
+      host::RECUNLOCK();
+    });
+    const Value readBack = host::ODCZYTAJFORMDATA(Value(table.area().memo(kMemoField)), kStoredFormName, e.codecKey);
+    if (!readBack.isNothing()) clearBlankSlots(readBack);
+    // A read-back that decodes to nothing is a failed attempt, counted
+    // against the compared ones so that the loop still ends.
+    const bool same = !readBack.isNothing() && sameSlots(working, readBack);
+    if (same) report.saved = true;
+    done = true;
+    if (compared > 0) {
+      --compared;
+      done = same;
+    }
+    if (!done) appendBlank(working);
+  }
+  return report;
+}
+
+}  // namespace
+
+void readRecord(const Edition& e) {
+  host::Host& h = host::current();
+  if (isPreview()) return;
+  {
+    EmployeeTable table;
+    const bool ok = host::guarded([&] {
+      if (!table.goToRecord(h.TaxslipPracownik)) {
+        h.FormData = Value::array();
+        return;
+      }
+      h.FormData = host::ODCZYTAJFORMDATA(Value(table.area().memo(kMemoField)), kStoredFormName, e.codecKey);
+    });
+    if (!ok) h.FormData = Value::array();
+  }
+  host::FORMDATARESIZE(static_cast<size_t>(e.formDataSlots));
+  for (Value& slot : h.FormData.items()) slot = Value(isBlankSlot(slot) ? std::string() : host::trim(slot.text()));
+}
+
+void readEmployee(const Edition& e, const Value& n) {
+  host::Host& h = host::current();
+  h.TaxslipPracownik = n.numberOr(0);
+  readRecord(e);
+  for (int p = 1; p <= kPageCount; ++p) {
+    if (e.page(p).fields == 0) continue;  // page 4 holds no fields
+    const auto pageObject = page(p);
+    const size_t base = static_cast<size_t>(e.page(p).slotBase);
+    for (size_t i = 1; i <= pageObject->Pole.size(); ++i)
+      pageObject->Pole[static_cast<double>(i)]->tresc = slotText(base + i);
+  }
+  showPayerNameByKind(e);
+  const auto p1 = page(1);
+  const Value page1(std::static_pointer_cast<host::Object>(p1));
+  p1->przerysuj = false;
+  host::ZMIANAFORMULARZNIPPESEL(page1, 1, 0);
+  if (host::OBSLUZDOLACZANIEORDZUV3(Value(boxMap()->W(7) == 2))) {
+    if (auto attachment = ordZuPage()) attachment->Zmiana = ordZuChangeCallback(e);
+  }
+  fillOrdZuFromFormData(e);
+  host::UZUPELNIJFORMULARZNIPPESEL_SS(page1, 17);
+}
+
+SaveReport writeForm(const Edition& e) {
+  host::Host& h = host::current();
+  SaveReport report;
+  if (isPreview()) return report;
+  host::guarded([&] { clearBlankSlots(h.FormData); });
+  Array copy;
+  for (size_t i = 1; i <= h.FormData.size(); ++i) copy.push_back(h.FormData.get(i));
+  const Value working = Value::array(std::move(copy));
+
+  std::string failure;  // told to the user once the table is closed again
+  {
+    EmployeeTable table;
+    const double record = h.TaxslipPracownik;
+    if (!table.goToRecord(record)) {
+      failure = noEmployeeText(record);
+    } else {
+      report = storeWithReadBack(e, table, record, working);
+      if (!report.saved) failure = notSavedText(employeeName(table.area()));
+    }
+  }
+  if (!failure.empty()) host::NIEPOWODZENIE(failure);
+  return report;
+}
+
+void switchEmployee(const Edition& e, const Value& n, const Value& save) {
+  host::Host& h = host::current();
+  if (isPreview()) {
+    if (!h.FormWypelnijPodglad.isNothing()) host::runAction(h.FormWypelnijPodglad);
+    retitle(kPreviewTitle);
+    return;
+  }
+  if (save.isNothing() || save.isTrue()) writeForm(e);
+  h.TaxslipPracownik = n.numberOr(0);
+  readEmployee(e, Value(h.TaxslipPracownik));
+  retitle(kWindowTitle);
+}
+
+}  // namespace taxslip::editions

@@ -1,0 +1,87 @@
+// File: tests/editions/common/edition_tables_test.cpp
+//
+// The tables of every edition that runs on editions/common agree with
+// themselves and with the page templates: field counts, FormData slots, the
+// box map, and the boxes the derived-box rules name.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "editions/V27/edition_v27.h"
+#include "editions/common/edition.h"
+#include "host/templates/replikator.h"
+#include "host/vars/host.h"
+
+namespace taxslip::editions {
+namespace {
+
+const Edition* const kEditions[] = {&v27::edition()};
+
+// Every box the edition's map binds, with its page and field numbers.
+std::map<int, std::vector<std::pair<int, int>>> boundBoxes(const Edition& e) {
+  std::map<int, std::vector<std::pair<int, int>>> boxes;
+  for (const BoxBinding& row : e.boxMap) {
+    if (row.cells > 0) {
+      EXPECT_EQ(row.firstBox, row.lastBox) << "a box of cells is one box";
+      for (int c = 0; c < row.cells; ++c) boxes[row.firstBox].push_back({row.page, row.firstField + c});
+      continue;
+    }
+    for (int b = row.firstBox; b <= row.lastBox; ++b)
+      boxes[b].push_back({row.page, row.firstField + (b - row.firstBox)});
+  }
+  return boxes;
+}
+
+TEST(EditionTables, PagesMatchTheirTemplatesAndOwnTheirSlots) {
+  host::HostScope scope;
+  for (const Edition* e : kEditions) {
+    SCOPED_TRACE(std::string(e->label));
+    std::set<int> slots;
+    auto claim = [&](int slot, const std::string& what) {
+      EXPECT_GE(slot, 1) << what;
+      EXPECT_LE(slot, e->formDataSlots) << what;
+      EXPECT_TRUE(slots.insert(slot).second) << what << " shares slot " << slot;
+    };
+    for (int p = 1; p <= kPageCount; ++p) {
+      const PageSpec& spec = e->page(p);
+      EXPECT_EQ(host::REPLIKATOR::WczytajZmienna(spec.templateName).size(), static_cast<size_t>(spec.fields))
+          << spec.templateName;
+      for (int f = 1; f <= spec.fields; ++f) claim(spec.slotBase + f, "page " + std::to_string(p) + " field " + std::to_string(f));
+    }
+    for (int f = 1; f <= e->ordZuFields; ++f) claim(e->ordZuSlotBase + f, "ORD-ZU field " + std::to_string(f));
+  }
+}
+
+TEST(EditionTables, TheBoxMapBindsEachFieldOnceAndTheRulesNameBoundBoxes) {
+  for (const Edition* e : kEditions) {
+    SCOPED_TRACE(std::string(e->label));
+    const auto boxes = boundBoxes(*e);
+    std::set<std::pair<int, int>> fields;
+    for (const auto& [box, bound] : boxes) {
+      for (const auto& [p, f] : bound) {
+        EXPECT_GE(p, 1);
+        EXPECT_LE(p, kPageCount);
+        EXPECT_GE(f, 1) << "box " << box;
+        EXPECT_LE(f, e->page(p).fields) << "box " << box;
+        EXPECT_TRUE(fields.insert({p, f}).second) << "page " << p << " field " << f << " is bound twice";
+      }
+    }
+    auto bound = [&](int box) { return box == 0 || boxes.count(box) == 1; };
+    for (auto rules : {e->page2Rules, e->page3Rules}) {
+      for (const BoxRule& r : rules) {
+        EXPECT_TRUE(bound(r.target)) << r.target;
+        for (int b : r.plus) EXPECT_TRUE(bound(b)) << b;
+        for (int b : r.minus) EXPECT_TRUE(bound(b)) << b;
+      }
+    }
+    for (const ZeroRow& row : e->page2ZeroRows) {
+      for (int b : row.boxes) EXPECT_TRUE(bound(b)) << b;
+      for (int b : row.sources) EXPECT_TRUE(bound(b)) << b;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace taxslip::editions
