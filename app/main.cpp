@@ -7,6 +7,7 @@
 
 #include <iostream>
 
+#include "app/app_options.h"
 #include "app/exit_codes.h"
 #include "app/verbs.h"
 
@@ -15,17 +16,22 @@ int main(int argc, char** argv) {
   CLI::App app{"taxslip: prepares the PIT-11 annual tax information form of a payroll office"};
   app.set_version_flag("--version", std::string("taxslip ") + TAXSLIP_VERSION);
   app.require_subcommand(0, 1);
+  // The global options may also follow the verb.
+  app.fallthrough();
+  app.footer(
+      "Exit status: 0 done; 1 the library told of a failure or the form did not open; 2 usage;\n"
+      "3 the office, employee, a table or an output path cannot be used; 4 the script cannot be played.\n");
 
-  OfficeOptions office;
-  office.office = "out/office";
-  app.add_option("--office", office.office, "the office directory")->capture_default_str();
-  app.add_option("--business", office.business, "the business directory's name (default: the first)");
-  app.add_option("--year", office.year, "the accounting year (default: the latest of the business)");
-  app.add_option("--month", office.month, "the accounting month")->capture_default_str();
+  AppOptions options;
+  addAppOptions(app, options);
 
   VerbRun run;
   addSampleVerb(app, run);
-  addListVerb(app, office, run);
+  addListVerb(app, options.office, run);
+  addRunVerb(app, options, run);
+  addOpenVerb(app, options, run);
+  addShowVerb(app, options, run);
+  addSetVerb(app, options, run);
 
   try {
     app.parse(argc, argv);
@@ -36,5 +42,10 @@ int main(int argc, char** argv) {
     std::cout << app.help();
     return kExitOk;
   }
-  return run();
+  try {
+    return run();
+  } catch (const std::exception& e) {
+    std::cerr << "taxslip: " << e.what() << "\n";
+    return kExitFailed;
+  }
 }

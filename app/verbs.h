@@ -1,21 +1,27 @@
 // File: app/verbs.h
 //
-// The command's verbs. Each registers its subcommand on the command line and
-// runs it; a verb answers the process's exit status (exit_codes.h).
+// The command's verbs, one file each. Each registers its subcommand on the
+// command line; when it is chosen, its callback leaves in `run` what runs it,
+// which answers the process's exit status (exit_codes.h). The verbs that play
+// the host on a form build their steps and hand them to playOnForm
+// (form_session.h).
 #pragma once
 
 #include <CLI/CLI.hpp>
 
 #include <functional>
 
-#include "app/office_session.h"
+#include "app/app_options.h"
 
 namespace taxslip::app {
 
-// What every verb is given: the office options parsed from the command line.
 using VerbRun = std::function<int()>;
 
 void addSampleVerb(CLI::App& app, VerbRun& run);
 void addListVerb(CLI::App& app, const OfficeOptions& office, VerbRun& run);
+void addRunVerb(CLI::App& app, const AppOptions& options, VerbRun& run);
+void addOpenVerb(CLI::App& app, const AppOptions& options, VerbRun& run);
+void addShowVerb(CLI::App& app, const AppOptions& options, VerbRun& run);
+void addSetVerb(CLI::App& app, const AppOptions& options, VerbRun& run);
 
 }  // namespace taxslip::app

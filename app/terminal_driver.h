@@ -1,0 +1,86 @@
+// File: app/terminal_driver.h
+//
+// `TerminalUiDriver`, the user of the command: the script's steps (a script
+// file, or the steps a verb made) played as ScriptedUiDriver plays them, with
+// the person at the terminal standing in where the script says nothing.
+//
+// - Messages are echoed as they come, as a person reads them: failures on
+//   stderr, information on stdout (not echoed with `echoInformation` false,
+//   when the transcript is printed instead). A failure that no `see failure`
+//   step expected is counted (`unexpectedFailures`).
+// - A question takes the script's `answer` step, else its standing answer
+//   (`always answer`, or --yes/--no, which stand from the script's start); with
+//   neither it is asked on the terminal when stdin is interactive, and is a
+//   script error otherwise.
+// - A printer or output-file choice takes the script's step, else the file
+//   given on the command line, else the person's answer on an interactive
+//   terminal, else it is a script error. Every chosen file is checked
+//   (output_path.h) before it is handed to the host.
+// - Progress windows become a progress bar on stderr when stderr is a
+//   terminal and the window stays open long enough to be worth one.
+#pragma once
+
+#include <chrono>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/ui/scripted_driver.h"
+
+namespace taxslip::app {
+
+struct TerminalSettings {
+  std::optional<bool> answer;   // the standing answer from --yes / --no
+  std::string printer;          // --printer, "" when not given
+  std::string output;           // --output, "" when not given
+  bool echoInformation = true;  // echo information messages on stdout
+  bool interactive = false;     // stdin is a terminal: ask the person
+  bool progressBars = false;    // stderr is a terminal: draw progress bars
+};
+
+// The settings of the process's terminal: isatty on stdin and stderr.
+TerminalSettings terminalSettings();
+
+class TerminalUiDriver : public host::ScriptedUiDriver {
+ public:
+  // `script` is parsed at once (a malformed line is a ScriptError).
+  TerminalUiDriver(std::string_view script, TerminalSettings settings, std::ostream& out, std::ostream& err,
+                   std::istream& in);
+  ~TerminalUiDriver() override;
+
+  void message(host::MessageKind kind, std::string_view text) override;
+  bool question(std::string_view text) override;
+  std::optional<std::string> choosePrinter(std::string_view proposedName) override;
+  std::optional<std::string> chooseOutputFile(std::string_view proposedName) override;
+  void notice(const host::UiEvent& event) override;
+
+  // Failure messages that no `see failure` step expected.
+  int unexpectedFailures() const { return unexpectedFailures_; }
+  // All failure messages shown.
+  int failures() const { return failures_; }
+
+ private:
+  // The person's answer at the terminal: yes, no, or (end of input) no.
+  bool askPerson(std::string_view question);
+  // A file named by the person; nothing when the answer is empty or input ended.
+  std::optional<std::string> askFile(std::string_view what, std::string_view proposedName);
+  // Records a choice made outside the script and checks the file.
+  std::optional<std::string> chosenOutside(host::UiEvent::Kind kind, std::string_view proposedName,
+                                           std::optional<std::string> chosen);
+  void drawProgress(const host::UiEvent& event, bool closing);
+  void clearProgress();
+
+  TerminalSettings settings_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::istream& in_;
+  int unexpectedFailures_ = 0;
+  int failures_ = 0;
+  // The progress window on show: when it opened, when the bar was drawn last.
+  std::chrono::steady_clock::time_point progressOpened_;
+  std::chrono::steady_clock::time_point progressDrawn_;
+  bool progressOnScreen_ = false;
+};
+
+}  // namespace taxslip::app

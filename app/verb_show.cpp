@@ -1,0 +1,76 @@
+// File: app/verb_show.cpp
+//
+// `taxslip show EMPLOYEE [--png PAGE FILE]`: opens the employee's form and
+// prints its boxes as a table (form_boxes.h); with --png it also draws page
+// PAGE into the PNG file FILE as the screen shows it. Nothing is saved.
+#include <iostream>
+
+#include "app/exit_codes.h"
+#include "app/form_boxes.h"
+#include "app/form_session.h"
+#include "app/output_path.h"
+#include "app/verbs.h"
+#include "host/form/form_printing.h"
+#include "host/form/page.h"
+#include "host/vars/host.h"
+
+namespace taxslip::app {
+
+namespace {
+
+struct ShowArguments {
+  std::string employee;
+  std::vector<std::string> png;  // PAGE FILE, or empty
+};
+
+int pagePicture(const std::string& page, const std::string& file) {
+  const host::Host& h = host::current();
+  const int pages = static_cast<int>(h.F.size()) + (h.FOrdZu.as<host::FORMULARZ>() ? 1 : 0);
+  int n = 0;
+  try {
+    n = std::stoi(page);
+  } catch (const std::exception&) {
+  }
+  if (n < 1 || n > pages) {
+    std::cerr << "taxslip: the form has no page " << page << " (it has " << pages << ")\n";
+    return kExitUsage;
+  }
+  const host::Status status = host::zapiszObrazStronyFormularza(n, file);
+  if (!status) {
+    std::cerr << "taxslip: " << status.message() << "\n";
+    return kExitEnvironment;
+  }
+  std::cout << "Page " << n << " drawn into " << file << "\n";
+  return kExitOk;
+}
+
+int showForm(const AppOptions& options, const ShowArguments& arguments) {
+  if (!arguments.png.empty()) {
+    const host::Status writable = checkOutputPath(arguments.png[1]);
+    if (!writable) {
+      std::cerr << "taxslip: " << writable.message() << "\n";
+      return kExitEnvironment;
+    }
+  }
+  FormPlay play;
+  play.employee = arguments.employee;
+  play.whileOpen = [&arguments](const Employee& opened) {
+    std::cout << "PIT-11 of " << opened.name << " (record " << opened.record << ")\n" << boxTable(openFormBoxes());
+    return arguments.png.empty() ? kExitOk : pagePicture(arguments.png[0], arguments.png[1]);
+  };
+  return playOnForm(options, play);
+}
+
+}  // namespace
+
+void addShowVerb(CLI::App& app, const AppOptions& options, VerbRun& run) {
+  auto* cmd = app.add_subcommand("show", "Print the boxes of an employee's form as a table");
+  auto arguments = std::make_shared<ShowArguments>();
+  cmd->add_option("EMPLOYEE", arguments->employee, "a record number in PRACOW, or the name \"NAZWISKO IMIE\"")->required();
+  cmd->add_option("--png", arguments->png, "also draw page PAGE of the form into the PNG file FILE")
+      ->expected(2)
+      ->type_name("PAGE FILE");
+  cmd->callback([&run, &options, arguments] { run = [&options, arguments] { return showForm(options, *arguments); }; });
+}
+
+}  // namespace taxslip::app

@@ -1,0 +1,131 @@
+// File: tests/app/command.cpp
+//
+// The subprocess runner of the end-to-end tests: fork, exec, and both output
+// pipes read together so that neither can fill up and stall the command.
+#include "tests/app/command.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace taxslip::test {
+
+namespace {
+
+void closeBoth(int fds[2]) {
+  ::close(fds[0]);
+  ::close(fds[1]);
+}
+
+}  // namespace
+
+CommandResult runTaxslip(const std::vector<std::string>& args, const std::string& workDir, const std::string& input) {
+  // A command that ends before reading its input must not stop the tests.
+  ::signal(SIGPIPE, SIG_IGN);
+  // Everything the child needs is made before the fork.
+  std::string command = TAXSLIP_COMMAND;
+  std::vector<std::string> copies(args);
+  std::vector<char*> argv;
+  argv.push_back(command.data());
+  for (std::string& a : copies) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  int out[2], err[2], in[2];
+  if (::pipe(out) != 0 || ::pipe(err) != 0 || ::pipe(in) != 0) throw std::runtime_error("pipe failed");
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    ::dup2(in[0], STDIN_FILENO);
+    ::dup2(out[1], STDOUT_FILENO);
+    ::dup2(err[1], STDERR_FILENO);
+    closeBoth(in);
+    closeBoth(out);
+    closeBoth(err);
+    if (::chdir(workDir.c_str()) != 0) ::_exit(126);
+    ::execv(command.c_str(), argv.data());
+    ::_exit(127);
+  }
+  ::close(in[0]);
+  ::close(out[1]);
+  ::close(err[1]);
+  // The input is small: write it whole, then close so the command sees its end.
+  for (size_t done = 0; done < input.size();) {
+    const ssize_t n = ::write(in[1], input.data() + done, input.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  ::close(in[1]);
+
+  CommandResult result;
+  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  std::string* sinks[2] = {&result.out, &result.err};
+  int open = 2;
+  while (open > 0) {
+    if (::poll(fds, 2, -1) < 0) break;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      char buffer[4096];
+      const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        sinks[i]->append(buffer, static_cast<size_t>(n));
+      } else {
+        ::close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      }
+    }
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return result;
+}
+
+std::vector<std::string> linesOf(const std::string& text, const std::string& from, const std::string& to) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  std::string line;
+  while (std::getline(stream, line)) {
+    if (!from.empty()) {
+      for (size_t at = line.find(from); at != std::string::npos; at = line.find(from, at + to.size())) {
+        line.replace(at, from.size(), to);
+      }
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> goldenLines(const std::string& name) {
+  std::ifstream file(std::string(TAXSLIP_GOLDEN_DIR) + "/" + name);
+  if (!file) throw std::runtime_error("no golden file " + name);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return linesOf(text.str());
+}
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "taxslip-app-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+void TempDir::write(const std::string& name, const std::string& text) const {
+  std::ofstream file(*this / name, std::ios::binary);
+  file << text;
+}
+
+}  // namespace taxslip::test

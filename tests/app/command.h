@@ -1,0 +1,48 @@
+// File: tests/app/command.h
+//
+// Running the built taxslip command as a subprocess, for the end-to-end
+// tests: `runTaxslip` starts it in a working directory with the given
+// arguments and standard input, and answers its exit status and what it wrote
+// on stdout and stderr. `TempDir` is a fresh directory removed at the end;
+// `goldenLines` reads an expected output from tests/app/golden/.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace taxslip::test {
+
+struct CommandResult {
+  int exitCode = -1;  // the exit status; 128 + the signal when it was killed
+  std::string out;
+  std::string err;
+};
+
+// Runs the command with `args` in `workDir`; `input` is its standard input
+// (not a terminal).
+CommandResult runTaxslip(const std::vector<std::string>& args, const std::string& workDir, const std::string& input = "");
+
+// The lines of `text` (a last line without a line break counts; no empty
+// line after a final break), each with every `from` replaced by `to`.
+std::vector<std::string> linesOf(const std::string& text, const std::string& from = "", const std::string& to = "");
+
+// The lines of the golden file `name` in tests/app/golden/.
+std::vector<std::string> goldenLines(const std::string& name);
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  // `name` inside the directory.
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  // Writes `text` into the file `name` inside the directory.
+  void write(const std::string& name, const std::string& text) const;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace taxslip::test

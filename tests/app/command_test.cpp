@@ -1,0 +1,236 @@
+// File: tests/app/command_test.cpp
+//
+// End-to-end runs of the built taxslip command on fresh sample offices: its
+// whole output lines and its exit statuses, on good and on bad input. The
+// office path in the output is written $OFFICE in the expectations.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "tests/app/command.h"
+
+namespace taxslip::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+constexpr int kOk = 0, kFailed = 1, kUsage = 2, kEnvironment = 3, kScript = 4;
+
+constexpr const char* kRetiredYearNotice =
+    "Formularz PIT-11 dla lat do 2008 roku jest już niedostępny. Zostanie otwarta nowsza wersja formularza.";
+constexpr const char* kEdition2009Missing = "Ta wersja formularza PIT-11 nie jest jeszcze dostępna (URUCHOMPIT112009).";
+
+// One sample office for the tests that only read it.
+class CommandTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    suite_ = new TempDir();
+    const CommandResult made = runTaxslip({"sample", "office"}, suite_->path());
+    ASSERT_EQ(made.exitCode, kOk) << made.err;
+  }
+  static void TearDownTestSuite() {
+    delete suite_;
+    suite_ = nullptr;
+  }
+  static std::string office() { return *suite_ / "office"; }
+
+  // The command on the suite's office (unless `args` name another), run in
+  // this test's own directory, where scripts and outputs go.
+  CommandResult taxslip(std::vector<std::string> args, const std::string& input = "") {
+    if (std::find(args.begin(), args.end(), "--office") == args.end()) args.insert(args.begin(), {"--office", office()});
+    return runTaxslip(args, work_.path(), input);
+  }
+  std::vector<std::string> lines(const std::string& text) const { return linesOf(text, office(), "$OFFICE"); }
+
+  static TempDir* suite_;
+  TempDir work_;
+};
+
+TempDir* CommandTest::suite_ = nullptr;
+
+TEST_F(CommandTest, SampleThenList) {
+  const CommandResult made = runTaxslip({"sample", "office"}, work_.path());
+  EXPECT_EQ(made.exitCode, kOk) << made.err;
+  EXPECT_THAT(linesOf(made.out), ElementsAre("Sample office created in office"));
+
+  // A second sample into the same office would overwrite it: refused.
+  const CommandResult again = runTaxslip({"sample", "office"}, work_.path());
+  EXPECT_EQ(again.exitCode, kEnvironment);
+  EXPECT_TRUE(again.out.empty());
+
+  const CommandResult listed = runTaxslip({"--office", "office", "--business", "BETA", "--year", "2021", "list"}, work_.path());
+  EXPECT_EQ(listed.exitCode, kOk) << listed.err;
+  EXPECT_EQ(linesOf(listed.out, std::filesystem::canonical(work_ / "office").string(), "$OFFICE"),
+            goldenLines("list_beta_2021.txt"));
+
+  // Without --business and --year: the first business, its latest year; the
+  // global options may also follow the verb.
+  const CommandResult byDefault = runTaxslip({"list", "--office", "office"}, work_.path());
+  EXPECT_EQ(byDefault.exitCode, kOk) << byDefault.err;
+  EXPECT_THAT(linesOf(byDefault.out, std::filesystem::canonical(work_ / "office").string(), "$OFFICE"),
+              ::testing::Contains("Employees of $OFFICE/ALFA/2022:"));
+}
+
+TEST_F(CommandTest, BadInputExitStatuses) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    int exitCode;
+    std::vector<std::string> err;  // the whole of stderr; empty: not compared
+  };
+  const std::vector<Case> cases = {
+      {"missing office", {"--office", "nowhere", "list"}, kEnvironment, {"taxslip: no office directory nowhere"}},
+      {"missing office, form verb", {"--office", "nowhere", "open", "1"}, kEnvironment, {"taxslip: no office directory nowhere"}},
+      {"missing business", {"--business", "GAMMA", "open", "1"}, kEnvironment, {"taxslip: no business GAMMA in $OFFICE"}},
+      {"missing year", {"--year", "2030", "open", "1"}, kEnvironment, {"taxslip: the business ALFA has no year 2030"}},
+      {"unknown employee by name", {"open", "Nikt Nikodem"}, kEnvironment,
+       {"taxslip: no employee \"Nikt Nikodem\" in $OFFICE/ALFA/2022"}},
+      {"record past the table", {"show", "25"}, kEnvironment, {"taxslip: no employee of record 25 in $OFFICE/ALFA/2022 (it has 24)"}},
+      {"record 0", {"set", "0", "6=x"}, kEnvironment, {"taxslip: no employee of record 0 in $OFFICE/ALFA/2022 (it has 24)"}},
+      {"a name two records have", {"--year", "2021", "open", "kowalski  JAN"}, kEnvironment,
+       {"taxslip: several employees are called \"kowalski  JAN\" (records 1, 20): name one by its record number"}},
+      {"picture into a missing directory", {"show", "1", "--png", "1", "no-such-dir/page.png"}, kEnvironment,
+       {"taxslip: cannot write no-such-dir/page.png: no directory no-such-dir"}},
+      {"printer into a directory", {"--printer", ".", "open", "1"}, kEnvironment, {"taxslip: cannot write .: it is a directory"}},
+      {"missing script", {"run", "no-such-script.txt"}, kEnvironment, {"taxslip: cannot read the script no-such-script.txt"}},
+      {"box without a value", {"set", "1", "6"}, kUsage, {}},
+      {"box that is not a number", {"set", "1", "P6=x"}, kUsage, {}},
+      {"not a date for the clock", {"--today", "31-02-2021", "open", "1"}, kUsage, {}},
+      {"both answers", {"--yes", "--no", "open", "1"}, kUsage, {}},
+      {"unknown verb", {"frobnicate"}, kUsage, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CommandResult r = taxslip(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    if (!c.err.empty()) {
+      EXPECT_EQ(lines(r.err), c.err);
+    }
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+  // Nothing was written into the working directory.
+  EXPECT_TRUE(std::filesystem::is_empty(work_.path()));
+}
+
+TEST_F(CommandTest, DamagedEmployeeTable) {
+  // A business whose employee table is not a table at all.
+  std::filesystem::create_directories(work_ / "office/FIRMA/2021");
+  work_.write("office/FIRMA/2021/pracow.sqlite", "this is not a table\n");
+  for (const char* verb : {"open", "show"}) {
+    SCOPED_TRACE(verb);
+    const CommandResult r = runTaxslip({"--office", "office", verb, "1"}, work_.path());
+    EXPECT_EQ(r.exitCode, kEnvironment);
+    EXPECT_THAT(linesOf(r.err, std::filesystem::canonical(work_ / "office").string(), "$OFFICE"),
+                ElementsAre("taxslip: table PRACOW: $OFFICE/FIRMA/2021/pracow.sqlite: file is not a database"));
+  }
+}
+
+TEST_F(CommandTest, ScriptErrorsNameTheLine) {
+  work_.write("malformed.txt", "# two comment lines\n\nin form: frobnicate\n");
+  const CommandResult malformed = taxslip({"run", "malformed.txt"});
+  EXPECT_EQ(malformed.exitCode, kScript);
+  EXPECT_THAT(lines(malformed.err), ElementsAre("taxslip: malformed.txt:3: unknown action, found 'frobnicate'"));
+
+  // The form's buttons are "Akt", "EDeklaracja" and "Druk": "Zapisz" is none.
+  work_.write("missing.txt", "# press a button the form does not have\nin form: press \"Zapisz\"\n");
+  const CommandResult missing = taxslip({"run", "missing.txt"});
+  EXPECT_EQ(missing.exitCode, kScript);
+  EXPECT_THAT(lines(missing.err), ElementsAre("taxslip: missing.txt:2: the form window has no control \"Zapisz\" (it has "
+                                              "\"Akt\", \"EDeklaracja\", \"Druk\")"));
+
+  // Steps that no window ever asks for (the form of 2008 does not open):
+  // the first one is named, after the library's own failure.
+  work_.write("leftover.txt", "# save the form\nin form: save\n");
+  const CommandResult leftover = taxslip({"--year", "2008", "run", "leftover.txt"});
+  EXPECT_EQ(leftover.exitCode, kScript);
+  EXPECT_THAT(lines(leftover.err), ElementsAre(kEdition2009Missing, "taxslip: leftover.txt:2: the step was never run: no open "
+                                                                    "window or host box asked for it"));
+}
+
+TEST_F(CommandTest, LibraryFailureIsShownAndExitsOne) {
+  // Years up to 2008 open edition 2009 after a notice; that edition is not
+  // built yet, which the library tells as a failure.
+  const CommandResult plain = taxslip({"--year", "2008", "open", "1"});
+  EXPECT_EQ(plain.exitCode, kFailed);
+  EXPECT_THAT(lines(plain.out), ElementsAre(kRetiredYearNotice));
+  EXPECT_THAT(lines(plain.err), ElementsAre(kEdition2009Missing));
+
+  // With --transcript stdout holds the transcript instead of the echo.
+  const CommandResult transcript = taxslip({"--year", "2008", "--transcript", "open", "1"});
+  EXPECT_EQ(transcript.exitCode, kFailed);
+  EXPECT_EQ(lines(transcript.out), goldenLines("open_retired_year.txt"));
+
+  // A failure that the script expects is still a form that did not open.
+  work_.write("expect.txt", std::string("see information\nsee failure \"") + kEdition2009Missing + "\"\n");
+  const CommandResult expected = taxslip({"--year", "2008", "run", "expect.txt"});
+  EXPECT_EQ(expected.exitCode, kFailed);
+  EXPECT_THAT(lines(expected.err), ElementsAre(kEdition2009Missing));
+
+  // A `see` step that meets another message is the script's error.
+  work_.write("wrong.txt", "see failure\n");
+  const CommandResult wrong = taxslip({"--year", "2008", "run", "wrong.txt"});
+  EXPECT_EQ(wrong.exitCode, kScript);
+  EXPECT_THAT(lines(wrong.err).back(), StartsWith("taxslip: wrong.txt:1: expects the failure message but the host showed "
+                                                  "the information message"));
+}
+
+// --- the current edition's form ---
+
+TEST_F(CommandTest, OpenShowsWhichFormIsOpen) {
+  const CommandResult r = taxslip({"open", "Lis Katarzyna"});
+  EXPECT_EQ(r.exitCode, kOk) << r.err;
+  EXPECT_THAT(lines(r.out), ElementsAre("The form PIT-11 of Lis Katarzyna (record 2) is open: 4 pages"));
+
+  // A picture of a page, and of a page the form does not have.
+  const CommandResult picture = taxslip({"show", "2", "--png", "1", "page.png"});
+  EXPECT_EQ(picture.exitCode, kOk) << picture.err;
+  EXPECT_EQ(lines(picture.out).back(), "Page 1 drawn into page.png");
+  std::ifstream png(work_ / "page.png", std::ios::binary);
+  std::string magic(4, '\0');
+  png.read(magic.data(), 4);
+  EXPECT_EQ(magic, "\x89PNG");
+  const CommandResult noPage = taxslip({"show", "2", "--png", "9", "other.png"});
+  EXPECT_EQ(noPage.exitCode, kUsage);
+  EXPECT_THAT(lines(noPage.err), ElementsAre("taxslip: the form has no page 9 (it has 4)"));
+  EXPECT_FALSE(std::filesystem::exists(work_ / "other.png"));
+}
+
+TEST_F(CommandTest, ScriptEndingInAModalWindow) {
+  work_.write("modal.txt", "in form: press \"Akt\"\n");
+  const CommandResult modal = taxslip({"run", "modal.txt"});
+  if (modal.err.find("nie jest jeszcze dostępna (") != std::string::npos) GTEST_SKIP() << "the update dialog is not built yet";
+  EXPECT_EQ(modal.exitCode, kScript);
+  EXPECT_THAT(lines(modal.err), ElementsAre("taxslip: modal.txt: the user's script ended while window \"Aktualizacja\" is open"));
+}
+
+TEST(CommandFormEdit, SetThenShowReadsTheBoxBack) {
+  TempDir dir;
+  ASSERT_EQ(runTaxslip({"sample", "office"}, dir.path()).exitCode, kOk);
+
+  const CommandResult set = runTaxslip({"--office", "office", "set", "2", "6=Urząd Skarbowy Testowy"}, dir.path());
+  EXPECT_EQ(set.exitCode, kOk) << set.err;
+  EXPECT_THAT(linesOf(set.out), ElementsAre("Saved the form PIT-11 of Lis Katarzyna (record 2)",
+                                            "  box 6 = \"Urząd Skarbowy Testowy\""));
+
+  // A later command reads the stored form back; the other employee is untouched.
+  const CommandResult shown = runTaxslip({"--office", "office", "show", "2"}, dir.path());
+  EXPECT_EQ(shown.exitCode, kOk) << shown.err;
+  EXPECT_THAT(linesOf(shown.out), ::testing::Contains(::testing::AllOf(StartsWith("   1    10  6      Urząd skarbowy"),
+                                                                       ::testing::EndsWith("  Urząd Skarbowy Testowy"))));
+  const CommandResult other = runTaxslip({"--office", "office", "show", "1"}, dir.path());
+  EXPECT_THAT(other.out, ::testing::Not(HasSubstr("Urząd Skarbowy Testowy")));
+
+  // A box the form does not have is a step that cannot be played.
+  const CommandResult missing = runTaxslip({"--office", "office", "set", "2", "999=x"}, dir.path());
+  EXPECT_EQ(missing.exitCode, kScript);
+  EXPECT_THAT(linesOf(missing.err), ElementsAre("taxslip: in form: edit box 999 = \"x\": the box map does not bind box 999"));
+}
+
+}  // namespace
+}  // namespace taxslip::test

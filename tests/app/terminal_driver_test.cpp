@@ -1,0 +1,164 @@
+// File: tests/app/terminal_driver_test.cpp
+//
+// The command's user in-process: where messages go, who answers a question
+// (the script's step, its standing answer, --yes/--no, the person at the
+// terminal) and how a printer choice is answered and checked.
+#include "app/terminal_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "app/output_path.h"
+#include "host/ui/ui_error.h"
+#include "host/vars/host.h"
+
+namespace taxslip::app {
+namespace {
+
+struct Terminal {
+  std::ostringstream out, err;
+  std::istringstream in;
+};
+
+TEST(TerminalUiDriver, MessagesReachTheirStreamsAndUnexpectedFailuresAreCounted) {
+  host::HostScope scope;
+  Terminal t;
+  TerminalUiDriver user("see failure \"Brak danych.\"\n", TerminalSettings{}, t.out, t.err, t.in);
+  user.message(host::MessageKind::Failure, "Brak danych.");
+  user.message(host::MessageKind::Information, "Zapisano.\r\nGotowe.");
+  user.message(host::MessageKind::Failure, "Drugi błąd.");
+  EXPECT_EQ(t.err.str(), "Brak danych.\nDrugi błąd.\n");
+  EXPECT_EQ(t.out.str(), "Zapisano.\nGotowe.\n");
+  EXPECT_EQ(user.failures(), 2);
+  EXPECT_EQ(user.unexpectedFailures(), 1);  // the first was the script's `see failure`
+  user.finish();
+
+  // With the transcript printed instead, information is not echoed.
+  Terminal quiet;
+  TerminalSettings settings;
+  settings.echoInformation = false;
+  TerminalUiDriver muted("", settings, quiet.out, quiet.err, quiet.in);
+  muted.message(host::MessageKind::Information, "Zapisano.");
+  EXPECT_EQ(quiet.out.str(), "");
+  EXPECT_EQ(muted.transcriptText(), "information \"Zapisano.\"\n");
+}
+
+TEST(TerminalUiDriver, WhoAnswersAQuestion) {
+  struct Case {
+    const char* what;
+    const char* script;
+    std::optional<bool> flag;
+    bool interactive;
+    const char* typed;
+    std::optional<bool> answer;  // nothing: a script error
+    const char* prompt;          // what the person was asked ("" when not asked)
+  };
+  const Case cases[] = {
+      {"the script's answer beats --yes", "answer no\n", true, false, "", false, ""},
+      {"--yes answers what the script leaves", "", true, false, "", true, ""},
+      {"the script's standing answer beats --yes", "always answer no\n", true, false, "", false, ""},
+      {"no answer off a terminal", "", std::nullopt, false, "", std::nullopt, ""},
+      {"the person answers on a terminal", "", std::nullopt, true, "tak\n", true, "Czy zapisać? [t/n] "},
+      {"a wrong reply is asked again", "", std::nullopt, true, "moze\nn\n", false, "Czy zapisać? [t/n] Czy zapisać? [t/n] "},
+      {"the end of input is no", "", std::nullopt, true, "", false, "Czy zapisać? [t/n] \n"},
+      {"a standing answer is not asked", "always answer yes\n", std::nullopt, true, "n\n", true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::HostScope scope;
+    Terminal t;
+    t.in.str(c.typed);
+    TerminalSettings settings;
+    settings.answer = c.flag;
+    settings.interactive = c.interactive;
+    TerminalUiDriver user(c.script, settings, t.out, t.err, t.in);
+    if (!c.answer) {
+      EXPECT_THROW(user.question("Czy zapisać?"), host::ScriptError);
+      continue;
+    }
+    EXPECT_EQ(user.question("Czy zapisać?"), *c.answer);
+    EXPECT_EQ(t.err.str(), c.prompt);
+    EXPECT_EQ(user.transcriptText(), std::string("question \"Czy zapisać?\" -> ") + (*c.answer ? "yes" : "no") + "\n");
+    user.finish();
+  }
+}
+
+TEST(TerminalUiDriver, PrinterChoice) {
+  host::HostScope scope;
+  const std::string dir = std::filesystem::temp_directory_path().string();
+  Terminal t;
+  TerminalSettings settings;
+  settings.printer = dir + "/flag.pdf";
+  TerminalUiDriver user("choose printer \"" + dir + "/script.pdf\"\n", settings, t.out, t.err, t.in);
+  EXPECT_EQ(user.choosePrinter("PIT-11 2021"), dir + "/script.pdf");  // the script's step first
+  EXPECT_EQ(user.choosePrinter("PIT-11 2021"), dir + "/flag.pdf");    // then the command line's file
+  EXPECT_EQ(user.transcriptText(), "printer \"PIT-11 2021\" -> \"" + dir + "/script.pdf\"\nprinter \"PIT-11 2021\" -> \"" + dir +
+                                       "/flag.pdf\"\n");
+
+  // A file that cannot be written stops the run before the host writes.
+  TerminalUiDriver bad("choose printer \"no-such-dir/x.pdf\"\n", TerminalSettings{}, t.out, t.err, t.in);
+  EXPECT_THROW(bad.choosePrinter("PIT-11"), OutputPathError);
+
+  // The person names the file; an empty answer cancels.
+  Terminal person;
+  person.in.str(dir + "/typed.pdf\n\n");
+  TerminalSettings asking;
+  asking.interactive = true;
+  TerminalUiDriver typed("", asking, person.out, person.err, person.in);
+  EXPECT_EQ(typed.choosePrinter("PIT-11"), dir + "/typed.pdf");
+  EXPECT_EQ(typed.choosePrinter("PIT-11"), std::nullopt);
+
+  // Off a terminal, with nothing to answer it, it is the script's error.
+  TerminalUiDriver silent("", TerminalSettings{}, t.out, t.err, t.in);
+  EXPECT_THROW(silent.choosePrinter("PIT-11"), host::ScriptError);
+}
+
+TEST(TerminalUiDriver, ProgressBarOnlyOnceARunTakesLong) {
+  host::HostScope scope;
+  Terminal t;
+  TerminalSettings settings;
+  settings.progressBars = true;
+  TerminalUiDriver user("", settings, t.out, t.err, t.in);
+  host::UiEvent event;
+  event.text = "Zbieranie";
+  event.total = 4;
+  event.kind = host::UiEvent::Kind::ProgressShown;
+  user.notice(event);
+  event.kind = host::UiEvent::Kind::ProgressStep;
+  event.current = 1;
+  user.notice(event);
+  EXPECT_EQ(t.err.str(), "");  // too soon for a bar
+  std::this_thread::sleep_for(std::chrono::milliseconds(350));
+  event.current = 2;
+  user.notice(event);
+  EXPECT_EQ(t.err.str(), "\rZbieranie [###############...............] 2/4\033[K");
+  event.kind = host::UiEvent::Kind::ProgressClosed;
+  event.current = 4;
+  user.notice(event);
+  EXPECT_EQ(t.err.str(), "\rZbieranie [###############...............] 2/4\033[K"
+                         "\rZbieranie [##############################] 4/4\033[K\n");
+  EXPECT_EQ(user.transcript().size(), 4u);  // the transcript has every step
+}
+
+TEST(OutputPath, WhatCanTakeAFile) {
+  const std::string dir = std::filesystem::temp_directory_path().string();
+  struct Case {
+    std::string path;
+    bool ok;
+  };
+  const Case cases[] = {
+      {dir + "/new.pdf", true}, {"relative.pdf", true}, {"", false}, {dir, false}, {dir + "/no-such-dir/x.pdf", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(checkOutputPath(c.path).isOk(), c.ok);
+  }
+}
+
+}  // namespace
+}  // namespace taxslip::app
