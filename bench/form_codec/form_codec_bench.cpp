@@ -10,6 +10,8 @@
 // decode to the copy (target at most 5) and the bytes of a stored form.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/ratio_reporter.h"
+
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
@@ -139,27 +141,17 @@ BENCHMARK(BM_EncodeDecode)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Keeps each run's time per iteration by name, to report the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  taxslip::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto copy = reporter.times.find("BM_PlainCopy/repeats:5_median");
-  const auto codec = reporter.times.find("BM_EncodeDecode/repeats:5_median");
-  if (copy != reporter.times.end() && codec != reporter.times.end() && copy->second > 0) {
-    std::cout << "encode and decode / plain copy: " << std::fixed << std::setprecision(2)
-              << codec->second / copy->second << "x (target at most 5x)" << std::endl;
+  if (auto r = reporter.ratio(reporter.time("BM_EncodeDecode/repeats:5_median"),
+                              reporter.time("BM_PlainCopy/repeats:5_median"))) {
+    std::cout << "encode and decode / plain copy: " << std::fixed << std::setprecision(2) << *r
+              << "x (target at most 5x)" << std::endl;
   }
   benchmark::Shutdown();
   return 0;

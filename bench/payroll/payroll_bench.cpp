@@ -13,6 +13,8 @@
 // Prints the ratios to the plain query at the end.
 // TAXSLIP_BENCH_EMPLOYEES overrides the number of employees.
 #include <benchmark/benchmark.h>
+
+#include "bench/support/ratio_reporter.h"
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -150,34 +152,17 @@ BENCHMARK(BM_Cold)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_Warm)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_CutOff)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-// Keeps the fastest real time per benchmark to print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration) continue;
-      const std::string name = r.run_name.function_name;
-      const double t = r.GetAdjustedRealTime();
-      if (!best.count(name) || t < best[name]) best[name] = t;
-    }
-  }
-  std::map<std::string, double> best;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   office();
-  RatioReporter reporter;
+  taxslip::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto& best = reporter.best;
-  if (best.count("BM_PlainQuery"))
-    for (const char* name : {"BM_Cold", "BM_Warm", "BM_CutOff"})
-      if (best.count(name))
-        std::printf("%ld employees x 12 months, %s / one plain query (best of runs): %.2f\n", employees(), name,
-                    best.at(name) / best.at("BM_PlainQuery"));
+  for (const char* name : {"BM_Cold", "BM_Warm", "BM_CutOff"})
+    if (auto r = reporter.ratio(reporter.best(name), reporter.best("BM_PlainQuery")))
+      std::printf("%ld employees x 12 months, %s / one plain query (best of runs): %.2f\n", employees(), name, *r);
   benchmark::Shutdown();
   return 0;
 }

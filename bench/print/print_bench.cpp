@@ -9,6 +9,8 @@
 // Reports each path's time, the ratio (target at most 1.5) and the file size
 // per page.
 #include <benchmark/benchmark.h>
+
+#include "bench/support/ratio_reporter.h"
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <unistd.h>
@@ -170,29 +172,19 @@ BENCHMARK(BM_StraightCairoTemplates)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_PrintJobsTemplates)->Unit(benchmark::kMillisecond)->Iterations(3);
 #endif
 
-// Keeps each run's time per iteration by name, to report the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  taxslip::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (const char* pages : {"", "Templates"}) {
-    const auto straight = reporter.times.find(std::string("BM_StraightCairo") + pages + "/iterations:3");
-    const auto jobs = reporter.times.find(std::string("BM_PrintJobs") + pages + "/iterations:3");
-    if (straight == reporter.times.end() || jobs == reporter.times.end() || straight->second <= 0) continue;
+    const auto r = reporter.ratio(reporter.time(std::string("BM_PrintJobs") + pages + "/iterations:3"),
+                                  reporter.time(std::string("BM_StraightCairo") + pages + "/iterations:3"));
+    if (!r) continue;
     std::cout << "print jobs / straight cairo" << (*pages ? " (template pages)" : " (synthetic pages)") << ": "
-              << std::fixed << std::setprecision(2) << jobs->second / straight->second
-              << "x (target at most 1.5x)" << std::endl;
+              << std::fixed << std::setprecision(2) << *r << "x (target at most 1.5x)" << std::endl;
   }
   benchmark::Shutdown();
   return 0;

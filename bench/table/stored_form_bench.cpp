@@ -7,6 +7,8 @@
 // sync: each write is on disk when it returns). Prints the ratio at the end.
 // TAXSLIP_BENCH_EMPLOYEES overrides the number of employees.
 #include <benchmark/benchmark.h>
+
+#include "bench/support/ratio_reporter.h"
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -132,31 +134,16 @@ void BM_TableEngine(benchmark::State& state) {
 BENCHMARK(BM_PlainSqlite)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_TableEngine)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-// Keeps the fastest real time per benchmark to print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration) continue;
-      const std::string name = r.run_name.function_name;
-      const double t = r.GetAdjustedRealTime();
-      if (!best.count(name) || t < best[name]) best[name] = t;
-    }
-  }
-  std::map<std::string, double> best;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   office();
-  RatioReporter reporter;
+  taxslip::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (reporter.best.count("BM_TableEngine") && reporter.best.count("BM_PlainSqlite"))
-    std::printf("stored form of %ld employees, engine / plain SQLite (best of runs): %.2f\n", employees(),
-                reporter.best["BM_TableEngine"] / reporter.best["BM_PlainSqlite"]);
+  if (auto r = reporter.ratio(reporter.best("BM_TableEngine"), reporter.best("BM_PlainSqlite")))
+    std::printf("stored form of %ld employees, engine / plain SQLite (best of runs): %.2f\n", employees(), *r);
   benchmark::Shutdown();
   return 0;
 }
