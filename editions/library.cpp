@@ -3,6 +3,8 @@
 // Registers the library's exported functions, the entry's and each edition's.
 #include "editions/library.h"
 
+#include "editions/V25/exports.h"
+#include "editions/V26/exports.h"
 #include "editions/V27/exports.h"
 #include "entry/entry_exports.h"
 
@@ -10,6 +12,8 @@ namespace taxslip {
 
 void registerExports(host::ExportTable& table) {
   registerEntryExports(table);
+  registerV25Exports(table);
+  registerV26Exports(table);
   registerV27Exports(table);
 }
 

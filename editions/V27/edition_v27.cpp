@@ -69,6 +69,7 @@ constexpr Edition kV27{
     .label = "V27",
     .codecKey = "27",
     .pit5Wersja = 27,
+    .entrySlots = 151,
     .formDataSlots = 151,
     .pages = {{
         {38, "PIT11-27-1", 0},
@@ -82,6 +83,7 @@ constexpr Edition kV27{
     .page2Rules = kPage2Rules,
     .page2ZeroRows = kPage2ZeroRows,
     .page3Rules = kPage3Rules,
+    .page2CopiesPage3 = false,
     .page2RunsPage3Handler = true,
     .updateEntry = "AKTUALIZUJPIT11V27",
     .edeclEntry = "URUCHOMPIT11V27ED",

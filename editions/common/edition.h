@@ -5,7 +5,8 @@
 // the derived boxes of its amount pages, its codec key and the exported names
 // its buttons call. The algorithms of editions/common take a `const Edition&`
 // and hold nothing of their own; each edition keeps one constexpr Edition in
-// its own directory (editions/V27/edition_v27.h).
+// its own directory (editions/V27/edition_v27.h, editions/V26/edition_v26.h,
+// editions/V25/edition_v25.h).
 #pragma once
 
 #include <array>
@@ -57,7 +58,8 @@ struct Edition {
   std::string_view label;     // "V27"
   std::string_view codecKey;  // the stored-form codec's edition key, "27"
   double pit5Wersja;          // what the window entry writes into Pit5Wersja
-  int formDataSlots;          // slots of FormData that the window entry empties and the reader keeps
+  int entrySlots;             // FormData is made at least this long and emptied to here by the window entry
+  int formDataSlots;          // FormData holds exactly this many slots after a read of the stored form
   std::array<PageSpec, kPageCount> pages;
   int ordZuSlotBase;          // ORD-ZU attachment field i in FormData slot ordZuSlotBase + i
   int ordZuFields;
@@ -65,6 +67,7 @@ struct Edition {
   std::span<const BoxRule> page2Rules;    // in the order they run
   std::span<const ZeroRow> page2ZeroRows;
   std::span<const BoxRule> page3Rules;    // run before the change is confirmed
+  bool page2CopiesPage3;                  // page-2 rules write boxes of page 3: the page-2 handler stores page 3 too
   bool page2RunsPage3Handler;             // the page-2 handler ends by running the page-3 handler
   // Exported functions the host's form buttons run, found by name when pressed.
   std::string_view updateEntry;  // FormPrzyciskAkt

@@ -151,6 +151,7 @@ void page2Change(const Edition& e, const Value& a, const Value& b, const Value& 
   setZeroEntryFlags(e.page2ZeroRows);
   keepBox28Consistent(e);
   copyPageIntoFormData(e, 2);
+  if (e.page2CopiesPage3) copyPageIntoFormData(e, 3);
   page(2)->PrzerysujPola(x, b);
   if (e.page2RunsPage3Handler) page3Change(e, a, b, Z, x);
 }

@@ -22,6 +22,9 @@ namespace taxslip::editions {
 using host::Value;
 
 void page1Change(const Edition& e, const Value& a, const Value& b, const Value& Z, const Value& x);
+// Runs the page-2 rules and zero-entry rows, keeps box 28 consistent, stores
+// page 2 (and page 3 when e.page2CopiesPage3) and redraws page 2; then runs
+// the page-3 handler when e.page2RunsPage3Handler.
 void page2Change(const Edition& e, const Value& a, const Value& b, const Value& Z, const Value& x);
 // Runs the page-3 rules before it asks FORMULARZZMIANA, so a refused change
 // leaves the recomputed boxes on the page but not in FormData.

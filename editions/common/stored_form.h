@@ -20,7 +20,10 @@ namespace taxslip::editions {
 
 // FormData becomes the slots stored for record TaxslipPracownik, exactly
 // e.formDataSlots of them, each a text trimmed of blanks at both ends (a slot
-// that was no text or began with the character of code 0 is ""). A record
+// that was no text or began with the character of code 0 is ""). A stored
+// form of fewer slots keeps them in place, padded with empty texts, so that
+// the next save does not overwrite what was stored; one of more slots is cut
+// to the first e.formDataSlots. A record
 // number that names no record, an empty memo, another edition's or a damaged
 // value, or a runtime error in the decoding gives an empty form; nothing is
 // shown to the user.

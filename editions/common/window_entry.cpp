@@ -184,7 +184,7 @@ bool openFormWindow(const Edition& e, Args& args) {
   h.Pit5Wersja = e.pit5Wersja;
   h.FormWersja = kFormKind;
 
-  const size_t slots = static_cast<size_t>(e.formDataSlots);
+  const size_t slots = static_cast<size_t>(e.entrySlots);
   if (h.FormData.size() < slots) h.FormData = Value::array(host::Array(slots));
   for (size_t i = 1; i <= slots; ++i) h.FormData.at(i) = Value("");
   host::USUNBLOKIOBSLUGIFORMULARZA();

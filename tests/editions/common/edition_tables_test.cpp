@@ -9,15 +9,18 @@
 #include <set>
 #include <string>
 
+#include "editions/V25/edition_v25.h"
+#include "editions/V26/edition_v26.h"
 #include "editions/V27/edition_v27.h"
 #include "editions/common/edition.h"
 #include "host/templates/replikator.h"
+#include "host/templates/template_store.h"
 #include "host/vars/host.h"
 
 namespace taxslip::editions {
 namespace {
 
-const Edition* const kEditions[] = {&v27::edition()};
+const Edition* const kEditions[] = {&v25::edition(), &v26::edition(), &v27::edition()};
 
 // Every box the edition's map binds, with its page and field numbers.
 std::map<int, std::vector<std::pair<int, int>>> boundBoxes(const Edition& e) {
@@ -41,7 +44,8 @@ TEST(EditionTables, PagesMatchTheirTemplatesAndOwnTheirSlots) {
     std::set<int> slots;
     auto claim = [&](int slot, const std::string& what) {
       EXPECT_GE(slot, 1) << what;
-      EXPECT_LE(slot, e->formDataSlots) << what;
+      EXPECT_LE(slot, e->entrySlots) << what << ": the window entry empties it";
+      EXPECT_LE(e->entrySlots, e->formDataSlots);
       EXPECT_TRUE(slots.insert(slot).second) << what << " shares slot " << slot;
     };
     for (int p = 1; p <= kPageCount; ++p) {
@@ -79,6 +83,39 @@ TEST(EditionTables, TheBoxMapBindsEachFieldOnceAndTheRulesNameBoundBoxes) {
     for (const ZeroRow& row : e->page2ZeroRows) {
       for (int b : row.boxes) EXPECT_TRUE(bound(b)) << b;
       for (int b : row.sources) EXPECT_TRUE(bound(b)) << b;
+    }
+  }
+}
+
+// The box and cell that a template prints beside each field are the ones the
+// edition's map binds to that field: every template field with a box is
+// bound to it, and nothing is bound to a field the template gives no box.
+TEST(EditionTables, TheBoxMapAgreesWithTheTemplates) {
+  host::HostScope scope;
+  for (const Edition* e : kEditions) {
+    SCOPED_TRACE(std::string(e->label));
+    std::map<std::pair<int, int>, std::pair<int, int>> boxOfField;  // (page, field) -> (box, cell)
+    for (const BoxBinding& row : e->boxMap) {
+      if (row.cells > 0) {
+        for (int c = 1; c <= row.cells; ++c) boxOfField[{row.page, row.firstField + c - 1}] = {row.firstBox, c};
+        continue;
+      }
+      for (int b = row.firstBox; b <= row.lastBox; ++b) boxOfField[{row.page, row.firstField + (b - row.firstBox)}] = {b, 0};
+    }
+    for (int p = 1; p <= kPageCount; ++p) {
+      auto page = host::current().service<host::TemplateStore>().load(e->page(p).templateName);
+      ASSERT_TRUE(page.isOk()) << page.status().message();
+      for (const host::FieldDefinition& field : (*page)->fields) {
+        if (field.number > e->page(p).fields) continue;
+        SCOPED_TRACE("page " + std::to_string(p) + " field " + std::to_string(field.number));
+        const auto bound = boxOfField.find({p, field.number});
+        if (field.box == 0) {
+          EXPECT_EQ(bound, boxOfField.end());
+          continue;
+        }
+        ASSERT_NE(bound, boxOfField.end());
+        EXPECT_EQ(bound->second, std::make_pair(field.box, field.cell));
+      }
     }
   }
 }

@@ -1,0 +1,68 @@
+// File: editions/V25/edition_v25.cpp
+//
+// Edition V25 as data. Page 2 has 54 fields (boxes 29 to 82, the sum of the
+// exempt incomes in box 82 last), page 3 has 11 (boxes 83 to 91). Pages 2 and
+// 3 are not chained: boxes 83 and 86 follow page-3 edits only.
+//
+// FormData: the window entry empties 150 slots; a read leaves 151. Page-1
+// field i in slot i, page-2 field i in slot 38 + i, page-3 field i in slot
+// 92 + i, ORD-ZU field i in slot 110 + i; slots 104-110 and 123-151 belong to
+// no field. A stored form of fewer than 151 slots is read with its slots kept
+// and padded (it used to be thrown away, so the next save lost it).
+#include "editions/V25/edition_v25.h"
+
+#include "editions/V25/amount_rules.h"
+
+namespace taxslip::v25 {
+namespace {
+
+using editions::BoxBinding;
+using editions::Edition;
+
+// Box -> page field. Boxes 2 and 3 and page-1 fields 5 to 7 are bound to
+// nothing; page 4 has no fields.
+constexpr BoxBinding kBoxMap[] = {
+    // boxes   page first  cells
+    {1,   1,   1,   1,     4},   // payer's identifier: choice, NIP, PESEL, reference number
+    {4,   9,   1,   8,     0},
+    {10,  10,  1,   14,    2},   // natural-person payer: name, date of birth
+    {11,  11,  1,   16,    0},
+    {12,  12,  1,   17,    3},   // taxpayer's identifier: choice, NIP, PESEL
+    {13,  27,  1,   20,    0},
+    {28,  28,  1,   35,    4},   // one choice of four
+    {29,  82,  2,   1,     0},
+    {83,  89,  3,   1,     0},
+    {90,  90,  3,   8,     2},   // signer
+    {91,  91,  3,   10,    2},
+};
+
+constexpr Edition kV25{
+    .label = "V25",
+    .codecKey = "25",
+    .pit5Wersja = 2019,
+    .entrySlots = 150,
+    .formDataSlots = 151,
+    .pages = {{
+        {38, "PIT11-25-1", 0},
+        {54, "PIT11-25-2", 38},
+        {11, "PIT11-25-3", 92},
+        {0,  "PIT11-25-4", 0},    // no fields, no slots
+    }},
+    .ordZuSlotBase = 110,
+    .ordZuFields = 12,
+    .boxMap = kBoxMap,
+    .page2Rules = v25::kPage2Rules,
+    .page2ZeroRows = v25::kPage2ZeroRows,
+    .page3Rules = v25::kPage3Rules,
+    .page2CopiesPage3 = false,
+    .page2RunsPage3Handler = false,
+    .updateEntry = "AKTUALIZUJPIT11V25",
+    .edeclEntry = "URUCHOMPIT11V25ED",
+    .printEntry = "DRUKUJFORMULARZPIT11V25",
+};
+
+}  // namespace
+
+const editions::Edition& edition() { return kV25; }
+
+}  // namespace taxslip::v25

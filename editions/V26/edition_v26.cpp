@@ -1,0 +1,70 @@
+// File: editions/V26/edition_v26.cpp
+//
+// Edition V26 as data. Boxes 1 to 91 mean what they mean in edition V25; only
+// box 82 sits elsewhere: page 2 has 53 fields (boxes 29 to 81) and page 3 12
+// (box 82 first, then 83 to 91), so the page-2 handler, which sums box 82,
+// stores page 3 as well. Pages 2 and 3 are not chained: boxes 83 and 86
+// follow page-3 edits only.
+//
+// FormData: the window entry empties 150 slots; a read leaves 151. Page-1
+// field i in slot i, page-2 field i in slot 38 + i, page-3 field i in slot
+// 92 + i, ORD-ZU field i in slot 110 + i; slots 92, 105-110 and 123-151
+// belong to no field. A stored form of fewer than 151 slots is read with its
+// slots kept and padded (it used to be thrown away, so the next save lost it).
+#include "editions/V26/edition_v26.h"
+
+#include "editions/V25/amount_rules.h"
+
+namespace taxslip::v26 {
+namespace {
+
+using editions::BoxBinding;
+using editions::Edition;
+
+// Box -> page field. Boxes 2 and 3 and page-1 fields 5 to 7 are bound to
+// nothing; page 4 has no fields.
+constexpr BoxBinding kBoxMap[] = {
+    // boxes   page first  cells
+    {1,   1,   1,   1,     4},   // payer's identifier: choice, NIP, PESEL, reference number
+    {4,   9,   1,   8,     0},
+    {10,  10,  1,   14,    2},   // natural-person payer: name, date of birth
+    {11,  11,  1,   16,    0},
+    {12,  12,  1,   17,    3},   // taxpayer's identifier: choice, NIP, PESEL
+    {13,  27,  1,   20,    0},
+    {28,  28,  1,   35,    4},   // one choice of four
+    {29,  81,  2,   1,     0},
+    {82,  89,  3,   1,     0},   // box 82 opens page 3
+    {90,  90,  3,   9,     2},   // signer
+    {91,  91,  3,   11,    2},
+};
+
+constexpr Edition kV26{
+    .label = "V26",
+    .codecKey = "26",
+    .pit5Wersja = 2019,           // the same value as edition V25's
+    .entrySlots = 150,
+    .formDataSlots = 151,
+    .pages = {{
+        {38, "PIT11-26-1", 0},
+        {53, "PIT11-26-2", 38},
+        {12, "PIT11-26-3", 92},
+        {0,  "PIT11-26-4", 0},    // no fields, no slots
+    }},
+    .ordZuSlotBase = 110,
+    .ordZuFields = 12,
+    .boxMap = kBoxMap,
+    .page2Rules = v25::kPage2Rules,       // box 82 among them lies on page 3 here
+    .page2ZeroRows = v25::kPage2ZeroRows,
+    .page3Rules = v25::kPage3Rules,
+    .page2CopiesPage3 = true,
+    .page2RunsPage3Handler = false,
+    .updateEntry = "AKTUALIZUJPIT11V26",
+    .edeclEntry = "URUCHOMPIT11V26ED",
+    .printEntry = "DRUKUJFORMULARZPIT11V26",
+};
+
+}  // namespace
+
+const editions::Edition& edition() { return kV26; }
+
+}  // namespace taxslip::v26

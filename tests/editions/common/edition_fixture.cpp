@@ -1,0 +1,164 @@
+// File: tests/editions/common/edition_fixture.cpp
+#include "tests/editions/common/edition_fixture.h"
+
+#include <unistd.h>
+
+#include "host/table/writer.h"
+
+namespace host {
+void PrintTo(const Value& v, std::ostream* os) {
+  switch (v.kind()) {
+    case Kind::Nothing: *os << "nothing"; break;
+    case Kind::Logical: *os << (v.logical() ? ".T." : ".F."); break;
+    case Kind::Number: *os << v.number(); break;
+    case Kind::Text: *os << '"' << v.text() << '"'; break;
+    case Kind::Array: *os << "array of " << v.size(); break;
+    default: *os << kindLetter(v.kind()); break;
+  }
+}
+}  // namespace host
+
+namespace editions_test {
+
+std::string caseName(const ::testing::TestParamInfo<EditionCase>& info) { return info.param.label; }
+void PrintTo(const EditionCase& c, std::ostream* os) { *os << c.label; }
+
+EditionTest::EditionTest() {
+  const std::string y = std::to_string(year());
+  std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  for (char& c : test)
+    if (c == '/') c = '-';
+  office = std::filesystem::temp_directory_path() /
+           ("taxslip-" + std::string(edition().label) + "-" + std::to_string(::getpid()) + "-" + test);
+  std::filesystem::remove_all(office);
+  std::filesystem::create_directories(office / "FIRMA" / y);
+  Host& h = scope.host();
+  h.KatalogBiura = office.string();
+  h.KatalogKorzenia = (office / "FIRMA").string() + "/";
+  h.KatalogDanych = (office / "FIRMA" / y).string() + "/";
+  h.RokKsiegowy = year();
+  h.GOkno = Value(std::make_shared<MainWindow>());
+  akt = std::make_shared<FormButton>("Aktualizuj");
+  edecl = std::make_shared<FormButton>("E-deklaracja");
+  druk = std::make_shared<FormButton>("Drukuj");
+  h.FormPrzyciskAkt = Value(akt);
+  h.FormPrzyciskEDeklaracja = Value(edecl);
+  h.FormPrzyciskDruk = Value(druk);
+  edition().registerExports(exports());
+}
+
+EditionTest::~EditionTest() {
+  tables().closeAll();
+  std::filesystem::remove_all(office);
+}
+
+std::string EditionTest::name(std::string_view pattern) const {
+  std::string out(pattern);
+  const size_t star = out.find('*');
+  if (star != std::string::npos) out.replace(star, 1, edition().label);
+  return out;
+}
+
+Value EditionTest::call(std::string_view pattern, std::vector<Value> args) {
+  return exports().call(name(pattern), std::move(args));
+}
+
+std::vector<Employee> EditionTest::searchEmployees() const {
+  const int y = year();
+  return {
+      {"Alfa", "Adam", Date::of(y - 6, 1, 1), Date::of(y - 1, 12, 31)},
+      {"Beta", "Barbara", Date::of(y + 1, 1, 2), Date()},
+      {"Gamma", "Gerard", Date::of(y - 3, 1, 1), Date::of(y, 1, 1)},
+      {"Delta", "Dorota", Date::of(y - 2, 5, 1), Date()},
+  };
+}
+
+void EditionTest::makeEmployees(const std::vector<Employee>& employees) {
+  auto w = TableWriter::create(host().KatalogDanych, "PRACOW");
+  ASSERT_TRUE(w.isOk()) << w.status().message();
+  double id = 0;
+  for (const Employee& e : employees) {
+    ASSERT_TRUE(w->append({{"ID", ++id},
+                           {"NAZWISKO", e.surname},
+                           {"IMIE_P", e.firstName},
+                           {"DATA_ZA", e.hired},
+                           {"DATA_ZW", e.left}})
+                    .isOk());
+  }
+  ASSERT_TRUE(w->finish().isOk());
+}
+
+bool EditionTest::open(Value record, Value preview) {
+  return call("URUCHOMPIT11*", {Value(), Value(), record, preview}).isTrue();
+}
+
+void EditionTest::edit(int p, int field, std::string_view text) {
+  ASSERT_TRUE(window());
+  Status s = window()->editField(p, field, text);
+  ASSERT_TRUE(s.isOk()) << s.message();
+}
+
+void EditionTest::editBox(int box, int cell, std::string_view text) {
+  ASSERT_TRUE(window());
+  Status s = window()->editBox(box, cell, text);
+  ASSERT_TRUE(s.isOk()) << s.message();
+}
+
+std::string EditionTest::memo(double record) {
+  WorkArea& t = tables().open(host().KatalogDanych, "PRACOW");
+  t.goTo(record);
+  std::string bytes = t.memo("TAXSLIP");
+  tables().close(t);
+  return bytes;
+}
+
+Array EditionTest::storedSlots(double record) {
+  auto decoded = decodeFormData(memo(record), "PIT11", edition().edition().codecKey);
+  if (!decoded.isOk() || !decoded->has_value()) return {};
+  return **decoded;
+}
+
+void EditionTest::store(double record, const Array& slots, std::string_view key) {
+  storeRaw(record, encodeFormData(slots, "PIT11", key.empty() ? edition().edition().codecKey : key));
+}
+
+void EditionTest::storeRaw(double record, const std::string& bytes) {
+  WorkArea& t = tables().open(host().KatalogDanych, "PRACOW");
+  t.goTo(record);
+  Status s = t.writeMemo("TAXSLIP", bytes);
+  tables().close(t);
+  ASSERT_TRUE(s.isOk()) << s.message();
+}
+
+std::vector<std::string> EditionTest::failures() {
+  std::vector<std::string> out;
+  for (const auto& m : host().recordingUi().messages)
+    if (m.kind == MessageKind::Failure) out.push_back(m.text);
+  return out;
+}
+
+}  // namespace editions_test
+
+namespace editions_test {
+
+std::vector<FormulaRow> amountFormulasOf2019And2020(size_t box82Slot, size_t box83Slot, size_t box86Slot) {
+  return {
+      {"income less costs", {{29, "1000.00"}, {30, "250.00"}}, {{31, "750.00"}},
+       {{31, true}, {32, true}, {33, true}, {38, false}}, {{39, "1000.00"}, {41, "750.00"}}},
+      {"costs above income give nothing", {{29, "100"}, {30, "300"}}, {{31, ""}}, {{31, true}}, {}},
+      {"box 44 copies 43, also below zero", {{43, "-12.50"}}, {{44, "-12.50"}}, {{44, true}, {46, true}}, {}},
+      {"box 60 adds 62", {{59, "1"}, {62, "2"}, {63, "0.5"}}, {{60, "2.50"}}, {{60, true}, {61, true}}, {}},
+      {"box 66 never below zero, flagged by 64 or 65", {{64, "100.00"}, {65, "150.00"}}, {{66, ""}},
+       {{66, true}, {67, true}, {68, true}}, {}},
+      {"box 65 alone flags its row", {{65, "5"}}, {{66, ""}}, {{66, true}, {68, true}}, {}},
+      {"boxes 68 and 72 are entered, not derived", {{67, "4"}, {70, "9"}, {71, "1"}}, {{68, ""}, {72, ""}},
+       {{72, false}}, {}},
+      {"box 82 sums 75, 77, 79 and 81 and is stored at once", {{75, "10"}, {77, "20"}, {79, "30"}, {81, "40.5"}},
+       {{82, "100.50"}}, {}, {{box82Slot, "100.50"}}},
+      {"box 82 is not limited", {{75, "-10"}}, {{82, "-10.00"}}, {}, {{box82Slot, "-10.00"}}},
+      {"box 83 at most 3800", {{83, "5000"}}, {{83, "3800.00"}}, {}, {{box83Slot, "3800.00"}}},
+      {"box 86 sums 87 and 88", {{87, "10"}, {88, "20"}}, {{86, "30.00"}}, {}, {{box86Slot, "30.00"}}},
+  };
+}
+
+}  // namespace editions_test
