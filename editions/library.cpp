@@ -6,6 +6,7 @@
 #include "editions/V25/exports.h"
 #include "editions/V26/exports.h"
 #include "editions/V27/exports.h"
+#include "editions/V27/edeclaration_exports.h"
 #include "entry/entry_exports.h"
 
 namespace taxslip {
@@ -15,6 +16,7 @@ void registerExports(host::ExportTable& table) {
   registerV25Exports(table);
   registerV26Exports(table);
   registerV27Exports(table);
+  registerV27EDeclarationExports(table);
 }
 
 }  // namespace taxslip
