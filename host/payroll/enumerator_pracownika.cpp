@@ -71,6 +71,12 @@ void ENUMERATORPRACOWNIKA::openSource(const Source& s) {
     closeArea();
     return;
   }
+  // Only the record itself in its own business and year: found by its ID
+  // without visiting every record, so a fill over many employees stays linear.
+  if (s.home && !lWszyscy) {
+    records_ = a.recordsWhere({{"ID", Value(nPracownikID)}});
+    return;
+  }
   const PersonKey person = PersonKey::of(cNIP, cPESEL, cImie, cNazwisko);
   for (long r = 1, count = a.recCount(); r <= count; ++r) {
     a.goTo(static_cast<double>(r));
