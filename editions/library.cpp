@@ -7,6 +7,7 @@
 #include "editions/V26/exports.h"
 #include "editions/V27/exports.h"
 #include "editions/V27/edeclaration_exports.h"
+#include "editions/V27/fill_exports.h"
 #include "entry/entry_exports.h"
 
 namespace taxslip {
@@ -17,6 +18,7 @@ void registerExports(host::ExportTable& table) {
   registerV26Exports(table);
   registerV27Exports(table);
   registerV27EDeclarationExports(table);
+  registerV27FillExports(table);
 }
 
 }  // namespace taxslip

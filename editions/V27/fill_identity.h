@@ -1,0 +1,66 @@
+// File: editions/V27/fill_identity.h
+//
+// The identification part of the V27 fill from payroll: the payer's boxes
+// (1, 8, 9, 10) from the firm table FIRMA or from a partner of WSPOLNIK, the
+// taxpayer's boxes (4 to 7, 11 to 27) from the open employee's record of
+// PRACOW, and their copies into the ORD-ZU attachment page when one is open.
+// Each opens its table, reads, writes the boxes through FMapa and closes it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/runtime/date.h"
+#include "host/table/work_area.h"
+
+namespace taxslip::v27 {
+
+// What the fill keeps of the open employee's record for the whole call.
+// Texts as stored (blank-padded), not trimmed.
+struct KeptEmployee {
+  double id = 0;
+  std::string nip, pesel, typUmowy, imie, nazwisko;
+  host::Date dataZa;
+  double kosztUp = 0;
+  bool employedToYearEnd = false;  // DATA_ZW is empty
+};
+
+// What the fill keeps of a partner who is the payer (as stored).
+struct KeptPartner {
+  std::string nazwisko, imie;
+};
+
+// The firm is the payer: the firm's record of FIRMA (the record current once
+// the table is open) into boxes 1, 8, 9 and 10; box 9 is the full name with
+// every "#" read as a blank.
+void fillFirmPayer();
+
+// A partner is the payer: record `record` of WSPOLNIK (in its index order 1)
+// into boxes 1, 8, 9 and 10. A number that names no record reads as a
+// partner with empty fields.
+KeptPartner fillPartnerPayer(double record);
+
+// The taxpayer: record TaxslipPracownik of PRACOW into boxes 4 to 6 and 11 to
+// 27; box 7 becomes "1" only when it is empty (a stored correction stays).
+KeptEmployee fillTaxpayer();
+
+// A table of the current data directory opened with OTWORZZBIOR for the
+// lifetime of the guard and closed with ZAMKNIJZBIOR on every path (a table
+// that cannot be read raises a RuntimeError at its first field read).
+class OpenedTable {
+ public:
+  explicit OpenedTable(std::string_view name);
+  ~OpenedTable();
+  OpenedTable(const OpenedTable&) = delete;
+  OpenedTable& operator=(const OpenedTable&) = delete;
+  host::WorkArea& area() { return area_; }
+
+ private:
+  host::WorkArea& area_;
+};
+
+// DDMMYYYY of a date as the ORD-ZU attachment holds birth dates; "" for the
+// empty date.
+std::string compactDate(const host::Date& d);
+
+}  // namespace taxslip::v27
