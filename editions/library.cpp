@@ -3,7 +3,9 @@
 // Registers the library's exported functions, the entry's and each edition's.
 #include "editions/library.h"
 
+#include "editions/V25/edeclaration_exports.h"
 #include "editions/V25/exports.h"
+#include "editions/V26/edeclaration_exports.h"
 #include "editions/V26/exports.h"
 #include "editions/V27/exports.h"
 #include "editions/V27/edeclaration_exports.h"
@@ -15,7 +17,9 @@ namespace taxslip {
 void registerExports(host::ExportTable& table) {
   registerEntryExports(table);
   registerV25Exports(table);
+  registerV25EDeclarationExports(table);
   registerV26Exports(table);
+  registerV26EDeclarationExports(table);
   registerV27Exports(table);
   registerV27EDeclarationExports(table);
   registerV27FillExports(table);

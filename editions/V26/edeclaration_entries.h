@@ -1,0 +1,21 @@
+// File: editions/V26/edeclaration_entries.h
+//
+// The e-declaration button's actions of edition V26, which create and
+// activate the declaration: the menu, the single declaration for the open
+// employee and the collective one for the employees chosen in
+// PIT11V26WYBIERZWIELUPRACOWNIKOW (see editions/common/edeclaration_entries.h).
+#pragma once
+
+#include "host/runtime/value.h"
+
+namespace taxslip::v26 {
+
+// Pops up the menu at the button; answers nothing.
+host::Value URUCHOMPIT11V26ED(const host::Value& przycisk);
+// A new EDeklaracjaPit11v26 for the open employee, activated.
+host::Value URUCHOMPIT11V26EDDLAJEDNEGO();
+// The chooser, then a collective EDeklaracjaPit11v26, activated; the failure
+// message when no employee is chosen.
+host::Value URUCHOMPIT11V26EDDLAWIELU();
+
+}  // namespace taxslip::v26

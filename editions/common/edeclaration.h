@@ -1,0 +1,120 @@
+// File: editions/common/edeclaration.h
+//
+// The e-declaration that editions V25 and V26 share, driven by an edition's
+// tables (edeclaration_tables.h): the declaration (PIT-11 for the open
+// employee, PIT-11Z for the employees in aPit11WieluPracownikow when
+// `lZbiorcza` is true), its header and the taxpayer's identifier with the
+// kind of tax obligation and the foreign identity number. Everything is read
+// from the form open in the window through the box map in FMapa (box n is
+// position P_n).
+//
+// Each edition derives its three classes from these (with its own class
+// names, whose class objects derive directly from the form library's
+// EDEKLARACJA, EDEKLARACJANAGLOWEK and EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ)
+// and says which header and identifier classes its declaration makes. The
+// methods are split over: the build (edeclaration_build.cpp), one taxpayer's
+// positions (edeclaration_positions.cpp), the display name and window rows
+// (edeclaration_display.cpp) and the preview of a signed declaration
+// (edeclaration_preview.cpp).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "editions/common/edeclaration_tables.h"
+#include "host/edecl/edeklaracja.h"
+#include "host/form/box_map.h"
+
+namespace taxslip::editions {
+
+class NaglowekPit11Rodziny : public host::EDeklaracjaNaglowek {
+ public:
+  explicit NaglowekPit11Rodziny(const EDeclarationEdition& wydanie) : wydanie_(wydanie) {}
+  using host::EDeklaracjaNaglowek::Stworz;
+  // Form code, system code, "PIT", "Z" and schema version; the variant; the
+  // purpose from box 7 (position P_7); the year from box 4, trimmed; no
+  // period; the office code prepared from box 6, "0000" for a collective
+  // declaration. Then the base's Stworz; answers the header.
+  std::shared_ptr<host::EDeklaracjaNaglowek> Stworz(bool lZbiorcza);
+
+ private:
+  const EDeclarationEdition& wydanie_;
+};
+
+class IdentyfikatorPit11Rodziny : public host::EDeklaracjaIdentyfikatorOsobyFizycznej {
+ public:
+  std::string cRodzajObowiazkuPodatkowego_Wartosc, cRodzajObowiazkuPodatkowego_Poz;
+  std::string cZagranicznyNrID_Wartosc, cZagranicznyNrID_Poz;
+  std::string cRodzajNrID_Wartosc, cRodzajNrID_Poz;
+  std::string cKodKrajuWydaniaNrID_Wartosc, cKodKrajuWydaniaNrID_Poz;
+
+  // The base's Init, then the eight members above "".
+  std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej> Init() override;
+  // The base's element, then, only when the foreign number is not "", NrId,
+  // RodzajNrId and KodKrajuWydania (each with "poz" when its position name
+  // is not ""). The obligation kind is not written here (it is P_11).
+  host::XmlElementRef StworzXML(const host::XmlElementRef& parent, const std::string& przedrostekRodzica) override;
+  // Reading a signed declaration back: NrId, RodzajNrId, KodKrajuWydania.
+  void WczytajDodatkowyElement(const std::string& nazwa, const std::string& tresc, const std::string& poz) override;
+};
+
+class EDeklaracjaPit11Rodziny : public host::EDeklaracja {
+ public:
+  explicit EDeklaracjaPit11Rodziny(const EDeclarationEdition& wydanie) : wydanie_(wydanie) {}
+  const EDeclarationEdition& wydanie() const { return wydanie_; }
+
+  // Header (made once per object), payer, taxpayer or collective positions,
+  // ORD-ZU attachment, then the base's Stworz. A collective build switches
+  // the open employee through the edition's PIT11<label>PRZECZYTAJ: the
+  // first switch saves the form open before, later ones do not, and the last
+  // one opens again (saving) the employee open before the run.
+  std::shared_ptr<host::EDeklaracja> Stworz() override;
+  // The base's root with the edition's namespaces, in the table's order.
+  host::XmlElementRef StworzXML() override;
+  // Writes a single declaration's taxpayer as Podmiot2; sets the prefixes
+  // of the collective positions' taxpayers. Answers (and keeps in
+  // oXMLDeklaracja) what the base answers.
+  host::Value StworzPoPodmiocieXML(const host::XmlElementRef& parent = nullptr) override;
+  // The edition's collective system code when lZbiorcza, else the base's.
+  std::string PobierzKodSystemowy() override;
+
+  // "PIT-11 dla NIP Surname Name", "PIT-11Z", " korekta" for purpose 2;
+  // "Nieokreślony" without a header or its form code.
+  std::string PobierzKodNazwe() override;
+  host::Value WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& wiersze) override;
+  bool MoznaObejrzecFormularz() override { return true; }
+  // Closes the open form, keeps the declaration, the reference number and the
+  // signer in the host variables, opens the edition's window read-only and
+  // refills it. Answers nothing.
+  host::Value ObejrzyjFormularz(const host::Value& numerReferencyjny, const host::Value& v1, const host::Value& v2,
+                                const host::Value& v3) override;
+  // Writes the boxes of the open form from the declaration (nothing when
+  // FormWersja is not 10). A part the declaration lacks (payer identity,
+  // header, taxpayer, address; a collective position number out of range
+  // falls back to the declaration's own taxpayer, which it may lack) is
+  // skipped: its boxes keep what they held. Answers the declaration.
+  host::Value WypelnijFormularzPodgladu();
+
+  // The taxpayer and positions of the form now open, on `oCel` (the
+  // declaration or the current collective position). Answers the declaration.
+  host::Value StworzPozycjeDotPracownikaZFormularza(host::EDeklaracjaCel& oCel);
+
+ protected:
+  // The edition's own header and taxpayer identifier classes.
+  virtual std::shared_ptr<NaglowekPit11Rodziny> nowyNaglowek() const = 0;
+  virtual std::shared_ptr<IdentyfikatorPit11Rodziny> nowyIdentyfikator() const = 0;
+  virtual const host::ClassObject& klasaNaglowka() const = 0;
+
+ private:
+  void StworzPlatnika(host::FORMMAPA& mapa);
+  const EDeclarationEdition& wydanie_;
+};
+
+// The box map in FMapa; a RuntimeError when FMapa holds none.
+host::FORMMAPA& mapaFormularza();
+
+// An exported name of the edition: "*" in `wzor` becomes its label
+// ("PIT11*PRZECZYTAJ" -> "PIT11V26PRZECZYTAJ").
+std::string nazwaWydania(const EDeclarationEdition& wydanie, std::string_view wzor);
+
+}  // namespace taxslip::editions

@@ -1,0 +1,207 @@
+// File: editions/common/edeclaration_build.cpp
+//
+// The build of the shared e-declaration: the header, the taxpayer
+// identifier's extra elements, the declaration's Stworz with the payer and
+// the collective run, its namespaces, Podmiot2 and system code.
+#include "editions/common/edeclaration.h"
+
+#include "host/edecl/ordzu.h"
+#include "host/exports/exports.h"
+#include "host/form/ordzu.h"
+#include "host/runtime/error.h"
+#include "host/runtime/text.h"
+#include "host/vars/host.h"
+
+namespace taxslip::editions {
+
+using host::EDeklaracja;
+using host::Value;
+using host::XmlElementRef;
+
+host::FORMMAPA& mapaFormularza() {
+  auto mapa = host::current().FMapa.as<host::FORMMAPA>();
+  if (!mapa) throw host::RuntimeError("e-deklaracja: FMapa holds no box map");
+  return *mapa;
+}
+
+std::string nazwaWydania(const EDeclarationEdition& wydanie, std::string_view wzor) {
+  std::string out;
+  for (char c : wzor) {
+    if (c == '*')
+      out += wydanie.label;
+    else
+      out += c;
+  }
+  return out;
+}
+
+// --- header -----------------------------------------------------------------
+
+std::shared_ptr<host::EDeklaracjaNaglowek> NaglowekPit11Rodziny::Stworz(bool lZbiorcza) {
+  host::FORMMAPA& mapa = mapaFormularza();
+  oKodFormularza = std::make_shared<host::EDeklaracjaNaglowekKodFormularza>();
+  oKodFormularza->Stworz(std::string(lZbiorcza ? wydanie_.kodFormularzaZbiorczej : wydanie_.kodFormularza),
+                         std::string(wydanie_.kodSystemowy), "PIT", "Z",
+                         std::string(lZbiorcza ? wydanie_.wersjaSchemyZbiorczej : wydanie_.wersjaSchemyPojedynczej));
+  cWariantFormularza = std::string(wydanie_.wariant);
+  lCelZlozeniaWymagany = true;
+  cCelZlozenia = mapa.T(7);
+  cCelZlozeniaPoz = "P_7";
+  cRok = host::trim(mapa.T(4));
+  cOkresOd.clear();
+  cOkresDo.clear();
+  cKodUrzedu = lZbiorcza ? "0000" : EDeklaracja::PrzygotujKodUrzedu(mapa.T(6));
+  return host::EDeklaracjaNaglowek::Stworz();
+}
+
+// --- the taxpayer's identifier ---------------------------------------------
+
+std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej> IdentyfikatorPit11Rodziny::Init() {
+  auto self = host::EDeklaracjaIdentyfikatorOsobyFizycznej::Init();
+  for (std::string* m : {&cRodzajObowiazkuPodatkowego_Wartosc, &cRodzajObowiazkuPodatkowego_Poz, &cZagranicznyNrID_Wartosc,
+                         &cZagranicznyNrID_Poz, &cRodzajNrID_Wartosc, &cRodzajNrID_Poz, &cKodKrajuWydaniaNrID_Wartosc,
+                         &cKodKrajuWydaniaNrID_Poz})
+    m->clear();
+  return self;
+}
+
+XmlElementRef IdentyfikatorPit11Rodziny::StworzXML(const XmlElementRef& parent, const std::string& przedrostekRodzica) {
+  XmlElementRef e = host::EDeklaracjaIdentyfikatorOsobyFizycznej::StworzXML(parent, przedrostekRodzica);
+  if (!e || cZagranicznyNrID_Wartosc.empty()) return e;
+  auto dodaj = [&e](const char* nazwa, const std::string& wartosc, const std::string& poz) {
+    auto c = e->addChild(nazwa, wartosc);
+    if (!poz.empty()) c->setAtribute("poz", poz);
+  };
+  dodaj("NrId", cZagranicznyNrID_Wartosc, cZagranicznyNrID_Poz);
+  dodaj("RodzajNrId", cRodzajNrID_Wartosc, cRodzajNrID_Poz);
+  dodaj("KodKrajuWydania", EDeklaracja::PrzygotujKodKraju(cKodKrajuWydaniaNrID_Wartosc), cKodKrajuWydaniaNrID_Poz);
+  return e;
+}
+
+void IdentyfikatorPit11Rodziny::WczytajDodatkowyElement(const std::string& nazwa, const std::string& tresc,
+                                                       const std::string& poz) {
+  if (nazwa == "NrId") cZagranicznyNrID_Wartosc = tresc, cZagranicznyNrID_Poz = poz;
+  if (nazwa == "RodzajNrId") cRodzajNrID_Wartosc = tresc, cRodzajNrID_Poz = poz;
+  if (nazwa == "KodKrajuWydania") cKodKrajuWydaniaNrID_Wartosc = tresc, cKodKrajuWydaniaNrID_Poz = poz;
+}
+
+// --- the declaration ----------------------------------------------------------
+
+namespace {
+
+// Box 10 cell 1 holds "Surname First-name"; it is split at its last blank
+// (counted in characters). No blank: neither is set. A blank at the end:
+// only the surname; a blank only at the start: only the first name.
+void podzielNazwe(const std::string& tekst, host::EDeklaracjaIdentyfikatorOsobyFizycznej& osoba) {
+  size_t p = host::lastPositionOf(" ", tekst);
+  size_t n = host::characterCount(tekst);
+  if (p == 0) return;
+  if (p > 1) osoba.cNazwisko = host::trim(host::substring(tekst, 1, p - 1));
+  if (p < n) osoba.cImiePierwsze = host::trim(host::substring(tekst, p + 1, n - p));
+}
+
+size_t dlugosc(const Value& lista) { return lista.isArray() ? lista.size() : 0; }
+
+}  // namespace
+
+void EDeklaracjaPit11Rodziny::StworzPlatnika(host::FORMMAPA& mapa) {
+  auto podmiot = std::make_shared<host::EDeklaracjaPodmiotDowolnyBezAdresu>();
+  oPodmiot = podmiot;
+  podmiot->cRola = "Płatnik/Składający";
+  if (mapa.W(8) == 2) {
+    // The form library's own class, not the edition's taxpayer identifier.
+    auto osoba = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyFizycznej>();
+    podmiot->oOsoba = osoba;
+    osoba->lDziedziczPrzedrostek = false;
+    osoba->cPrzedrostekDlaDzieci = "etd:";
+    osoba->cNIP = PrzygotujNIP(mapa.TSub(1, 2));
+    osoba->cPESEL = PrzygotujNIP(mapa.TSub(1, 3));
+    osoba->lPominPESEL = true;
+    osoba->cDataUrodzenia = PrzygotujDate(mapa.TSub(10, 2));
+    podzielNazwe(mapa.TSub(10, 1), *osoba);
+    osoba->Stworz();
+  } else {
+    auto firma = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
+    podmiot->oOsoba = firma;
+    firma->cNIP = PrzygotujNIP(mapa.TSub(1, 2));
+    firma->cPelnaNazwa = mapa.T(9);
+    firma->Stworz();
+  }
+  podmiot->Stworz();
+}
+
+std::shared_ptr<EDeklaracja> EDeklaracjaPit11Rodziny::Stworz() {
+  host::Host& h = host::current();
+  aUwagi.clear();
+  host::FORMMAPA& mapa = mapaFormularza();
+  lUrzadSkarbowyZFirmyLubWlasciciela = false;
+  lMoznaPodpisacDanymi = mapa.W(8) == 2;
+  lMoznaPodpisacDanymiWOgole = true;
+  if (!oNaglowek) oNaglowek = nowyNaglowek()->Stworz(lZbiorcza);
+  cPouczenie = "1";
+  cOswiadczenie.clear();
+  StworzPlatnika(mapa);
+
+  // A taxpayer of an earlier single build on this object is not part of a
+  // collective one (whose positions carry their own), nor of a new single
+  // one, which makes its own.
+  oPodatnik.reset();
+  if (!lZbiorcza) {
+    StworzPozycjeDotPracownikaZFormularza(*this);
+  } else {
+    const std::string przeczytaj = nazwaWydania(wydanie_, "PIT11*PRZECZYTAJ");
+    const double otwarty = h.TaxslipPracownik;
+    Value zapiszNajpierw;  // nothing: the first switch saves the form open before the run
+    for (size_t i = 1; i <= dlugosc(h.aPit11WieluPracownikow); ++i) {
+      const Value rekord = h.aPit11WieluPracownikow.get(i);
+      auto pozycja = DodajPozycjeZbiorcza();
+      host::exports().call(przeczytaj, {rekord, zapiszNajpierw});
+      StworzPozycjeDotPracownikaZFormularza(*pozycja);
+      ZamknijPozycjeZbiorcza();
+      zapiszNajpierw = false;
+    }
+    host::exports().call(przeczytaj, {otwarty});
+  }
+
+  if (!h.FOrdZu.isNothing() && host::CZYCOSJESTORDZUV3())
+    DodajZalacznik(std::make_shared<host::EDeklaracjaOrdZuV3>(Value(), Value(), std::string(wydanie_.wersjaSchemyOrdZu)));
+  return EDeklaracja::Stworz();
+}
+
+XmlElementRef EDeklaracjaPit11Rodziny::StworzXML() {
+  XmlElementRef root = EDeklaracja::StworzXML();
+  const std::string& baza = host::current().settings.namespaceBase;
+  for (const PrzestrzenNazw& p : wydanie_.przestrzenie)
+    root->setAtribute(p.atrybut, baza + std::string(lZbiorcza ? p.sciezkaZbiorczej : p.sciezkaPojedynczej));
+  return root;
+}
+
+namespace {
+
+void ustawPrzedrostki(host::EDeklaracjaOsobaFizyczna& p) {
+  p.cPrzedrostekDlaDzieci = "";
+  if (p.oOsoba) p.oOsoba->cPrzedrostekDlaDzieci = "etd:";
+  if (p.oAdres) p.oAdres->cPrzedrostekDlaDzieci = "etd:";
+}
+
+}  // namespace
+
+Value EDeklaracjaPit11Rodziny::StworzPoPodmiocieXML(const XmlElementRef& parent) {
+  host::Host& h = host::current();
+  h.oXMLDeklaracja = EDeklaracja::StworzPoPodmiocieXML();
+  if (oPodatnik) {
+    ustawPrzedrostki(*oPodatnik);
+    oPodatnik->StworzXML(parent, "Podmiot2");
+  }
+  if (lZbiorcza)
+    for (const auto& pozycja : aPozycje)
+      if (pozycja && pozycja->oPodatnik) ustawPrzedrostki(*pozycja->oPodatnik);
+  return h.oXMLDeklaracja;
+}
+
+std::string EDeklaracjaPit11Rodziny::PobierzKodSystemowy() {
+  std::string kod = EDeklaracja::PobierzKodSystemowy();
+  return lZbiorcza ? std::string(wydanie_.kodSystemowyZbiorczej) : kod;
+}
+
+}  // namespace taxslip::editions

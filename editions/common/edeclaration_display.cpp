@@ -1,0 +1,89 @@
+// File: editions/common/edeclaration_display.cpp
+//
+// What the form library's e-declaration window asks of the shared
+// declaration: its display name and the summary rows above it.
+#include "editions/common/edeclaration.h"
+
+#include "host/runtime/text.h"
+#include "host/util/numbers.h"
+
+namespace taxslip::editions {
+
+using host::EDeklaracjaIdentyfikatorOsobyFizycznej;
+using host::Value;
+
+namespace {
+
+bool puste(const std::string& s) { return host::trim(s).empty(); }
+
+// The number the purpose text starts with ("2  " counts as 2, "" as 0).
+double cel(const std::string& cCelZlozenia) { return host::textToNumber(host::trim(cCelZlozenia)); }
+
+}  // namespace
+
+std::string EDeklaracjaPit11Rodziny::PobierzKodNazwe() {
+  std::string nazwa = "Nieokreślony";
+  if (!oNaglowek || !oNaglowek->isDerivedFrom(host::EDEKLARACJANAGLOWEK().name()) || !oNaglowek->oKodFormularza ||
+      !oNaglowek->oKodFormularza->isDerivedFrom(host::EDEKLARACJANAGLOWEKKODFORMULARZA().name()))
+    return nazwa;
+  nazwa = oNaglowek->oKodFormularza->cKodFormularza;
+  if (oPodatnik && oPodatnik->isDerivedFrom(host::EDEKLARACJAOSOBAFIZYCZNA().name()) && oPodatnik->oOsoba &&
+      oPodatnik->oOsoba->isDerivedFrom(host::EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ().name())) {
+    if (auto o = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(oPodatnik->oOsoba)) {
+      if (!puste(o->cNIP))
+        nazwa += " dla " + host::trim(o->cNIP);
+      else if (!puste(o->cPESEL))
+        nazwa += " dla " + host::trim(o->cPESEL);
+      nazwa += " " + host::trim(host::trim(o->cNazwisko) + " " + host::trim(o->cImiePierwsze));
+    }
+  }
+  if (!puste(oNaglowek->cOkresOd)) nazwa += " od " + host::trim(oNaglowek->cOkresOd);
+  if (!puste(oNaglowek->cOkresDo)) nazwa += " do " + host::trim(oNaglowek->cOkresDo);
+  if (oNaglowek->lCelZlozeniaWymagany && cel(oNaglowek->cCelZlozenia) == 2) nazwa += " korekta";
+  return nazwa;
+}
+
+Value EDeklaracjaPit11Rodziny::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w) {
+  if (lZbiorcza && oNaglowek && cel(oNaglowek->cCelZlozenia) == 2) {
+    w.NowyWierszOpisu();
+    w.DodajOpis(20, "PIT-11Z nie może być złożony jako korekta w przypadku korekt należy złożyć osobne PIT-11.", false);
+  }
+  if (oNaglowek && oNaglowek->isDerivedFrom(klasaNaglowka().name())) {
+    w.NowyWierszOpisu();
+    w.DodajOpis(20, "Rok");
+    if (!lZbiorcza) w.DodajOpis(90, "Urząd Skarbowy");
+    w.NowyWierszPola();
+    w.DodajPole(20, 50, oNaglowek->cRok);
+    if (!lZbiorcza)
+      w.DodajPole(90, 300, ZdekodujKodUrzedu(oNaglowek->cKodUrzedu), SprawdzKodUrzedu(oNaglowek->cKodUrzedu, 7));
+    if (oNaglowek->lCelZlozeniaWymagany) {
+      w.NowyWierszOpisu();
+      w.DodajOpis(20, "Cel złożenia");
+      w.NowyWierszPola();
+      w.DodajPole(20, 150, ZdekodujCelZlozenia(oNaglowek->cCelZlozenia), SprawdzCelZlozenia(oNaglowek->cCelZlozenia));
+    }
+  }
+  w.NowyWierszOpisu();
+  w.DodajOpis(20, "Płatnik/Składający");
+  if (oPodmiot) oPodmiot->WypelnijWierszeIntefejsu(w);
+  if (!aUwagi.empty()) {
+    w.NowyWierszOpisu();
+    w.DodajOpis(20, "Uwagi");
+    for (const std::string& uwaga : aUwagi) {
+      w.NowyWierszPola();
+      w.DodajPole(20, 400, uwaga, Value(), true);
+    }
+  }
+  w.NowyWierszOpisu();
+  if (lZbiorcza) {
+    w.DodajOpis(20, "Liczba podatników");
+    w.NowyWierszPola();
+    w.DodajPole(20, 50, host::STRTRIM(static_cast<double>(aPozycje.size())));
+  } else {
+    w.DodajOpis(20, "Podatnik");
+    if (oPodatnik) oPodatnik->WypelnijWierszeIntefejsu(w);
+  }
+  return Value(shared_from_this());
+}
+
+}  // namespace taxslip::editions

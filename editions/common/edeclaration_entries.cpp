@@ -1,0 +1,68 @@
+// File: editions/common/edeclaration_entries.cpp
+//
+// The e-declaration button's menu and entries shared by editions V25 and
+// V26 (see edeclaration_entries.h).
+#include "editions/common/edeclaration_entries.h"
+
+#include <memory>
+
+#include "editions/common/edeclaration.h"
+#include "host/exports/exports.h"
+#include "host/runtime/error.h"
+#include "host/ui/form_button.h"
+#include "host/ui/menu.h"
+#include "host/ui/toolkit.h"
+#include "host/util/messages.h"
+#include "host/vars/host.h"
+
+namespace taxslip::editions {
+
+using host::Value;
+
+namespace {
+
+std::shared_ptr<host::EDeklaracja> nowa(const host::ClassObject& klasa) {
+  auto d = std::dynamic_pointer_cast<host::EDeklaracja>(klasa.New());
+  if (!d) throw host::RuntimeError(klasa.name() + " is not an e-declaration class");
+  return d;
+}
+
+}  // namespace
+
+Value uruchomMenuEDeklaracji(const EDeclarationEdition& wydanie, const Value& przycisk) {
+  auto menu = std::make_shared<host::PopupMenu>(Value(host::desktop()));
+  menu->create();
+  menu->addItem("Dla tego pracownika");
+  menu->addItem("Zbiorcza e-deklaracja dla wielu");
+  const std::string jeden = nazwaWydania(wydanie, "URUCHOMPIT11*EDDLAJEDNEGO");
+  const std::string wielu = nazwaWydania(wydanie, "URUCHOMPIT11*EDDLAWIELU");
+  menu->itemSelected = Value::block([jeden, wielu](host::Args& a) -> Value {
+    return host::exports().call(a[1].numberOr(0) == 1 ? jeden : wielu);
+  });
+  Value wlasciciel;
+  host::Pair polozenie;
+  if (auto b = przycisk.as<host::FormButton>()) wlasciciel = b->owner, polozenie = b->position;
+  menu->popUp(wlasciciel, host::DPISCALE::Scale(polozenie));
+  return {};
+}
+
+Value uruchomEDeklaracjeDlaJednego(const host::ClassObject& klasa) {
+  nowa(klasa)->Aktywuj();
+  return {};
+}
+
+Value uruchomEDeklaracjeDlaWielu(const EDeclarationEdition& wydanie, const host::ClassObject& klasa) {
+  host::Host& h = host::current();
+  const std::string wybor = nazwaWydania(wydanie, "PIT11*WYBIERZWIELUPRACOWNIKOW");
+  if (host::exports().has(wybor)) host::exports().call(wybor, {std::string("Wybór pracowników do e-deklaracji zbiorczej")});
+  if (!h.aPit11WieluPracownikow.isArray() || h.aPit11WieluPracownikow.size() == 0) {
+    host::NIEPOWODZENIE("Poproszę wybrać przynajmniej jednego pracownika");
+    return {};
+  }
+  auto d = nowa(klasa);
+  d->lZbiorcza = true;
+  d->Aktywuj();
+  return {};
+}
+
+}  // namespace taxslip::editions

@@ -1,0 +1,37 @@
+// File: editions/common/edeclaration_entries.h
+//
+// The actions behind the e-declaration button of an open form, for the
+// editions whose entries create and activate the declaration (V25, V26):
+// the button pops up a menu with the declaration for the open employee and
+// the collective one for many; each edition exports these under its own
+// names (URUCHOMPIT11<label>ED, ...EDDLAJEDNEGO, ...EDDLAWIELU).
+#pragma once
+
+#include "editions/common/edeclaration_tables.h"
+#include "host/runtime/object.h"
+#include "host/runtime/value.h"
+
+namespace taxslip::editions {
+
+// Pops up the menu "Dla tego pracownika", "Zbiorcza e-deklaracja dla wielu"
+// at `przycisk` (a FormButton: in its owner at its position scaled by
+// DPISCALE; anything else: no owner, position 0, 0). Item 1 runs the
+// edition's URUCHOMPIT11<label>EDDLAJEDNEGO, any other its ...EDDLAWIELU,
+// both found by name when chosen; closing the menu runs neither. Answers
+// nothing.
+host::Value uruchomMenuEDeklaracji(const EDeclarationEdition& wydanie, const host::Value& przycisk);
+
+// A new declaration of `klasa`, activated (built from the open form, written
+// where the user chooses, its rows shown). Answers nothing.
+host::Value uruchomEDeklaracjeDlaJednego(const host::ClassObject& klasa);
+
+// The edition's chooser PIT11<label>WYBIERZWIELUPRACOWNIKOW with the title
+// "Wybór pracowników do e-deklaracji zbiorczej" (its answer is not looked
+// at: a cancelled chooser leaves the last confirmed choice; an edition whose
+// chooser is not registered goes on with that choice too). With
+// aPit11WieluPracownikow empty, the failure message "Poproszę wybrać
+// przynajmniej jednego pracownika" and no declaration; otherwise a new
+// collective declaration of `klasa`, activated. Answers nothing.
+host::Value uruchomEDeklaracjeDlaWielu(const EDeclarationEdition& wydanie, const host::ClassObject& klasa);
+
+}  // namespace taxslip::editions

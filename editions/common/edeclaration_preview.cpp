@@ -1,0 +1,198 @@
+// File: editions/common/edeclaration_preview.cpp
+//
+// The read-only preview of a signed declaration in the shared e-declaration:
+// ObejrzyjFormularz opens the edition's window read-only, and
+// WypelnijFormularzPodgladu writes the boxes back from the declaration's
+// objects (payer, header, taxpayer or the collective position shown,
+// address, positions, reference number, signer, ORD-ZU attachment).
+#include "editions/common/edeclaration.h"
+
+#include "host/edecl/ordzu.h"
+#include "host/exports/exports.h"
+#include "host/form/nip_pesel.h"
+#include "host/form/ordzu.h"
+#include "host/form/window_entry.h"
+#include "host/runtime/text.h"
+#include "host/util/numbers.h"
+#include "host/vars/host.h"
+
+namespace taxslip::editions {
+
+using host::EDeklaracjaIdentyfikatorOsobyFizycznej;
+using host::Value;
+
+namespace {
+
+// The form kind of the PIT-11 window; the refill writes only into it.
+constexpr double kFormWersjaPit11 = 10;
+
+// Page 1 of the open form (F[1]), or nullptr.
+std::shared_ptr<host::FORMULARZ> strona1() {
+  const Value& f = host::current().F;
+  return f.isArray() && f.size() >= 1 ? f.get(1).as<host::FORMULARZ>() : nullptr;
+}
+
+// The collective position to show: FormPodgladZbiorczyNr of aPozycje when
+// the host shows a collective declaration, the number picks a position of
+// the class "EDeklaracjaPozycjaZbiorcza" and it has a taxpayer; nullptr
+// otherwise.
+std::shared_ptr<host::EDeklaracjaPozycjaZbiorcza> pozycjaPodgladu(const host::EDeklaracja& d) {
+  const host::Host& h = host::current();
+  if (!h.FormPodgladZbiorczy.isTrue() || !h.FormPodgladZbiorczyNr.isNumber()) return nullptr;
+  const double nr = h.FormPodgladZbiorczyNr.number();
+  if (!(nr > 0) || nr > static_cast<double>(d.aPozycje.size())) return nullptr;
+  const auto& pozycja = d.aPozycje[static_cast<size_t>(nr) - 1];
+  if (!pozycja || pozycja->className() != "EDeklaracjaPozycjaZbiorcza" || !pozycja->oPodatnik) return nullptr;
+  return pozycja;
+}
+
+// A number as text with at least two digits ("3" -> "03", 0 -> "00").
+std::string dwieCyfry(double n) {
+  std::string t = host::STRTRIM(n);
+  size_t ile = host::characterCount(t);
+  return ile < 2 ? std::string(2 - ile, '0') + t : t;
+}
+
+}  // namespace
+
+Value EDeklaracjaPit11Rodziny::ObejrzyjFormularz(const Value& numerReferencyjny, const Value& v1, const Value& v2,
+                                                 const Value& v3) {
+  host::Host& h = host::current();
+  host::ZAMKNIJFORMULARZJAKJEST();
+  h.FormEdeklaracjaPodgladu = Value(shared_from_this());
+  h.FormEdeklaracjaNumerReferencyjny = numerReferencyjny;
+  PobierzDanePodpisuZXMLPodpisanego(v1, v2, v3, h.FormEdeklaracjaPodpisImie, h.FormEdeklaracjaPodpisNazwisko,
+                                    h.FormEdeklaracjaPodpisData);
+  // Reads the declaration held when it runs, not the one held now.
+  h.FormWypelnijPodglad = Value::block([](host::Args&) -> Value {
+    auto d = host::current().FormEdeklaracjaPodgladu.as<EDeklaracjaPit11Rodziny>();
+    return d ? d->WypelnijFormularzPodgladu() : Value();
+  });
+  if (!host::exports().call(nazwaWydania(wydanie_, "URUCHOMPIT11*"), {h.GOkno, Value(), Value(), true}).isTrue())
+    return {};
+  WypelnijFormularzPodgladu();
+  return {};
+}
+
+Value EDeklaracjaPit11Rodziny::WypelnijFormularzPodgladu() {
+  host::Host& h = host::current();
+  if (h.FormWersja != kFormWersjaPit11) return Value(shared_from_this());
+  host::FORMMAPA& m = mapaFormularza();
+  const Value strona = h.F.isArray() && h.F.size() >= 1 ? h.F.get(1) : Value();
+
+  // Payer identity (skipped when the declaration has none).
+  auto platnik = oPodmiot ? oPodmiot->oOsoba : nullptr;
+  auto platnikOsoba = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(platnik);
+  if (platnik) {
+    m.PSub(1, 2, platnik->cNIP);
+    m.PSub(1, 3, platnikOsoba ? platnikOsoba->cPESEL : std::string());
+    m.PSub(1, 1, platnikOsoba && platnikOsoba->cNIP.empty() ? "1" : "0");
+    host::ZMIANAFORMULARZNIPPESEL(strona, 1, 1);
+  }
+
+  // Header.
+  if (oNaglowek) {
+    m.P(4, oNaglowek->cRok);
+    m.P(6, ZdekodujKodUrzedu(oNaglowek->cKodUrzedu));
+    m.P(7, oNaglowek->cCelZlozenia);
+  }
+
+  // Payer kind and name.
+  if (platnikOsoba) {
+    m.P(8, "2");
+    m.P(9, "");
+    m.PSub(10, 1, platnikOsoba->cNazwisko + " " + platnikOsoba->cImiePierwsze);
+    m.PSub(10, 2, PrzywrocDate(platnikOsoba->cDataUrodzenia, ""));
+  } else if (auto firma = std::dynamic_pointer_cast<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>(platnik)) {
+    m.P(8, "1");
+    m.P(9, firma->cPelnaNazwa);
+    m.PSub(10, 1, "");
+    m.PSub(10, 2, "");
+  }
+  host::exports().call(nazwaWydania(wydanie_, "PIT111*USTAWWIDOCZNOSCWGPOLA"));
+
+  // The source: the collective position shown, or the declaration itself.
+  auto pozycja = pozycjaPodgladu(*this);
+  host::EDeklaracjaCel* cel = pozycja.get();
+  auto podatnik = pozycja ? pozycja->oPodatnik : oPodatnik;
+  if (pozycja) m.P(6, ZdekodujKodUrzedu(pozycja->cKodUrzedu));
+
+  Value t;
+  PrzywrocPozycje("P_5", t, cel);
+  m.P(5, dwieCyfry(host::textToNumber(t.textOr(""))));
+  PrzywrocPozycje("P_11", t, cel);
+  m.P(11, host::STRTRIM(host::textToNumber(t.textOr(""))));
+
+  auto osoba = podatnik ? std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(podatnik->oOsoba) : nullptr;
+  if (osoba) {
+    const std::string wybor = osoba->nWyborNIPPESEL.isNumber() ? host::STRTRIM(osoba->nWyborNIPPESEL.number())
+                              : osoba->cNIP.empty()              ? "1"
+                                                                 : "0";
+    m.PSub(12, 1, wybor);
+    host::ZMIANAFORMULARZNIPPESEL_SS(strona, 17, 17);
+    m.PSub(12, 2, osoba->cNIP);
+    m.PSub(12, 3, osoba->cPESEL);
+    m.P(16, osoba->cNazwisko);
+    m.P(17, osoba->cImiePierwsze);
+    m.P(18, PrzywrocDate(osoba->cDataUrodzenia, ""));
+    if (auto wlasny = std::dynamic_pointer_cast<IdentyfikatorPit11Rodziny>(osoba)) {
+      // Box 11 keeps the number of P_11 when the identifier holds no kind (a
+      // declaration read back from its XML carries the kind only as P_11).
+      if (!wlasny->cRodzajObowiazkuPodatkowego_Wartosc.empty()) m.P(11, wlasny->cRodzajObowiazkuPodatkowego_Wartosc);
+      m.P(13, wlasny->cZagranicznyNrID_Wartosc);
+      m.P(14, wlasny->cRodzajNrID_Wartosc);
+      m.P(15, wlasny->cKodKrajuWydaniaNrID_Wartosc);
+    }
+  }
+
+  // The taxpayer's address; a foreign one leaves boxes 20 to 22 as they are.
+  auto adres = podatnik && podatnik->oAdres ? podatnik->oAdres->oAdres : nullptr;
+  if (adres) {
+    m.P(19, ZdekodujKodKraju(adres->cKodKraju));
+    if (auto polski = std::dynamic_pointer_cast<host::EDeklaracjaAdresPolski>(adres)) {
+      m.P(20, polski->cWojewodztwo);
+      m.P(21, polski->cPowiat);
+      m.P(22, polski->cGmina);
+    }
+    m.P(23, adres->cUlica);
+    m.P(24, adres->cNrDomu);
+    m.P(25, adres->cNrLokalu);
+    m.P(26, adres->cMiejscowosc);
+    m.P(27, adres->cKodPocztowy);
+  }
+
+  // Box 28: the one cell named by P_28 (a number outside 1..4 names none).
+  for (int k = 1; k <= 4; ++k) m.PSub(28, k, "");
+  PrzywrocPozycje("P_28", t, cel);
+  const double zaznaczona = host::textToNumber(t.textOr(""));
+  if (zaznaczona >= 1 && zaznaczona <= 4 && zaznaczona == static_cast<int>(zaznaczona)) m.PSub(28, zaznaczona, "1");
+
+  for (int n = 29; n <= wydanie_.ostatniePoleKwot; ++n) PrzywrocPozycjeZMapy(n, cel);
+
+  // The reference number in page-1 field 4 (box 1's fourth cell), greyed.
+  auto s1 = strona1();
+  if (s1 && s1->Pole.size() >= 4) {
+    s1->Pole[4]->kolorTla = h.FormSzary;
+    s1->Pole[4]->tresc = h.FormEdeklaracjaNumerReferencyjny.isText() ? h.FormEdeklaracjaNumerReferencyjny.text()
+                                                                       : std::string();
+  }
+  m.P(wydanie_.polePodpisu, h.FormEdeklaracjaPodpisImie.textOr("") + " " + h.FormEdeklaracjaPodpisNazwisko.textOr(""));
+
+  // ORD-ZU: attached only for a correction whose declaration carries one;
+  // its edits are ignored.
+  const bool korekta = m.W(7) == 2;
+  auto zalacznik = ZnajdzZalacznik(host::EDEKLARACJAORDZUV3());
+  if (host::OBSLUZDOLACZANIEORDZUV3(korekta && zalacznik != nullptr)) {
+    if (auto ordzu = h.FOrdZu.as<host::FORMULARZ>()) ordzu->Zmiana = Value::block([](host::Args&) { return Value(1); });
+  }
+  if (korekta) {
+    host::exports().call(nazwaWydania(wydanie_, "PRZEPISZPIT11*ORDZU"));
+    if (auto z = std::dynamic_pointer_cast<host::EDeklaracjaOrdZu>(ZnajdzZalacznik(host::EDEKLARACJAORDZUV3())))
+      z->WypelnijFormularzPodgladu();
+  }
+
+  if (s1) s1->przerysuj = true;
+  return Value(shared_from_this());
+}
+
+}  // namespace taxslip::editions

@@ -1,0 +1,270 @@
+// File: tests/editions/common/edeclaration/build_test.cpp
+//
+// Building the V25 and V26 declarations from the open form: header codes,
+// schema versions and namespaces of each edition, the payer as a firm and
+// as a person, the taxpayer's NIP or PESEL, which positions a form gives, and
+// the ORD-ZU attachment of a correction.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "host/edecl/ordzu.h"
+#include "tests/host/edecl/xml_query.h"
+
+namespace edfamily_test {
+namespace {
+
+using edecl_test::Xml;
+
+const std::string kBase = "http://crd.gov.pl";
+const std::string kTypy = kBase + "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/";
+
+// Prefix and URI of every namespace the root declares, in order.
+std::vector<std::string> declarations(const Xml& x) {
+  std::vector<std::string> out;
+  for (xmlNsPtr ns = xmlDocGetRootElement(x.doc())->nsDef; ns; ns = ns->next)
+    out.push_back(std::string(ns->prefix ? reinterpret_cast<const char*>(ns->prefix) : "") + "=" +
+                  reinterpret_cast<const char*>(ns->href));
+  return out;
+}
+
+using Build = EdFamilyTest;
+
+TEST_P(Build, HeaderCodesSchemaVersionsAndNamespacesOfSingleAndCollective) {
+  ASSERT_TRUE(open(1));
+  fill(filledForm(ed().year, "Kowalski", "Jan", "80031512345"));
+  save();
+  host().aPit11WieluPracownikow = Value::array({1});
+  struct Row {
+    bool collective;
+    const char* code;
+    const char* version;
+    const char* path;
+    const char* system;
+    const char* office;
+  };
+  const Row rows[] = {
+      {false, "PIT-11", ed().singleVersion, ed().singlePath, ed().systemCode, "1471"},
+      {true, "PIT-11Z", ed().collectiveVersion, ed().collectivePath, ed().collectiveSystemCode, "0000"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.code);
+    auto d = build(row.collective);
+    EXPECT_EQ(d->PobierzKodSystemowy(), row.system);
+    ASSERT_TRUE(d->oNaglowek);
+    EXPECT_EQ(d->oNaglowek->className(), std::string("EDeklaracjaNaglowekPit11v") + ed().variant);
+    Xml x(xml(*d));
+    ASSERT_TRUE(x.ok());
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:KodFormularza"), row.code);
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:KodFormularza/@kodSystemowy"), ed().systemCode);
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:KodFormularza/@kodPodatku"), "PIT");
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:KodFormularza/@rodzajZobowiazania"), "Z");
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:KodFormularza/@wersjaSchemy"), row.version);
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:WariantFormularza"), ed().variant);
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:CelZlozenia/@poz"), "P_7");
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:Rok"), std::to_string(ed().year));
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:KodUrzedu"), row.office);
+    const std::string form = kBase + row.path;
+    std::vector<std::string> expected = {"=" + form, "tns=" + form, "etd=" + kTypy + "DefinicjeTypy/",
+                                         "zr=" + kTypy + "PITR/", "zzu=" + kTypy + "ORDZU/"};
+    if (ed().kusex) expected.push_back("kusex=" + kTypy + "KodyUrzedowSkarbowychExWUS/");
+    EXPECT_EQ(declarations(x), expected);
+    EXPECT_EQ(x.count("/f:Deklaracja/f:Podmiot2"), row.collective ? 0 : 1);
+    EXPECT_EQ(x.count("/f:Deklaracja/f:Informacja/f:Podmiot2"), row.collective ? 1 : 0);
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Pouczenia"), "1");
+  }
+}
+
+TEST_P(Build, AHeaderMadeOnceStaysForLaterBuilds) {
+  ASSERT_TRUE(open(1));
+  fill(filledForm(ed().year, "Kowalski", "Jan", "80031512345"));
+  auto d = build(false);
+  auto header = d->oNaglowek;
+  ASSERT_TRUE(d->oPodatnik);
+  d->lZbiorcza = true;
+  host().aPit11WieluPracownikow = Value::array();
+  d->Stworz();
+  EXPECT_EQ(d->oNaglowek, header);
+  EXPECT_EQ(d->oNaglowek->oKodFormularza->cKodFormularza, "PIT-11");
+  EXPECT_FALSE(d->oPodatnik) << "a collective build carries no taxpayer of its own";
+  EXPECT_TRUE(d->aPozycje.empty());
+}
+
+TEST_P(Build, PayerAsFirmOrPersonWithTheNameSplitAtTheLastBlank) {
+  ASSERT_TRUE(open(1));
+  fill(filledForm(ed().year, "Kowalski", "Jan", "80031512345"));
+  {
+    SCOPED_TRACE("firm");
+    auto d = build();
+    auto firma = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyNiefizycznej>(d->oPodmiot->oOsoba);
+    ASSERT_TRUE(firma);
+    EXPECT_TRUE(d->oPodmiot->isDerivedFrom("EDeklaracjaPodmiotDowolnyBezAdresu"));
+    EXPECT_EQ(d->oPodmiot->cRola, "Płatnik/Składający");
+    EXPECT_EQ(firma->cNIP, "1234563218");
+    EXPECT_EQ(firma->cPelnaNazwa, "ALFA Sp. z o.o.");
+    EXPECT_FALSE(d->lMoznaPodpisacDanymi);
+    EXPECT_TRUE(d->lMoznaPodpisacDanymiWOgole);
+    EXPECT_FALSE(d->lUrzadSkarbowyZFirmyLubWlasciciela);
+    Xml x(xml(*d));
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot1/etd:OsobaNiefizyczna/etd:PelnaNazwa"), "ALFA Sp. z o.o.");
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot1/@rola"), "Płatnik/Składający");
+  }
+  struct Row {
+    const char* name;
+    const char* surname;
+    const char* first;
+  };
+  const Row rows[] = {
+      {"Nowak Anna", "Nowak", "Anna"}, {"Nowak Kowalska Anna", "Nowak Kowalska", "Anna"},
+      {"Nowak", "", ""},               {"Nowak ", "Nowak", ""},
+      {" Anna", "", "Anna"},
+  };
+  fill({{8, 0, "2"}, {10, 2, "01-02-1970"}});
+  put({{1, 3, "70020112345"}});
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    fill({{10, 1, row.name}});
+    auto d = build();
+    auto osoba = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(d->oPodmiot->oOsoba);
+    ASSERT_TRUE(osoba);
+    EXPECT_EQ(osoba->className(), "EDeklaracjaIdentyfikatorOsobyFizycznej") << "the library's own class";
+    EXPECT_EQ(osoba->cNazwisko, row.surname);
+    EXPECT_EQ(osoba->cImiePierwsze, row.first);
+    EXPECT_EQ(osoba->cNIP, "1234563218");
+    EXPECT_EQ(osoba->cPESEL, "70020112345");
+    EXPECT_TRUE(osoba->lPominPESEL);
+    EXPECT_EQ(osoba->cDataUrodzenia, "1970-02-01");
+    EXPECT_TRUE(d->lMoznaPodpisacDanymi);
+  }
+}
+
+TEST_P(Build, TaxpayerGetsTheChosenNumberOrTheNinesWithOneRemark) {
+  ASSERT_TRUE(open(1));
+  fill(filledForm(ed().year, "Kowalski", "Jan", "80031512345"));
+  struct Row {
+    const char* choice;
+    const char* nip;
+    const char* pesel;
+    double wybor;
+    const char* cNIP;
+    const char* cPESEL;
+    size_t remarks;
+  };
+  const Row rows[] = {
+      {"1", "", "80031512345", 1, "", "80031512345", 0},
+      {"0", "526-000-12-46", "80031512345", 0, "5260001246", "", 0},
+      {"0", "", "80031512345", 0, "", "", 0},  // the choice cell alone decides
+      {"1", "", "", 1, "", "99999999999", 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.choice) + "/" + row.nip + "/" + row.pesel);
+    put({{12, 1, row.choice}, {12, 2, row.nip}, {12, 3, row.pesel}});
+    auto d = build();
+    auto osoba = std::dynamic_pointer_cast<taxslip::editions::IdentyfikatorPit11Rodziny>(d->oPodatnik->oOsoba);
+    ASSERT_TRUE(osoba);
+    EXPECT_EQ(osoba->className(), std::string("EDeklaracjaIdentyfikatorOsobyFizycznejPit11v") + ed().variant);
+    EXPECT_EQ(osoba->nWyborNIPPESEL, Value(row.wybor));
+    EXPECT_EQ(osoba->cNIP, row.cNIP);
+    EXPECT_EQ(osoba->cPESEL, row.cPESEL);
+    EXPECT_EQ(d->aUwagi.size(), row.remarks);
+    if (row.remarks) {
+      EXPECT_EQ(d->aUwagi[0], "Brakujący PESEL i NIP uzupełniony dziewiątkami dla Kowalski Jan");
+    }
+    EXPECT_EQ(osoba->cRodzajObowiazkuPodatkowego_Poz, "P_11");
+    EXPECT_EQ(osoba->cKodKrajuWydaniaNrID_Poz, "P_15A");
+  }
+}
+
+TEST_P(Build, ForeignIdentityIsWrittenOnlyWithItsNumber) {
+  ASSERT_TRUE(open(1));
+  fill(filledForm(ed().year, "Ivanenko", "Petro", "80031512345"));
+  fill({{14, 0, "2"}, {15, 0, "UA"}});
+  {
+    Xml x(xml(*build()));
+    EXPECT_EQ(x.count("//f:Podmiot2/f:OsobaFizyczna/f:NrId"), 0) << "kind and country alone write nothing";
+  }
+  fill({{13, 0, "FP1234567"}});
+  Xml x(xml(*build()));
+  EXPECT_EQ(x.str("//f:Podmiot2/f:OsobaFizyczna/f:NrId"), "FP1234567");
+  EXPECT_EQ(x.str("//f:Podmiot2/f:OsobaFizyczna/f:NrId/@poz"), "P_13");
+  EXPECT_EQ(x.str("//f:Podmiot2/f:OsobaFizyczna/f:RodzajNrId"), "2");
+  EXPECT_EQ(x.str("//f:Podmiot2/f:OsobaFizyczna/f:KodKrajuWydania"), "UA");
+  EXPECT_EQ(x.str("//f:Podmiot2/f:OsobaFizyczna/f:KodKrajuWydania/@poz"), "P_15A");
+}
+
+TEST_P(Build, PositionGroupsAreAddedWholeWhenAnyOfTheirBoxesIsFilled) {
+  ASSERT_TRUE(open(1));
+  fill(filledForm(ed().year, "Kowalski", "Jan", "80031512345"));
+  const std::vector<std::string> always = {"P_11", "P_69", "P_70", "P_71", "P_72", "P_73",
+                                           "P_74", "P_83", "P_84", "P_85", "P_89"};
+  struct Row {
+    const char* what;
+    std::vector<Box> typed;
+    std::vector<Box> written;  // after typing, past the page handlers
+    std::vector<std::pair<std::string, std::string>> present;  // name, text
+    std::vector<std::string> absent;
+  };
+  const std::vector<Row> rows = {
+      {"filled form",
+       {},
+       {},
+       {{"P_28", "1"}, {"P_29", "50000.00"}, {"P_30", "3000.00"}, {"P_32", "0.00"}, {"P_33", "4500"},
+        {"P_11", "1"}, {"P_69", "0.00"}, {"P_89", "2"}},
+       {"P_5", "P_34", "P_35", "P_36", "P_43", "P_75", "P_76", "P_82", "P_86"}},
+      {"box 37 alone, box 28 without a mark",
+       {{29, 0, ""}, {30, 0, ""}, {33, 0, ""}, {37, 0, "700.00"}},
+       {{28, 1, ""}},
+       {{"P_28", "0"}, {"P_29", "0.00"}, {"P_33", "0"}, {"P_36", "0.00"}, {"P_37", "700.00"}, {"P_40", "0"}},
+       {"P_34", "P_41", "P_43"}},
+      {"inner groups, box 5",
+       {{5, 0, "3"}, {35, 0, "10.00"}, {42, 0, "5.00"}, {63, 0, "1.00"}},
+       {},
+       {{"P_5", "3"}, {"P_34", "0.00"}, {"P_35", "10.00"}, {"P_41", "0.00"}, {"P_42", "5.00"},
+        {"P_59", "0.00"}, {"P_62", "0.00"}, {"P_63", "1.00"}},
+       {"P_64"}},
+      {"a relief with its text",
+       {{76, 0, "Ulga"}, {77, 0, "200.00"}, {78, 0, "Bez kwoty"}},
+       {},
+       {{"P_76", "Ulga"}, {"P_77", "200.00"}, {"P_82", "200.00"}},
+       {"P_75", "P_78", "P_79", "P_80", "P_81"}},
+      {"exempt pay",
+       {{87, 0, "300.00"}},
+       {},
+       {{"P_86", "300.00"}, {"P_87", "300.00"}, {"P_88", "0.00"}},
+       {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    fill(row.typed);
+    put(row.written);
+    auto d = build();
+    for (const std::string& n : always) EXPECT_NE(position(*d, n), "<none>") << n;
+    for (const auto& [n, text] : row.present) EXPECT_EQ(position(*d, n), text) << n;
+    for (const std::string& n : row.absent) EXPECT_EQ(position(*d, n), "<none>") << n;
+  }
+}
+
+TEST_P(Build, OrdZuAttachmentGoesWithACorrectionThatHoldsOne) {
+  ASSERT_TRUE(open(1));
+  fill(filledForm(ed().year, "Kowalski", "Jan", "80031512345"));
+  {
+    Xml x(xml(*build()));
+    EXPECT_EQ(x.count("/f:Deklaracja/f:Zalaczniki"), 0);
+  }
+  fill({{7, 0, "2"}});
+  ASSERT_FALSE(host().FOrdZu.isNothing()) << "a correction attaches the ORD-ZU page";
+  auto window = host().OknoFormularza.as<OKNOFORMULARZA>();
+  ASSERT_TRUE(window->editOrdZu(12, "Błędna kwota przychodu").isOk());
+  auto d = build();
+  ASSERT_TRUE(d->ZnajdzZalacznik(EDEKLARACJAORDZUV3()));
+  Xml x(xml(*d));
+  EXPECT_EQ(x.str("/f:Deklaracja/f:Zalaczniki/zzu:Zalacznik_ORD-ZU/zzu:Naglowek/zzu:KodFormularza/@wersjaSchemy"),
+            "4-0E");
+  EXPECT_EQ(x.str("/f:Deklaracja/f:Zalaczniki/zzu:Zalacznik_ORD-ZU/zzu:PozycjeSzczegolowe/zzu:P_13"),
+            "Błędna kwota przychodu");
+  EXPECT_EQ(d->PobierzKodNazwe(), "PIT-11 dla 80031512345 Kowalski Jan korekta");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, Build, ::testing::ValuesIn(kCases), caseName);
+
+}  // namespace
+}  // namespace edfamily_test

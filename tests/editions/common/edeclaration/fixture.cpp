@@ -1,0 +1,143 @@
+// File: tests/editions/common/edeclaration/fixture.cpp
+#include "fixture.h"
+
+#include <unistd.h>
+
+#include "data/sample/sample_office.h"
+#include "editions/V25/edeclaration_exports.h"
+#include "editions/V25/exports.h"
+#include "editions/V26/edeclaration_exports.h"
+#include "editions/V26/exports.h"
+#include "entry/entry_exports.h"
+#include "host/table/tables.h"
+#include "host/ui/toolkit.h"
+
+namespace edfamily_test {
+
+namespace fs = std::filesystem;
+
+const EdCase kCases[2] = {
+    {"V25", 2019, "25", "PIT-11 (25)", "PIT-11Z (25)", "1-1E", "3-1E", "/wzor/2020/07/10/9720/",
+     "/wzor/2020/07/10/9719/", false, taxslip::registerV25Exports, taxslip::registerV25EDeclarationExports},
+    {"V26", 2020, "26", "PIT-11 (26)", "PIT-11Z (26)", "1-0E", "2-0E", "/wzor/2020/11/13/10091/",
+     "/wzor/2020/11/13/10087/", true, taxslip::registerV26Exports, taxslip::registerV26EDeclarationExports},
+};
+
+std::string caseName(const ::testing::TestParamInfo<EdCase>& info) { return info.param.label; }
+void PrintTo(const EdCase& c, std::ostream* os) { *os << c.label; }
+
+std::vector<Box> filledForm(int year, const std::string& surname, const std::string& firstName,
+                            const std::string& pesel) {
+  return {
+      {4, 0, std::to_string(year)}, {6, 0, "1471"},        {7, 0, "1"},            {8, 0, "1"},
+      {9, 0, "ALFA Sp. z o.o."},    {1, 1, "0"},           {1, 2, "123-456-32-18"}, {11, 0, "1"},
+      {12, 1, "1"},                 {12, 3, pesel},        {16, 0, surname},       {17, 0, firstName},
+      {18, 0, "15-03-1980"},        {19, 0, "PL"},         {20, 0, "MAZOWIECKIE"}, {21, 0, "Warszawa"},
+      {22, 0, "Warszawa"},          {23, 0, "Długa"},      {24, 0, "1"},           {25, 0, "2"},
+      {26, 0, "Warszawa"},          {27, 0, "00-001"},     {28, 1, "1"},           {29, 0, "50000.00"},
+      {30, 0, "3000.00"},           {33, 0, "4500"},       {89, 0, "2"},
+  };
+}
+
+EdFamilyTest::EdFamilyTest() {
+  std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  for (char& c : test)
+    if (c == '/') c = '-';
+  office = fs::temp_directory_path() / ("taxslip-edfamily-" + std::to_string(::getpid()) + "-" + test);
+  fs::remove_all(office);
+  EXPECT_TRUE(taxslip::sample::createSampleOffice(office.string()).isOk());
+  Host& h = host();
+  const std::string year = std::to_string(GetParam().year);
+  h.KatalogBiura = office.string();
+  h.KatalogKorzenia = (office / "ALFA").string() + "/";
+  h.KatalogDanych = (office / "ALFA" / year).string() + "/";
+  h.RokKsiegowy = GetParam().year;
+  h.MiesiacKsiegowy = 12;
+  h.GOkno = Value(std::make_shared<MainWindow>());
+  akt = std::make_shared<FormButton>("Aktualizuj");
+  edecl = std::make_shared<FormButton>("E-deklaracja");
+  druk = std::make_shared<FormButton>("Drukuj");
+  h.FormPrzyciskAkt = Value(akt);
+  h.FormPrzyciskEDeklaracja = Value(edecl);
+  h.FormPrzyciskDruk = Value(druk);
+  taxslip::registerEntryExports(exports());
+  GetParam().registerForm(exports());
+  GetParam().registerEDeclaration(exports());
+}
+
+EdFamilyTest::~EdFamilyTest() {
+  tables().closeAll();
+  fs::remove_all(office);
+}
+
+std::string EdFamilyTest::name(const std::string& pattern) const {
+  std::string out;
+  for (char c : pattern) out += c == '*' ? std::string(ed().label) : std::string(1, c);
+  return out;
+}
+
+bool EdFamilyTest::open(double record) {
+  return exports().call(name("URUCHOMPIT11*"), {Value(), Value(), record}).isTrue();
+}
+
+void EdFamilyTest::fill(const std::vector<Box>& boxes) {
+  auto window = host().OknoFormularza.as<OKNOFORMULARZA>();
+  ASSERT_TRUE(window);
+  for (const Box& b : boxes) {
+    Status s = window->editBox(b.box, b.cell, b.text);
+    ASSERT_TRUE(s.isOk()) << "box " << b.box << ": " << s.message();
+  }
+}
+
+void EdFamilyTest::put(const std::vector<Box>& boxes) {
+  for (const Box& b : boxes) {
+    if (b.cell)
+      map().PSub(b.box, b.cell, b.text);
+    else
+      map().P(b.box, b.text);
+  }
+}
+
+void EdFamilyTest::save() { exports().call(name("PIT11*ZAPISZ")); }
+
+std::shared_ptr<EDeklaracjaPit11Rodziny> EdFamilyTest::make() {
+  auto cls = exports().call(name("EDEKLARACJAPIT11*")).as<ClassObject>();
+  EXPECT_TRUE(cls);
+  auto d = cls ? std::dynamic_pointer_cast<EDeklaracjaPit11Rodziny>(cls->New()) : nullptr;
+  EXPECT_TRUE(d);
+  return d;
+}
+
+std::shared_ptr<EDeklaracjaPit11Rodziny> EdFamilyTest::build(bool collective) {
+  auto d = make();
+  if (!d) return d;
+  d->lZbiorcza = collective;
+  d->Stworz();
+  return d;
+}
+
+std::string EdFamilyTest::xml(EDeklaracjaPit11Rodziny& d) {
+  auto r = d.ZbudujXML();
+  EXPECT_TRUE(r.isOk()) << r.status().message();
+  return r.isOk() ? r.value() : std::string();
+}
+
+std::vector<std::string> EdFamilyTest::failures() {
+  std::vector<std::string> out;
+  for (const auto& m : host().recordingUi().messages)
+    if (m.kind == MessageKind::Failure) out.push_back(m.text);
+  return out;
+}
+
+std::vector<std::string> positionNames(const EDeklaracjaCel& cel) {
+  std::vector<std::string> out;
+  for (const auto& p : cel.aPozycjeSzczegolowe.wszystkie()) out.push_back(p.nazwa);
+  return out;
+}
+
+std::string position(const EDeklaracjaCel& cel, const std::string& name) {
+  const EDeklaracjaPozycja* p = cel.aPozycjeSzczegolowe.znajdz(name);
+  return p ? p->tresc : "<none>";
+}
+
+}  // namespace edfamily_test

@@ -1,0 +1,98 @@
+// File: tests/editions/common/edeclaration/fixture.h
+//
+// A fresh host over the sample office (business ALFA) in the year of one
+// edition, V25 (2019) or V26 (2020), with the entry's and the edition's
+// exported functions, its e-declaration included, the host's main window and
+// form buttons. `EdCase` holds what tells the two editions' declarations
+// apart; the tests run over both rows. Helpers open an employee's form, fill
+// it box by box as the user types (so that FormData and the stored form
+// follow), and build a declaration from what is open.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editions/common/edeclaration.h"
+#include "host/exports/exports.h"
+#include "host/form/form.h"
+#include "host/ui/form_button.h"
+#include "host/vars/host.h"
+
+namespace edfamily_test {
+
+using namespace host;
+using taxslip::editions::EDeklaracjaPit11Rodziny;
+
+struct EdCase {
+  const char* label;  // "V26": the exported names end in it
+  int year;
+  const char* variant;
+  const char* systemCode;            // in the form-code element of both
+  const char* collectiveSystemCode;  // PobierzKodSystemowy of a collective one
+  const char* singleVersion;
+  const char* collectiveVersion;
+  const char* singlePath;  // the form namespace under the base address
+  const char* collectivePath;
+  bool kusex;  // the root declares "xmlns:kusex" after "xmlns:zzu"
+  void (*registerForm)(ExportTable&);
+  void (*registerEDeclaration)(ExportTable&);
+};
+
+std::string caseName(const ::testing::TestParamInfo<EdCase>& info);
+void PrintTo(const EdCase& c, std::ostream* os);
+extern const EdCase kCases[2];
+
+// One box of a filled form: (box, cell, text); cell 0 for a one-field box.
+struct Box {
+  int box, cell;
+  std::string text;
+};
+
+// A complete, valid form of one employee in `year`: payer the firm ALFA, the
+// taxpayer with a PESEL, a Polish address and a few amounts.
+std::vector<Box> filledForm(int year, const std::string& surname, const std::string& firstName,
+                            const std::string& pesel);
+
+class EdFamilyTest : public ::testing::TestWithParam<EdCase> {
+ protected:
+  EdFamilyTest();
+  ~EdFamilyTest() override;
+
+  const EdCase& ed() const { return GetParam(); }
+  // An exported name of the edition: "*" becomes the label.
+  std::string name(const std::string& pattern) const;
+  // Opens record n of PRACOW in the edition's window (true when it opened).
+  bool open(double record);
+  // The user types into boxes of the open form.
+  void fill(const std::vector<Box>& boxes);
+  // The same as writes into the pages only (no change handling), for fields
+  // the NIP/PESEL choice keeps closed to entry.
+  void put(const std::vector<Box>& boxes);
+  // Saves the open form into its employee's record.
+  void save();
+  // A new declaration of the edition (through its class function), built
+  // from the open form.
+  std::shared_ptr<EDeklaracjaPit11Rodziny> make();
+  std::shared_ptr<EDeklaracjaPit11Rodziny> build(bool collective = false);
+  std::string xml(EDeklaracjaPit11Rodziny& d);
+
+  FORMMAPA& map() { return *host().FMapa.as<FORMMAPA>(); }
+  Host& host() { return scope.host(); }
+  std::vector<std::string> failures();
+  std::string writePath(const std::string& name) const { return (office / name).string(); }
+
+  std::filesystem::path office;
+  HostScope scope;
+  std::shared_ptr<FormButton> akt, edecl, druk;
+};
+
+// Names of the positions P_n held by a target, in their order.
+std::vector<std::string> positionNames(const EDeklaracjaCel& cel);
+// The text of a position ("<none>" when it is absent).
+std::string position(const EDeklaracjaCel& cel, const std::string& name);
+
+}  // namespace edfamily_test
