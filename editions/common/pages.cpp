@@ -12,14 +12,14 @@ using host::Args;
 using host::Value;
 
 std::shared_ptr<host::FORMULARZ> makePage(const Edition& e, int n, const Value& tabs, const Value& tab) {
-  const PageSpec& spec = e.page(n);
-  auto p = std::make_shared<host::FORMULARZ>(spec.fields, 2100, 2950, 800, 1123, tabs, tab, "rys");
+  const PageSpec& page = e.page(n);
+  auto p = std::make_shared<host::FORMULARZ>(page.fields, 2100, 2950, 800, 1123, tabs, tab, "rys");
   const Edition* edition = &e;
   p->Tlo = Value::block([edition, n](Args& a) {
     drawPage(*edition, n, a[1]);
     return Value();
   });
-  p->Pole = host::REPLIKATOR::WczytajZmienna(spec.templateName);
+  p->Pole = host::REPLIKATOR::WczytajZmienna(page.templateName);
   p->Zmiana = Value::block([edition, n](Args& a) { return pageChange(*edition, n, a[1], a[2], a[3], Value()); });
   return p;
 }

@@ -37,11 +37,11 @@ std::string dump(const fs::path& office) {
   std::ostringstream out;
   for (std::string_view b : kBusinesses)
     for (int y = kFirstYear; y <= kLastYear; ++y)
-      for (const host::TableSpec& spec : host::declaredTables()) {
-        host::WorkArea& t = host::tables().open((office / std::string(b) / std::to_string(y)).string(), spec.name);
-        out << b << '/' << y << '/' << spec.name << (t.isOpen() ? "" : " MISSING") << '\n';
+      for (const host::TableSpec& table : host::declaredTables()) {
+        host::WorkArea& t = host::tables().open((office / std::string(b) / std::to_string(y)).string(), table.name);
+        out << b << '/' << y << '/' << table.name << (t.isOpen() ? "" : " MISSING") << '\n';
         for (t.goTop(); !t.eof(); t.skip()) {
-          for (const host::FieldSpec& f : spec.fields) out << valueText(t.field(f.name)) << '|';
+          for (const host::FieldSpec& f : table.fields) out << valueText(t.field(f.name)) << '|';
           out << '\n';
         }
         host::tables().closeLast();

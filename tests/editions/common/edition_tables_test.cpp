@@ -49,10 +49,10 @@ TEST(EditionTables, PagesMatchTheirTemplatesAndOwnTheirSlots) {
       EXPECT_TRUE(slots.insert(slot).second) << what << " shares slot " << slot;
     };
     for (int p = 1; p <= kPageCount; ++p) {
-      const PageSpec& spec = e->page(p);
-      EXPECT_EQ(host::REPLIKATOR::WczytajZmienna(spec.templateName).size(), static_cast<size_t>(spec.fields))
-          << spec.templateName;
-      for (int f = 1; f <= spec.fields; ++f) claim(spec.slotBase + f, "page " + std::to_string(p) + " field " + std::to_string(f));
+      const PageSpec& page = e->page(p);
+      EXPECT_EQ(host::REPLIKATOR::WczytajZmienna(page.templateName).size(), static_cast<size_t>(page.fields))
+          << page.templateName;
+      for (int f = 1; f <= page.fields; ++f) claim(page.slotBase + f, "page " + std::to_string(p) + " field " + std::to_string(f));
     }
     for (int f = 1; f <= e->ordZuFields; ++f) claim(e->ordZuSlotBase + f, "ORD-ZU field " + std::to_string(f));
   }
