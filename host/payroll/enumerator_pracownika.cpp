@@ -72,7 +72,8 @@ void ENUMERATORPRACOWNIKA::openSource(const Source& s) {
     return;
   }
   // Only the record itself in its own business and year: found by its ID
-  // without visiting every record, so a fill over many employees stays linear.
+  // without visiting every record (through the SQL index on ID that the
+  // table is made with), so a fill over many employees stays linear.
   if (s.home && !lWszyscy) {
     records_ = a.recordsWhere({{"ID", Value(nPracownikID)}});
     return;

@@ -100,12 +100,16 @@ constexpr std::string_view kSurnameFirstName[] = {"NAZWISKO", "IMIE_P"};
 constexpr std::string_view kPartnerName[] = {"NAZWISKO", "IMIE"};
 constexpr std::string_view kPayKey[] = {"ID", "ROK", "MIESIAC", "DATA_WYP"};
 
+// An employee record is found by its ID (the payroll's key) for every
+// employee of a fill and for every pay's employee object.
+constexpr std::string_view kEmployeeId[] = {"ID"};
+
 constexpr OrderSpec kPracowOrders[] = {{3, kSurnameFirstName}};
 constexpr OrderSpec kWspolnikOrders[] = {{1, kPartnerName}};
 constexpr OrderSpec kPlaceOrders[] = {{1, kPayKey}};
 
 constexpr std::array<TableSpec, 5> kTables = {{
-    {"PRACOW",   kPracowFields,   kPracowOrders},
+    {"PRACOW",   kPracowFields,   kPracowOrders, kEmployeeId},
     {"FIRMA",    kFirmaFields,    {}},
     {"WSPOLNIK", kWspolnikFields, kWspolnikOrders},
     {"DZIENNIK", kDziennikFields, {}},

@@ -37,6 +37,11 @@ struct TableSpec {
   std::string_view name;  // upper case, as the host names the table
   std::span<const FieldSpec> fields;
   std::span<const OrderSpec> orders;
+  // Fields the host's own libraries look single records up by
+  // (WorkArea::recordsWhere, the payroll library's employee lookup): each
+  // gets an SQL index when the table file is made (TableWriter), so such a
+  // lookup stays logarithmic in the number of records.
+  std::span<const std::string_view> lookupKeys = {};
 
   // The 0-based index of a field by name (any case); -1 when there is none.
   int fieldIndex(std::string_view fieldName) const;

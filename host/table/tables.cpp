@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "host/runtime/error.h"
 #include "host/runtime/text.h"
@@ -94,7 +95,10 @@ WorkArea& Tables::open(std::string_view directory, std::string_view name) {
   }
   a.file_ = *file;
   a.directory_ = file->substr(0, file->rfind('/') + 1);
-  if (!isFile(*file)) {
+  // The path is resolved and confined already: test it as it stands (a second
+  // resolution would walk and canonicalise every component again).
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(*file, ec)) {
     a.openStatus_ = Status(StatusCode::NotFound, "table " + a.name_ + " does not exist in " + a.directory_);
     return a;
   }

@@ -124,6 +124,9 @@ class WorkArea {
   // The numbers of the records whose fields equal the given values (numbers,
   // dates, logicals, or texts compared without trailing blanks), in record
   // order. Field names are checked; values are bound. The position is kept.
+  // A field with an SQL index (a declared lookup key, the first key of an
+  // order without text keys) is looked up through it, in logarithmic time;
+  // any other field is compared record by record.
   std::vector<long> recordsWhere(const std::vector<std::pair<std::string_view, Value>>& equal);
 
  private:

@@ -54,6 +54,12 @@ Result<TableWriter> TableWriter::create(std::string_view directory, std::string_
     if (Status s = conn.value()->exec("CREATE INDEX " + index + " ON " + sqlName(spec->name) + " (" + cols + ")"); !s)
       return s;
   }
+  // Lookups by a declared lookup key go through an SQL index too.
+  for (std::string_view k : spec->lookupKeys) {
+    const std::string index = sqlName(std::string(spec->name) + "_KEY_" + std::string(k));
+    if (Status s = conn.value()->exec("CREATE INDEX " + index + " ON " + sqlName(spec->name) + " (" + sqlName(k) + ")"); !s)
+      return s;
+  }
   if (Status s = conn.value()->exec("BEGIN"); !s) return s;
   TableWriter w;
   w.spec_ = spec;

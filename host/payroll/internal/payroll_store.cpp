@@ -1,6 +1,7 @@
 // File: host/payroll/internal/payroll_store.cpp
 //
-// Reading a year's payroll and employee tables into the payroll index.
+// Reading a year's payroll table into the payroll index, and looking up
+// the employees of its pays in the employee table.
 #include "host/payroll/internal/payroll_store.h"
 
 #include <sqlite3.h>
@@ -94,6 +95,68 @@ class Reader {
 
 }  // namespace
 
+// A read-only connection to one employee table file, kept open across the
+// table's changes (each lookup is a read of its own and sees the latest
+// committed state), with the lookup of an ID prepared once. Read-only, as
+// the pay reader, so that it never checkpoints or removes the log.
+class StaffReader {
+ public:
+  StaffReader(const std::string& file, ino_t inode) : file_(file), inode_(inode) {
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) fail();
+    sqlite3_busy_timeout(db_, 5000);
+    // The first record of an ID answers for it: by the SQL index on ID the
+    // lookup is logarithmic; a table made without it is scanned.
+    const std::string sql = selectOf("PRACOW", kEmployeeFields) + " WHERE \"ID\" = ?1 ORDER BY recno LIMIT 1";
+    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &byId_, nullptr) != SQLITE_OK) fail();
+  }
+  ~StaffReader() { close(); }
+  StaffReader(const StaffReader&) = delete;
+  StaffReader& operator=(const StaffReader&) = delete;
+
+  ino_t inode() const { return inode_; }
+
+  // The employee object of the first record with this ID; nullptr when none.
+  std::shared_ptr<PRACOWNIK> lookup(double id) {
+    static const size_t kindWidth = static_cast<size_t>(fieldWidth("PRACOW", "TYP_UMOWY"));
+    // Reset on every path: a statement left stepping would hold its read
+    // open, pinning an old state and keeping the log from being reset.
+    struct Reset {
+      sqlite3_stmt* s;
+      ~Reset() { sqlite3_reset(s); }
+    } reset{byId_};
+    sqlite3_bind_double(byId_, 1, id);
+    const int rc = sqlite3_step(byId_);
+    if (rc == SQLITE_DONE) return nullptr;
+    if (rc != SQLITE_ROW) fail();
+    return std::make_shared<PRACOWNIK>(id, padRight(columnText(byId_, 2), kindWidth), sqlite3_column_int64(byId_, 3) != 0);
+  }
+
+ private:
+  void close() {
+    sqlite3_finalize(byId_);
+    byId_ = nullptr;
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+  [[noreturn]] void fail() {
+    const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    close();  // a constructor that fails leaves nothing open
+    throw RuntimeError("table PRACOW (" + file_ + ") cannot be read: " + why);
+  }
+
+  std::string file_;
+  ino_t inode_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* byId_ = nullptr;
+};
+
+std::shared_ptr<PRACOWNIK> StaffIndex::find(double id) const {
+  if (auto it = employees.find(id); it != employees.end()) return it->second;
+  std::shared_ptr<PRACOWNIK> found = reader ? reader->lookup(id) : nullptr;
+  employees.emplace(id, found);
+  return found;
+}
+
 const std::vector<PayValues>& YearPayroll::paysOf(double id) const {
   static const std::vector<PayValues> none;
   if (!payIndex) return none;
@@ -102,10 +165,8 @@ const std::vector<PayValues>& YearPayroll::paysOf(double id) const {
 }
 
 std::shared_ptr<PRACOWNIK> YearPayroll::employee(double id) const {
-  if (staffIndex) {
-    auto it = staffIndex->employees.find(id);
-    if (it != staffIndex->employees.end()) return it->second;
-  }
+  if (staffIndex)
+    if (auto found = staffIndex->find(id)) return found;
   return std::make_shared<PRACOWNIK>(id, " ", false);
 }
 
@@ -157,20 +218,6 @@ std::shared_ptr<const PayIndex> loadPays(const std::string& file) {
   };
   for (auto& [id, pays] : out->pays)
     if (!std::is_sorted(pays.begin(), pays.end(), earlier)) std::sort(pays.begin(), pays.end(), earlier);
-  return out;
-}
-
-std::shared_ptr<const StaffIndex> loadStaff(const std::string& file) {
-  auto out = std::make_shared<StaffIndex>();
-  Reader r(file, "PRACOW");
-  sqlite3_stmt* s = r.prepare(selectOf("PRACOW", kEmployeeFields));
-  const size_t kindWidth = static_cast<size_t>(fieldWidth("PRACOW", "TYP_UMOWY"));
-  while (r.step()) {
-    const double id = sqlite3_column_double(s, 1);
-    // The first employee record of an ID answers for it.
-    out->employees.try_emplace(
-        id, std::make_shared<PRACOWNIK>(id, padRight(columnText(s, 2), kindWidth), sqlite3_column_int64(s, 3) != 0));
-  }
   return out;
 }
 
@@ -292,9 +339,38 @@ void PayrollStore::refresh(Entry& e) {
     e.staff.state = stateOf(e.staff.file);
     e.staff.logState = stateOf(e.staff.file + "-wal");
     e.employees.reset();
-    if (e.staff.state.exists) e.employees = loadStaff(e.staff.file);
+    if (!e.staff.state.exists) {
+      e.staffReader.reset();
+    } else {
+      // A change of the table's content keeps the connection (its next
+      // lookup reads the new state); a file replaced by another is opened anew.
+      if (!e.staffReader || e.staffReader->inode() != e.staff.state.inode) {
+        e.staffReader.reset();
+        e.staffReader = std::make_shared<StaffReader>(e.staff.file, e.staff.state.inode);
+      }
+      auto index = std::make_shared<StaffIndex>();
+      index->reader = e.staffReader;
+      e.employees = std::move(index);
+    }
     e.staff.stale = false;
   }
+  if (e.staffReader) keepStaffReader(e);
+}
+
+void PayrollStore::keepStaffReader(Entry& e) {
+  constexpr size_t kOpenStaffReaders = 8;
+  auto at = std::find(staffOpen_.begin(), staffOpen_.end(), &e);
+  if (at == staffOpen_.begin() && at != staffOpen_.end()) return;
+  if (at != staffOpen_.end()) staffOpen_.erase(at);
+  staffOpen_.insert(staffOpen_.begin(), &e);
+  if (staffOpen_.size() <= kOpenStaffReaders) return;
+  // The least recently used entry lets its connection go; its next query
+  // opens the table again, as after a change.
+  Entry& last = *staffOpen_.back();
+  staffOpen_.pop_back();
+  last.staffReader.reset();
+  last.employees.reset();
+  last.staff.stale = true;
 }
 
 std::optional<YearPayroll> PayrollStore::payroll(int year) {

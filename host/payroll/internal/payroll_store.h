@@ -1,9 +1,14 @@
 // File: host/payroll/internal/payroll_store.h
 //
 // `PayrollStore`, the payroll library's per-host cache of the payroll tables
-// it has read. A year directory's payroll table (PLACE) and employee table
-// (PRACOW) are each read whole, once, into an index by employee ID; later
-// queries answer from the index until the table changes on disk.
+// it has read. A year directory's payroll table (PLACE) is read whole, once,
+// into an index by employee ID; later queries answer from the index until
+// the table changes on disk. The employee table (PRACOW) is not read whole:
+// the employee of an ID is looked up when a pay first asks for it (by the
+// SQL index on ID, so each lookup is logarithmic) and kept until the table
+// changes. The library's own saves into PRACOW (one stored form per
+// employee in a fill over many) so cost one lookup each, never a reading of
+// every employee record.
 //
 // Changes are noticed through the kernel's file-change notification on the
 // year directory (a write into a table file or its write-ahead log, a table
@@ -39,8 +44,20 @@ struct PayIndex {
   std::unordered_map<double, std::vector<PayValues>> pays;
 };
 
+// A read-only connection to one employee table file with its lookup by ID
+// (payroll_store.cpp).
+class StaffReader;
+
+// The employees of one state of an employee table, looked up on demand.
 struct StaffIndex {
-  std::unordered_map<double, std::shared_ptr<PRACOWNIK>> employees;
+  std::shared_ptr<StaffReader> reader;
+  // The employees looked up so far (nullptr: the ID has no employee record).
+  mutable std::unordered_map<double, std::shared_ptr<PRACOWNIK>> employees;
+
+  // The employee object of the first employee record (in record order) with
+  // this ID; nullptr when there is none. A table that cannot be read raises
+  // RuntimeError naming it.
+  std::shared_ptr<PRACOWNIK> find(double id) const;
 };
 
 // What one query sees of a year directory.
@@ -85,12 +102,19 @@ class PayrollStore : public Service {
     Table place, staff;
     std::shared_ptr<const PayIndex> pays;
     std::shared_ptr<const StaffIndex> employees;
+    // The connection to the employee table, kept while the file is the same
+    // (the same inode) across its changes; see keepStaffReader.
+    std::shared_ptr<StaffReader> staffReader;
   };
 
   Entry& entryFor(int year);
   void takeNotifications();
   void refresh(Entry& e);
   static FileState stateOf(const std::string& file);
+  // Notes that `e` holds an open employee-table connection; only the few
+  // most recently used entries keep theirs, so that walks over many
+  // businesses and years hold no more than a few files open.
+  void keepStaffReader(Entry& e);
 
   int notify_ = -1;
   std::unordered_map<std::string, Entry> entries_;
@@ -99,6 +123,8 @@ class PayrollStore : public Service {
   // that a run of queries does not build paths again.
   std::string lastContext_[4];
   std::unordered_map<int, Entry*> byYear_;
+  // The entries holding an open employee-table connection, latest first.
+  std::vector<Entry*> staffOpen_;
 };
 
 // The store of the current host.

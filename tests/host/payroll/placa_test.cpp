@@ -177,6 +177,35 @@ TEST_F(PayrollTest, ARecordAnswersItsStoredValuesAndItsEmployee) {
   EXPECT_FALSE(orphan[0]->pracownik->osobaWspolpracujaca());
 }
 
+// The employee object follows the employee table through changes made after
+// a first query: an edit through the table engine, a replaced file, a
+// removed one; of two records of an ID the first answers.
+TEST_F(PayrollTest, APaysEmployeeFollowsTheEmployeeTable) {
+  write("ALFA", 2022, "PRACOW",
+        {{{"ID", 7}, {"TYP_UMOWY", "Z"}, {"WSPOLPRAC", true}}, {{"ID", 7}, {"TYP_UMOWY", "P"}}, {{"ID", 9}}});
+  writePays("ALFA", 2022, {{7, 2022, 6, Date(), 10}});
+  const auto employee = [] {
+    const auto records = PLACA::dlaPracownika(7, 6, 2022, "PIT11");
+    return records.size() == 1 ? records[0]->pracownik : nullptr;
+  };
+  ASSERT_TRUE(employee());
+  EXPECT_EQ(employee()->cTypUmowy, "Z");
+  EXPECT_TRUE(employee()->osobaWspolpracujaca());
+  {
+    WorkArea& staff = tables().open(yearDir("ALFA", 2022), "PRACOW");
+    staff.goTo(1);
+    ASSERT_TRUE(staff.put("TYP_UMOWY", "D").isOk());
+    ASSERT_TRUE(staff.put("WSPOLPRAC", false).isOk());
+    tables().close(staff);
+  }
+  EXPECT_EQ(employee()->cTypUmowy, "D");
+  EXPECT_FALSE(employee()->osobaWspolpracujaca());
+  write("ALFA", 2022, "PRACOW", {{{"ID", 9}}, {{"ID", 7}, {"TYP_UMOWY", "P"}}});
+  EXPECT_EQ(employee()->cTypUmowy, "P");
+  std::filesystem::remove(yearDir("ALFA", 2022) + "/pracow.sqlite");
+  EXPECT_EQ(employee()->cTypUmowy, " ");
+}
+
 TEST_F(PayrollTest, ACallLeavesTheCallersWorkAreaAsItWas) {
   writeEmployees("ALFA", 2022, {{1, "Zyta", "A", "", ""}, {2, "Adam", "B", "", ""}, {3, "Maj", "C", "", ""}});
   writePays("ALFA", 2022, {{2, 2022, 1, Date(), 10}});
