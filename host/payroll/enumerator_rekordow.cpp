@@ -42,9 +42,9 @@ ENUMERATORREKORDOW::~ENUMERATORREKORDOW() {
 
 void ENUMERATORREKORDOW::Otworz() {
   zamknij();
-  const TableSpec* spec = findTable(table_);
-  if (!spec) throw RuntimeError("ENUMERATORREKORDOW: no table " + table_ + " is declared");
-  table_ = std::string(spec->name);
+  const TableSpec* declared = findTable(table_);
+  if (!declared) throw RuntimeError("ENUMERATORREKORDOW: no table " + table_ + " is declared");
+  table_ = std::string(declared->name);
   host_ = &current();
   const int dataYearNow = dataYear();
   year_ = yearOr(OdRoku, dataYearNow);

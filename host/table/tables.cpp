@@ -31,22 +31,22 @@ int64_t modificationTime(const std::string& file, uint64_t* inode) {
   return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-// The fields of `spec` that the table in the file lacks; Damaged when the
+// The fields of `declared` that the table in the file lacks; Damaged when the
 // file is no SQLite file or holds no such table.
-Status missingFields(Connection& c, const TableSpec& spec, std::vector<const FieldSpec*>* missing) {
+Status missingFields(Connection& c, const TableSpec& declared, std::vector<const FieldSpec*>* missing) {
   std::string error;
-  sqlite3_stmt* s = c.statement("PRAGMA table_info(" + sqlName(spec.name) + ")", &error);
-  if (!s) return Status(StatusCode::Damaged, "table " + std::string(spec.name) + ": " + c.path() + " is damaged (" + error + ")");
+  sqlite3_stmt* s = c.statement("PRAGMA table_info(" + sqlName(declared.name) + ")", &error);
+  if (!s) return Status(StatusCode::Damaged, "table " + std::string(declared.name) + ": " + c.path() + " is damaged (" + error + ")");
   StatementReset reset(s);
   std::vector<std::string> columns;
   int rc;
   while ((rc = sqlite3_step(s)) == SQLITE_ROW)
     columns.push_back(upperCase(reinterpret_cast<const char*>(sqlite3_column_text(s, 1))));
   if (rc != SQLITE_DONE)
-    return Status(StatusCode::Damaged, "table " + std::string(spec.name) + ": " + c.path() + " is damaged (" + c.lastError() + ")");
+    return Status(StatusCode::Damaged, "table " + std::string(declared.name) + ": " + c.path() + " is damaged (" + c.lastError() + ")");
   if (columns.empty())
-    return Status(StatusCode::Damaged, "table " + std::string(spec.name) + ": " + c.path() + " holds no such table");
-  for (const FieldSpec& f : spec.fields)
+    return Status(StatusCode::Damaged, "table " + std::string(declared.name) + ": " + c.path() + " holds no such table");
+  for (const FieldSpec& f : declared.fields)
     if (std::find(columns.begin(), columns.end(), f.name) == columns.end()) missing->push_back(&f);
   return Status::ok();
 }
@@ -76,18 +76,18 @@ std::optional<std::string> Tables::tableFile(std::string_view directory, std::st
 }
 
 WorkArea& Tables::open(std::string_view directory, std::string_view name) {
-  const TableSpec* spec = findTable(name);
-  auto area = std::unique_ptr<WorkArea>(new WorkArea(*this, spec ? std::string(spec->name) : std::string(trim(name)),
+  const TableSpec* declared = findTable(name);
+  auto area = std::unique_ptr<WorkArea>(new WorkArea(*this, declared ? std::string(declared->name) : std::string(trim(name)),
                                                      std::string(directory)));
   WorkArea& a = *area;
   areas_.push_back({std::move(area), selected_});
   selected_ = &a;
-  if (!spec) {
+  if (!declared) {
     a.openStatus_ = Status(StatusCode::Invalid, "no table " + a.name_ + " is declared");
     return a;
   }
-  a.spec_ = spec;
-  const auto file = tableFile(directory, spec->name);
+  a.spec_ = declared;
+  const auto file = tableFile(directory, declared->name);
   if (!file) {
     a.openStatus_ = Status(StatusCode::NotFound, "table " + a.name_ + ": directory " + std::string(directory) +
                                                      " lies outside the office");
@@ -108,9 +108,9 @@ WorkArea& Tables::open(std::string_view directory, std::string_view name) {
     return a;
   }
   Connection& c = **conn;
-  if (c.checkedTable != spec->name) {
+  if (c.checkedTable != declared->name) {
     std::vector<const FieldSpec*> missing;
-    Status s = missingFields(c, *spec, &missing);
+    Status s = missingFields(c, *declared, &missing);
     if (s && !missing.empty())
       s = Status(StatusCode::Damaged, "table " + a.name_ + " in " + a.directory_ + " lacks field " +
                                           std::string(missing.front()->name) + " (its structure needs an update)");
@@ -119,12 +119,12 @@ WorkArea& Tables::open(std::string_view directory, std::string_view name) {
       release(conn.value());
       return a;
     }
-    c.checkedTable = spec->name;
+    c.checkedTable = declared->name;
   }
   a.conn_ = std::move(conn.value());
   std::string sql = "SELECT ";
-  for (size_t i = 0; i < spec->fields.size(); ++i) sql += (i ? ", " : "") + sqlName(spec->fields[i].name);
-  a.selectRowSql_ = sql + " FROM " + sqlName(spec->name) + " WHERE recno = ?1";
+  for (size_t i = 0; i < declared->fields.size(); ++i) sql += (i ? ", " : "") + sqlName(declared->fields[i].name);
+  a.selectRowSql_ = sql + " FROM " + sqlName(declared->name) + " WHERE recno = ?1";
   a.goTop();
   return a;
 }
@@ -255,19 +255,19 @@ Status XDLSTRUCTUREUPDATE(std::string_view tablePath) {
 }
 
 Status XDLSTRUCTUREUPDATE(std::string_view directory, std::string_view name) {
-  const TableSpec* spec = findTable(name);
-  if (!spec) return Status(StatusCode::Invalid, "no table " + std::string(trim(name)) + " is declared");
-  const auto file = tables().tableFile(directory, spec->name);
+  const TableSpec* declared = findTable(name);
+  if (!declared) return Status(StatusCode::Invalid, "no table " + std::string(trim(name)) + " is declared");
+  const auto file = tables().tableFile(directory, declared->name);
   if (!file || !isFile(*file))
-    return Status(StatusCode::NotFound, "table " + std::string(spec->name) + " does not exist in " + std::string(directory));
+    return Status(StatusCode::NotFound, "table " + std::string(declared->name) + " does not exist in " + std::string(directory));
   auto conn = Connection::open(*file, false);
-  if (!conn) return Status(StatusCode::Damaged, "table " + std::string(spec->name) + ": " + conn.status().message());
+  if (!conn) return Status(StatusCode::Damaged, "table " + std::string(declared->name) + ": " + conn.status().message());
   std::vector<const FieldSpec*> missing;
-  if (Status s = missingFields(**conn, *spec, &missing); !s) return s;
+  if (Status s = missingFields(**conn, *declared, &missing); !s) return s;
   for (const FieldSpec* f : missing) {
-    Status s = conn.value()->exec("ALTER TABLE " + sqlName(spec->name) + " ADD COLUMN " + sqlName(f->name) + " " +
+    Status s = conn.value()->exec("ALTER TABLE " + sqlName(declared->name) + " ADD COLUMN " + sqlName(f->name) + " " +
                                   table_internal::sqlColumnType(f->type));
-    if (!s) return Status(StatusCode::Io, "table " + std::string(spec->name) + ", field " + std::string(f->name) + ": " + s.message());
+    if (!s) return Status(StatusCode::Io, "table " + std::string(declared->name) + ", field " + std::string(f->name) + ": " + s.message());
   }
   return Status::ok();
 }

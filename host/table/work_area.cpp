@@ -278,8 +278,8 @@ std::string WorkArea::text(std::string_view fieldName) {
 }
 
 namespace {
-void expectType(const TableSpec& spec, const std::string& table, int i, FieldType wanted) {
-  const FieldSpec& f = spec.fields[static_cast<size_t>(i)];
+void expectType(const TableSpec& declared, const std::string& table, int i, FieldType wanted) {
+  const FieldSpec& f = declared.fields[static_cast<size_t>(i)];
   if (f.type != wanted)
     throw RuntimeError("field " + std::string(f.name) + " of table " + table + " is of type " + typeName(f.type) +
                        ", not " + typeName(wanted));

@@ -60,7 +60,7 @@ class WorkArea {
   // every field read raises RuntimeError with `openStatus()`'s message.
   bool isOpen() const { return conn_ != nullptr; }
   const Status& openStatus() const { return openStatus_; }
-  const TableSpec* spec() const { return spec_; }
+  const TableSpec* declaration() const { return spec_; }
 
   // --- navigation ---
   // Goes to record n; any n that is not a whole number in 1..recCount() leaves

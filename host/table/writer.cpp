@@ -22,47 +22,47 @@ TableWriter::~TableWriter() {
 }
 
 Result<TableWriter> TableWriter::create(std::string_view directory, std::string_view name) {
-  const TableSpec* spec = findTable(name);
-  if (!spec) return Status(StatusCode::Invalid, "no table " + std::string(trim(name)) + " is declared");
+  const TableSpec* declared = findTable(name);
+  if (!declared) return Status(StatusCode::Invalid, "no table " + std::string(trim(name)) + " is declared");
   std::error_code ec;
   std::filesystem::create_directories(std::string(directory), ec);
-  const std::string file = (std::filesystem::path(std::string(directory)) / tableFileName(spec->name)).string();
+  const std::string file = (std::filesystem::path(std::string(directory)) / tableFileName(declared->name)).string();
   if (std::filesystem::exists(file, ec))
-    return Status(StatusCode::Invalid, "table " + std::string(spec->name) + " already exists: " + file);
+    return Status(StatusCode::Invalid, "table " + std::string(declared->name) + " already exists: " + file);
   auto conn = Connection::open(file, true);
   if (!conn) return conn.status();
-  std::string create = "CREATE TABLE " + sqlName(spec->name) + " (recno INTEGER PRIMARY KEY";
-  std::string insert = "INSERT INTO " + sqlName(spec->name) + " (recno";
+  std::string create = "CREATE TABLE " + sqlName(declared->name) + " (recno INTEGER PRIMARY KEY";
+  std::string insert = "INSERT INTO " + sqlName(declared->name) + " (recno";
   std::string values = "?1";
-  for (size_t i = 0; i < spec->fields.size(); ++i) {
-    const FieldSpec& f = spec->fields[i];
+  for (size_t i = 0; i < declared->fields.size(); ++i) {
+    const FieldSpec& f = declared->fields[i];
     create += ", " + sqlName(f.name) + " " + table_internal::sqlColumnType(f.type);
     insert += ", " + sqlName(f.name);
     values += ", ?" + std::to_string(i + 2);
   }
   if (Status s = conn.value()->exec(create + ")"); !s) return s;
   // Lookups by the keys of an order without text keys go through an SQL index.
-  for (const OrderSpec& o : spec->orders) {
+  for (const OrderSpec& o : declared->orders) {
     std::string cols;
     bool plain = true;
     for (std::string_view k : o.keys) {
-      plain = plain && spec->fields[static_cast<size_t>(spec->fieldIndex(k))].type != FieldType::Character;
+      plain = plain && declared->fields[static_cast<size_t>(declared->fieldIndex(k))].type != FieldType::Character;
       cols += (cols.empty() ? "" : ", ") + sqlName(k);
     }
     if (!plain) continue;
-    const std::string index = sqlName(std::string(spec->name) + "_ORDER" + std::to_string(o.number));
-    if (Status s = conn.value()->exec("CREATE INDEX " + index + " ON " + sqlName(spec->name) + " (" + cols + ")"); !s)
+    const std::string index = sqlName(std::string(declared->name) + "_ORDER" + std::to_string(o.number));
+    if (Status s = conn.value()->exec("CREATE INDEX " + index + " ON " + sqlName(declared->name) + " (" + cols + ")"); !s)
       return s;
   }
   // Lookups by a declared lookup key go through an SQL index too.
-  for (std::string_view k : spec->lookupKeys) {
-    const std::string index = sqlName(std::string(spec->name) + "_KEY_" + std::string(k));
-    if (Status s = conn.value()->exec("CREATE INDEX " + index + " ON " + sqlName(spec->name) + " (" + sqlName(k) + ")"); !s)
+  for (std::string_view k : declared->lookupKeys) {
+    const std::string index = sqlName(std::string(declared->name) + "_KEY_" + std::string(k));
+    if (Status s = conn.value()->exec("CREATE INDEX " + index + " ON " + sqlName(declared->name) + " (" + sqlName(k) + ")"); !s)
       return s;
   }
   if (Status s = conn.value()->exec("BEGIN"); !s) return s;
   TableWriter w;
-  w.spec_ = spec;
+  w.spec_ = declared;
   w.conn_ = std::move(conn.value());
   w.insertSql_ = insert + ") VALUES (" + values + ")";
   return w;

@@ -30,19 +30,19 @@ constexpr std::string_view kEmployeeFields[] = {"ID", "TYP_UMOWY", "WSPOLPRAC"};
 // A SELECT of declared fields of a declared table; the names are checked
 // against the declaration, so nothing but declared identifiers reaches SQL.
 std::string selectOf(std::string_view table, std::span<const std::string_view> fields) {
-  const TableSpec* spec = findTable(table);
-  if (!spec) throw RuntimeError("no table " + std::string(table) + " is declared");
+  const TableSpec* declared = findTable(table);
+  if (!declared) throw RuntimeError("no table " + std::string(table) + " is declared");
   std::string sql = "SELECT recno";
   for (std::string_view f : fields) {
-    if (spec->fieldIndex(f) < 0) throw RuntimeError("table " + std::string(table) + " declares no field " + std::string(f));
+    if (declared->fieldIndex(f) < 0) throw RuntimeError("table " + std::string(table) + " declares no field " + std::string(f));
     sql += ", \"" + std::string(f) + "\"";
   }
-  return sql + " FROM \"" + std::string(spec->name) + "\"";
+  return sql + " FROM \"" + std::string(declared->name) + "\"";
 }
 
 int fieldWidth(std::string_view table, std::string_view field) {
-  const TableSpec* spec = findTable(table);
-  return spec->fields[static_cast<size_t>(spec->fieldIndex(field))].width;
+  const TableSpec* declared = findTable(table);
+  return declared->fields[static_cast<size_t>(declared->fieldIndex(field))].width;
 }
 
 std::string columnText(sqlite3_stmt* s, int col) {
