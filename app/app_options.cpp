@@ -39,6 +39,10 @@ void addAppOptions(CLI::App& app, AppOptions& options) {
                  "the host option: how many months ahead a pay paid out later still counts for its month")
       ->capture_default_str()
       ->check(CLI::Range(0, 12));
+  app.add_option("--signer-first-name", options.signerFirstName,
+                 "the first name of the person who signs the forms and e-declarations");
+  app.add_option("--signer-surname", options.signerSurname,
+                 "the surname of the person who signs the forms and e-declarations");
 }
 
 }  // namespace taxslip::app

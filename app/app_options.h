@@ -35,6 +35,10 @@ struct AppOptions {
   // The host's option `Opcje:nLiczbaMiesiecyZaliczaniaPlacWprzod`: how many
   // months ahead a pay paid out later still counts for its month.
   double payMonthsAhead = 0;
+  // The signer of the forms and e-declarations (`Pit11ImiePodatnika`,
+  // `Pit11NazwiskoPodatnika`); nothing when not given.
+  std::optional<std::string> signerFirstName;
+  std::optional<std::string> signerSurname;
 };
 
 // Declares the global options on `app` (bound to `options`).

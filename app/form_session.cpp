@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/chooser_marks.h"
 #include "app/exit_codes.h"
 #include "app/host_application.h"
 #include "app/office_session.h"
@@ -36,13 +37,13 @@ std::string lineOf(const std::string& text, int n) {
 
 // A script error as the user reads it: "FILE:LINE: what" for a script file,
 // "STEP: what" for a step a verb made.
-std::string describeScriptError(const host::ScriptError& error, const FormPlay& play) {
+std::string describeScriptError(const host::ScriptError& error, const FormPlay& play, const std::string& script) {
   std::string what = error.what();
   if (error.line() > 0) {
     const std::string prefix = "script line " + std::to_string(error.line()) + ": ";
     if (what.rfind(prefix, 0) == 0) what.erase(0, prefix.size());
     if (!play.origin.empty()) return play.origin + ":" + std::to_string(error.line()) + ": " + what;
-    return lineOf(play.script, error.line()) + ": " + what;
+    return lineOf(script, error.line()) + ": " + what;
   }
   return play.origin.empty() ? what : play.origin + ": " + what;
 }
@@ -85,8 +86,9 @@ void closeForm(int& status) {
 
 // The user for this run: the terminal's settings and the command line's
 // answers and files.
-TerminalSettings userSettings(const AppOptions& options) {
+TerminalSettings userSettings(const AppOptions& options, const FormPlay& play) {
   TerminalSettings settings = terminalSettings();
+  settings.cancelFileChoice = play.cancelFileChoices;
   settings.answer = options.answer;
   settings.printer = options.printer;
   settings.output = options.output;
@@ -98,8 +100,13 @@ TerminalSettings userSettings(const AppOptions& options) {
 // of what happened (the form is still to be closed).
 int playSteps(host::Host& h, TerminalUiDriver& user, const Employee& employee, const FormPlay& play) {
   try {
-    host::Args args{h.GOkno, h.MiesiacKsiegowy, static_cast<double>(employee.record)};
-    const bool opened = host::exports().call("URUCHOMPIT11", args).isTrue();
+    bool opened = false;
+    if (play.open) {
+      opened = play.open();
+    } else {
+      host::Args args{h.GOkno, h.MiesiacKsiegowy, static_cast<double>(employee.record)};
+      opened = host::exports().call("URUCHOMPIT11", args).isTrue();
+    }
     host::HostLoop::run();
     user.finish();
     if (!opened) {
@@ -108,9 +115,12 @@ int playSteps(host::Host& h, TerminalUiDriver& user, const Employee& employee, c
     }
     return play.whileOpen ? play.whileOpen(employee) : kExitOk;
   } catch (const host::ScriptError& e) {
-    std::cerr << "taxslip: " << describeScriptError(e, play) << "\n";
+    std::cerr << "taxslip: " << describeScriptError(e, play, user.scriptText()) << "\n";
     return kExitScript;
   } catch (const OutputPathError& e) {
+    std::cerr << "taxslip: " << e.what() << "\n";
+    return kExitEnvironment;
+  } catch (const UnusableChoice& e) {
     std::cerr << "taxslip: " << e.what() << "\n";
     return kExitEnvironment;
   } catch (const host::RuntimeError& e) {
@@ -130,7 +140,7 @@ int playOnForm(const AppOptions& options, const FormPlay& play) {
   host::Host& h = session.value()->host();
   setUpHostApplication(h, options);
 
-  const TerminalSettings settings = userSettings(options);
+  const TerminalSettings settings = userSettings(options, play);
   for (const std::string& path : {settings.printer, settings.output}) {
     if (path.empty()) continue;
     const host::Status writable = checkOutputPath(path);
@@ -143,17 +153,27 @@ int playOnForm(const AppOptions& options, const FormPlay& play) {
   try {
     user = std::make_unique<TerminalUiDriver>(play.script, settings, std::cout, std::cerr, std::cin);
   } catch (const host::ScriptError& e) {
-    std::cerr << "taxslip: " << describeScriptError(e, play) << "\n";
+    std::cerr << "taxslip: " << describeScriptError(e, play, play.script) << "\n";
     return kExitScript;
   }
-  const auto employee = findEmployee(play.employee);
-  if (!employee) {
-    std::cerr << "taxslip: " << employee.status().message() << "\n";
-    return kExitEnvironment;
+  user->moreSteps = play.moreSteps;
+  Employee employee;
+  if (!play.open) {
+    const auto found = findEmployee(play.employee);
+    if (!found) {
+      std::cerr << "taxslip: " << found.status().message() << "\n";
+      return kExitEnvironment;
+    }
+    employee = found.value();
+  }
+  if (play.beforeOpen) {
+    const int ready = play.beforeOpen();
+    if (ready == kStopBeforeOpen) return kExitOk;
+    if (ready != kExitOk) return ready;
   }
 
   h.setUi(user.get());
-  int status = playSteps(h, *user, employee.value(), play);
+  int status = playSteps(h, *user, employee, play);
   closeForm(status);
   if (user->unexpectedFailures() > 0) keepWorst(status, kExitFailed);
   if (options.transcript) std::cout << user->transcriptText() << std::flush;

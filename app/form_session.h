@@ -1,8 +1,10 @@
 // File: app/form_session.h
 //
 // The one way every verb plays the host on a form: open the office, set up
-// the host application, open the employee's form through the library's entry
-// `URUCHOMPIT11`, play the user's steps in the host's loop (`HostLoop`), let
+// the host application, let the verb check what it needs (`beforeOpen`), open
+// the employee's form through the library's entry `URUCHOMPIT11` (or as the
+// verb opens it: `open`), play the user's steps in the host's loop
+// (`HostLoop`; steps that depend on a window's rows come from `moreSteps`), let
 // the verb look at the form, then close the form as it stands (saving nothing
 // the steps did not save), complete the printer's file and answer the exit
 // status.
@@ -13,7 +15,9 @@
 //   return playOnForm(options, play);
 //
 // Exit statuses (exit_codes.h), the first that applies: kExitEnvironment when
-// the office, the employee, a table or an output path cannot be used;
+// the office, the employee, a table or an output path cannot be used, or a
+// chooser does not list an employee asked for; what `beforeOpen` answers when
+// it stops the session;
 // kExitScript when the steps cannot be played; kExitFailed when the form did
 // not open or the library told of a failure no `see failure` step expected;
 // else what `whileOpen` answers (kExitOk without one).
@@ -25,7 +29,15 @@
 #include "app/app_options.h"
 #include "app/employee.h"
 
+namespace host {
+class UiWindow;
+}
+
 namespace taxslip::app {
+
+// What `beforeOpen` answers to end the session there with kExitOk, the form
+// not opened (a verb's --check).
+inline constexpr int kStopBeforeOpen = -1;
 
 struct FormPlay {
   // The user's steps after the form opened (docs/script.md).
@@ -39,6 +51,21 @@ struct FormPlay {
   // may have closed it since), with the employee the form was opened for,
   // before the form is closed; answers an exit status.
   std::function<int(const Employee&)> whileOpen;
+  // Runs in the session before the form opens (the office is open and the
+  // host set up, the employee found): answers kExitOk to go on,
+  // kStopBeforeOpen to stop with kExitOk, or the exit status to stop with,
+  // having told the user why.
+  std::function<int()> beforeOpen;
+  // Steps that depend on what a window shows (terminal_driver.h): asked
+  // whenever the steps have run out and a window wants the user's action.
+  std::function<std::string(host::UiWindow&)> moreSteps;
+  // Opens the form instead of the library's entry for `employee` (which is
+  // then not looked up; `whileOpen` gets an Employee with record 0): answers
+  // whether a form window is open.
+  std::function<bool()> open;
+  // A trial that writes no document: every file choice the steps leave open
+  // is cancelled (--output is not used).
+  bool cancelFileChoices = false;
 };
 
 int playOnForm(const AppOptions& options, const FormPlay& play);

@@ -4,7 +4,9 @@
 // office directories (office_session.h): its main window in `GOkno`, its
 // three form buttons in `FormPrzyciskAkt`, `FormPrzyciskEDeklaracja` and
 // `FormPrzyciskDruk` (the library sets their actions when a form opens), its
-// options `Opcje`, and its clock.
+// partners for the partner fields (from WSPOLNIK), its options `Opcje`, the
+// signer (`Pit11ImiePodatnika`, `Pit11NazwiskoPodatnika`)
+// and its clock.
 #pragma once
 
 #include "app/app_options.h"

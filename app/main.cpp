@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
   addOpenVerb(app, options, run);
   addShowVerb(app, options, run);
   addSetVerb(app, options, run);
+  addFillVerb(app, options, run);
+  addPrintVerb(app, options, run);
+  addEDeclarationVerb(app, options, run);
+  addPreviewVerb(app, options, run);
 
   try {
     app.parse(argc, argv);

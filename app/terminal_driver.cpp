@@ -68,6 +68,7 @@ TerminalUiDriver::TerminalUiDriver(std::string_view script, TerminalSettings set
                                    std::ostream& err, std::istream& in)
     : ScriptedUiDriver(stepsWithStandingAnswer(script, settings.answer)),
       settings_(std::move(settings)),
+      scriptText_(script),
       out_(out),
       err_(err),
       in_(in) {}
@@ -125,6 +126,7 @@ std::optional<std::string> TerminalUiDriver::chooseOutputFile(std::string_view p
     if (chosen) requireOutputPath(*chosen);
     return chosen;
   }
+  if (settings_.cancelFileChoice) return chosenOutside(host::UiEvent::Kind::FileChoice, proposedName, std::nullopt);
   if (!settings_.output.empty()) return chosenOutside(host::UiEvent::Kind::FileChoice, proposedName, settings_.output);
   if (settings_.interactive) {
     return chosenOutside(host::UiEvent::Kind::FileChoice, proposedName, askFile("Write into which file", proposedName));
@@ -169,6 +171,22 @@ std::optional<std::string> TerminalUiDriver::askFile(std::string_view what, std:
   line = host::trim(line);
   if (line.empty()) return std::nullopt;
   return line;
+}
+
+bool TerminalUiDriver::act(host::UiWindow& innermost) {
+  if (moreSteps && atEnd()) {
+    const std::string more = moreSteps(innermost);
+    if (!more.empty()) {
+      // Blank lines first, so that the new steps' line numbers go on from
+      // the script's.
+      if (!scriptText_.empty() && scriptText_.back() != '\n') scriptText_ += '\n';
+      const std::string part =
+          std::string(static_cast<size_t>(std::count(scriptText_.begin(), scriptText_.end(), '\n')), '\n') + more;
+      append(part);
+      scriptText_ += more;
+    }
+  }
+  return ScriptedUiDriver::act(innermost);
 }
 
 void TerminalUiDriver::notice(const host::UiEvent& event) {

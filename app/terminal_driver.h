@@ -14,13 +14,15 @@
 //   script error otherwise.
 // - A printer or output-file choice takes the script's step, else the file
 //   given on the command line, else the person's answer on an interactive
-//   terminal, else it is a script error. Every chosen file is checked
+//   terminal, else it is a script error (a file choice is cancelled instead
+//   with `cancelFileChoice`, for a trial that writes nothing). Every chosen file is checked
 //   (output_path.h) before it is handed to the host.
 // - Progress windows become a progress bar on stderr when stderr is a
 //   terminal and the window stays open long enough to be worth one.
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -35,6 +37,7 @@ struct TerminalSettings {
   std::string printer;          // --printer, "" when not given
   std::string output;           // --output, "" when not given
   bool echoInformation = true;  // echo information messages on stdout
+  bool cancelFileChoice = false;  // a file choice the script leaves open is cancelled
   bool interactive = false;     // stdin is a terminal: ask the person
   bool progressBars = false;    // stderr is a terminal: draw progress bars
 };
@@ -54,6 +57,18 @@ class TerminalUiDriver : public host::ScriptedUiDriver {
   std::optional<std::string> choosePrinter(std::string_view proposedName) override;
   std::optional<std::string> chooseOutputFile(std::string_view proposedName) override;
   void notice(const host::UiEvent& event) override;
+  // When the steps have run out, asks `moreSteps` (if set) for the steps of
+  // the window that wants the user's next action, then plays on.
+  bool act(host::UiWindow& innermost) override;
+
+  // Steps that depend on what a window shows (the rows of a chooser): asked
+  // with the innermost window whenever the steps have run out; answers more
+  // script text, or "" when the user has nothing more to do there.
+  std::function<std::string(host::UiWindow&)> moreSteps;
+
+  // The whole script played so far: the script given, then every part added
+  // by `moreSteps`, so that a step's line number names its line here.
+  const std::string& scriptText() const { return scriptText_; }
 
   // Failure messages that no `see failure` step expected.
   int unexpectedFailures() const { return unexpectedFailures_; }
@@ -72,6 +87,7 @@ class TerminalUiDriver : public host::ScriptedUiDriver {
   void clearProgress();
 
   TerminalSettings settings_;
+  std::string scriptText_;
   std::ostream& out_;
   std::ostream& err_;
   std::istream& in_;

@@ -23,5 +23,9 @@ void addRunVerb(CLI::App& app, const AppOptions& options, VerbRun& run);
 void addOpenVerb(CLI::App& app, const AppOptions& options, VerbRun& run);
 void addShowVerb(CLI::App& app, const AppOptions& options, VerbRun& run);
 void addSetVerb(CLI::App& app, const AppOptions& options, VerbRun& run);
+void addFillVerb(CLI::App& app, const AppOptions& options, VerbRun& run);
+void addPrintVerb(CLI::App& app, const AppOptions& options, VerbRun& run);
+void addEDeclarationVerb(CLI::App& app, const AppOptions& options, VerbRun& run);
+void addPreviewVerb(CLI::App& app, const AppOptions& options, VerbRun& run);
 
 }  // namespace taxslip::app

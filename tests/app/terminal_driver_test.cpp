@@ -2,7 +2,8 @@
 //
 // The command's user in-process: where messages go, who answers a question
 // (the script's step, its standing answer, --yes/--no, the person at the
-// terminal) and how a printer choice is answered and checked.
+// terminal), how a printer choice is answered and checked, and the steps
+// asked for when the script runs out.
 #include "app/terminal_driver.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,10 @@
 #include <thread>
 
 #include "app/output_path.h"
+#include "host/ui/dialog.h"
+#include "host/ui/event_loop.h"
+#include "host/ui/fields.h"
+#include "host/ui/window.h"
 #include "host/ui/ui_error.h"
 #include "host/vars/host.h"
 
@@ -158,6 +163,70 @@ TEST(OutputPath, WhatCanTakeAFile) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(checkOutputPath(c.path).isOk(), c.ok);
   }
+}
+
+}  // namespace
+}  // namespace taxslip::app
+
+namespace taxslip::app {
+namespace {
+
+// A dialog "Okno" with the buttons "Dalej" and "Koniec"; "Koniec" closes it.
+// Answers the presses of "Dalej".
+int runDialog() {
+  int presses = 0;
+  auto okno = std::make_shared<host::OKNOMODALNE>(host::Pair{300, 100}, "Okno");
+  okno->create();
+  const auto& area = okno->drawingarea;
+  auto next = host::make<host::PRZYCISKZIKONA>(area, host::Pair{10, 10}, host::Pair{100, 25}, "Dalej", 9);
+  next->activate = host::Value::block([&presses](host::Args&) {
+    ++presses;
+    return host::Value();
+  });
+  next->create();
+  std::weak_ptr<host::OKNOMODALNE> weak = okno;
+  auto end = host::make<host::PRZYCISKZIKONA>(area, host::Pair{120, 10}, host::Pair{100, 25}, "Koniec", 24);
+  end->activate = host::Value::block([weak](host::Args&) {
+    if (auto o = weak.lock()) o->destroy();
+    return host::Value();
+  });
+  end->create();
+  okno->show();
+  host::EVENTLOOP(*okno);
+  return presses;
+}
+
+TEST(TerminalUiDriver, MoreStepsAreAskedWhenTheScriptRunsOut) {
+  host::HostScope scope;
+  Terminal t;
+  TerminalUiDriver user("# the script's own step\nin \"Okno\": press \"Dalej\"\n", TerminalSettings{}, t.out, t.err, t.in);
+  int asked = 0;
+  user.moreSteps = [&asked](host::UiWindow& window) -> std::string {
+    ++asked;
+    EXPECT_EQ(window.windowTitle(), "Okno");
+    return asked == 1 ? "in \"Okno\": press \"Dalej\"\nin \"Okno\": press \"Koniec\"\n" : "";
+  };
+  scope.host().setUi(&user);
+  EXPECT_EQ(runDialog(), 2);
+  EXPECT_EQ(asked, 1) << "asked only once the script's steps had run out";
+  user.finish();
+  EXPECT_EQ(user.scriptText(),
+            "# the script's own step\nin \"Okno\": press \"Dalej\"\nin \"Okno\": press \"Dalej\"\nin \"Okno\": press "
+            "\"Koniec\"\n");
+
+  // A step added later that fails names its line in the whole script.
+  Terminal t2;
+  TerminalUiDriver wrong("in \"Okno\": press \"Dalej\"\n", TerminalSettings{}, t2.out, t2.err, t2.in);
+  wrong.moreSteps = [](host::UiWindow&) { return std::string("# added\nin \"Okno\": press \"Zapisz\"\n"); };
+  scope.host().setUi(&wrong);
+  try {
+    runDialog();
+    ADD_FAILURE() << "the missing button was pressed";
+  } catch (const host::ScriptError& e) {
+    EXPECT_EQ(e.line(), 3);
+    EXPECT_EQ(wrong.scriptText().substr(wrong.scriptText().rfind("in ")), "in \"Okno\": press \"Zapisz\"\n");
+  }
+  scope.host().setUi(nullptr);
 }
 
 }  // namespace

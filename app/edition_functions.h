@@ -1,0 +1,35 @@
+// File: app/edition_functions.h
+//
+// Which of the library's functions the edition of the open year offers: the
+// verbs that press a form button (fill, print, edeclaration) first check that
+// the edition has the function behind it, so that a verb whose edition is
+// still being built says so plainly instead of failing half-way through a
+// script.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace taxslip::app {
+
+// The exported name for `pattern` in the edition that serves the host's
+// accounting year, "*" standing for the edition's label: "AKTUALIZUJPIT11*"
+// is "AKTUALIZUJPIT11V27" for 2021. "" when no edition serves the year.
+std::string editionFunction(std::string_view pattern);
+
+// kExitOk when the year's edition has the function of every pattern (the
+// button's entry and the functions it calls by name); otherwise tells the
+// user, on stderr, "taxslip: VERB is not available for the year YEAR (NAME is
+// not built yet)" for the first one missing and answers kExitFailed.
+int requireEditionFunction(std::string_view verb, std::initializer_list<std::string_view> patterns);
+
+// The accounting year as the messages give it ("2021").
+std::string yearText();
+
+// For a verb's --check once requireEditionFunction passed: prints "VERB is
+// available for the year YEAR (NAME)" and answers kStopBeforeOpen
+// (form_session.h).
+int reportAvailable(std::string_view verb, std::string_view pattern);
+
+}  // namespace taxslip::app

@@ -1,0 +1,120 @@
+// File: app/verb_edeclaration.cpp
+//
+// `taxslip edeclaration`: writes the e-declaration through the form's
+// e-declaration button, as the user does: "Dla tego pracownika" for the open
+// employee, or "Zbiorcza e-deklaracja dla wielu" (--collective) for the
+// employees marked in the chooser. The file choice takes --output (or the
+// person at the terminal). What the e-declaration window shows — its name,
+// its rows and the remarks about missing or replaced data — is printed, then
+// the file written.
+#include <iostream>
+
+#include "app/edition_functions.h"
+#include "app/employee_choice.h"
+#include "app/exit_codes.h"
+#include "app/form_session.h"
+#include "app/terminal_driver.h"
+#include "app/verbs.h"
+#include "host/edecl/interface_rows.h"
+#include "host/ui/script.h"
+#include "host/vars/host.h"
+
+namespace taxslip::app {
+
+namespace {
+
+struct EDeclarationArguments {
+  EmployeeChoice who;
+  bool collective = false;
+  bool check = false;
+};
+
+// Prints what each e-declaration window showed; kExitFailed when none was
+// written (the library has told the user why).
+int showWindows() {
+  const auto& windows = host::current().service<host::EDeklaracjaOkna>().okna;
+  bool written = false;
+  for (const host::EDeklaracjaOkno& window : windows) {
+    std::cout << "E-declaration " << host::quoted(window.nazwa) << "\n";
+    for (const std::string& line : window.tekst) std::cout << "  " << line << "\n";
+    if (window.plik) {
+      std::cout << "Written into " << *window.plik << "\n";
+      written = true;
+    } else {
+      std::cout << "Not written: the file choice was cancelled\n";
+    }
+  }
+  return written ? kExitOk : kExitFailed;
+}
+
+int writeEDeclaration(const AppOptions& options, EDeclarationArguments& a) {
+  auto marks = std::make_shared<ChooserMarks>();
+  FormPlay play;
+  play.employee = a.who.formEmployee();
+  play.script = "in form: press \"EDeklaracja\"\n";
+  if (a.collective && !a.check) {
+    play.script += "in menu: choose \"Zbiorcza e-deklaracja dla wielu\"\n";
+    play.moreSteps = [marks](host::UiWindow& window) { return (*marks)(window); };
+  } else {
+    play.script += "in menu: choose \"Dla tego pracownika\"\n";
+  }
+  play.beforeOpen = [&a, &options, marks] {
+    const int available = requireEditionFunction("edeclaration", {"URUCHOMPIT11*ED"});
+    if (available != kExitOk) return available;
+    if (a.check) return kExitOk;  // the trial below tells
+    if (a.collective) {
+      // The collective declaration's employees are marked in the edition's chooser.
+      const int chooser = requireEditionFunction("edeclaration --collective", {"PIT11*WYBIERZWIELUPRACOWNIKOW"});
+      if (chooser != kExitOk) return chooser;
+    }
+    if (options.output.empty() && !terminalSettings().interactive) {
+      std::cerr << "taxslip: edeclaration needs --output FILE (the XML file to write)\n";
+      return kExitUsage;
+    }
+    const int found = resolveEmployees(a.who);
+    *marks = chooserMarks(a.who, "");
+    return found;
+  };
+  if (a.check) {
+    // A trial: the open employee's declaration is built, and not written.
+    play.cancelFileChoices = true;
+    play.whileOpen = [](const Employee&) {
+      if (host::current().service<host::EDeklaracjaOkna>().okna.empty()) {
+        std::cerr << "taxslip: edeclaration is not available for the year " << yearText()
+                  << " (the edition builds no e-declaration)\n";
+        return kExitFailed;
+      }
+      std::cout << "edeclaration is available for the year " << yearText() << " ("
+                << editionFunction("URUCHOMPIT11*ED") << ")\n";
+      return kExitOk;
+    };
+  } else {
+    play.whileOpen = [](const Employee&) { return showWindows(); };
+  }
+  return playOnForm(options, play);
+}
+
+}  // namespace
+
+void addEDeclarationVerb(CLI::App& app, const AppOptions& options, VerbRun& run) {
+  auto* cmd = app.add_subcommand(
+      "edeclaration", "Write the e-declaration of an employee, or the collective one of many, into an XML file (--output FILE)");
+  auto a = std::make_shared<EDeclarationArguments>();
+  addEmployeeChoice(*cmd, a->who, "declare");
+  cmd->add_flag("--collective", a->collective,
+                "the collective e-declaration of the employees of --employees or --all, marked in the chooser");
+  cmd->add_flag("--check", a->check,
+                "only tell whether the year's edition has e-declarations (exit 0) or not (exit 1): the declaration of EMPLOYEE "
+                "(default: record 1) is built, not written");
+  cmd->callback([&run, &options, a, cmd] {
+    if (!a->check) {
+      if (a->collective && !a->who.many())
+        throw CLI::ValidationError(cmd->get_name(), "--collective needs --employees LIST or --all");
+      if (!a->collective && a->who.many())
+        throw CLI::ValidationError(cmd->get_name(), "--employees and --all make the collective e-declaration: add --collective");
+    }
+    run = [&options, a] { return writeEDeclaration(options, *a); };
+  });
+}
+
+}  // namespace taxslip::app

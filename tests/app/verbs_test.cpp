@@ -1,0 +1,400 @@
+// File: tests/app/verbs_test.cpp
+//
+// End-to-end runs of the verbs that press the form's buttons — fill, print,
+// edeclaration — and of preview, each on a fresh sample office: whole lines
+// of what the command prints, the stored forms read back with `show`, the
+// PDF's text (pdftotext), the XML parsed back (xmllint), and the exit
+// statuses on bad input. A verb whose edition is still being built says so
+// (exit 1); its test then skips with that reason.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/app/command.h"
+
+namespace taxslip::test {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+constexpr int kOk = 0, kFailed = 1, kUsage = 2, kEnvironment = 3;
+
+// What a shell command prints on stdout ("" when it cannot run).
+std::string outputOf(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+std::string quotedPath(const std::string& path) { return "'" + path + "'"; }
+
+// The text of an element found by its local name, namespaces aside.
+std::string xmlText(const std::string& file, const std::string& localName) {
+  std::string text = outputOf("xmllint --xpath \"string(//*[local-name()='" + localName + "'])\" " + quotedPath(file) + " 2>/dev/null");
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+// How many elements of that local name the document has.
+std::string xmlCount(const std::string& file, const std::string& localName) {
+  std::string count = outputOf("xmllint --xpath \"count(//*[local-name()='" + localName + "'])\" " + quotedPath(file) + " 2>/dev/null");
+  if (!count.empty() && count.back() == '\n') count.pop_back();
+  return count;
+}
+
+std::string pdfText(const std::string& file) { return outputOf("pdftotext -layout " + quotedPath(file) + " - 2>/dev/null"); }
+int pdfPages(const std::string& file) {
+  const std::string info = outputOf("pdfinfo " + quotedPath(file) + " 2>/dev/null");
+  const size_t at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+// A line of `show`'s table: "page field  box    caption  text", the page
+// and field right-aligned in 4 and 5 columns, the box in 7, the caption in 44
+// characters (code points).
+std::string boxOf(const std::string& line) {
+  if (line.size() < 19) return "";
+  const std::string box = line.substr(12, 7);
+  return box.substr(0, box.find(' '));
+}
+std::string textOf(const std::string& line) {
+  size_t at = 19;
+  for (int characters = 0; characters < 44 + 2 && at < line.size(); ++characters) {
+    ++at;
+    while (at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) ++at;
+  }
+  return at < line.size() ? line.substr(at) : "";
+}
+
+// A fresh sample office for every test: the verbs here change it.
+class VerbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const CommandResult made = runTaxslip({"sample", "office"}, dir_.path());
+    ASSERT_EQ(made.exitCode, kOk) << made.err;
+  }
+  // The command on the office for `year`, in the test's directory.
+  CommandResult taxslip(int year, std::vector<std::string> args) {
+    args.insert(args.begin(), {"--office", "office", "--year", std::to_string(year)});
+    return runTaxslip(args, dir_.path());
+  }
+  // The text of `box` in the stored form of `employee`, as `show` prints it
+  // ("?" when the form has no such box).
+  std::string storedBox(int year, const std::string& employee, const std::string& box) {
+    const CommandResult shown = taxslip(year, {"show", employee});
+    for (const std::string& line : linesOf(shown.out)) {
+      if (boxOf(line) == box) return textOf(line);
+    }
+    return "?";
+  }
+  // Whether the verb reported that the year's edition lacks it (the test
+  // then skips).
+  bool unavailable(const CommandResult& r) const {
+    return r.exitCode == kFailed && r.err.find("is not available for the year") != std::string::npos;
+  }
+  std::string path(const std::string& name) const { return dir_ / name; }
+
+  TempDir dir_;
+};
+
+TEST_F(VerbTest, FillOneThenAListThenAll) {
+  const CommandResult one = taxslip(2021, {"--yes", "--transcript", "fill", "2", "--december"});
+  if (unavailable(one)) GTEST_SKIP() << one.err;
+  EXPECT_EQ(one.exitCode, kOk) << one.err;
+  EXPECT_EQ(linesOf(one.out), goldenLines("fill_one_2021.txt"));
+  EXPECT_EQ(storedBox(2021, "2", "16"), "Lis");
+  EXPECT_EQ(storedBox(2021, "3", "16"), "") << "the other forms are untouched";
+
+  // A list by record number and name, marked in the chooser.
+  const CommandResult list = taxslip(2021, {"--yes", "fill", "--employees", "3,Zając Ewa"});
+  EXPECT_EQ(list.exitCode, kOk) << list.err;
+  EXPECT_THAT(linesOf(list.out), ElementsAre("Filled the form PIT-11 of Łukaszewicz Marek (record 3)",
+                                             "Filled the form PIT-11 of Zając Ewa (record 6)", "Filled 2 forms"));
+  EXPECT_EQ((storedBox(2021, "6", "16")), "Zając");
+  EXPECT_EQ((storedBox(2021, "5", "16")), "");
+
+  const CommandResult all = taxslip(2021, {"--yes", "fill", "--all"});
+  EXPECT_EQ(all.exitCode, kOk) << all.err;
+  EXPECT_EQ(linesOf(all.out).back(), "Filled 24 forms");
+  EXPECT_EQ((storedBox(2021, "7", "16")), "Żak");
+  EXPECT_EQ((storedBox(2021, "5", "17")), "Piotr");
+}
+
+TEST_F(VerbTest, FillSignerGoesIntoTheSignatureBox) {
+  const CommandResult r =
+      taxslip(2021, {"--yes", "--signer-first-name", "Anna", "--signer-surname", "Nowak-Kowalska", "fill", "2"});
+  if (unavailable(r)) GTEST_SKIP() << r.err;
+  EXPECT_EQ(r.exitCode, kOk) << r.err;
+  EXPECT_EQ((storedBox(2021, "2", "97.1")), "Anna Nowak-Kowalska");
+}
+
+TEST_F(VerbTest, FillOptionsAreTheDialogsOptions) {
+  const CommandResult r = taxslip(2021, {"--yes", "--transcript", "fill", "2", "--pay-rule", "entered", "--no-december",
+                                         "--all-businesses-same-nip", "--partner", "2"});
+  if (unavailable(r)) GTEST_SKIP() << r.err;
+  EXPECT_EQ(r.exitCode, kOk) << r.err;
+  // The dialog as it closed: a partner pays, the pay rule chosen, the
+  // business option ticked, which ticks and closes the merge option.
+  EXPECT_THAT(linesOf(r.out),
+              Contains(AllOf(StartsWith("closed \"Aktualizacja\": "), HasSubstr("payer \"Płatnikiem jest firma\"=\"no\""),
+                             HasSubstr("partner \"Płatnik podatku\"=\"Żuławska Anna\""),
+                             HasSubstr("check \"uwzględnij wypłaty za miesiąc grudzień\"=\"no\""),
+                             HasSubstr("combo \"Wypłata\"=\"Rozliczana w miesiącu wprowadzenia\""),
+                             HasSubstr("check \"uwzględnij wszystkich o tym samym NIP/PESEL/imieniu, nazwisku\"=\"yes\" "
+                                       "(disabled)"),
+                             HasSubstr("check \"aktualizacja na podstawie wszystkich działalności (ten sam NIP)\"=\"yes\""))));
+  // The partner is the payer on the stored form, and signs it.
+  EXPECT_EQ(storedBox(2021, "2", "10.1"), "Żuławska Anna");
+  EXPECT_EQ(storedBox(2021, "2", "97.1"), "Anna Żuławska");
+
+  // A partner the firm does not have is a step that cannot be played.
+  const CommandResult missing = taxslip(2021, {"--yes", "fill", "2", "--partner", "9"});
+  EXPECT_EQ(missing.exitCode, 4);
+  EXPECT_THAT(linesOf(missing.err), ElementsAre("taxslip: in \"Aktualizacja\": set partner \"Płatnik podatku\" = record 9: "
+                                                "partner \"Płatnik podatku\" offers no partner of record 9"));
+}
+
+TEST_F(VerbTest, PrintOneAndAllIntoOnePdf) {
+  const CommandResult filled = taxslip(2021, {"--yes", "fill", "--all"});
+  if (unavailable(filled)) GTEST_SKIP() << filled.err;
+  ASSERT_EQ(filled.exitCode, kOk) << filled.err;
+
+  const CommandResult one = taxslip(2021, {"--printer", "one.pdf", "print", "Lis Katarzyna"});
+  EXPECT_EQ(one.exitCode, kOk) << one.err;
+  EXPECT_THAT(linesOf(one.out),
+              ElementsAre("Printed the form PIT-11 of Lis Katarzyna (record 2)", "Printed 1 form into one.pdf"));
+  EXPECT_EQ(pdfPages(path("one.pdf")), 4);
+  const std::string text = pdfText(path("one.pdf"));
+  EXPECT_THAT(text, HasSubstr("Katarzyna"));
+  // The social insurance of the stored form stands on the printout.
+  const std::string insurance = storedBox(2021, "2", "75");
+  ASSERT_FALSE(insurance.empty());
+  EXPECT_THAT(text, HasSubstr(insurance));
+
+  const CommandResult all = taxslip(2021, {"--printer", "all.pdf", "print", "--all"});
+  EXPECT_EQ(all.exitCode, kOk) << all.err;
+  EXPECT_EQ(linesOf(all.out).back(), "Printed 24 forms into all.pdf");
+  EXPECT_EQ(pdfPages(path("all.pdf")), 24 * 4);
+  const std::string allText = pdfText(path("all.pdf"));
+  for (const char* surname : {"Baran", "Kowalski", "Żak", "Śliwa"}) {
+    SCOPED_TRACE(surname);
+    EXPECT_THAT(allText, HasSubstr(surname));
+  }
+}
+
+TEST_F(VerbTest, EDeclarationOfOneEmployee) {
+  const CommandResult set = taxslip(2020, {"set", "2", "16=Lis", "17=Katarzyna", "12.1=2", "12.3=82110509862", "29=1000.00", "6=1471"});
+  ASSERT_EQ(set.exitCode, kOk) << set.err;
+  const CommandResult r = taxslip(2020, {"--output", "lis.xml", "edeclaration", "2"});
+  if (unavailable(r)) GTEST_SKIP() << r.err;
+  EXPECT_EQ(r.exitCode, kOk) << r.err;
+  // The window's rows, with the remark about the box left empty.
+  EXPECT_EQ(linesOf(r.out), goldenLines("edeclaration_v26_one.txt"));
+
+  const std::string xml = path("lis.xml");
+  EXPECT_EQ(xmlText(xml, "KodFormularza"), "PIT-11");
+  EXPECT_EQ(xmlText(xml, "WariantFormularza"), "26");
+  EXPECT_EQ(xmlText(xml, "KodUrzedu"), "1471");
+  EXPECT_EQ(xmlText(xml, "Nazwisko"), "Lis");
+  EXPECT_EQ(xmlText(xml, "PESEL"), "82110509862");
+  EXPECT_EQ(xmlText(xml, "P_29"), "1000.00");
+
+  // The edition of 2021 has no e-declaration schemas yet: told, nothing written.
+  const CommandResult v27 = taxslip(2021, {"--output", "v27.xml", "edeclaration", "2"});
+  EXPECT_EQ(v27.exitCode, kFailed);
+  EXPECT_THAT(linesOf(v27.err), ElementsAre("W chwili przygotowywania tej wersji programu nie były dostępne nowe wersje "
+                                            "schem dla e-deklaracji.",
+                                            "", "E-deklaracja dla tego formularza będzie dostępna wkrótce"));
+  EXPECT_TRUE(v27.out.empty()) << v27.out;
+  EXPECT_FALSE(std::filesystem::exists(path("v27.xml")));
+}
+
+TEST_F(VerbTest, ChecksTellWhichVerbsAnEditionHas) {
+  struct Case {
+    int year;
+    const char* verb;
+    int exitCode;
+    const char* line;  // on stdout for 0, the last line of stderr for 1
+  };
+  const Case cases[] = {
+      {2020, "edeclaration", kOk, "edeclaration is available for the year 2020 (URUCHOMPIT11V26ED)"},
+      {2019, "edeclaration", kOk, "edeclaration is available for the year 2019 (URUCHOMPIT11V25ED)"},
+      {2021, "edeclaration", kFailed, "taxslip: edeclaration is not available for the year 2021 (the edition builds no "
+                                      "e-declaration)"},
+      {2021, "fill", kOk, "fill is available for the year 2021 (AKTUALIZUJPIT11V27)"},
+      {2021, "print", kOk, "print is available for the year 2021 (DRUKUJFORMULARZPIT11V27)"},
+      {2009, "fill", kFailed, "taxslip: fill is not available for the year 2009 (AKTUALIZUJPIT112009 is not built yet)"},
+      {2009, "print", kFailed,
+       "taxslip: print is not available for the year 2009 (DRUKUJFORMULARZPIT112009 is not built yet)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + " " + c.verb);
+    const CommandResult r = taxslip(c.year, {c.verb, "--check"});
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    if (c.exitCode == kOk) {
+      EXPECT_THAT(linesOf(r.out), ElementsAre(c.line));
+    } else {
+      ASSERT_FALSE(linesOf(r.err).empty());
+      EXPECT_EQ(linesOf(r.err).back(), c.line);
+    }
+  }
+  // A check writes nothing.
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.path())) ++files;
+  EXPECT_EQ(files, 1u) << "only the office";
+}
+
+TEST_F(VerbTest, CollectiveEDeclarationAndItsPreview) {
+  const CommandResult r = taxslip(2020, {"--output", "z.xml", "edeclaration", "--collective", "--employees", "1,2,3"});
+  if (unavailable(r)) GTEST_SKIP() << r.err;
+  EXPECT_EQ(r.exitCode, kOk) << r.err;
+  EXPECT_THAT(linesOf(r.out), Contains("Written into z.xml"));
+  EXPECT_THAT(linesOf(r.out), Contains("  pole: 3"));  // Liczba podatników
+  EXPECT_EQ(xmlCount(path("z.xml"), "Informacja"), "3");
+
+  const CommandResult preview = taxslip(2020, {"preview", "z.xml"});
+  EXPECT_EQ(preview.exitCode, kOk) << preview.err;
+  const auto lines = linesOf(preview.out);
+  EXPECT_EQ(lines.front(), "Preview of the collective e-declaration z.xml: 3 positions");
+  EXPECT_THAT(lines, Contains(StartsWith("Position 1 of 3: ")));
+  EXPECT_THAT(lines, Contains(StartsWith("Position 3 of 3: ")));
+}
+
+TEST_F(VerbTest, PreviewShowsTheBoxesReadOnly) {
+  ASSERT_EQ(taxslip(2020, {"set", "2", "16=Lis", "17=Katarzyna", "29=1234.50"}).exitCode, kOk);
+  const CommandResult written = taxslip(2020, {"--output", "lis.xml", "edeclaration", "2"});
+  if (unavailable(written)) GTEST_SKIP() << written.err;
+  ASSERT_EQ(written.exitCode, kOk) << written.err;
+  // The stored form changes afterwards; the preview shows the declaration.
+  ASSERT_EQ(taxslip(2020, {"set", "2", "29=1.00"}).exitCode, kOk);
+
+  const CommandResult r = taxslip(2020, {"preview", "lis.xml", "--reference", "REF-2020-7"});
+  EXPECT_EQ(r.exitCode, kOk) << r.err;
+  const auto lines = linesOf(r.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "Preview of the e-declaration lis.xml");
+  EXPECT_THAT(lines, Contains(AllOf(StartsWith("   1     4  1.4 "), EndsWith("  REF-2020-7"))));
+  EXPECT_THAT(lines, Contains(AllOf(StartsWith("   1    23  16 "), EndsWith("  Lis"))));
+  EXPECT_THAT(lines, Contains(AllOf(StartsWith("   2     1  29 "), EndsWith("  1234.50"))));
+  // Nothing was saved: the stored form keeps its own amount.
+  EXPECT_EQ((storedBox(2020, "2", "29")), "1.00");
+}
+
+// The subject and positions of a single declaration, as one position of a
+// collective one holds them.
+std::string informacja(const std::string& single) {
+  const size_t from = single.find("<Podmiot2");
+  const size_t to = single.find("</PozycjeSzczegolowe>") + std::string("</PozycjeSzczegolowe>").size();
+  return "<Informacja>" + single.substr(from, to - from) + "</Informacja>";
+}
+
+std::string slurp(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST_F(VerbTest, PreviewOfACollectiveDeclarationPositionByPosition) {
+  ASSERT_EQ(taxslip(2020, {"set", "2", "16=Lis", "17=Katarzyna", "29=1000.00"}).exitCode, kOk);
+  ASSERT_EQ(taxslip(2020, {"set", "3", "16=Łukaszewicz", "17=Marek", "29=500.00"}).exitCode, kOk);
+  const CommandResult lis = taxslip(2020, {"--output", "lis.xml", "edeclaration", "2"});
+  if (unavailable(lis)) GTEST_SKIP() << lis.err;
+  ASSERT_EQ(lis.exitCode, kOk) << lis.err;
+  ASSERT_EQ(taxslip(2020, {"--output", "marek.xml", "edeclaration", "3"}).exitCode, kOk);
+
+  // The collective form of the two: the header and payer of the first, one
+  // position per declaration.
+  std::string first = slurp(path("lis.xml"));
+  const std::string second = slurp(path("marek.xml"));
+  const size_t from = first.find("<Podmiot2");
+  const size_t to = first.find("</PozycjeSzczegolowe>") + std::string("</PozycjeSzczegolowe>").size();
+  std::string collective = first.substr(0, from) + informacja(first) + informacja(second) + first.substr(to);
+  const std::string code = ">PIT-11</KodFormularza>";
+  ASSERT_NE(collective.find(code), std::string::npos);
+  collective.replace(collective.find(code), code.size(), ">PIT-11Z</KodFormularza>");
+  dir_.write("z.xml", collective);
+
+  const CommandResult r = taxslip(2020, {"preview", "z.xml"});
+  EXPECT_EQ(r.exitCode, kOk) << r.err;
+  std::vector<std::string> shown;  // the headings and the names and amounts under each
+  for (const std::string& line : linesOf(r.out)) {
+    if (line.rfind("   ", 0) != 0 && line.rfind("page", 0) != 0) shown.push_back(line);
+    if (boxOf(line) == "16" || boxOf(line) == "29") shown.push_back(boxOf(line) + "=" + textOf(line));
+  }
+  EXPECT_THAT(shown, ElementsAre("Preview of the collective e-declaration z.xml: 2 positions", "Position 1 of 2: Lis Katarzyna",
+                                 "16=Lis", "29=1000.00", "Position 2 of 2: Łukaszewicz Marek", "16=Łukaszewicz",
+                                 "29=500.00"));
+}
+
+TEST_F(VerbTest, BadInput) {
+  dir_.write("not-a-declaration.xml", "<?xml version=\"1.0\"?><Faktura/>\n");
+  dir_.write("broken.xml", "<Deklaracja><Naglowek>");
+  struct Case {
+    const char* what;
+    int year;
+    std::vector<std::string> args;
+    int exitCode;
+    std::vector<std::string> err;  // the whole of stderr; empty: not compared
+  };
+  const std::vector<Case> cases = {
+      {"printer into a missing directory", 2021, {"--printer", "no-dir/out.pdf", "print", "2"}, kEnvironment,
+       {"taxslip: cannot write no-dir/out.pdf: no directory no-dir"}},
+      {"declaration into a directory", 2020, {"--output", ".", "edeclaration", "2"}, kEnvironment,
+       {"taxslip: cannot write .: it is a directory"}},
+      {"declaration into a missing directory", 2020, {"--output", "no-dir/d.xml", "edeclaration", "2"}, kEnvironment,
+       {"taxslip: cannot write no-dir/d.xml: no directory no-dir"}},
+      {"print without a printer", 2021, {"print", "2"}, kUsage,
+       {"taxslip: print needs --printer FILE (the PDF file to print into)"}},
+      {"declaration without a file", 2020, {"edeclaration", "2"}, kUsage,
+       {"taxslip: edeclaration needs --output FILE (the XML file to write)"}},
+      {"unknown employee in the list", 2021, {"--yes", "fill", "--employees", "2,Nikt Nikodem"}, kEnvironment,
+       {"taxslip: no employee \"Nikt Nikodem\" in $OFFICE/ALFA/2021"}},
+      {"fill of an employee gone before the year", 2021, {"--yes", "fill", "Wójcik Tadeusz"}, kEnvironment,
+       {"taxslip: the employee is not listed in the window \"Aktualizacja\" (not employed in the accounting year)"}},
+      {"fill of nobody", 2021, {"fill"}, kUsage, {}},
+      {"both a list and all", 2021, {"fill", "--all", "--employees", "2"}, kUsage, {}},
+      {"collective without employees", 2020, {"--output", "z.xml", "edeclaration", "--collective"}, kUsage, {}},
+      {"list without collective", 2020, {"--output", "z.xml", "edeclaration", "--employees", "1,2"}, kUsage, {}},
+      {"unknown pay rule", 2021, {"fill", "2", "--pay-rule", "weekly"}, kUsage, {}},
+      {"preview of a missing file", 2020, {"preview", "nothere.xml"}, kEnvironment, {"taxslip: cannot read nothere.xml: no such file"}},
+      {"preview of a directory", 2020, {"preview", "office"}, kEnvironment, {"taxslip: cannot read office: not a file"}},
+      {"preview of another document", 2020, {"preview", "not-a-declaration.xml"}, kFailed, {}},
+      {"preview of a broken document", 2020, {"preview", "broken.xml"}, kFailed, {}},
+  };
+  const std::string office = std::filesystem::canonical(dir_ / "office").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CommandResult r = taxslip(c.year, c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    if (!c.err.empty()) {
+      EXPECT_EQ(linesOf(r.err, office, "$OFFICE"), c.err);
+    }
+    if (c.exitCode != kUsage) {
+      EXPECT_FALSE(r.err.empty());
+    }
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+  // Nothing was written besides the office and the two documents.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_THAT(names, ElementsAre("broken.xml", "not-a-declaration.xml", "office"));
+}
+
+}  // namespace
+}  // namespace taxslip::test
