@@ -5,8 +5,10 @@
 
 #include "editions/V25/edeclaration_exports.h"
 #include "editions/V25/exports.h"
+#include "editions/V25/fill_exports.h"
 #include "editions/V26/edeclaration_exports.h"
 #include "editions/V26/exports.h"
+#include "editions/V26/fill_exports.h"
 #include "editions/V27/exports.h"
 #include "editions/V27/edeclaration_exports.h"
 #include "editions/V27/fill_exports.h"
@@ -18,8 +20,10 @@ void registerExports(host::ExportTable& table) {
   registerEntryExports(table);
   registerV25Exports(table);
   registerV25EDeclarationExports(table);
+  registerV25FillExports(table);
   registerV26Exports(table);
   registerV26EDeclarationExports(table);
+  registerV26FillExports(table);
   registerV27Exports(table);
   registerV27EDeclarationExports(table);
   registerV27FillExports(table);

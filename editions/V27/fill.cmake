@@ -8,3 +8,4 @@ target_sources(taxslip_V27 PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/printing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fill_exports.cpp)
 target_link_libraries(taxslip_V27 PUBLIC taxslip_entry host_payroll host_log host_print)
+target_link_libraries(taxslip_V27 PUBLIC taxslip_editions_fill)

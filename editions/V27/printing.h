@@ -11,10 +11,11 @@
 // employee into the window, so that unsaved edits of the open employee are
 // kept; the window then ends on the last employee printed. When a run ends
 // the printer choice ends with it, so its file is complete and a later print
-// asks for its printer again.
+// asks for its printer again. All three are the shared printing of
+// editions/common/printing.h run with V27's table.
 #pragma once
 
-#include <string_view>
+#include "editions/common/printing.h"
 
 namespace taxslip::v27 {
 
@@ -25,10 +26,5 @@ void DRUKUJFORMULARZPIT11V27DLAWIELU();
 // The print run over chosen positions of the collective e-declaration in
 // preview (FormPodgladZbiorczyPozycje), each refilled by FormWypelnijPodglad.
 void DRUKUJFORMULARZPIT11V27DLAWIELUPODGLAD();
-
-inline constexpr std::string_view kPrintThisEmployee = "Dla tego pracownika";
-inline constexpr std::string_view kPrintMany = "Dla większej liczby pracowników";
-inline constexpr std::string_view kPrintChooserTitle = "Wybór pracowników do wydruku deklaracji";
-inline constexpr std::string_view kChooseAtLeastOne = "Poproszę wybrać przynajmniej jednego pracownika";
 
 }  // namespace taxslip::v27

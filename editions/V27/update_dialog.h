@@ -12,11 +12,11 @@
 //   its "OK" hands the marks over (aPit11WieluPracownikow, in preview
 //   aPit11WieluPracownikowPodglad) and the chooser answers true.
 //
-// Positions are dialog units with y counted upward from the bottom.
+// Both are the shared windows of editions/common/update_dialog.h, run with
+// V27's table (fillEdition()).
 #pragma once
 
-#include <string_view>
-
+#include "editions/common/update_dialog.h"
 #include "host/runtime/value.h"
 
 namespace taxslip::v27 {
@@ -34,10 +34,9 @@ bool PIT11V27WYBIERZWIELUPRACOWNIKOW(const host::Value& title, const host::Value
 // The exported form: arguments 3 to 5 by reference.
 bool PIT11V27WYBIERZWIELUPRACOWNIKOW(host::Args& args);
 
-inline constexpr std::string_view kUpdateTitle = "Aktualizacja";
-inline constexpr std::string_view kManyItem = "<wielu>";
-inline constexpr std::string_view kNoEmployees = "Nie ma wprowadzonych żadnych pracowników.";
-inline constexpr std::string_view kChooserTitle = "Wybór pracowników";
-inline constexpr std::string_view kChooserTitleForUpdate = "Wybór pracowników do aktualizacji";
+// V27's table for the shared update dialog, chooser and printing: its own
+// save, read and fill, no trace line at "OK", the person named by boxes 16
+// and 17.
+const editions::FillEdition& fillEdition();
 
 }  // namespace taxslip::v27

@@ -1,0 +1,13 @@
+// File: editions/V25/fill_exports.h
+//
+// Registers the exported functions of edition V25's update dialog, chooser
+// and printing under their upper-case names.
+#pragma once
+
+#include "host/exports/exports.h"
+
+namespace taxslip {
+
+void registerV25FillExports(host::ExportTable& table);
+
+}  // namespace taxslip

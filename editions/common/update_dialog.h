@@ -1,0 +1,77 @@
+// File: editions/common/update_dialog.h
+//
+// The two modal windows around the fill from payroll that editions V25 to
+// V27 share, driven by an edition's `FillEdition` table:
+//
+// - `updateDialog`, the update dialog "Aktualizacja" behind the form
+//   window's update button: for whom to fill (one listed employee, or
+//   "<wielu>", the employees chosen with "Wybierz wielu"), who pays (the firm
+//   or a partner) and how pay is counted. Its "OK" saves the open form
+//   (FillEdition::save), writes the edition's trace line if it has one, runs
+//   the edition's fill with the dialog's eight values and closes.
+// - `chooseManyEmployees`, the many-employee chooser: a window around the
+//   employee selection list in which the user marks employees; its "OK"
+//   hands the marks over (aPit11WieluPracownikow, in preview
+//   aPit11WieluPracownikowPodglad) and the chooser answers true.
+//
+// Positions are dialog units with y counted upward from the bottom.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "host/runtime/value.h"
+
+namespace taxslip::editions {
+
+// The eight values of the dialog's "OK", in the fill's argument order.
+struct UpdateChoice {
+  host::Value employees;  // a record number, or the array of "<wielu>"
+  double payerRecord = 0;  // 0 when the firm pays
+  bool payerIsFirm = true;
+  bool december = false;
+  bool mergePerson = false;
+  double payRule = 1;  // 1 "Zgodnie z zasadami płac", 2 "Rozliczana w miesiącu wprowadzenia"
+  bool allSameNip = false;
+  bool allAnyNip = false;
+
+  // As the exported fill takes them: arguments 1 to 8.
+  std::vector<host::Value> arguments() const;
+};
+
+// What tells one edition's update dialog, chooser and printing from
+// another's. Each edition keeps one in its own directory.
+struct FillEdition {
+  std::string_view label;                   // "V27"
+  void (*save)();                           // saves the open form of the open employee (PIT11V2NZAPISZ)
+  void (*read)(const host::Value& record);  // reads an employee's stored form into the window (PIT11V2NCZYTAJ)
+  // The fill at "OK": called directly when `fill` is set, else by its
+  // exported name, which tells the user when it is not registered.
+  std::string_view fillName;
+  void (*fill)(const UpdateChoice&);
+  // The line written to Diagnostyka between the save and the fill: this
+  // head and the chosen item's number (1 for "<wielu>"); "" for none.
+  std::string_view okTraceHead;
+  int surnameBox, firstNameBox;  // the boxes whose texts name the person on a printout
+};
+
+// Returns when the dialog is closed. An employee table without records: the
+// failure "Nie ma wprowadzonych żadnych pracowników." and no dialog.
+void updateDialog(const FillEdition& edition);
+
+// (title: "Wybór pracowników" when nothing; a drop-down field whose item 1
+// is selected on "OK", or nothing; the merge, pay-rule and still-employed
+// flags, logical or nothing, by reference: the list's reading replaces a
+// nothing by its own flag and takes the three). True when closed with "OK".
+bool chooseManyEmployees(const host::Value& title, const host::Value& employeeField, host::Value& merge,
+                         host::Value& payRules, host::Value& stillEmployed);
+// The exported form: arguments 3 to 5 by reference.
+bool chooseManyEmployees(host::Args& args);
+
+inline constexpr std::string_view kUpdateTitle = "Aktualizacja";
+inline constexpr std::string_view kManyItem = "<wielu>";
+inline constexpr std::string_view kNoEmployees = "Nie ma wprowadzonych żadnych pracowników.";
+inline constexpr std::string_view kChooserTitle = "Wybór pracowników";
+inline constexpr std::string_view kChooserTitleForUpdate = "Wybór pracowników do aktualizacji";
+
+}  // namespace taxslip::editions
