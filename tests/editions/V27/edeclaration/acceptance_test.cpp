@@ -25,156 +25,21 @@
 #include "host/exports/exports.h"
 #include "host/runtime/text.h"
 #include "host/ui/scripted_driver.h"
-#include "signing.h"
+#include "tests/support/signing.h"
+#include "tests/support/type_check.h"
 
 namespace v27ed_test {
+using taxslip_test::Signer;
+using taxslip_test::slurp;
 namespace {
 
-const std::string kEtd2016 = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2016/01/25/eD/DefinicjeTypy/";
-const std::string kEtdV27 = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2020/07/06/eD/DefinicjeTypy/";
-
-// The whole-zloty amounts; every other P_29 to P_95 but the texts is an
-// amount with two decimals.
-const std::set<int> kWholeAmounts = {33, 40, 46, 50, 54, 58, 61, 66, 69, 74};
-const std::set<int> kTexts = {82, 84, 86};
-
-// What the official types cover, copied out of a written declaration into
-// one document of a small wrapper schema whose elements have those types.
-class TypeCheck {
- public:
-  explicit TypeCheck(const std::string& dir) {
-    const std::string schemas = TAXSLIP_SOURCE_DIR "/../shared/schemas";
-    xmlLoadCatalog((schemas + "/catalog.xml").c_str());
-    xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
-    const std::string xsd = dir + "/v27-types.xsd";
-    std::ofstream(xsd)
-        << "<xsd:schema xmlns:xsd='http://www.w3.org/2001/XMLSchema' xmlns:etd='" << kEtd2016
-        << "' targetNamespace='urn:v27' elementFormDefault='qualified'><xsd:import namespace='" << kEtd2016
-        << "' schemaLocation='" << kEtd2016 << "StrukturyDanych_v4-0E.xsd'/><xsd:element name='Sprawdz'>"
-        << "<xsd:complexType><xsd:sequence>"
-           "<xsd:element name='Platnik' type='etd:TPodmiotDowolnyBezAdresu1'/>"
-           "<xsd:element name='Podatnik' type='etd:TIdentyfikatorOsobyFizycznej1' maxOccurs='unbounded'/>"
-           "<xsd:element name='Adres' type='etd:TAdres' maxOccurs='unbounded'/>"
-           "<xsd:element name='KodUrzedu' type='etd:TKodUS' maxOccurs='unbounded'/>"
-           "<xsd:element name='Kwota2' type='etd:TKwota2Nieujemna' minOccurs='0' maxOccurs='unbounded'/>"
-           "<xsd:element name='KwotaC' type='etd:TKwotaCNieujemna' minOccurs='0' maxOccurs='unbounded'/>"
-           "</xsd:sequence></xsd:complexType></xsd:element></xsd:schema>";
-    xmlSchemaParserCtxtPtr pc = xmlSchemaNewParserCtxt(xsd.c_str());
-    schema_ = xmlSchemaParse(pc);
-    xmlSchemaFreeParserCtxt(pc);
-  }
-  ~TypeCheck() {
-    if (schema_) xmlSchemaFree(schema_);
-  }
-  bool loaded() const { return schema_ != nullptr; }
-
-  // Validates what `file` holds; answers "" or the schema's complaints, and
-  // counts what was checked.
-  std::string check(const std::string& file, int& identities, int& amounts) {
-    xmlDocPtr src = xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET);
-    if (!src) return "not readable: " + file;
-    xmlXPathContextPtr ctx = xmlXPathNewContext(src);
-    xmlXPathRegisterNs(ctx, BAD_CAST "f", xmlDocGetRootElement(src)->ns->href);
-    xmlXPathRegisterNs(ctx, BAD_CAST "etd", BAD_CAST kEtdV27.c_str());
-
-    xmlDocPtr out = xmlNewDoc(BAD_CAST "1.0");
-    xmlNodePtr root = xmlNewNode(nullptr, BAD_CAST "Sprawdz");
-    xmlDocSetRootElement(out, root);
-    xmlNsPtr t = xmlNewNs(root, BAD_CAST "urn:v27", nullptr);
-    xmlSetNs(root, t);
-    xmlNsPtr etd = xmlNewNs(root, BAD_CAST kEtd2016.c_str(), BAD_CAST "etd");
-
-    auto nodes = [&](const std::string& xpath) {
-      std::vector<xmlNodePtr> v;
-      xmlXPathObjectPtr r = xmlXPathEvalExpression(BAD_CAST xpath.c_str(), ctx);
-      for (int i = 0; r && r->nodesetval && i < r->nodesetval->nodeNr; ++i) v.push_back(r->nodesetval->nodeTab[i]);
-      xmlXPathFreeObject(r);
-      return v;
-    };
-    auto text = [](xmlNodePtr n) {
-      xmlChar* c = xmlNodeGetContent(n);
-      std::string s = c ? reinterpret_cast<const char*>(c) : "";
-      xmlFree(c);
-      return s;
-    };
-    // The common-type children of an identity, copied into `to`.
-    auto identity = [&](xmlNodePtr from, xmlNodePtr to) {
-      for (xmlNodePtr c = from->children; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE && c->ns && kEtdV27 == reinterpret_cast<const char*>(c->ns->href))
-          xmlNewTextChild(to, etd, c->name, BAD_CAST text(c).c_str());
-    };
-
-    for (xmlNodePtr p : nodes("/f:Deklaracja/f:Podmiot1/*")) {
-      xmlNodePtr platnik = xmlNewChild(root, t, BAD_CAST "Platnik", nullptr);
-      identity(p, xmlNewChild(platnik, etd, p->name, nullptr));
-      ++identities;
-    }
-    std::vector<xmlNodePtr> persons = nodes("//f:Podmiot2/f:OsobaFizyczna");
-    for (xmlNodePtr o : persons) {
-      identity(o, xmlNewChild(root, t, BAD_CAST "Podatnik", nullptr));
-      ++identities;
-    }
-    // The address fields stand in the container in the form's namespace;
-    // the common type wants them under AdresPol (with the post office, which
-    // the 2016 type still requires and the form's own no longer has) or
-    // AdresZagr, in that type's order.
-    for (xmlNodePtr a : nodes("//f:Podmiot2/f:AdresZamieszkania")) {
-      std::map<std::string, std::string> f;
-      for (xmlNodePtr c = a->children; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE) f[reinterpret_cast<const char*>(c->name)] = text(c);
-      const bool polski = f["KodKraju"] == "PL";
-      xmlNodePtr adres = xmlNewChild(xmlNewChild(root, t, BAD_CAST "Adres", nullptr), etd,
-                                     BAD_CAST(polski ? "AdresPol" : "AdresZagr"), nullptr);
-      if (polski) f["Poczta"] = f["Miejscowosc"];
-      const std::vector<std::string> order =
-          polski ? std::vector<std::string>{"KodKraju", "Wojewodztwo", "Powiat", "Gmina", "Ulica", "NrDomu",
-                                            "NrLokalu", "Miejscowosc", "KodPocztowy", "Poczta"}
-                 : std::vector<std::string>{"KodKraju", "KodPocztowy", "Miejscowosc", "Ulica", "NrDomu", "NrLokalu"};
-      for (const std::string& n : order)
-        if (f.count(n)) xmlNewTextChild(adres, etd, BAD_CAST n.c_str(), BAD_CAST f[n].c_str());
-    }
-    const bool collective = !nodes("/f:Deklaracja/f:Informacja").empty();
-    for (xmlNodePtr k : nodes(collective ? "/f:Deklaracja/f:Informacja/f:KodUrzedu" : "/f:Deklaracja/f:Naglowek/f:KodUrzedu"))
-      xmlNewTextChild(root, t, BAD_CAST "KodUrzedu", BAD_CAST text(k).c_str());
-    std::vector<std::pair<bool, std::string>> kwoty;
-    for (xmlNodePtr p : nodes("//f:PozycjeSzczegolowe/*")) {
-      int n = static_cast<int>(textToNumber(reinterpret_cast<const char*>(p->name) + 2));
-      if (n < 29 || n > 95 || kTexts.count(n)) continue;
-      kwoty.push_back({kWholeAmounts.count(n) > 0, text(p)});
-    }
-    for (bool whole : {false, true})
-      for (const auto& [w, v] : kwoty)
-        if (w == whole) xmlNewTextChild(root, t, BAD_CAST(whole ? "KwotaC" : "Kwota2"), BAD_CAST v.c_str()), ++amounts;
-
-    std::string complaints;
-    xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(schema_);
-    xmlSchemaSetValidStructuredErrors(
-        vc, [](void* s, xmlErrorPtr e) { *static_cast<std::string*>(s) += e->message ? e->message : "?"; }, &complaints);
-    int rc = xmlSchemaValidateDoc(vc, out);
-    xmlSchemaFreeValidCtxt(vc);
-    if (rc != 0 && complaints.empty()) complaints = "invalid";
-    if (rc != 0) {
-      xmlChar* dump = nullptr;
-      int size = 0;
-      xmlDocDumpMemory(out, &dump, &size);
-      complaints += "\n" + std::string(reinterpret_cast<const char*>(dump), size);
-      xmlFree(dump);
-    }
-    xmlFreeDoc(out);
-    xmlXPathFreeContext(ctx);
-    xmlFreeDoc(src);
-    return complaints;
-  }
-
- private:
-  xmlSchemaPtr schema_ = nullptr;
-};
 
 TEST_F(V27EDeclarationTest, SampleOfficeDeclarationsPassTheOfficialTypesAndTheSignedOneOpensInThePreview) {
   taxslip::registerExports(exports());
   if (!exports().has("PIT11V27AKTUALIZACJA")) GTEST_SKIP() << "the fill from payroll is not built";
   Signer signer;
-  TypeCheck types(office.string());
+  // P_29 to P_95 are amounts: the whole-zloty ones and three texts apart.
+  taxslip_test::TypeCheck types(office.string(), {29, 95, {33, 40, 46, 50, 54, 58, 61, 66, 69, 74}, {82, 84, 86}});
   ASSERT_TRUE(types.loaded()) << "the official schemas could not be loaded offline";
 
   // Kowalski Jan, Łukaszewicz Marek, the foreigner Ivanenko and Nowicka

@@ -19,9 +19,11 @@
 #include "host/edecl/preview.h"
 #include "host/exports/exports.h"
 #include "host/runtime/text.h"
-#include "signing.h"
+#include "tests/support/signing.h"
 
 namespace v27ed_test {
+using taxslip_test::Signer;
+using taxslip_test::slurp;
 namespace {
 
 namespace fs = std::filesystem;

@@ -16,10 +16,12 @@
 #include "host/form/ordzu.h"
 #include "host/form/window_entry.h"
 #include "host/ui/scripted_driver.h"
-#include "signing.h"
-#include "types_check.h"
+#include "tests/support/signing.h"
+#include "tests/support/type_check.h"
 
 namespace edfamily_test {
+using taxslip_test::Signer;
+using taxslip_test::slurp;
 namespace {
 
 class Preview : public EdFamilyTest {
@@ -61,7 +63,8 @@ const std::vector<Box>& extras() {
 }
 
 TEST_P(Preview, WrittenDeclarationsPassTheOfficialTypes) {
-  TypeCheck types(office.string());
+  // P_29 to P_88 are amounts: the whole-zloty ones and three texts apart.
+  taxslip_test::TypeCheck types(office.string(), {29, 88, {33, 40, 46, 50, 54, 58, 61, 68}, {76, 78, 80}});
   ASSERT_TRUE(types.loaded()) << "the official schemas could not be loaded offline";
   const struct {
     double record;

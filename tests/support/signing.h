@@ -1,4 +1,4 @@
-// File: tests/editions/common/edeclaration/signing.h
+// File: tests/support/signing.h
 //
 // Signing written declarations at test time: a throwaway certificate made
 // with openssl whose subject has a given name (Łucja) and a surname
@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-namespace edfamily_test {
+namespace taxslip_test {
 
 inline std::string slurp(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -28,7 +28,7 @@ class Signer {
   // Makes the key and certificate; ready() is false when openssl or xmlsec1
   // is missing.
   Signer() {
-    dir_ = std::filesystem::temp_directory_path() / ("taxslip-edfamily-keys-" + std::to_string(::getpid()));
+    dir_ = std::filesystem::temp_directory_path() / ("taxslip-signing-keys-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     std::string cmd = "cd '" + dir_.string() +
                       "' && openssl req -x509 -newkey rsa:2048 -nodes -keyout key.pem -out cert.pem -days 2 -utf8 "
@@ -72,4 +72,4 @@ class Signer {
   bool ready_ = false;
 };
 
-}  // namespace edfamily_test
+}  // namespace taxslip_test

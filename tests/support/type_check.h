@@ -1,4 +1,4 @@
-// File: tests/editions/common/edeclaration/types_check.h
+// File: tests/support/type_check.h
 //
 // What the official common-type schemas cover (the 2016/01/25 set, complete
 // and read offline through the schemas' catalog), checked on a written V25
@@ -17,30 +17,33 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/runtime/text.h"
 
-namespace edfamily_test {
+namespace taxslip_test {
 
 inline const std::string kEtd2016 = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2016/01/25/eD/DefinicjeTypy/";
 inline const std::string kEtdForm = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2020/07/06/eD/DefinicjeTypy/";
 
-// The whole-zloty amounts and the texts among P_29 to P_88; the others are
-// amounts with two decimals.
-inline const std::set<int> kWholeAmounts = {33, 40, 46, 50, 54, 58, 61, 68};
-inline const std::set<int> kTexts = {76, 78, 80};
+// Which positions of a declaration are amounts: P_first to P_last, whole-zloty
+// ones among them, and the texts among them that are no amounts.
+struct AmountPositions {
+  int first, last;
+  std::set<int> whole, texts;
+};
 
 class TypeCheck {
  public:
-  explicit TypeCheck(const std::string& dir) {
+  TypeCheck(const std::string& dir, AmountPositions amounts) : amounts_(std::move(amounts)) {
     const std::string schemas = TAXSLIP_SOURCE_DIR "/../shared/schemas";
     xmlLoadCatalog((schemas + "/catalog.xml").c_str());
     xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
-    const std::string xsd = dir + "/edfamily-types.xsd";
+    const std::string xsd = dir + "/declaration-types.xsd";
     std::ofstream(xsd)
         << "<xsd:schema xmlns:xsd='http://www.w3.org/2001/XMLSchema' xmlns:etd='" << kEtd2016
-        << "' targetNamespace='urn:edfamily' elementFormDefault='qualified'><xsd:import namespace='" << kEtd2016
+        << "' targetNamespace='urn:declaration-types' elementFormDefault='qualified'><xsd:import namespace='" << kEtd2016
         << "' schemaLocation='" << kEtd2016 << "StrukturyDanych_v4-0E.xsd'/><xsd:element name='Sprawdz'>"
         << "<xsd:complexType><xsd:sequence>"
            "<xsd:element name='Platnik' type='etd:TPodmiotDowolnyBezAdresu1'/>"
@@ -71,7 +74,7 @@ class TypeCheck {
     xmlDocPtr out = xmlNewDoc(BAD_CAST "1.0");
     xmlNodePtr root = xmlNewNode(nullptr, BAD_CAST "Sprawdz");
     xmlDocSetRootElement(out, root);
-    xmlNsPtr t = xmlNewNs(root, BAD_CAST "urn:edfamily", nullptr);
+    xmlNsPtr t = xmlNewNs(root, BAD_CAST "urn:declaration-types", nullptr);
     xmlSetNs(root, t);
     xmlNsPtr etd = xmlNewNs(root, BAD_CAST kEtd2016.c_str(), BAD_CAST "etd");
 
@@ -130,8 +133,8 @@ class TypeCheck {
     std::vector<std::pair<bool, std::string>> kwoty;
     for (xmlNodePtr p : nodes("//f:PozycjeSzczegolowe/*")) {
       int n = static_cast<int>(host::textToNumber(reinterpret_cast<const char*>(p->name) + 2));
-      if (n < 29 || n > 88 || kTexts.count(n)) continue;
-      kwoty.push_back({kWholeAmounts.count(n) > 0, text(p)});
+      if (n < amounts_.first || n > amounts_.last || amounts_.texts.count(n)) continue;
+      kwoty.push_back({amounts_.whole.count(n) > 0, text(p)});
     }
     for (bool whole : {false, true})
       for (const auto& [w, v] : kwoty)
@@ -159,6 +162,8 @@ class TypeCheck {
 
  private:
   xmlSchemaPtr schema_ = nullptr;
+
+  AmountPositions amounts_;
 };
 
-}  // namespace edfamily_test
+}  // namespace taxslip_test
