@@ -1,10 +1,11 @@
 // File: editions/V26/fill_exports.cpp
 //
-// Edition V26's update and printing entries in the exported-function table.
-// Each answers nothing except the chooser, which answers whether it was
+// Edition V26's update, fill and printing entries in the exported-function
+// table. Each answers nothing except the chooser, which answers whether it was
 // closed with "OK" and writes its flags back through arguments 3 to 5.
 #include "editions/V26/fill_exports.h"
 
+#include "editions/V26/fill.h"
 #include "editions/V26/printing.h"
 #include "editions/V26/update_dialog.h"
 
@@ -16,6 +17,10 @@ void registerV26FillExports(host::ExportTable& table) {
   using host::Value;
   table.add("AKTUALIZUJPIT11V26", [](Args&) {
     AKTUALIZUJPIT11V26();
+    return Value();
+  });
+  table.add("PIT11V26AKTUALIZACJA", [](Args& a) {
+    PIT11V26AKTUALIZACJA(a);
     return Value();
   });
   table.add("PIT11V26WYBIERZWIELUPRACOWNIKOW", [](Args& a) { return Value(PIT11V26WYBIERZWIELUPRACOWNIKOW(a)); });

@@ -3,7 +3,6 @@
 target_sources(taxslip_V27 PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/update_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fill.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/fill_identity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/payroll_sums.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fill_exports.cpp)

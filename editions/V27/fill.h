@@ -1,12 +1,8 @@
 // File: editions/V27/fill.h
 //
 // `PIT11V27AKTUALIZACJA`, the fill of the open V27 form from the host's
-// data: the payer's and taxpayer's identification (fill_identity.h) and the
-// amounts of the accounting year from the person's payroll records, month by
-// month, under one of the two pay rules (payroll_sums.h sums them into the
-// boxes). Given one employee it makes that employee the open one, reads the
-// stored form, fills, recomputes the derived boxes and saves; given a list it
-// does so for each listed employee in turn under a progress window.
+// data: the shared fill of editions/common/fill_run.h (its arguments are
+// described there) with V27's tables (payroll_sums.h) and functions.
 //
 // Lines traced into Diagnostyka: "Pit11v27Aktualizacja wielu <count>" for a
 // list, and " + <year> id:<ID> p:<first name> <surname>" for each employee
@@ -15,45 +11,16 @@
 
 #include <string_view>
 
-#include "host/runtime/value.h"
+#include "editions/common/fill_run.h"
 
 namespace taxslip::v27 {
 
-// The arguments, by position:
-//   1 the employee: a record number in PRACOW, or an array of them
-//   2 the partner who pays: record number in WSPOLNIK (0: the firm pays)
-//   3 the firm is the payer (nothing: true)
-//   4 take in the December pay of an employee still employed at the year's end
-//   5 take in every employee record of the same person (NIP, PESEL or name)
-//   6 pay rule: 1 by the payroll rules, 2 (any value above 1) the month entered
-//   7 gather from all businesses of the same NIP (nothing: false)
-//   8 gather from all businesses of any NIP (nothing: false)
-//   9 quiet, handed to the employee enumerator (nothing: false)
-// Answers nothing. Shows no message of its own; the 50%-costs question may
-// come once per filled employee.
-struct FillArguments {
-  host::Value employees;
-  double payerRecord = 0;
-  bool payerIsFirm = true;
-  bool december = false;
-  bool mergePerson = false;
-  double payRule = 1;
-  bool allBusinessesSameNip = false;
-  bool allBusinessesAnyNip = false;
-  bool quiet = false;
-
-  // From a call's arguments, with the defaults above for nothing (only the
-  // logical true counts as true).
-  static FillArguments of(const host::Args& args);
-};
+using editions::fill::FillArguments;
 
 void PIT11V27AKTUALIZACJA(const FillArguments& a);
 void PIT11V27AKTUALIZACJA(host::Args& args);
 
-// The trace texts.
+// The trace text of a run over a list.
 inline constexpr std::string_view kTraceMany = "Pit11v27Aktualizacja wielu ";
-inline constexpr std::string_view kTraceRecord = " + ";
-inline constexpr std::string_view kTraceId = " id:";
-inline constexpr std::string_view kTracePerson = " p:";
 
 }  // namespace taxslip::v27

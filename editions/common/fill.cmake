@@ -1,7 +1,11 @@
 # The update dialog, the many-employee chooser and the printing shared by
-# editions V25 to V27 (each edition passes its FillEdition table).
+# editions V25 to V27 (each edition passes its FillEdition table), and the
+# fill from payroll shared by editions V26 and V27 (fill_run.h).
 add_library(taxslip_editions_fill STATIC
   ${CMAKE_CURRENT_LIST_DIR}/update_dialog.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/printing.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/printing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fill_run.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fill_identity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fill_sums.cpp)
 target_link_libraries(taxslip_editions_fill PUBLIC taxslip_editions_common taxslip_entry host_form host_ui
-  host_print host_log host_table host_util host_vars host_runtime)
+  host_print host_payroll host_log host_table host_util host_vars host_runtime)

@@ -1,6 +1,6 @@
-// File: editions/V27/fill_identity.h
+// File: editions/common/fill_identity.h
 //
-// The identification part of the V27 fill from payroll: the payer's boxes
+// The identification part of the fill from payroll (editions V26 and V27): the payer's boxes
 // (1, 8, 9, 10) from the firm table FIRMA or from a partner of WSPOLNIK, the
 // taxpayer's boxes (4 to 7, 11 to 27) from the open employee's record of
 // PRACOW, and their copies into the ORD-ZU attachment page when one is open.
@@ -13,7 +13,7 @@
 #include "host/runtime/date.h"
 #include "host/table/work_area.h"
 
-namespace taxslip::v27 {
+namespace taxslip::editions::fill {
 
 // What the fill keeps of the open employee's record for the whole call.
 // Texts as stored (blank-padded), not trimmed.
@@ -63,4 +63,4 @@ class OpenedTable {
 // empty date.
 std::string compactDate(const host::Date& d);
 
-}  // namespace taxslip::v27
+}  // namespace taxslip::editions::fill

@@ -1,7 +1,7 @@
-// File: editions/V27/fill_identity.cpp
+// File: editions/common/fill_identity.cpp
 //
-// The payer's and the taxpayer's boxes of the V27 fill (fill_identity.h).
-#include "editions/V27/fill_identity.h"
+// The payer's and the taxpayer's boxes of the fill from payroll (fill_identity.h).
+#include "editions/common/fill_identity.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,7 @@
 #include "host/util/numbers.h"
 #include "host/vars/host.h"
 
-namespace taxslip::v27 {
+namespace taxslip::editions::fill {
 namespace {
 
 using host::Value;
@@ -158,4 +158,4 @@ KeptEmployee fillTaxpayer() {
   return kept;
 }
 
-}  // namespace taxslip::v27
+}  // namespace taxslip::editions::fill

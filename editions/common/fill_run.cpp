@@ -1,0 +1,229 @@
+// File: editions/common/fill_run.cpp
+//
+// The run of the fill from payroll (fill_run.h): the list level under a
+// progress window, and for one employee the host variables, the reading of
+// the stored form, the identification, the walk over the person's employee
+// records month by month under either pay rule, the placement of the sums,
+// the page-2 derivations, the copy into FormData and the save.
+#include "editions/common/fill_run.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "editions/common/fill_identity.h"
+#include "editions/common/fill_sums.h"
+#include "editions/common/open_form.h"
+#include "host/form/nip_pesel.h"
+#include "host/log/diagnostics.h"
+#include "host/payroll/enumerator_pracownika.h"
+#include "host/payroll/placa.h"
+#include "host/runtime/text.h"
+#include "host/table/tables.h"
+#include "host/ui/progress.h"
+#include "host/util/dates.h"
+#include "host/util/numbers.h"
+#include "host/vars/host.h"
+
+namespace taxslip::editions::fill {
+namespace {
+
+using host::Value;
+using host::trim;
+namespace common = taxslip::editions;
+
+// The amount boxes that every fill starts empty (29 to the edition's last).
+constexpr int kFirstAmountBox = 29;
+// Page-1 fields emptied after the read: the fourth cell of box 1 (the
+// reference number of a previewed e-declaration) and the three unbound ones.
+constexpr int kEmptiedPage1Fields[] = {4, 5, 6, 7};
+
+// Ends a progress window on every path.
+struct ProgressWindow {
+  explicit ProgressWindow(double total) : window(std::make_shared<host::OKNOPOSTEPU>(total)) {}
+  ~ProgressWindow() { window->destroy(); }
+  std::shared_ptr<host::OKNOPOSTEPU> window;
+};
+
+void runOverList(const PayrollFill& e, const FillArguments& a) {
+  const host::Array listed = a.employees.items();  // a copy: the run does not follow later changes
+  host::Diagnostyka()->trace(std::string(e.traceMany) + host::STRTRIM(static_cast<double>(listed.size())));
+  ProgressWindow progress(static_cast<double>(listed.size()));
+  for (const Value& employee : listed) {
+    FillArguments one = a;
+    one.employees = employee;
+    one.quiet = true;
+    e.fillOne(one);
+    progress.window->zrob();
+  }
+}
+
+void setHostVariables(const FillArguments& a) {
+  host::Host& h = host::current();
+  h.TaxslipPracownik = a.employees.numberOr(0);
+  h.TaxslipFirma = a.payerIsFirm;
+  h.Pit11Firma = a.payerIsFirm;
+  h.PitPlaceWyplataWNastepnymMiesiacu = a.payRule;
+  h.PitPlaceUwzgledniajGrudzien = a.december;
+  h.FormPit11AktualizujWszystkieDzialalnosci = a.allBusinessesSameNip;
+  h.FormPit11AktualizujWszystkieDzialalnosciRoznyNIP = a.allBusinessesAnyNip;
+  h.FormPit11ScalajPoNIPPESEL = a.mergePerson;
+  h.FormPit11WyplataZaGrudzien = a.december;
+}
+
+// The payroll records of employee record `id` (of data year `recordYear`)
+// for month m of the accounting year, by the pay rule.
+host::PLACA::Records paysForMonth(const FillArguments& a, double id, double recordYear, double year, int m) {
+  host::Host& h = host::current();
+  host::PLACA::Records list;
+  if (a.payRule > 1) {
+    // The month entered: only the month itself, of the record of this year.
+    if (recordYear == year) list = host::PLACA::dlaPracownika(id, m, year, "PIT11");
+    return list;
+  }
+  // By the payroll rules: the months back to the one whose pays may still
+  // be paid out in month m (at least the month before), oldest first, each
+  // asked of the record that belongs to that month's year.
+  h.dData = host::OSTATNIDZIENMIESIACA(year, m);
+  const double ahead = h.Opcje.nLiczbaMiesiecyZaliczaniaPlacWprzod;
+  for (double j = std::min(-1.0, -ahead); j <= 0; j += 1) {
+    double y = year;
+    double month = m;
+    host::PLACA::MiesiacWstecz(y, month, -j);
+    if (recordYear != y) continue;
+    host::PLACA::Records more = host::PLACA::dlaPracownika(id, month, y, "PIT11", h.dData);
+    list.insert(list.end(), more.begin(), more.end());
+  }
+  return list;
+}
+
+// Walks the person's employee records and sums their payroll records.
+void gatherPayroll(const FillArguments& a, const KeptEmployee& kept, PayrollSums& sums) {
+  const double year = host::current().RokKsiegowy.numberOr(0);
+  host::ENUMERATORPRACOWNIKA records;
+  records.lWszyscy = a.mergePerson;
+  records.nPracownikID = kept.id;
+  records.cNIP = kept.nip;
+  records.cPESEL = kept.pesel;
+  records.cImie = kept.imie;
+  records.cNazwisko = kept.nazwisko;
+  records.nWyplataWNastepnymMiesiacu = a.payRule;
+  records.lWszystkieDzialalnosci = a.allBusinessesSameNip || a.allBusinessesAnyNip;
+  records.lWszystkieDzialalnosciTenSamNIP = a.allBusinessesSameNip;
+  records.lWszystkieDzialalnosciRoznyNIP = a.allBusinessesAnyNip;
+  records.lQuiet = a.quiet;
+  records.Otworz();
+  while (records.Nastepny()) {
+    host::WorkArea& record = host::selected();
+    const bool sameEmployment = record.text("TYP_UMOWY") == kept.typUmowy && record.date("DATA_ZA") == kept.dataZa;
+    if (!a.mergePerson && !sameEmployment) continue;
+    const double id = record.number("ID");
+    host::Diagnostyka()->trace(std::string(kTraceRecord) + host::STRTRIM(records.Rok) + std::string(kTraceId) +
+                               host::STRTRIM(id) + std::string(kTracePerson) + trim(record.text("IMIE_P")) + " " +
+                               trim(record.text("NAZWISKO")));
+    sums.startRecord(record.text("RODZ_PRZ"));
+    for (int m = 1; m <= 12; ++m) {
+      if (m == 12 && kept.employedToYearEnd && !a.december) continue;
+      for (const auto& pay : paysForMonth(a, id, records.Rok, year, m)) sums.add(*pay);
+    }
+    host::WorkArea& closing = host::selected();
+    sums.closeRecord(closing.text("TYP_UMOWY"), closing.text("RODZ_PRZ"));
+  }
+  records.zamknij();
+}
+
+// The signer (cell 1 of the edition's signer box): the one set in the host,
+// else the partner who pays (first name first); "" for a firm payer without
+// a signer.
+std::string signer(const KeptPartner& partner) {
+  const host::Host& h = host::current();
+  const std::string first = trim(h.Pit11ImiePodatnika.textOr(""));
+  const std::string last = trim(h.Pit11NazwiskoPodatnika.textOr(""));
+  if (first.empty() && last.empty()) return trim(trim(partner.imie) + " " + trim(partner.nazwisko));
+  return trim(first + " " + last);
+}
+
+void placeSums(const PayrollSums& sums, const KeptEmployee& kept, const KeptPartner& partner) {
+  auto map = common::boxMap();
+  for (const BoxWrite& w : sums.placement(signer(partner))) {
+    if (w.cell == 0)
+      map->P(w.box, w.value);
+    else
+      map->PSub(w.box, w.cell, w.value);
+  }
+  // Box 28, the kind of costs, from the boxes as placed.
+  bool anyAmount = false;
+  for (int b = 29; b <= 42; ++b) anyAmount = anyAmount || map->W(b) != 0;
+  const char* cells = nullptr;
+  if (!anyAmount)
+    cells = "0000";
+  else if (kept.kosztUp == 1)
+    cells = "1000";
+  else if (kept.kosztUp == 2)
+    cells = "0010";
+  if (!cells) return;  // another cost choice keeps box 28 as stored
+  for (int c = 1; c <= 4; ++c) map->PSub(28, c, std::string(1, cells[c - 1]));
+}
+
+void copyIntoFormData(const Edition& e) {
+  for (int n = 1; n <= kPageCount; ++n) common::copyPageIntoFormData(e, n);
+  if (auto ordzu = common::ordZuPage()) {
+    for (int i = 1; i <= e.ordZuFields; ++i)
+      if (auto field = ordzu->Pole.find(i)) common::setSlot(static_cast<size_t>(e.ordZuSlotBase + i), field->tresc);
+  }
+}
+
+void fillOne(const PayrollFill& e, const FillArguments& a) {
+  setHostVariables(a);
+  host::Host& h = host::current();
+  e.read(h.TaxslipPracownik);
+  auto page1 = common::page(1);
+  for (int f : kEmptiedPage1Fields)
+    if (auto field = page1->Pole.find(f)) field->tresc.clear();
+
+  KeptPartner partner;
+  if (a.payerIsFirm)
+    fillFirmPayer();
+  else
+    partner = fillPartnerPayer(a.payerRecord);
+  const KeptEmployee kept = fillTaxpayer();
+  e.showPayer();
+  host::ZMIANAFORMULARZNIPPESEL(Value(page1), 1, 0);
+
+  auto map = common::boxMap();
+  for (int b = kFirstAmountBox; b <= e.lastClearedBox; ++b) map->P(b, "");
+  PayrollSums sums({kept.nazwisko, kept.imie}, e.sums);
+  gatherPayroll(a, kept, sums);
+  placeSums(sums, kept, partner);
+
+  e.page2Changed(1, 36, Value(), true);
+  copyIntoFormData(e.edition());
+  host::UZUPELNIJFORMULARZNIPPESEL_SS(Value(page1), 17);
+  e.save();
+}
+
+}  // namespace
+
+void fillFromPayroll(const PayrollFill& e, const FillArguments& a) {
+  if (a.employees.isArray()) {
+    runOverList(e, a);
+    return;
+  }
+  fillOne(e, a);
+}
+
+FillArguments FillArguments::of(const host::Args& args) {
+  FillArguments a;
+  a.employees = args[1];
+  a.payerRecord = args[2].numberOr(0);
+  a.payerIsFirm = args[3].isNothing() || args[3].isTrue();
+  a.december = args[4].isTrue();
+  a.mergePerson = args[5].isTrue();
+  a.payRule = args[6].numberOr(0);
+  a.allBusinessesSameNip = args[7].isTrue();
+  a.allBusinessesAnyNip = args[8].isTrue();
+  a.quiet = args[9].isTrue();
+  return a;
+}
+
+}  // namespace taxslip::editions::fill

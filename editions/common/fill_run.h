@@ -1,0 +1,79 @@
+// File: editions/common/fill_run.h
+//
+// The fill of an open form from the host's data, shared by editions V26 and
+// V27 and driven by each edition's PayrollFill: the payer's and taxpayer's
+// identification (fill_identity.h) and the amounts of the accounting year
+// from the person's payroll records, month by month, under one of the two
+// pay rules (fill_sums.h sums them into the boxes). Given one employee it
+// makes that employee the open one, reads the stored form, fills, recomputes
+// the derived boxes and saves; given a list it does so for each listed
+// employee in turn under a progress window.
+//
+// Lines traced into Diagnostyka: the edition's text and the count for a list,
+// and " + <year> id:<ID> p:<first name> <surname>" for each employee record
+// taken in.
+#pragma once
+
+#include <string_view>
+
+#include "editions/common/edition.h"
+#include "host/runtime/value.h"
+
+namespace taxslip::editions::fill {
+
+struct SumsEdition;
+
+// The arguments, by position:
+//   1 the employee: a record number in PRACOW, or an array of them
+//   2 the partner who pays: record number in WSPOLNIK (0: the firm pays)
+//   3 the firm is the payer (nothing: true)
+//   4 take in the December pay of an employee still employed at the year's end
+//   5 take in every employee record of the same person (NIP, PESEL or name)
+//   6 pay rule: 1 by the payroll rules, 2 (any value above 1) the month entered
+//   7 gather from all businesses of the same NIP (nothing: false)
+//   8 gather from all businesses of any NIP (nothing: false)
+//   9 quiet, handed to the employee enumerator (nothing: false)
+// Answers nothing. Shows no message of its own; the 50%-costs question may
+// come once per filled employee.
+struct FillArguments {
+  host::Value employees;
+  double payerRecord = 0;
+  bool payerIsFirm = true;
+  bool december = false;
+  bool mergePerson = false;
+  double payRule = 1;
+  bool allBusinessesSameNip = false;
+  bool allBusinessesAnyNip = false;
+  bool quiet = false;
+
+  // From a call's arguments, with the defaults above for nothing (only the
+  // logical true counts as true).
+  static FillArguments of(const host::Args& args);
+};
+
+// What an edition that fills the same way gives the fill: its form tables
+// (FormData slots), its summing tables, the last amount box emptied at the
+// start, the trace text of a run over a list, and its own functions for the
+// read of the stored form, the payer's visibility, the page-2 change handler,
+// the save, and the fill of one employee of a list.
+struct PayrollFill {
+  const Edition& (*edition)();
+  const SumsEdition& sums;
+  int lastClearedBox;
+  std::string_view traceMany;
+  void (*read)(const host::Value& record);
+  void (*showPayer)();
+  void (*page2Changed)(const host::Value& a, const host::Value& b, const host::Value& z, const host::Value& x);
+  void (*save)();
+  void (*fillOne)(const FillArguments& a);
+};
+
+// The fill as described above, driven by an edition's table.
+void fillFromPayroll(const PayrollFill& e, const FillArguments& a);
+
+// The per-record trace texts.
+inline constexpr std::string_view kTraceRecord = " + ";
+inline constexpr std::string_view kTraceId = " id:";
+inline constexpr std::string_view kTracePerson = " p:";
+
+}  // namespace taxslip::editions::fill
