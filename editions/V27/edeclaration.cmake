@@ -6,4 +6,5 @@ target_sources(taxslip_V27 PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/edeclaration_preview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edeclaration_entries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edeclaration_exports.cpp)
-target_link_libraries(taxslip_V27 PUBLIC host_edecl)
+# The steps every edition takes the same way (editions/common/edeclaration_shared.h).
+target_link_libraries(taxslip_V27 PUBLIC taxslip_editions_edeclaration host_edecl)

@@ -5,6 +5,7 @@
 // and the read-only preview that refills the V27 form from the declaration.
 #include "editions/V27/edeclaration.h"
 
+#include "editions/common/edeclaration_shared.h"
 #include "host/edecl/ordzu.h"
 #include "host/exports/exports.h"
 #include "host/form/nip_pesel.h"
@@ -56,41 +57,8 @@ Value EDeklaracjaPit11v27::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w)
     w.NowyWierszOpisu();
     w.DodajOpis(20, "PIT-11Z nie może być złożony jako korekta w przypadku korekt należy złożyć osobne PIT-11.", false);
   }
-  if (oNaglowek && oNaglowek->isDerivedFrom(EDEKLARACJANAGLOWEKPIT11V27().name())) {
-    w.NowyWierszOpisu();
-    w.DodajOpis(20, "Rok");
-    if (!lZbiorcza) w.DodajOpis(90, "Urząd Skarbowy");
-    w.NowyWierszPola();
-    w.DodajPole(20, 50, oNaglowek->cRok);
-    if (!lZbiorcza)
-      w.DodajPole(90, 300, ZdekodujKodUrzedu(oNaglowek->cKodUrzedu), SprawdzKodUrzedu(oNaglowek->cKodUrzedu, 7));
-    if (oNaglowek->lCelZlozeniaWymagany) {
-      w.NowyWierszOpisu();
-      w.DodajOpis(20, "Cel złożenia");
-      w.NowyWierszPola();
-      w.DodajPole(20, 150, ZdekodujCelZlozenia(oNaglowek->cCelZlozenia), SprawdzCelZlozenia(oNaglowek->cCelZlozenia));
-    }
-  }
-  w.NowyWierszOpisu();
-  w.DodajOpis(20, "Płatnik/Składający");
-  if (oPodmiot) oPodmiot->WypelnijWierszeIntefejsu(w);
-  if (!aUwagi.empty()) {
-    w.NowyWierszOpisu();
-    w.DodajOpis(20, "Uwagi");
-    for (const std::string& uwaga : aUwagi) {
-      w.NowyWierszPola();
-      w.DodajPole(20, 400, uwaga, Value(), true);
-    }
-  }
-  w.NowyWierszOpisu();
-  if (lZbiorcza) {
-    w.DodajOpis(20, "Liczba podatników");
-    w.NowyWierszPola();
-    w.DodajPole(20, 50, host::STRTRIM(static_cast<double>(aPozycje.size())));
-  } else {
-    w.DodajOpis(20, "Podatnik");
-    if (oPodatnik) oPodatnik->WypelnijWierszeIntefejsu(w);
-  }
+  const bool naglowekV27 = oNaglowek && oNaglowek->isDerivedFrom(EDEKLARACJANAGLOWEKPIT11V27().name());
+  editions::dodajWierszeOdNaglowka(*this, w, naglowekV27);
   return Value(shared_from_this());
 }
 
@@ -113,29 +81,6 @@ Value EDeklaracjaPit11v27::ObejrzyjFormularz(const Value& numerReferencyjny, con
   WypelnijFormularzPodgladu();
   return {};
 }
-
-namespace {
-
-// Page 1 of the open form (F[1]), or nullptr.
-std::shared_ptr<host::FORMULARZ> strona1() {
-  const Value& f = host::current().F;
-  return f.isArray() && f.size() >= 1 ? f.get(1).as<host::FORMULARZ>() : nullptr;
-}
-
-// The collective position to show: FormPodgladZbiorczyNr of aPozycje when
-// the host shows a collective declaration and that position has a
-// taxpayer; nullptr otherwise.
-std::shared_ptr<host::EDeklaracjaPozycjaZbiorcza> pozycjaPodgladu(const host::EDeklaracja& d) {
-  const host::Host& h = host::current();
-  if (!h.FormPodgladZbiorczy.isTrue() || !h.FormPodgladZbiorczyNr.isNumber()) return nullptr;
-  const double nr = h.FormPodgladZbiorczyNr.number();
-  if (!(nr > 0) || nr > static_cast<double>(d.aPozycje.size())) return nullptr;
-  const auto& pozycja = d.aPozycje[static_cast<size_t>(nr) - 1];
-  if (!pozycja || pozycja->className() != "EDeklaracjaPozycjaZbiorcza" || !pozycja->oPodatnik) return nullptr;
-  return pozycja;
-}
-
-}  // namespace
 
 Value EDeklaracjaPit11v27::WypelnijFormularzPodgladu() {
   host::Host& h = host::current();
@@ -175,7 +120,7 @@ Value EDeklaracjaPit11v27::WypelnijFormularzPodgladu() {
   host::exports().call("PIT111V27USTAWWIDOCZNOSCWGPOLA");
 
   // The taxpayer: the declaration's, or that of the collective position shown.
-  auto pozycja = pozycjaPodgladu(*this);
+  auto pozycja = editions::pozycjaPodgladu(*this);
   host::EDeklaracjaCel* cel = pozycja.get();
   auto podatnik = pozycja ? pozycja->oPodatnik : oPodatnik;
   if (pozycja) m.P(6, ZdekodujKodUrzedu(pozycja->cKodUrzedu));
@@ -214,49 +159,20 @@ Value EDeklaracjaPit11v27::WypelnijFormularzPodgladu() {
   }
 
   // The taxpayer's address; a foreign one leaves boxes 20 to 22 as they are.
-  auto adres = podatnik && podatnik->oAdres ? podatnik->oAdres->oAdres : nullptr;
-  if (adres) {
-    m.P(19, ZdekodujKodKraju(adres->cKodKraju));
-    if (auto polski = std::dynamic_pointer_cast<host::EDeklaracjaAdresPolski>(adres)) {
-      m.P(20, polski->cWojewodztwo);
-      m.P(21, polski->cPowiat);
-      m.P(22, polski->cGmina);
-    }
-    m.P(23, adres->cUlica);
-    m.P(24, adres->cNrDomu);
-    m.P(25, adres->cNrLokalu);
-    m.P(26, adres->cMiejscowosc);
-    m.P(27, adres->cKodPocztowy);
-  }
+  editions::przywrocAdresPodatnika(m, podatnik);
 
   // Box 28: the one cell named by P_28 (a number outside 1..4 names none).
-  for (int k = 1; k <= 4; ++k) m.PSub(28, k, "");
-  PrzywrocPozycje("P_28", t, cel);
-  const double zaznaczona = host::textToNumber(t.textOr(""));
-  if (zaznaczona >= 1 && zaznaczona <= 4 && zaznaczona == static_cast<int>(zaznaczona)) m.PSub(28, zaznaczona, "1");
+  editions::przywrocPole28(*this, m, cel);
 
   for (int n = 29; n <= 96; ++n) PrzywrocPozycjeZMapy(n, cel);
 
   // The reference number in the fourth cell of box 1, greyed.
-  auto s1 = strona1();
-  if (s1 && s1->Pole.size() >= 4) {
-    s1->Pole[4]->kolorTla = h.FormSzary;
-    s1->Pole[4]->tresc = h.FormEdeklaracjaNumerReferencyjny.isText() ? h.FormEdeklaracjaNumerReferencyjny.text()
-                                                                       : std::string();
-  }
+  auto s1 = editions::stronaPierwsza();
+  editions::przywrocNumerReferencyjny(s1);
   m.P(97, h.FormEdeklaracjaPodpisImie.textOr("") + " " + h.FormEdeklaracjaPodpisNazwisko.textOr(""));
 
   // ORD-ZU.
-  const bool korekta = m.W(7) == 2;
-  auto zalacznik = ZnajdzZalacznik(host::EDEKLARACJAORDZUV3());
-  if (host::OBSLUZDOLACZANIEORDZUV3(korekta && zalacznik != nullptr)) {
-    if (auto ordzu = h.FOrdZu.as<host::FORMULARZ>()) ordzu->Zmiana = Value::block([](host::Args&) { return Value(1); });
-  }
-  if (korekta) {
-    host::exports().call("PRZEPISZPIT11V27ORDZU");
-    if (auto z = std::dynamic_pointer_cast<host::EDeklaracjaOrdZu>(ZnajdzZalacznik(host::EDEKLARACJAORDZUV3())))
-      z->WypelnijFormularzPodgladu();
-  }
+  editions::przywrocOrdZu(*this, m, "PRZEPISZPIT11V27ORDZU");
 
   if (s1) s1->przerysuj = true;
   return Value(shared_from_this());

@@ -5,6 +5,7 @@
 // the collective run, its namespaces, Podmiot2 and system code.
 #include "editions/common/edeclaration.h"
 
+#include "editions/common/edeclaration_shared.h"
 #include "host/edecl/ordzu.h"
 #include "host/exports/exports.h"
 #include "host/form/ordzu.h"
@@ -89,46 +90,11 @@ void IdentyfikatorPit11Rodziny::WczytajDodatkowyElement(const std::string& nazwa
 
 namespace {
 
-// Box 10 cell 1 holds "Surname First-name"; it is split at its last blank
-// (counted in characters). No blank: neither is set. A blank at the end:
-// only the surname; a blank only at the start: only the first name.
-void podzielNazwe(const std::string& tekst, host::EDeklaracjaIdentyfikatorOsobyFizycznej& osoba) {
-  size_t p = host::lastPositionOf(" ", tekst);
-  size_t n = host::characterCount(tekst);
-  if (p == 0) return;
-  if (p > 1) osoba.cNazwisko = host::trim(host::substring(tekst, 1, p - 1));
-  if (p < n) osoba.cImiePierwsze = host::trim(host::substring(tekst, p + 1, n - p));
-}
-
 size_t dlugosc(const Value& lista) { return lista.isArray() ? lista.size() : 0; }
 
 }  // namespace
 
-void EDeklaracjaPit11Rodziny::StworzPlatnika(host::FORMMAPA& mapa) {
-  auto podmiot = std::make_shared<host::EDeklaracjaPodmiotDowolnyBezAdresu>();
-  oPodmiot = podmiot;
-  podmiot->cRola = "Płatnik/Składający";
-  if (mapa.W(8) == 2) {
-    // The form library's own class, not the edition's taxpayer identifier.
-    auto osoba = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyFizycznej>();
-    podmiot->oOsoba = osoba;
-    osoba->lDziedziczPrzedrostek = false;
-    osoba->cPrzedrostekDlaDzieci = "etd:";
-    osoba->cNIP = PrzygotujNIP(mapa.TSub(1, 2));
-    osoba->cPESEL = PrzygotujNIP(mapa.TSub(1, 3));
-    osoba->lPominPESEL = true;
-    osoba->cDataUrodzenia = PrzygotujDate(mapa.TSub(10, 2));
-    podzielNazwe(mapa.TSub(10, 1), *osoba);
-    osoba->Stworz();
-  } else {
-    auto firma = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
-    podmiot->oOsoba = firma;
-    firma->cNIP = PrzygotujNIP(mapa.TSub(1, 2));
-    firma->cPelnaNazwa = mapa.T(9);
-    firma->Stworz();
-  }
-  podmiot->Stworz();
-}
+void EDeklaracjaPit11Rodziny::StworzPlatnika(host::FORMMAPA& mapa) { stworzPlatnika(*this, mapa); }
 
 std::shared_ptr<EDeklaracja> EDeklaracjaPit11Rodziny::Stworz() {
   host::Host& h = host::current();
@@ -176,27 +142,8 @@ XmlElementRef EDeklaracjaPit11Rodziny::StworzXML() {
   return root;
 }
 
-namespace {
-
-void ustawPrzedrostki(host::EDeklaracjaOsobaFizyczna& p) {
-  p.cPrzedrostekDlaDzieci = "";
-  if (p.oOsoba) p.oOsoba->cPrzedrostekDlaDzieci = "etd:";
-  if (p.oAdres) p.oAdres->cPrzedrostekDlaDzieci = "etd:";
-}
-
-}  // namespace
-
 Value EDeklaracjaPit11Rodziny::StworzPoPodmiocieXML(const XmlElementRef& parent) {
-  host::Host& h = host::current();
-  h.oXMLDeklaracja = EDeklaracja::StworzPoPodmiocieXML();
-  if (oPodatnik) {
-    ustawPrzedrostki(*oPodatnik);
-    oPodatnik->StworzXML(parent, "Podmiot2");
-  }
-  if (lZbiorcza)
-    for (const auto& pozycja : aPozycje)
-      if (pozycja && pozycja->oPodatnik) ustawPrzedrostki(*pozycja->oPodatnik);
-  return h.oXMLDeklaracja;
+  return stworzPodmiot2XML(*this, parent);
 }
 
 std::string EDeklaracjaPit11Rodziny::PobierzKodSystemowy() {

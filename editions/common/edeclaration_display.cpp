@@ -4,6 +4,7 @@
 // declaration: its display name and the summary rows above it.
 #include "editions/common/edeclaration.h"
 
+#include "editions/common/edeclaration_shared.h"
 #include "host/runtime/text.h"
 #include "host/util/numbers.h"
 
@@ -48,41 +49,7 @@ Value EDeklaracjaPit11Rodziny::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze
     w.NowyWierszOpisu();
     w.DodajOpis(20, "PIT-11Z nie może być złożony jako korekta w przypadku korekt należy złożyć osobne PIT-11.", false);
   }
-  if (oNaglowek && oNaglowek->isDerivedFrom(klasaNaglowka().name())) {
-    w.NowyWierszOpisu();
-    w.DodajOpis(20, "Rok");
-    if (!lZbiorcza) w.DodajOpis(90, "Urząd Skarbowy");
-    w.NowyWierszPola();
-    w.DodajPole(20, 50, oNaglowek->cRok);
-    if (!lZbiorcza)
-      w.DodajPole(90, 300, ZdekodujKodUrzedu(oNaglowek->cKodUrzedu), SprawdzKodUrzedu(oNaglowek->cKodUrzedu, 7));
-    if (oNaglowek->lCelZlozeniaWymagany) {
-      w.NowyWierszOpisu();
-      w.DodajOpis(20, "Cel złożenia");
-      w.NowyWierszPola();
-      w.DodajPole(20, 150, ZdekodujCelZlozenia(oNaglowek->cCelZlozenia), SprawdzCelZlozenia(oNaglowek->cCelZlozenia));
-    }
-  }
-  w.NowyWierszOpisu();
-  w.DodajOpis(20, "Płatnik/Składający");
-  if (oPodmiot) oPodmiot->WypelnijWierszeIntefejsu(w);
-  if (!aUwagi.empty()) {
-    w.NowyWierszOpisu();
-    w.DodajOpis(20, "Uwagi");
-    for (const std::string& uwaga : aUwagi) {
-      w.NowyWierszPola();
-      w.DodajPole(20, 400, uwaga, Value(), true);
-    }
-  }
-  w.NowyWierszOpisu();
-  if (lZbiorcza) {
-    w.DodajOpis(20, "Liczba podatników");
-    w.NowyWierszPola();
-    w.DodajPole(20, 50, host::STRTRIM(static_cast<double>(aPozycje.size())));
-  } else {
-    w.DodajOpis(20, "Podatnik");
-    if (oPodatnik) oPodatnik->WypelnijWierszeIntefejsu(w);
-  }
+  dodajWierszeOdNaglowka(*this, w, oNaglowek && oNaglowek->isDerivedFrom(klasaNaglowka().name()));
   return Value(shared_from_this());
 }
 

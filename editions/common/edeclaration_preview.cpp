@@ -7,6 +7,7 @@
 // address, positions, reference number, signer, ORD-ZU attachment).
 #include "editions/common/edeclaration.h"
 
+#include "editions/common/edeclaration_shared.h"
 #include "host/edecl/ordzu.h"
 #include "host/exports/exports.h"
 #include "host/form/nip_pesel.h"
@@ -25,26 +26,6 @@ namespace {
 
 // The form kind of the PIT-11 window; the refill writes only into it.
 constexpr double kFormWersjaPit11 = 10;
-
-// Page 1 of the open form (F[1]), or nullptr.
-std::shared_ptr<host::FORMULARZ> strona1() {
-  const Value& f = host::current().F;
-  return f.isArray() && f.size() >= 1 ? f.get(1).as<host::FORMULARZ>() : nullptr;
-}
-
-// The collective position to show: FormPodgladZbiorczyNr of aPozycje when
-// the host shows a collective declaration, the number picks a position of
-// the class "EDeklaracjaPozycjaZbiorcza" and it has a taxpayer; nullptr
-// otherwise.
-std::shared_ptr<host::EDeklaracjaPozycjaZbiorcza> pozycjaPodgladu(const host::EDeklaracja& d) {
-  const host::Host& h = host::current();
-  if (!h.FormPodgladZbiorczy.isTrue() || !h.FormPodgladZbiorczyNr.isNumber()) return nullptr;
-  const double nr = h.FormPodgladZbiorczyNr.number();
-  if (!(nr > 0) || nr > static_cast<double>(d.aPozycje.size())) return nullptr;
-  const auto& pozycja = d.aPozycje[static_cast<size_t>(nr) - 1];
-  if (!pozycja || pozycja->className() != "EDeklaracjaPozycjaZbiorcza" || !pozycja->oPodatnik) return nullptr;
-  return pozycja;
-}
 
 // A number as text with at least two digits ("3" -> "03", 0 -> "00").
 std::string dwieCyfry(double n) {
@@ -146,50 +127,21 @@ Value EDeklaracjaPit11Rodziny::WypelnijFormularzPodgladu() {
   }
 
   // The taxpayer's address; a foreign one leaves boxes 20 to 22 as they are.
-  auto adres = podatnik && podatnik->oAdres ? podatnik->oAdres->oAdres : nullptr;
-  if (adres) {
-    m.P(19, ZdekodujKodKraju(adres->cKodKraju));
-    if (auto polski = std::dynamic_pointer_cast<host::EDeklaracjaAdresPolski>(adres)) {
-      m.P(20, polski->cWojewodztwo);
-      m.P(21, polski->cPowiat);
-      m.P(22, polski->cGmina);
-    }
-    m.P(23, adres->cUlica);
-    m.P(24, adres->cNrDomu);
-    m.P(25, adres->cNrLokalu);
-    m.P(26, adres->cMiejscowosc);
-    m.P(27, adres->cKodPocztowy);
-  }
+  przywrocAdresPodatnika(m, podatnik);
 
   // Box 28: the one cell named by P_28 (a number outside 1..4 names none).
-  for (int k = 1; k <= 4; ++k) m.PSub(28, k, "");
-  PrzywrocPozycje("P_28", t, cel);
-  const double zaznaczona = host::textToNumber(t.textOr(""));
-  if (zaznaczona >= 1 && zaznaczona <= 4 && zaznaczona == static_cast<int>(zaznaczona)) m.PSub(28, zaznaczona, "1");
+  przywrocPole28(*this, m, cel);
 
   for (int n = 29; n <= wydanie_.ostatniePoleKwot; ++n) PrzywrocPozycjeZMapy(n, cel);
 
   // The reference number in page-1 field 4 (box 1's fourth cell), greyed.
-  auto s1 = strona1();
-  if (s1 && s1->Pole.size() >= 4) {
-    s1->Pole[4]->kolorTla = h.FormSzary;
-    s1->Pole[4]->tresc = h.FormEdeklaracjaNumerReferencyjny.isText() ? h.FormEdeklaracjaNumerReferencyjny.text()
-                                                                       : std::string();
-  }
+  auto s1 = stronaPierwsza();
+  przywrocNumerReferencyjny(s1);
   m.P(wydanie_.polePodpisu, h.FormEdeklaracjaPodpisImie.textOr("") + " " + h.FormEdeklaracjaPodpisNazwisko.textOr(""));
 
   // ORD-ZU: attached only for a correction whose declaration carries one;
   // its edits are ignored.
-  const bool korekta = m.W(7) == 2;
-  auto zalacznik = ZnajdzZalacznik(host::EDEKLARACJAORDZUV3());
-  if (host::OBSLUZDOLACZANIEORDZUV3(korekta && zalacznik != nullptr)) {
-    if (auto ordzu = h.FOrdZu.as<host::FORMULARZ>()) ordzu->Zmiana = Value::block([](host::Args&) { return Value(1); });
-  }
-  if (korekta) {
-    host::exports().call(nazwaWydania(wydanie_, "PRZEPISZPIT11*ORDZU"));
-    if (auto z = std::dynamic_pointer_cast<host::EDeklaracjaOrdZu>(ZnajdzZalacznik(host::EDEKLARACJAORDZUV3())))
-      z->WypelnijFormularzPodgladu();
-  }
+  przywrocOrdZu(*this, m, nazwaWydania(wydanie_, "PRZEPISZPIT11*ORDZU"));
 
   if (s1) s1->przerysuj = true;
   return Value(shared_from_this());

@@ -1,0 +1,94 @@
+// File: editions/common/edeclaration_shared.h
+//
+// The steps of the PIT-11 e-declaration that every edition takes the same
+// way, whichever class family runs them (the V25/V26 family of
+// edeclaration.h and edition V27's own classes): the payer from boxes 1, 8,
+// 9 and 10, the taxpayer's Polish address from boxes 19 to 27, the prefixes
+// of Podmiot2, the window rows from the header down, and the preview's
+// refill of the address, box 28, the reference number and the ORD-ZU
+// attachment. Edition-specific parts (positions, schema versions, exported
+// names, the header class) stay with the callers.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <span>
+#include <string_view>
+
+#include "editions/common/edeclaration_tables.h"
+#include "host/edecl/edeklaracja.h"
+#include "host/form/box_map.h"
+#include "host/form/page.h"
+
+namespace taxslip::editions {
+
+// Sets d.oPodmiot to a new payer without address: a natural person (box 8 is
+// 2) with NIP and PESEL from box 1 cells 2 and 3, the birth date from box 10
+// cell 2 and the names split from box 10 cell 1 at its last blank (no blank:
+// no names); otherwise an organisation with the NIP and the full name of box
+// 9. Each part's Stworz runs, the payer's last.
+void stworzPlatnika(host::EDeklaracja& d, host::FORMMAPA& mapa);
+
+// One employee's taxpayer from the open form, set as oCel.oPodatnik: `osoba`
+// (the edition's identifier) gets Init, the birth date of box 18 and the
+// names of boxes 16 and 17 (trimmed); a collective build gives oCel the tax
+// office of box 6 (a remark when missing); NIP (box 12 cell 1 is 0) or PESEL,
+// or with neither the placeholder PESEL "99999999999" and a remark; then
+// osoba's Stworz and the address (stworzAdresPodatnika). Answers "Surname
+// First-name", the name the remarks use.
+std::string stworzPodatnikaZFormularza(host::EDeklaracja& d, host::FORMMAPA& m, host::EDeklaracjaCel& oCel,
+                                       const std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej>& osoba);
+
+// The taxpayer's address of boxes 19 to 27: always the Polish address class
+// inside its "RAD" container, set as podatnik.oAdres. For country "PL" the
+// voivodeship, town and postal code are required (a remark naming `kogo`
+// for each missing one). Answers the address.
+std::shared_ptr<host::EDeklaracjaAdresPolski> stworzAdresPodatnika(host::EDeklaracja& d, host::FORMMAPA& m,
+                                                                   host::EDeklaracjaOsobaFizyczna& podatnik,
+                                                                   const std::string& kogo);
+
+// Podmiot2: the base's StworzPoPodmiocieXML, then the taxpayer (if any) with
+// the "etd:" prefixes written under `parent`; a collective declaration gets
+// the same prefixes on each position's taxpayer. Answers oXMLDeklaracja.
+host::Value stworzPodmiot2XML(host::EDeklaracja& d, const host::XmlElementRef& parent);
+
+// The window rows from the header on: year, office (single only) and purpose
+// (when required) of `d.oNaglowek` when `naglowekWydania` holds, then the
+// payer, the remarks, and the number of taxpayers (collective) or the
+// taxpayer (single).
+void dodajWierszeOdNaglowka(host::EDeklaracja& d, host::EDeklaracjaWiersze& w, bool naglowekWydania);
+
+// Adds the rows of `pozycje` in order, each whose both ranges hold (a range
+// starting at 0 always holds), reading its value from box `pole` as its kind
+// says; rows with a target go into `cel`, the others into the collective
+// position open at that moment (or the declaration).
+void dodajPozycjeZTabeli(host::EDeklaracja& d, host::FORMMAPA& m, std::span<const PozycjaFormularza> pozycje,
+                         host::EDeklaracjaCel& cel);
+
+// Page 1 of the open form (F[1]), or nullptr.
+std::shared_ptr<host::FORMULARZ> stronaPierwsza();
+
+// The collective position the preview shows: FormPodgladZbiorczyNr of
+// d.aPozycje when the host shows a collective declaration, the number picks
+// a position of the class "EDeklaracjaPozycjaZbiorcza" and it has a
+// taxpayer; nullptr otherwise.
+std::shared_ptr<host::EDeklaracjaPozycjaZbiorcza> pozycjaPodgladu(const host::EDeklaracja& d);
+
+// Boxes 19 to 27 from the taxpayer's address; nothing without one, and a
+// foreign address leaves boxes 20 to 22 as they are.
+void przywrocAdresPodatnika(host::FORMMAPA& m, const std::shared_ptr<host::EDeklaracjaOsobaFizyczna>& podatnik);
+
+// Box 28: all four cells cleared, then the one named by P_28 of `cel` set
+// (a number outside 1..4 or not whole names none).
+void przywrocPole28(const host::EDeklaracja& d, host::FORMMAPA& m, host::EDeklaracjaCel* cel);
+
+// The reference number held by the host in page-1 field 4, greyed; nothing
+// when the page has fewer than four fields.
+void przywrocNumerReferencyjny(const std::shared_ptr<host::FORMULARZ>& s1);
+
+// ORD-ZU in the preview: attached only for a correction (box 7 is 2) whose
+// declaration carries one, its edits ignored; for a correction the exported
+// `przepiszOrdZu` copies it and the attachment refills its own form.
+void przywrocOrdZu(host::EDeklaracja& d, host::FORMMAPA& m, const std::string& przepiszOrdZu);
+
+}  // namespace taxslip::editions
