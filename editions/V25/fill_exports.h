@@ -1,7 +1,7 @@
 // File: editions/V25/fill_exports.h
 //
-// Registers the exported functions of edition V25's update dialog, chooser
-// and printing under their upper-case names.
+// Registers the exported functions of edition V25's update dialog, chooser,
+// fill and printing under their upper-case names.
 #pragma once
 
 #include "host/exports/exports.h"

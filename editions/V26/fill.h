@@ -7,7 +7,7 @@
 // save, payer-visibility and page-2 functions, boxes 29 to 88 emptied at the
 // start, income rows 1 to 7 with row 8 as the catch-all row (no rows for
 // employment of the income kinds "P" and "Ż", which reach the catch-all row),
-// and its placement of the sums into boxes 29 to 91.
+// and edition V25's placement of the sums into boxes 29 to 91.
 //
 // Traced into Diagnostyka: "Pit11v26Aktualizacja wielu <count>" for a list,
 // and the shared per-record line.
@@ -25,5 +25,8 @@ void PIT11V26AKTUALIZACJA(const FillArguments& a);
 void PIT11V26AKTUALIZACJA(host::Args& args);
 
 inline constexpr std::string_view kTraceMany = "Pit11v26Aktualizacja wielu ";
+
+// The summing tables, for the tests of the rules.
+extern const editions::fill::SumsEdition kV26Sums;
 
 }  // namespace taxslip::v26

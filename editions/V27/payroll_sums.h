@@ -27,7 +27,9 @@ extern const SumsEdition kV27Sums;
 // The shared sums over V27's tables.
 class PayrollSums : public editions::fill::PayrollSums {
  public:
-  explicit PayrollSums(FilledEmployee employee) : editions::fill::PayrollSums(std::move(employee), kV27Sums) {}
+  // Edition V27 keeps the full exemption limit in every year.
+  explicit PayrollSums(FilledEmployee employee, double year = 2021)
+      : editions::fill::PayrollSums(std::move(employee), kV27Sums, year) {}
 };
 
 }  // namespace taxslip::v27

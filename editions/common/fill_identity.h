@@ -1,6 +1,6 @@
 // File: editions/common/fill_identity.h
 //
-// The identification part of the fill from payroll (editions V26 and V27): the payer's boxes
+// The identification part of the fill from payroll (editions V25 to V27): the payer's boxes
 // (1, 8, 9, 10) from the firm table FIRMA or from a partner of WSPOLNIK, the
 // taxpayer's boxes (4 to 7, 11 to 27) from the open employee's record of
 // PRACOW, and their copies into the ORD-ZU attachment page when one is open.

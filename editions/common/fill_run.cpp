@@ -192,7 +192,7 @@ void fillOne(const PayrollFill& e, const FillArguments& a) {
 
   auto map = common::boxMap();
   for (int b = kFirstAmountBox; b <= e.lastClearedBox; ++b) map->P(b, "");
-  PayrollSums sums({kept.nazwisko, kept.imie}, e.sums);
+  PayrollSums sums({kept.nazwisko, kept.imie}, e.sums, h.RokKsiegowy.numberOr(0));
   gatherPayroll(a, kept, sums);
   placeSums(sums, kept, partner);
 

@@ -1,6 +1,6 @@
 // File: editions/common/fill_run.h
 //
-// The fill of an open form from the host's data, shared by editions V26 and
+// The fill of an open form from the host's data, shared by editions V25 to
 // V27 and driven by each edition's PayrollFill: the payer's and taxpayer's
 // identification (fill_identity.h) and the amounts of the accounting year
 // from the person's payroll records, month by month, under one of the two

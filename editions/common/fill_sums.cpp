@@ -24,6 +24,12 @@ bool matches(const IncomeRule& r, std::string_view contract, std::string_view in
 
 }  // namespace
 
+double SumsEdition::exemptionLimit(double year) const {
+  for (const YearLimit& y : yearLimits)
+    if (y.year == year) return y.limit;
+  return kExemptionLimit;
+}
+
 void PayrollSums::addTo(double& sum, double amount) const { sum = addAmounts(sum, amount); }
 
 void PayrollSums::startRecord(std::string incomeKind) {
@@ -95,7 +101,7 @@ void PayrollSums::intoGroup(const host::PLACA& pay, Group regular, Group entitle
   const double zus = pay.ubezpieczenieSpoleczne();
   const double health = pay.nUbezpieczenieZdrowotneDoOdliczenia;
   const Group g = isEntitled ? entitled : regular;
-  if (!isEntitled) {
+  if (!isEntitled && edition_->refunds) {
     const double refund = pay.zwrotZZUS();
     if (refund != 0) {
       addTo(income, -refund);
@@ -159,6 +165,10 @@ void PayrollSums::closeRecord(std::string_view contractKind, std::string_view in
           case Take::Collapsed:
             addTo(row[0], addAmounts(m[kIncome], m[kIncome50]));
             addTo(row[2], addAmounts(m[kCosts], m[kCosts50]));
+            addTo(row[4], m[kAdvance]);
+            break;
+          case Take::IncomeOnly:
+            addTo(row[0], addAmounts(m[kIncome], m[kIncome50]));
             addTo(row[4], m[kAdvance]);
             break;
           case Take::Question:

@@ -1,6 +1,6 @@
 // File: editions/common/fill_sums.h
 //
-// The summing rules of the fill from payroll (editions V26 and V27): each payroll record of the
+// The summing rules of the fill from payroll (editions V25 to V27): each payroll record of the
 // person is classified and summed into record sums (five groups of five
 // measures), the young-person exemption is applied against a yearly limit,
 // the sums of one employee record go into the form's ten income rows by the
@@ -20,7 +20,8 @@
 //
 // The tables that drive the rules (the income-row rules, the placement of
 // rows into boxes) are each edition's SumsEdition, constexpr arrays in the
-// edition's directory (editions/V27/payroll_sums.cpp, editions/V26/fill.cpp).
+// edition's directory (editions/V27/payroll_sums.cpp, editions/V26/fill.cpp,
+// editions/V25/fill.cpp).
 // The box numbers above are edition V27's.
 #pragma once
 
@@ -57,6 +58,13 @@ enum Yearly {
 // The yearly exemption limit of the young-person exemption.
 inline constexpr double kExemptionLimit = 85528.00;
 
+// An accounting year whose exemption limit is not the full one (the year
+// the exemption began part-way through).
+struct YearLimit {
+  double year;
+  double limit;
+};
+
 // The filled employee as the question and the placement need them.
 struct FilledEmployee {
   std::string surname;    // NAZWISKO as stored
@@ -79,11 +87,12 @@ inline constexpr unsigned kAllGroups = (1u << kGroupCount) - 1;
 //              costs 2, costs 3, 50% costs 4, advance 5)
 //   Collapsed  income and income with 50% costs into column 1, costs and 50%
 //              costs into column 3, the advance into column 5
+//   IncomeOnly as Collapsed, but without the costs
 //   Question   by the answer to the 50%-costs question (rule "A")
 //   CatchAll   the catch-all row: incomes into column 1; costs of the two
 //              employment groups and 50% costs of mandate and specific work
 //              into column 3; advances into column 5
-enum class Take { None, All, Collapsed, Question, CatchAll };
+enum class Take { None, All, Collapsed, IncomeOnly, Question, CatchAll };
 
 struct RowTake {
   int row;
@@ -122,20 +131,29 @@ constexpr Placement text(int box, int cell, std::string_view t) { return {box, c
 // rules (the first matching one decides), the placement of rows and yearly
 // sums into boxes, the catch-all row that also takes the refunds, whether
 // employment records of income kinds "P" and "Ż" keep their exempt income
-// apart (kExemptEmploymentPZ), and the box whose cell 1 is the signer (put
-// before that box's Text placement).
+// apart (kExemptEmploymentPZ), the box whose cell 1 is the signer (put
+// before that box's Text placement), whether a refund of contributions
+// lowers the income and goes to the catch-all row, and the years whose
+// exemption limit is not kExemptionLimit.
 struct SumsEdition {
   std::span<const IncomeRule> rules;
   std::span<const Placement> placement;
   int catchAllRow;
   bool separateExemptPZ;
   int signerBox;
+  bool refunds = true;
+  std::span<const YearLimit> yearLimits = {};
+
+  // The exemption limit of accounting year `year`.
+  double exemptionLimit(double year) const;
 };
 
 class PayrollSums {
  public:
-  PayrollSums(FilledEmployee employee, const SumsEdition& edition)
-      : employee_(std::move(employee)), edition_(&edition) {}
+  // The sums of one employee filled for accounting year `year` (which
+  // decides the exemption limit).
+  PayrollSums(FilledEmployee employee, const SumsEdition& edition, double year)
+      : employee_(std::move(employee)), edition_(&edition), limit_(edition.exemptionLimit(year)) {}
 
   // Starts an employee record: its sums to 0; `incomeKind` is its RODZ_PRZ.
   void startRecord(std::string incomeKind);
@@ -176,7 +194,7 @@ class PayrollSums {
   const SumsEdition* edition_;
   std::array<Row, 10> rows_{};
   std::array<double, kYearlyCount> yearly_{};
-  double limit_ = kExemptionLimit;
+  double limit_;
   std::optional<bool> answer_;
 
   std::array<Measures, kGroupCount> record_{};

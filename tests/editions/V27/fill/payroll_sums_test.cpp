@@ -11,44 +11,17 @@
 #include <map>
 
 #include "host/vars/host.h"
+#include "tests/editions/common/fill/pay_builder.h"
 
 namespace v27_fill_test {
 namespace {
 
-using host::PayValues;
 using taxslip::v27::BoxWrite;
 using taxslip::v27::PayrollSums;
 namespace v27 = taxslip::v27;
 
-struct PayBuilder {
-  PayValues v;
-  std::string contract = "P";
-  bool cooperating = false;
-  PayBuilder& income(double x) { v.income = x; return *this; }
-  PayBuilder& costs(double x) { v.costs = x; return *this; }
-  PayBuilder& costs50() { v.costs50 = true; return *this; }
-  PayBuilder& advance(double x) { v.advance = x; return *this; }
-  PayBuilder& social(double x) { v.social = x; return *this; }
-  PayBuilder& health(double deductible, double hypothetical) {
-    v.healthDeductible = deductible;
-    v.healthHypothetical = hypothetical;
-    return *this;
-  }
-  PayBuilder& exempt() { v.exempt = true; v.exemptionDue = true; return *this; }
-  PayBuilder& entitledOnly() { v.exemptionDue = true; return *this; }
-  PayBuilder& refund(double x) { v.refundZus = x; return *this; }
-  PayBuilder& rate(double x) { v.rate = x; return *this; }
-  PayBuilder& flat() { v.flatRate = true; return *this; }
-  PayBuilder& kind(std::string k) { contract = std::move(k); return *this; }
-  PayBuilder& cooperatingPerson() { cooperating = true; return *this; }
-  host::PLACA make() const { return host::PLACA(v, std::make_shared<host::PRACOWNIK>(1, contract, cooperating)); }
-};
-
-PayBuilder pay() {
-  PayBuilder b;
-  b.v.rate = 17;
-  return b;
-}
+using fill_test::pay;
+using fill_test::PayBuilder;
 
 // The placement as box -> value (cell 1 of a multi-cell box under box * 10 + 1).
 std::map<int, host::Value> boxes(const PayrollSums& s, const std::string& signer = "") {

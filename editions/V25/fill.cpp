@@ -1,0 +1,60 @@
+// File: editions/V25/fill.cpp
+//
+// Edition V25's tables for the shared fill from payroll (fill.h): the
+// income-row rules, the exemption limit of 2019, and the edition's
+// functions the fill calls.
+#include "editions/V25/fill.h"
+
+#include "editions/V25/edition_v25.h"
+#include "editions/V25/fill_placement.h"
+#include "editions/V25/v25.h"
+#include "editions/common/fill_sums.h"
+
+namespace taxslip::v25 {
+namespace {
+
+using namespace editions::fill;  // the groups, takes and rule types of the summing rules
+
+constexpr IncomeRule kIncomeRules[] = {
+    // contracts  kinds       first take                                                   second take
+    {"P", " ",       {1, Take::All,        bit(kEmployment)},                              {2, Take::All, bit(kEntitledEmployment)}},
+    {" ", "E",       {3, Take::IncomeOnly, bit(kMandate) | bit(kSpecificWork)},            {0, Take::None, 0}},
+    {"D", "LBDSOKW", {4, Take::Collapsed,  bit(kSpecificWork)},                            {0, Take::None, 0}},
+    {"Z", "LBZSOKW", {5, Take::Collapsed,  bit(kMandate)},                                 {6, Take::Collapsed, bit(kEntitledMandate)}},
+    {"",  "A",       {7, Take::Question,   kAllGroups & ~bit(kEntitledMandate)},            {0, Take::None, 0}},
+    {"",  "",        {8, Take::Collapsed,  kAllGroups},                                    {0, Take::None, 0}},
+};
+
+// The exemption for young persons began in August 2019: that year's limit is
+// the share of the yearly one for its last five months.
+constexpr YearLimit kYearLimits[] = {{2019, 35636.67}};
+
+const PayrollFill kFill{
+    .edition = v25::edition,
+    .sums = kV25Sums,
+    .lastClearedBox = kFillLastClearedBox,
+    .traceMany = v25::kTraceMany,
+    .read = PIT11V25CZYTAJ,
+    .showPayer = PIT111V25USTAWWIDOCZNOSCWGPOLA,
+    .page2Changed = ZMIANAPIT112V25,
+    .save = PIT11V25ZAPISZ,
+    .fillOne = PIT11V25AKTUALIZACJA,
+};
+
+}  // namespace
+
+const SumsEdition kV25Sums{
+    .rules = kIncomeRules,
+    .placement = kFillPlacement,
+    .catchAllRow = 8,
+    .separateExemptPZ = false,
+    .signerBox = kFillSignerBox,
+    .refunds = false,
+    .yearLimits = kYearLimits,
+};
+
+void PIT11V25AKTUALIZACJA(const FillArguments& a) { editions::fill::fillFromPayroll(kFill, a); }
+
+void PIT11V25AKTUALIZACJA(host::Args& args) { PIT11V25AKTUALIZACJA(FillArguments::of(args)); }
+
+}  // namespace taxslip::v25
