@@ -260,11 +260,13 @@ void przywrocAdresPodatnika(host::FORMMAPA& m, const std::shared_ptr<host::EDekl
   auto adres = podatnik && podatnik->oAdres ? podatnik->oAdres->oAdres : nullptr;
   if (!adres) return;
   m.P(19, host::EDeklaracja::ZdekodujKodKraju(adres->cKodKraju));
-  if (auto polski = std::dynamic_pointer_cast<host::EDeklaracjaAdresPolski>(adres)) {
-    m.P(20, polski->cWojewodztwo);
-    m.P(21, polski->cPowiat);
-    m.P(22, polski->cGmina);
-  }
+  // A foreign address has no voivodeship, county or commune: they are
+  // emptied, so that a collective preview does not go on showing those of
+  // the position shown before.
+  auto polski = std::dynamic_pointer_cast<host::EDeklaracjaAdresPolski>(adres);
+  m.P(20, polski ? polski->cWojewodztwo : std::string());
+  m.P(21, polski ? polski->cPowiat : std::string());
+  m.P(22, polski ? polski->cGmina : std::string());
   m.P(23, adres->cUlica);
   m.P(24, adres->cNrDomu);
   m.P(25, adres->cNrLokalu);

@@ -75,7 +75,7 @@ std::shared_ptr<host::FORMULARZ> stronaPierwsza();
 std::shared_ptr<host::EDeklaracjaPozycjaZbiorcza> pozycjaPodgladu(const host::EDeklaracja& d);
 
 // Boxes 19 to 27 from the taxpayer's address; nothing without one, and a
-// foreign address leaves boxes 20 to 22 as they are.
+// foreign address empties boxes 20 to 22.
 void przywrocAdresPodatnika(host::FORMMAPA& m, const std::shared_ptr<host::EDeklaracjaOsobaFizyczna>& podatnik);
 
 // Box 28: all four cells cleared, then the one named by P_28 of `cel` set
