@@ -1,8 +1,8 @@
 // File: tests/editions/V25/v25_test.cpp
 //
-// Edition V25 (2019) on the family's tests: its page sizes, where its boxes
-// lie (box 82 ends page 2 in slot 92, page 3 starts with box 83 in slot 93),
-// and its formulas.
+// Edition V25 (2019) on the family's tests: its page sizes, where the boxes
+// of pages 2 and 3 lie (box 82 ends page 2 in slot 92, page 3 starts with
+// box 83 in slot 93), its slots of no field and its formulas.
 #include "editions/V25/edition_v25.h"
 #include "editions/V25/exports.h"
 #include "tests/editions/common/edition_fixture.h"
@@ -17,11 +17,14 @@ const EditionCase kV25{
     .registerExports = &taxslip::registerV25Exports,
     .fieldCounts = {38, 54, 11, 0},
     .pit5Wersja = 2019,
+    .entrySlots = 150,
+    .ordZuSlotBase = 110,
+    .fieldlessSlot = 104,
+    .foreignKey = "27",
+    .highestBox = 91,
     .places =
         {
             // box cell page field slot
-            {4,  0,   1,   8,    8},
-            {16, 0,   1,   23,   23},
             {29, 0,   2,   1,    39},
             {81, 0,   2,   53,   91},
             {82, 0,   2,   54,   0},     // derived: the formulas store it in slot 92
@@ -30,12 +33,10 @@ const EditionCase kV25{
             {90, 1,   3,   8,    100},
             {91, 2,   3,   11,   103},
         },
-    .formulas = amountFormulasOf2019And2020(92, 93, 96),
-    .page2RunsPage3 = false,
+    .amounts = amountBoxesOf2019And2020(92, 93, 96),
 };
 
-INSTANTIATE_TEST_SUITE_P(V25, FormSide, ::testing::Values(kV25), caseName);
-INSTANTIATE_TEST_SUITE_P(V25, SampleOffice, ::testing::Values(kV25), caseName);
+TAXSLIP_EDITION_TESTS(V25, kV25);
 
 }  // namespace
 }  // namespace editions_test

@@ -92,6 +92,11 @@ bool EditionTest::open(Value record, Value preview) {
   return call("URUCHOMPIT11*", {Value(), Value(), record, preview}).isTrue();
 }
 
+bool EditionTest::openThird() {
+  makeEmployees(searchEmployees());
+  return !::testing::Test::HasFatalFailure() && open(3);
+}
+
 void EditionTest::edit(int p, int field, std::string_view text) {
   ASSERT_TRUE(window());
   Status s = window()->editField(p, field, text);
@@ -130,19 +135,25 @@ void EditionTest::storeRaw(double record, const std::string& bytes) {
   ASSERT_TRUE(s.isOk()) << s.message();
 }
 
-std::vector<std::string> EditionTest::failures() {
+namespace {
+std::vector<std::string> messagesOf(Host& h, MessageKind kind) {
   std::vector<std::string> out;
-  for (const auto& m : host().recordingUi().messages)
-    if (m.kind == MessageKind::Failure) out.push_back(m.text);
+  for (const auto& m : h.recordingUi().messages)
+    if (m.kind == kind) out.push_back(m.text);
   return out;
 }
+}  // namespace
+
+std::vector<std::string> EditionTest::failures() { return messagesOf(host(), MessageKind::Failure); }
+std::vector<std::string> EditionTest::notices() { return messagesOf(host(), MessageKind::Information); }
 
 }  // namespace editions_test
 
 namespace editions_test {
 
-std::vector<FormulaRow> amountFormulasOf2019And2020(size_t box82Slot, size_t box83Slot, size_t box86Slot) {
-  return {
+AmountBoxes amountBoxesOf2019And2020(size_t box82Slot, size_t box83Slot, size_t box86Slot) {
+  AmountBoxes a;
+  a.formulas = {
       {"income less costs", {{29, "1000.00"}, {30, "250.00"}}, {{31, "750.00"}},
        {{31, true}, {32, true}, {33, true}, {38, false}}, {{39, "1000.00"}, {41, "750.00"}}},
       {"costs above income give nothing", {{29, "100"}, {30, "300"}}, {{31, ""}}, {{31, true}}, {}},
@@ -159,6 +170,15 @@ std::vector<FormulaRow> amountFormulasOf2019And2020(size_t box82Slot, size_t box
       {"box 83 at most 3800", {{83, "5000"}}, {{83, "3800.00"}}, {}, {{box83Slot, "3800.00"}}},
       {"box 86 sums 87 and 88", {{87, "10"}, {88, "20"}}, {{86, "30.00"}}, {}, {{box86Slot, "30.00"}}},
   };
+  a.page3 = {.limitBox = 83, .sumBox = 86, .sumSlot = box86Slot, .firstPart = 87, .secondPart = 88};
+  a.page2RunsPage3 = false;
+  a.sample = {
+      .edits = {{64, 0, "100.00"}, {65, 0, "150.00"}, {75, 0, "10"}, {81, 0, "100"}, {83, 0, "5000"},
+                {87, 0, "10"}, {88, 0, "20"}, {90, 1, "Jan Kowalski"}},
+      .shown = {{66, 0, ""}, {82, 0, "110.00"}, {83, 0, "3800.00"}, {86, 0, "30.00"}, {90, 1, "Jan Kowalski"}},
+      .zeroFlagged = {66},
+  };
+  return a;
 }
 
 }  // namespace editions_test

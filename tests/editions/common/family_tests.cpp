@@ -1,212 +1,243 @@
 // File: tests/editions/common/family_tests.cpp
 //
-// The form side of an edition, one body for every edition that runs on
-// editions/common, instantiated by each edition's test folder with its
-// EditionCase: the window entry and its FormData sizing, where the boxes lie,
-// the page formulas, the reader's sizing of a stored form, a failed save, the
-// ORD-ZU slots and an employee switch that brings the edits back.
+// The window entry of every edition that runs on editions/common, one body
+// instantiated by each edition's test folder with its EditionCase: the
+// employee it opens, the form and host variables it sets up, FormData's
+// sizing, keeping a window, the refusals, the buttons wired by exported name,
+// the close and the preview.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "editions/common/exported_call.h"
 #include "host/ui/control.h"
+#include "host/ui/window.h"
 #include "tests/editions/common/edition_fixture.h"
 
 namespace editions_test {
 namespace {
 
-TEST_P(FormSide, OpensItsFourPagesForTheFirstEmployeeOfTheYear) {
+TEST_P(FormSide, ARecordBelowOneOpensTheFirstEmployeeOfTheYear) {
+  const auto all = searchEmployees();
+  Employee goneInMarch = all[2];
+  goneInMarch.left = Date::of(year(), 3, 15);
   struct Row {
     const char* what;
-    std::vector<int> employees;  // of searchEmployees()
+    std::vector<Employee> employees;
     Value record;
     double expected;
   };
   const Row rows[] = {
-      {"left on the year's first day qualifies", {0, 1, 2, 3}, 0, 3},
-      {"a missing record number searches too", {0, 1, 2, 3}, Value(), 3},
-      {"left the day before, hired the year after", {0, 1}, 0, 0},
-      {"a record number is used as given", {0, 1, 2, 3}, 2, 2},
+      {"left on the year's first day qualifies", all, 0, 3},
+      {"left during the year qualifies", {all[0], all[1], goneInMarch, all[3]}, 0, 3},
+      {"a missing record number searches too", all, Value(), 3},
+      {"left the day before, hired the year after: nobody qualifies", {all[0], all[1]}, 0, 0},
+      {"a record number is used as given", all, 2, 2},
+      {"also one past the last record", all, 7, 7},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     tables().closeAll();
     std::filesystem::remove(office / "FIRMA" / std::to_string(year()) / "pracow.sqlite");
-    std::vector<Employee> employees;
-    for (int i : row.employees) employees.push_back(searchEmployees()[static_cast<size_t>(i)]);
-    makeEmployees(employees);
+    makeEmployees(row.employees);
     ASSERT_TRUE(open(row.record));
     EXPECT_EQ(host().TaxslipPracownik, row.expected);
+    EXPECT_TRUE(tables().openAreas().empty());
   }
-  EXPECT_EQ(host().Pit5Wersja, edition().pit5Wersja);
-  EXPECT_EQ(host().FormWersja, 10);
-  EXPECT_EQ(host().FormData.size(), 151u);
+}
+
+TEST_P(FormSide, OpeningSetsUpTheFormAndItsHostVariables) {
+  makeEmployees(searchEmployees());
+  ASSERT_TRUE(open(4));
+  Host& h = host();
+  EXPECT_EQ(h.Pit5Wersja, edition().pit5Wersja);
+  EXPECT_EQ(h.FormWersja, 10);
+  EXPECT_EQ(h.FormMaxMiesiac, 12);
+  EXPECT_EQ(h.Filosc, 4);
+  EXPECT_EQ(h.FormSzary, RGB(200, 200, 200));
+  EXPECT_EQ(h.FormCiemny, RGB(100, 100, 100));
+  ASSERT_TRUE(window());
+  EXPECT_TRUE(window()->isShown());
+  EXPECT_EQ(window()->icon, 154);
   EXPECT_EQ(window()->windowTitle(), "PIT-11");
+  auto tabs = h.ZFormularz.as<GRUPAZAKLADEK>();
+  ASSERT_TRUE(tabs);
+  ASSERT_EQ(tabs->count(), 4u);
+  EXPECT_EQ(tabs->zakladka(4)->caption, "PIT-11 strona 4");
+  EXPECT_EQ(focused(), tabs->zakladka(1));
+  const int fittings = tabs->fittings();
+  window()->userResize();
+  EXPECT_EQ(tabs->fittings(), fittings + 1);
   for (int p = 1; p <= 4; ++p) {
     SCOPED_TRACE(p);
     ASSERT_TRUE(page(p));
     EXPECT_EQ(page(p)->Pole.size(), static_cast<size_t>(edition().fieldCounts[static_cast<size_t>(p - 1)]));
     EXPECT_EQ(page(p)->nr, p);
+    EXPECT_EQ(page(p)->nrmax, 4);
+    EXPECT_TRUE(page(p)->Zmiana.isBlock());
+    EXPECT_TRUE(page(p)->Tlo.isBlock());
     EXPECT_TRUE(runAction(page(p)->Tlo, {Value()}).isNothing());  // its template drawn nowhere
   }
+  EXPECT_TRUE(h.ZakonczIZapiszForm.isBlock());
+  EXPECT_TRUE(h.PrzeczytajForm.isBlock());
+  EXPECT_TRUE(h.FOrdZu.isNothing());
+  EXPECT_EQ(h.FormData.size(), 151u);
 }
 
-TEST_P(FormSide, TheEntryEmpties150SlotsAndKeepsTheRest) {
+TEST_P(FormSide, TheEntryEmptiesFormDataToItsSlotsAndKeepsTheRest) {
   makeEmployees(searchEmployees());
-  // In preview nothing is read, so what the entry made of FormData stays.
+  const size_t emptied = edition().entrySlots;
+  // In preview nothing is read, so what the entry made of FormData stays;
+  // otherwise the read leaves exactly 151 slots.
   struct Row {
-    size_t before, after;
-  } rows[] = {{151, 151}, {149, 150}, {200, 200}};
+    size_t before;
+    bool preview;
+    size_t after;
+  } rows[] = {{100, false, 151}, {151, true, std::max<size_t>(151, emptied)}, {149, true, emptied}, {200, true, 200}};
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.before);
+    SCOPED_TRACE(std::to_string(row.before) + (row.preview ? " in preview" : ""));
     host().FormData = Value::array(Array(row.before, Value("x")));
-    ASSERT_TRUE(open(4, true));
+    ASSERT_TRUE(open(4, row.preview));
     ASSERT_EQ(host().FormData.size(), row.after);
-    EXPECT_EQ(slot(1), "");
-    EXPECT_EQ(slot(150), "");
-    if (row.after > 150) {
-      EXPECT_EQ(slot(151), "x");
-    }
-    EXPECT_EQ(window()->windowTitle(), "PIT-11 - podgląd na podstawie e-deklaracji");
+    for (size_t i = 1; i <= row.after; ++i)
+      ASSERT_EQ(slot(i), row.preview && i > emptied ? "x" : "") << "slot " << i;
+    EXPECT_EQ(window()->windowTitle(), row.preview ? "PIT-11 - podgląd na podstawie e-deklaracji" : "PIT-11");
   }
 }
 
-TEST_P(FormSide, ButtonsRunTheEditionsEntriesByName) {
+TEST_P(FormSide, OpeningAgainKeepsTheWindowAndTabGroupAndMakesNewPages) {
+  ASSERT_TRUE(openThird());
+  const auto firstWindow = window();
+  const Value firstTabs = host().ZFormularz;
+  const auto firstPage = page(1);
+  ASSERT_TRUE(open(4));
+  EXPECT_EQ(window(), firstWindow);
+  EXPECT_EQ(host().ZFormularz, firstTabs);
+  EXPECT_EQ(host().ZFormularz.as<GRUPAZAKLADEK>()->count(), 4u);
+  EXPECT_NE(page(1), firstPage);
+  EXPECT_TRUE(firstPage->Zmiana.isNothing());  // the old pages' callbacks are gone
+  EXPECT_EQ(map()->binding(29).page, page(2));
+  EXPECT_EQ(host().TaxslipPracownik, 4);
+
+  // A window of another form kind is not kept.
+  host().FormWersja = 9;
+  ASSERT_TRUE(open(4));
+  EXPECT_NE(window(), firstWindow);
+  EXPECT_NE(host().ZFormularz, firstTabs);
+}
+
+TEST_P(FormSide, ARefusedOpeningLeavesNothingStale) {
   makeEmployees(searchEmployees());
+  enum class Refusal { Check, Init, Show };
+  for (Refusal refusal : {Refusal::Check, Refusal::Init, Refusal::Show}) {
+    SCOPED_TRACE(static_cast<int>(refusal));
+    FormState& state = FormState::current();
+    state = FormState(host());
+    ASSERT_TRUE(open(3));
+    editBox(29, 0, "100");
+    host().FormWersja = 9;  // so that a new window is built
+    state.checkAnswer = refusal != Refusal::Check;
+    state.initAnswer = refusal != Refusal::Init;
+    state.showAnswer = refusal != Refusal::Show;
+    EXPECT_FALSE(open(4, true));
+    if (refusal == Refusal::Check) {
+      // The open form stays whole and still belongs to its own employee.
+      EXPECT_EQ(host().TaxslipPracownik, 3);
+      EXPECT_EQ(host().FormTylkoPodglad, Value(false));
+      ASSERT_TRUE(window());
+      EXPECT_TRUE(window()->isShown());
+      runAction(host().ZakonczIZapiszForm);
+      EXPECT_EQ(storedSlot(3, 39), Value("100"));
+      EXPECT_TRUE(storedSlots(4).empty());
+      window()->userClose();
+      continue;
+    }
+    EXPECT_TRUE(host().OknoFormularza.isNothing());
+    EXPECT_TRUE(host().ZFormularz.isNothing());
+    EXPECT_TRUE(host().ZakonczIZapiszForm.isNothing());
+    EXPECT_TRUE(host().PrzeczytajForm.isNothing());
+    EXPECT_TRUE(akt->activate.isNothing());
+    EXPECT_EQ(UiState::current().innermost(), nullptr);
+    for (const Value& p : host().F.items()) EXPECT_TRUE(p.as<FORMULARZ>()->Zmiana.isNothing());
+    host().FormTylkoPodglad = false;
+  }
+}
+
+TEST_P(FormSide, ButtonsRunTheEditionsEntriesByExportedName) {
+  makeEmployees(searchEmployees());
+  host().FormPrzyciskDruk = Value();  // a host without a print button
   ASSERT_TRUE(open(3));
-  Value passed;
-  exports().add(name("URUCHOMPIT11*ED"), [&passed](Args& a) {
-    passed = a[1];
-    return Value();
-  });
+  EXPECT_TRUE(druk->activate.isNothing());
+
   akt->press();
-  druk->press();
+  EXPECT_EQ(failures(), std::vector<std::string>{taxslip::editions::notAvailableText(name("AKTUALIZUJPIT11*"))});
+
+  std::vector<std::string> calls;
+  Value passed;
+  for (const std::string& entry : {name("AKTUALIZUJPIT11*"), name("URUCHOMPIT11*ED")}) {
+    exports().add(entry, [&calls, &passed, entry](Args& a) {
+      calls.push_back(entry);
+      passed = a[1];
+      return Value(true);
+    });
+  }
+  akt->press();
   edecl->press();
+  EXPECT_EQ(calls, (std::vector<std::string>{name("AKTUALIZUJPIT11*"), name("URUCHOMPIT11*ED")}));
+  EXPECT_EQ(passed, Value(edecl));
+
+  host().FormPrzyciskDruk = Value(druk);
+  ASSERT_TRUE(open(3));
+  druk->press();
   EXPECT_EQ(failures(), (std::vector<std::string>{taxslip::editions::notAvailableText(name("AKTUALIZUJPIT11*")),
                                                   taxslip::editions::notAvailableText(name("DRUKUJFORMULARZPIT11*"))}));
-  EXPECT_EQ(passed, Value(edecl));
 }
 
-TEST_P(FormSide, BoxesLieOnTheirFieldsAndSlots) {
+TEST_P(FormSide, ClosingEndsTheFormSavingItAndDropsTheWindow) {
   makeEmployees(searchEmployees());
-  ASSERT_TRUE(open(3));
-  for (const BoxPlace& place : edition().places) {
-    SCOPED_TRACE("box " + std::to_string(place.box) + " cell " + std::to_string(place.cell));
-    const auto binding = map()->binding(place.box, place.cell);
-    EXPECT_EQ(binding.page, page(place.page));
-    EXPECT_EQ(binding.field, place.field);
-    if (place.slot == 0) continue;  // a derived box: see the formulas
-    editBox(place.box, place.cell, "7");
-    const std::string shown = place.cell ? map()->TSub(place.box, place.cell) : map()->T(place.box);
-    EXPECT_FALSE(shown.empty());
-    EXPECT_EQ(slot(place.slot), shown);
-    EXPECT_EQ(page(place.page)->Pole[place.field]->tresc, shown);
-  }
+  ASSERT_TRUE(open(4));
+  editBox(16, 0, "Delta");
+  auto* raw = window().get();
+  raw->userClose();
+  EXPECT_TRUE(host().OknoFormularza.isNothing());
+  EXPECT_EQ(UiState::current().innermost(), nullptr);
+  EXPECT_EQ(storedSlot(4, 23), Value("Delta"));
 }
 
-TEST_P(FormSide, PageFormulas) {
+TEST_P(FormSide, PreviewFlagAndPreviewSwitch) {
   makeEmployees(searchEmployees());
-  for (const FormulaRow& row : edition().formulas) {
-    SCOPED_TRACE(row.what);
-    ASSERT_TRUE(open(3, false));  // a fresh, empty form for each row
-    for (const auto& [box, text] : row.typed) editBox(box, 0, text);
-    for (const auto& [box, text] : row.boxes) EXPECT_EQ(map()->T(box), text) << "box " << box;
-    for (const auto& [box, flag] : row.zero) EXPECT_EQ(map()->WezCPole(box)->zerowpis, flag) << "box " << box;
-    for (const auto& [n, text] : row.slots) EXPECT_EQ(slot(n), text) << "slot " << n;
-  }
-}
-
-TEST_P(FormSide, TheReaderKeepsAShortStoredFormAndCutsALongOne) {
-  makeEmployees(searchEmployees());
-  ASSERT_TRUE(open(3));
-  auto numbered = [](size_t n) {
-    Array slots;
-    for (size_t i = 1; i <= n; ++i) slots.push_back(Value(" s" + std::to_string(i) + " "));
-    return slots;
-  };
   struct Row {
-    const char* what;
-    Array stored;
-    std::string key;
-    size_t kept;  // slots read back as stored
+    Value jestFormularz, before, argument, expected;
   };
   const Row rows[] = {
-      {"exactly 151", numbered(151), "", 151},
-      {"150 slots are kept and padded", numbered(150), "", 150},
-      {"a few slots are kept and padded", numbered(12), "", 12},
-      {"160 slots are cut to 151", numbered(160), "", 151},
-      {"another edition's form is not read", numbered(151), "27", 0},
+      {false, false, true, true},
+      {false, false, 1, false},    // not a logical value: unchanged
+      {true, false, true, false},  // the host shows a form itself
+      {Value(), true, Value(), true},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    store(4, row.stored, row.key);
-    call("PIT11*CZYTAJ", {4});
-    ASSERT_EQ(host().FormData.size(), 151u);
-    for (size_t i = 1; i <= 151; ++i)
-      ASSERT_EQ(slot(i), i <= row.kept ? "s" + std::to_string(i) : "") << "slot " << i;
-    EXPECT_EQ(page(1)->Pole[1]->tresc, row.kept ? "s1" : "");
+    host().JestFormularz = row.jestFormularz;
+    host().FormTylkoPodglad = row.before;
+    ASSERT_TRUE(open(3, row.argument));
+    EXPECT_EQ(host().FormTylkoPodglad, row.expected);
   }
-  // What was kept is saved back whole, not overwritten by an empty form.
-  store(4, numbered(150));
-  call("PIT11*PRZECZYTAJ", {4, false});
-  call("PIT11*PRZECZYTAJ", {3});
-  const Array saved = storedSlots(4);
-  ASSERT_EQ(saved.size(), 151u);
-  EXPECT_EQ(saved[149], Value("s150"));
-  EXPECT_EQ(saved[150], Value(""));
-  EXPECT_TRUE(failures().empty());
-}
 
-TEST_P(FormSide, AFailedSaveIsToldAndLeavesTheRecordAlone) {
-  makeEmployees(searchEmployees());
-  ASSERT_TRUE(open(3));
-  editBox(16, 0, "Gamma");
-  tables().faults.refuseLocks = true;
-  call("PIT11*ZAPISZ");
-  tables().faults = TableFaults();
-  EXPECT_EQ(failures(), std::vector<std::string>{"Nie udało się zapisać formularza PIT-11 pracownika Gamma Gerard. "
-                                                 "Wprowadzone dane nie zostały zapisane."});
-  EXPECT_EQ(memo(3), "");
-}
-
-TEST_P(FormSide, TheAttachmentLivesInSlots111To122) {
-  makeEmployees(searchEmployees());
-  ASSERT_TRUE(open(3));
-  editBox(16, 0, "Gamma");
-  editBox(7, 0, "2");
-  ASSERT_TRUE(ordZu());
-  EXPECT_TRUE(ordZu()->Zmiana.isBlock());
-  EXPECT_EQ(ordZu()->Pole[7]->tresc, "Gamma");
-  EXPECT_EQ(slot(117), "Gamma");
-  ASSERT_TRUE(window()->editOrdZu(12, "Błędnie wykazany przychód").isOk());
-  EXPECT_EQ(slot(122), "Błędnie wykazany przychód");
-
-  // Away and back: the correction is read with its attachment filled.
+  // In preview the switch ignores the record, runs the refill and retitles.
+  host().FormTylkoPodglad = true;
+  int refills = 0;
+  host().FormWypelnijPodglad = Value::block([&refills](Args&) {
+    ++refills;
+    return Value();
+  });
+  store(4, Array(151, Value("z")));
   runAction(host().PrzeczytajForm, {Value(4)});
-  EXPECT_FALSE(ordZu());
-  runAction(host().PrzeczytajForm, {Value(3)});
-  ASSERT_TRUE(ordZu());
-  EXPECT_EQ(ordZu()->Pole[12]->tresc, "Błędnie wykazany przychód");
-  EXPECT_EQ(storedSlot(3, 122), Value("Błędnie wykazany przychód"));
-  EXPECT_EQ(storedSlot(3, 11), Value("2"));
-}
-
-}  // namespace
-}  // namespace editions_test
-
-namespace editions_test {
-namespace {
-
-TEST_P(FormSide, APage2EditRecomputesPage3OnlyWhenChained) {
-  makeEmployees(searchEmployees());
-  ASSERT_TRUE(open(3));
-  map()->P(83, "5000");  // as a stored form may hold it
-  map()->P(87, "10");
-  editBox(29, 0, "5");
-  const bool chained = edition().page2RunsPage3;
-  EXPECT_EQ(map()->T(83), chained ? "3800.00" : "5000");
-  editBox(88, 0, "20");
-  EXPECT_EQ(map()->T(83), "3800.00");
-  EXPECT_EQ(map()->T(86), "30.00");
+  EXPECT_EQ(refills, 1);
+  EXPECT_EQ(host().TaxslipPracownik, 3);
+  EXPECT_EQ(window()->windowTitle(), "PIT-11 - podgląd na podstawie e-deklaracji");
+  EXPECT_EQ(slot(1), "");
+  host().FormWypelnijPodglad = Value();
+  runAction(host().PrzeczytajForm, {Value(4)});
+  EXPECT_EQ(refills, 1);
 }
 
 }  // namespace

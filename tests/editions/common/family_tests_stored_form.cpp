@@ -1,0 +1,239 @@
+// File: tests/editions/common/family_tests_stored_form.cpp
+//
+// The stored form of every edition that runs on editions/common: reading the
+// memo into FormData and the pages (trimmed, cleaned, a short form kept and
+// padded, a long one cut, another edition's ignored), saving with its
+// read-back retries and the failure told to the user, the employee switch,
+// and records that name no employee.
+#include <gtest/gtest.h>
+
+#include "host/runtime/text.h"
+#include "tests/editions/common/edition_fixture.h"
+
+namespace editions_test {
+namespace {
+
+TEST_P(FormSide, ReadingTrimsAndCleansEverySlot) {
+  ASSERT_TRUE(openThird());
+  const size_t fieldless = edition().fieldlessSlot;
+  Array slots(151, Value(""));
+  slots[0] = Value("  2  ");     // box 1 cell 1
+  slots[22] = Value(" Nowak ");  // box 16
+  slots[38] = Value(12.5);       // a number reads as ""
+  slots[39] = Value(std::string("\0x", 2));
+  slots[fieldless - 1] = Value(" kept ");
+  slots[150] = Value("last ");
+  store(4, slots);
+  call("PIT11*CZYTAJ", {4});
+  EXPECT_EQ(host().TaxslipPracownik, 4);
+  EXPECT_EQ(slot(1), "2");
+  EXPECT_EQ(slot(23), "Nowak");
+  EXPECT_EQ(page(1)->Pole[23]->tresc, "Nowak");
+  EXPECT_EQ(slot(39), "");
+  EXPECT_EQ(slot(40), "");
+  EXPECT_EQ(slot(fieldless), "kept");
+  EXPECT_EQ(slot(151), "last");
+}
+
+TEST_P(FormSide, TheReaderKeepsAShortStoredFormAndCutsALongOne) {
+  ASSERT_TRUE(openThird());
+  auto numbered = [](size_t n) {
+    Array slots;
+    for (size_t i = 1; i <= n; ++i) slots.push_back(Value(" s" + std::to_string(i) + " "));
+    return slots;
+  };
+  struct Row {
+    const char* what;
+    const char* reader;
+    Array stored;
+    std::string key;
+    size_t kept;  // slots read back as stored
+  };
+  const Row rows[] = {
+      {"exactly 151", "PIT11*CZYTAJ", numbered(151), "", 151},
+      {"150 slots are kept and padded", "PIT11*CZYTAJ", numbered(150), "", 150},
+      {"a few slots are kept and padded", "PIT11*CZYTAJ", numbered(12), "", 12},
+      {"160 slots are cut to 151", "PIT11*CZYTAJ", numbered(160), "", 151},
+      {"so also by the record's reader", "PIT11*PRZECZYTAJZRECORDU", numbered(160), "", 151},
+      {"another edition's form is not read", "PIT11*CZYTAJ", numbered(151), edition().foreignKey, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    store(4, row.stored, row.key);
+    host().TaxslipPracownik = 4;
+    call(row.reader, {4});
+    ASSERT_EQ(host().FormData.size(), 151u);
+    for (size_t i = 1; i <= 151; ++i)
+      ASSERT_EQ(slot(i), i <= row.kept ? "s" + std::to_string(i) : "") << "slot " << i;
+    if (std::string_view(row.reader) == "PIT11*CZYTAJ") {  // the record's reader fills FormData only
+      EXPECT_EQ(page(1)->Pole[1]->tresc, row.kept ? "s1" : "");
+    }
+  }
+  // What was kept is saved back whole, not overwritten by an empty form.
+  store(4, numbered(150));
+  call("PIT11*PRZECZYTAJ", {4, false});
+  call("PIT11*PRZECZYTAJ", {3});
+  const Array saved = storedSlots(4);
+  ASSERT_EQ(saved.size(), 151u);
+  EXPECT_EQ(saved[149], Value("s150"));
+  EXPECT_EQ(saved[150], Value(""));
+  EXPECT_TRUE(failures().empty());
+}
+
+TEST_P(FormSide, AnUnreadableMemoOrANonRecordOpensAnEmptyForm) {
+  ASSERT_TRUE(openThird());
+  store(4, Array(151, Value("x")));
+  std::string damaged = memo(4);
+  damaged[damaged.size() / 2] ^= 0x55;
+  struct Row {
+    const char* what;
+    double record;
+    std::string memo;
+  } rows[] = {{"damaged value", 4, damaged}, {"empty memo", 4, ""}, {"no record", 0, ""}, {"past the end", 9, ""}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    storeRaw(4, row.memo);
+    host().FormData = Value::array(Array(151, Value("old")));
+    call("PIT11*CZYTAJ", {row.record});
+    ASSERT_EQ(host().FormData.size(), 151u);
+    for (size_t i = 1; i <= 151; ++i) ASSERT_EQ(slot(i), "") << i;
+    EXPECT_TRUE(failures().empty());
+    EXPECT_TRUE(tables().openAreas().empty());
+  }
+}
+
+TEST_P(FormSide, SavingComparesTheReadBackAndRetriesWithBlanks) {
+  ASSERT_TRUE(openThird());
+  const std::string key(edition().edition().codecKey);
+  const Array longer(160, Value(""));
+  struct Row {
+    const char* what;
+    std::function<std::string(std::string)> alter;
+    bool refuseLocks;
+    int attempts;
+    bool told;
+  };
+  const Row rows[] = {
+      {"matching read-back", {}, false, 1, false},
+      {"read-back always differs",
+       [&key](std::string bytes) {
+         auto slots = decodeFormData(bytes, "PIT11", key);
+         if (!slots.isOk() || !slots->has_value()) return bytes;
+         Array changed = **slots;
+         changed[5] = Value("altered");
+         return encodeFormData(changed, "PIT11", key);
+       },
+       false, 11, true},
+      {"shorter read-back",
+       [&key](std::string bytes) {
+         auto slots = decodeFormData(bytes, "PIT11", key);
+         Array shorter = **slots;
+         shorter.pop_back();
+         return encodeFormData(shorter, "PIT11", key);
+       },
+       false, 11, true},
+      {"longer read-back",
+       [&key, &longer](std::string bytes) {
+         Array more = **decodeFormData(bytes, "PIT11", key);
+         more.insert(more.end(), longer.begin(), longer.end());
+         return encodeFormData(more, "PIT11", key);
+       },
+       false, 1, false},
+      {"read-back decodes to nothing", [](std::string) { return std::string(); }, false, 11, true},
+      {"every lock refused: the record is left alone", {}, true, 11, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    tables().faults = TableFaults();
+    storeRaw(3, "");
+    host().recordingUi().messages.clear();
+    editBox(16, 0, "Gamma");
+    int memoReads = 0;  // one per stored attempt
+    tables().faults.alterMemoRead = [&memoReads, alter = row.alter](std::string_view field, std::string bytes) {
+      if (upperCase(field) == "TAXSLIP") ++memoReads;
+      return alter ? alter(std::move(bytes)) : bytes;
+    };
+    tables().faults.refuseLocks = row.refuseLocks;
+    call("PIT11*ZAPISZ");
+    tables().faults = TableFaults();
+    EXPECT_EQ(memoReads, row.attempts);
+    EXPECT_EQ(slot(23), "Gamma");  // the blanks go to the working copy only
+    if (row.told) {
+      EXPECT_EQ(failures(), std::vector<std::string>{
+                                "Nie udało się zapisać formularza PIT-11 pracownika Gamma Gerard. "
+                                "Wprowadzone dane nie zostały zapisane."});
+    } else {
+      EXPECT_TRUE(failures().empty());
+    }
+    if (row.refuseLocks) {
+      EXPECT_EQ(memo(3), "");
+      continue;
+    }
+    const std::string blanks(static_cast<size_t>(row.attempts - 1), ' ');
+    EXPECT_EQ(storedSlot(3, 23), Value("Gamma" + blanks));
+    EXPECT_EQ(storedSlot(3, 151), Value(blanks));
+    // The reader trims the blanks away again.
+    call("PIT11*CZYTAJ", {3});
+    EXPECT_EQ(slot(23), "Gamma");
+    EXPECT_EQ(slot(151), "");
+  }
+}
+
+TEST_P(FormSide, SavingCleansFormDataAndKeepsSlotsOfNoField) {
+  ASSERT_TRUE(openThird());
+  const size_t fieldless = edition().fieldlessSlot;
+  host().FormData.at(fieldless) = Value(" fieldless ");
+  host().FormData.at(130) = Value(7);
+  host().FormData.at(140) = Value("x");
+  call("PIT11*ZAPISZ");
+  EXPECT_EQ(host().FormData.at(130), Value(""));  // cleaned in FormData itself
+  EXPECT_EQ(storedSlot(3, fieldless), Value(" fieldless "));
+  call("PIT11*CZYTAJ", {3});
+  EXPECT_EQ(slot(fieldless), "fieldless");
+  EXPECT_EQ(slot(140), "x");
+}
+
+TEST_P(FormSide, ARecordNamingNoEmployeeIsNeverWritten) {
+  ASSERT_TRUE(openThird());
+  const long before = [] {
+    WorkArea& t = tables().open(current().KatalogDanych, "PRACOW");
+    long n = t.recCount();
+    tables().close(t);
+    return n;
+  }();
+  for (double record : {0.0, 9.0, 2.5}) {
+    SCOPED_TRACE(record);
+    host().recordingUi().messages.clear();
+    host().TaxslipPracownik = record;
+    call("PIT11*ZAPISZ");
+    ASSERT_EQ(failures().size(), 1u);
+    EXPECT_TRUE(isPartOf("nie ma pracownika o numerze rekordu", failures()[0])) << failures()[0];
+  }
+  WorkArea& t = tables().open(host().KatalogDanych, "PRACOW");
+  EXPECT_EQ(t.recCount(), before);
+  tables().close(t);
+  for (double r = 1; r <= 4; ++r) EXPECT_EQ(memo(r), "");
+}
+
+TEST_P(FormSide, TheSwitchSavesOnlyWhenAskedTo) {
+  ASSERT_TRUE(openThird());
+  struct Row {
+    Value saveFlag;
+    bool saves;
+  } rows[] = {{Value(), true}, {true, true}, {false, false}, {1, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.saves);
+    storeRaw(3, "");
+    call("PIT11*CZYTAJ", {3});
+    editBox(17, 0, "Gerard");
+    call("PIT11*PRZECZYTAJ", {4, row.saveFlag});
+    EXPECT_EQ(host().TaxslipPracownik, 4);
+    EXPECT_EQ(slot(24), "");
+    EXPECT_EQ(window()->windowTitle(), "PIT-11");
+    EXPECT_EQ(storedSlot(3, 24), row.saves ? Value("Gerard") : Value());
+    call("PIT11*PRZECZYTAJ", {3, false});
+  }
+}
+
+}  // namespace
+}  // namespace editions_test
