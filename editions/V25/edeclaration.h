@@ -15,8 +15,6 @@
 //   d->Aktywuj();                           built, written, its rows shown
 #pragma once
 
-#include <memory>
-
 #include "editions/common/edeclaration.h"
 
 namespace taxslip::v25 {
@@ -29,17 +27,15 @@ class EDeklaracjaNaglowekPit11v25 : public editions::NaglowekPit11Rodziny {
 
 class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v25 : public editions::IdentyfikatorPit11Rodziny {
   TAXSLIP_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11v25)
+ public:
+  EDeklaracjaIdentyfikatorOsobyFizycznejPit11v25();
 };
 
-class EDeklaracjaPit11v25 : public editions::EDeklaracjaPit11Rodziny {
+class EDeklaracjaPit11v25
+    : public editions::EDeklaracjaWydania<EDeklaracjaNaglowekPit11v25, EDeklaracjaIdentyfikatorOsobyFizycznejPit11v25> {
   TAXSLIP_CLASS(EDeklaracjaPit11v25)
  public:
   EDeklaracjaPit11v25();
-
- protected:
-  std::shared_ptr<editions::NaglowekPit11Rodziny> nowyNaglowek() const override;
-  std::shared_ptr<editions::IdentyfikatorPit11Rodziny> nowyIdentyfikator() const override;
-  const host::ClassObject& klasaNaglowka() const override;
 };
 
 // Class functions: the class objects, made once.

@@ -1,104 +1,53 @@
 // File: editions/V27/edeclaration.h
 //
-// The e-declaration classes of edition V27: the declaration
-// `EDeklaracjaPit11v27` (PIT-11 for one employee, PIT-11Z for many when
-// `lZbiorcza` is true), its header `EDeklaracjaNaglowekPit11v27` and the
-// taxpayer's identifier `EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27`
-// with the foreign identity number. Everything is read from the form open in
-// the window through the box map in FMapa (box n is position P_n).
+// The e-declaration classes of edition V27 (accounting years from 2021 on):
+// the declaration `EDeklaracjaPit11v27` (PIT-11 for the open employee,
+// PIT-11Z for the employees in aPit11WieluPracownikow when `lZbiorcza` is
+// true), its header `EDeklaracjaNaglowekPit11v27` and the taxpayer's
+// identifier `EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27` with the
+// foreign identity number. They run the shared e-declaration of
+// editions/common/edeclaration.h with this edition's tables
+// (edeclaration.cpp, edeclaration_positions.h); their class objects derive
+// directly from the form library's EDEKLARACJA, EDEKLARACJANAGLOWEK and
+// EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ. This edition's entries do not
+// create the declaration yet (edeclaration_entries.h); the classes are
+// complete all the same.
 //
-//   auto d = EDEKLARACJAPIT11V27().New()   (or std::make_shared<...>())
-//   d->lZbiorcza = true;                    (collective: aPit11WieluPracownikow)
-//   d->Aktywuj();                           (the form library builds and writes)
-//
-// The methods are split over three files: this class's build
-// (edeclaration.cpp), the per-employee taxpayer and positions
-// (edeclaration_positions.cpp) and the display name, window rows and the
-// preview of a signed declaration (edeclaration_preview.cpp).
+//   auto d = EDEKLARACJAPIT11V27().New();   a new declaration
+//   d->lZbiorcza = true;                    collective: aPit11WieluPracownikow
+//   d->Aktywuj();                           built, written, its rows shown
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "host/edecl/edeklaracja.h"
-#include "host/form/box_map.h"
+#include "editions/common/edeclaration.h"
 
 namespace taxslip::v27 {
 
-class EDeklaracjaNaglowekPit11v27 : public host::EDeklaracjaNaglowek {
+class EDeklaracjaNaglowekPit11v27 : public editions::NaglowekPit11Rodziny {
   TAXSLIP_CLASS(EDeklaracjaNaglowekPit11v27)
  public:
-  using host::EDeklaracjaNaglowek::Stworz;
-  // Sets the form code, variant, purpose (box 7), year (box 4) and office
-  // code (box 6; "0000" for a collective declaration), then the base's
-  // Stworz; answers the header.
-  std::shared_ptr<host::EDeklaracjaNaglowek> Stworz(bool lZbiorcza);
+  EDeklaracjaNaglowekPit11v27();
 };
 
-class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27 : public host::EDeklaracjaIdentyfikatorOsobyFizycznej {
+class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27 : public editions::IdentyfikatorPit11Rodziny {
   TAXSLIP_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27)
  public:
-  std::string cRodzajObowiazkuPodatkowego_Wartosc, cRodzajObowiazkuPodatkowego_Poz;
-  std::string cZagranicznyNrID_Wartosc, cZagranicznyNrID_Poz;
-  std::string cRodzajNrID_Wartosc, cRodzajNrID_Poz;
-  std::string cKodKrajuWydaniaNrID_Wartosc, cKodKrajuWydaniaNrID_Poz;
-
-  // The base's Init, then the eight members above "".
-  std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej> Init() override;
-  // The base's element, then NrId, RodzajNrId and KodKrajuWydania (each with
-  // "poz" when its position name is not "") when the foreign number is not
-  // blank; nothing of them otherwise, whatever the kind and country hold.
-  host::XmlElementRef StworzXML(const host::XmlElementRef& parent, const std::string& przedrostekRodzica) override;
-  // Reading a signed declaration back: NrId, RodzajNrId, KodKrajuWydania.
-  void WczytajDodatkowyElement(const std::string& nazwa, const std::string& tresc, const std::string& poz) override;
+  EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27();
 };
 
-class EDeklaracjaPit11v27 : public host::EDeklaracja {
+class EDeklaracjaPit11v27
+    : public editions::EDeklaracjaWydania<EDeklaracjaNaglowekPit11v27, EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27> {
   TAXSLIP_CLASS(EDeklaracjaPit11v27)
  public:
-  // The taxpayer of a single declaration (a collective one's positions carry
-  // their own): `oPodatnik` of host::EDeklaracjaCel.
-
-  // Header, payer, taxpayer or collective positions, positions, ORD-ZU, then
-  // the base's Stworz. A header made earlier is kept. A collective build
-  // saves the open form, reads each chosen employee in turn and ends with
-  // the employee open before it, read anew.
-  std::shared_ptr<host::EDeklaracja> Stworz() override;
-  // The base's root with the namespaces of the single or collective form.
-  host::XmlElementRef StworzXML() override;
-  // Writes the taxpayer of a single declaration as Podmiot2 after the
-  // payer; sets the prefixes of the collective positions' taxpayers.
-  // Answers (and keeps in oXMLDeklaracja) what the base answers.
-  host::Value StworzPoPodmiocieXML(const host::XmlElementRef& parent = nullptr) override;
-  // "PIT-11Z (27)" for a collective declaration, else the base's answer.
-  std::string PobierzKodSystemowy() override;
-
-  // Display name: "PIT-11 dla NIP Surname Name", "PIT-11Z", " korekta" for
-  // purpose 2; "Nieokreślony" without header or form code.
-  std::string PobierzKodNazwe() override;
-  host::Value WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& wiersze) override;
-  bool MoznaObejrzecFormularz() override { return true; }
-  // Closes the open form, keeps the declaration and the signer in the host
-  // variables, opens the V27 window read-only and refills it. Answers nothing.
-  host::Value ObejrzyjFormularz(const host::Value& numerReferencyjny, const host::Value& v1, const host::Value& v2,
-                                const host::Value& v3) override;
-  // Writes the boxes of the open V27 form from the declaration (nothing when
-  // FormWersja is not 10). Parts the declaration lacks (payer identity,
-  // header, taxpayer, address, an out-of-range collective position) are
-  // skipped: their boxes keep what they held. Answers the declaration.
-  host::Value WypelnijFormularzPodgladu();
-
- private:
-  // The taxpayer and positions of the form now open, on `oCel` (the
-  // declaration or the current collective position). Answers the declaration.
-  host::Value StworzPozycjeDotPracownikaZFormularza(host::EDeklaracjaCel& oCel);
-  void StworzPlatnika(host::FORMMAPA& mapa);
+  EDeklaracjaPit11v27();
 };
 
-// Class functions (EDEKLARACJAPIT11V27 ...): the class objects.
+// Class functions (EDEKLARACJAPIT11V27 ...): the class objects, made once.
 const host::ClassObject& EDEKLARACJAPIT11V27();
 const host::ClassObject& EDEKLARACJANAGLOWEKPIT11V27();
 const host::ClassObject& EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V27();
+
+// The edition's e-declaration tables.
+const editions::EDeclarationEdition& edeclarationEdition();
 
 // The box map in FMapa; a RuntimeError when FMapa holds none.
 host::FORMMAPA& mapaPit11v27();

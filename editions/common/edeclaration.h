@@ -1,7 +1,7 @@
 // File: editions/common/edeclaration.h
 //
-// The e-declaration that editions V25 and V26 share, driven by an edition's
-// tables (edeclaration_tables.h): the declaration (PIT-11 for the open
+// The e-declaration that editions V25, V26 and V27 share, driven by an
+// edition's tables (edeclaration_tables.h): the declaration (PIT-11 for the open
 // employee, PIT-11Z for the employees in aPit11WieluPracownikow when
 // `lZbiorcza` is true), its header and the taxpayer's identifier with the
 // kind of tax obligation and the foreign identity number. Everything is read
@@ -10,9 +10,9 @@
 //
 // Each edition derives its three classes from these (with its own class
 // names, whose class objects derive directly from the form library's
-// EDEKLARACJA, EDEKLARACJANAGLOWEK and EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ)
-// and says which header and identifier classes its declaration makes. The
-// methods are split over: the build (edeclaration_build.cpp), one taxpayer's
+// EDEKLARACJA, EDEKLARACJANAGLOWEK and EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ);
+// its declaration derives from EDeklaracjaWydania<its header, its
+// identifier>, which makes those. The methods are split over: the build (edeclaration_build.cpp), one taxpayer's
 // positions (edeclaration_positions.cpp), the display name and window rows
 // (edeclaration_display.cpp) and the preview of a signed declaration
 // (edeclaration_preview.cpp).
@@ -20,9 +20,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "editions/common/edeclaration_tables.h"
 #include "host/edecl/edeklaracja.h"
+#include "host/edecl/registry.h"
 #include "host/form/box_map.h"
 
 namespace taxslip::editions {
@@ -50,12 +52,18 @@ class IdentyfikatorPit11Rodziny : public host::EDeklaracjaIdentyfikatorOsobyFizy
 
   // The base's Init, then the eight members above "".
   std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej> Init() override;
-  // The base's element, then, only when the foreign number is not "", NrId,
+  explicit IdentyfikatorPit11Rodziny(const EDeclarationEdition& wydanie) : wydanie_(wydanie) {}
+
+  // The base's element, then, only when the foreign number is not empty
+  // (with the edition's odstepyToPusto, a text of blanks is empty too), NrId,
   // RodzajNrId and KodKrajuWydania (each with "poz" when its position name
   // is not ""). The obligation kind is not written here (it is P_11).
   host::XmlElementRef StworzXML(const host::XmlElementRef& parent, const std::string& przedrostekRodzica) override;
   // Reading a signed declaration back: NrId, RodzajNrId, KodKrajuWydania.
   void WczytajDodatkowyElement(const std::string& nazwa, const std::string& tresc, const std::string& poz) override;
+
+ private:
+  const EDeclarationEdition& wydanie_;
 };
 
 class EDeklaracjaPit11Rodziny : public host::EDeklaracja {
@@ -110,8 +118,69 @@ class EDeklaracjaPit11Rodziny : public host::EDeklaracja {
   const EDeclarationEdition& wydanie_;
 };
 
-// The box map in FMapa; a RuntimeError when FMapa holds none.
-host::FORMMAPA& mapaFormularza();
+// The declaration of one edition: it makes the edition's header and
+// identifier classes (default-constructible, each with its class object as
+// Class()).
+template <class Naglowek, class Identyfikator>
+class EDeklaracjaWydania : public EDeklaracjaPit11Rodziny {
+ public:
+  using EDeklaracjaPit11Rodziny::EDeklaracjaPit11Rodziny;
+
+ protected:
+  std::shared_ptr<NaglowekPit11Rodziny> nowyNaglowek() const override { return std::make_shared<Naglowek>(); }
+  std::shared_ptr<IdentyfikatorPit11Rodziny> nowyIdentyfikator() const override {
+    return std::make_shared<Identyfikator>();
+  }
+  const host::ClassObject& klasaNaglowka() const override { return Naglowek::Class(); }
+};
+
+// Registers an edition's three classes with the signed-declaration reader
+// for its two form codes ("PIT-11", "PIT-11Z") in its variant.
+template <class Deklaracja, class Naglowek, class Identyfikator>
+void zarejestrujWzory(const EDeclarationEdition& wydanie) {
+  for (std::string_view kod : {wydanie.kodFormularza, wydanie.kodFormularzaZbiorczej})
+    host::zarejestrujWzorEDeklaracji({std::string(kod), std::string(wydanie.wariant),
+                                      [] { return std::make_shared<Deklaracja>(); },
+                                      [] { return std::make_shared<Naglowek>(); },
+                                      [] { return std::make_shared<Identyfikator>(); }});
+}
+
+// Defines, inside an edition's namespace, what every edition defines alike
+// for its three e-declaration classes, declared in its edeclaration.h: for
+// (v25, V25, kV25) the class objects of EDeklaracjaPit11v25,
+// EDeklaracjaNaglowekPit11v25 and
+// EDeklaracjaIdentyfikatorOsobyFizycznejPit11v25 (under these names, derived
+// directly from the form library's EDEKLARACJA, EDEKLARACJANAGLOWEK and
+// EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ), their class functions
+// EDEKLARACJAPIT11V25, EDEKLARACJANAGLOWEKPIT11V25 and
+// EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V25, their constructors over
+// the table kV25, edeclarationEdition() answering kV25, and
+// zarejestrujWzoryPit11v25().
+#define TAXSLIP_EDEKLARACJA_PIT11_WYDANIA(v, V, tabela)                                                        \
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaNaglowekPit11##v, "EDeklaracjaNaglowekPit11" #v,                           \
+                       ::host::EDeklaracjaNaglowek::Class())                                                  \
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v,                                        \
+                       "EDeklaracjaIdentyfikatorOsobyFizycznejPit11" #v,                                      \
+                       ::host::EDeklaracjaIdentyfikatorOsobyFizycznej::Class())                               \
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaPit11##v, "EDeklaracjaPit11" #v, ::host::EDeklaracja::Class())              \
+  const ::host::ClassObject& EDEKLARACJAPIT11##V() { return EDeklaracjaPit11##v::Class(); }                   \
+  const ::host::ClassObject& EDEKLARACJANAGLOWEKPIT11##V() { return EDeklaracjaNaglowekPit11##v::Class(); }   \
+  const ::host::ClassObject& EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11##V() {                               \
+    return EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v::Class();                                           \
+  }                                                                                                          \
+  const ::taxslip::editions::EDeclarationEdition& edeclarationEdition() { return tabela; }                   \
+  EDeklaracjaNaglowekPit11##v::EDeklaracjaNaglowekPit11##v() : NaglowekPit11Rodziny(tabela) {}               \
+  EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v::EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v()           \
+      : IdentyfikatorPit11Rodziny(tabela) {}                                                                 \
+  EDeklaracjaPit11##v::EDeklaracjaPit11##v() : EDeklaracjaWydania(tabela) {}                                 \
+  void zarejestrujWzoryPit11##v() {                                                                          \
+    ::taxslip::editions::zarejestrujWzory<EDeklaracjaPit11##v, EDeklaracjaNaglowekPit11##v,                   \
+                                          EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v>(tabela);           \
+  }
+
+// The box map in FMapa; a RuntimeError starting with the edition's
+// zrodloBledow when FMapa holds none.
+host::FORMMAPA& mapaFormularza(const EDeclarationEdition& wydanie);
 
 // An exported name of the edition: "*" in `wzor` becomes its label
 // ("PIT11*PRZECZYTAJ" -> "PIT11V26PRZECZYTAJ").

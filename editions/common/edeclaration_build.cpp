@@ -19,9 +19,9 @@ using host::EDeklaracja;
 using host::Value;
 using host::XmlElementRef;
 
-host::FORMMAPA& mapaFormularza() {
+host::FORMMAPA& mapaFormularza(const EDeclarationEdition& wydanie) {
   auto mapa = host::current().FMapa.as<host::FORMMAPA>();
-  if (!mapa) throw host::RuntimeError("e-deklaracja: FMapa holds no box map");
+  if (!mapa) throw host::RuntimeError(std::string(wydanie.zrodloBledow) + ": FMapa holds no box map");
   return *mapa;
 }
 
@@ -39,7 +39,7 @@ std::string nazwaWydania(const EDeclarationEdition& wydanie, std::string_view wz
 // --- header -----------------------------------------------------------------
 
 std::shared_ptr<host::EDeklaracjaNaglowek> NaglowekPit11Rodziny::Stworz(bool lZbiorcza) {
-  host::FORMMAPA& mapa = mapaFormularza();
+  host::FORMMAPA& mapa = mapaFormularza(wydanie_);
   oKodFormularza = std::make_shared<host::EDeklaracjaNaglowekKodFormularza>();
   oKodFormularza->Stworz(std::string(lZbiorcza ? wydanie_.kodFormularzaZbiorczej : wydanie_.kodFormularza),
                          std::string(wydanie_.kodSystemowy), "PIT", "Z",
@@ -68,7 +68,9 @@ std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej> IdentyfikatorPit11
 
 XmlElementRef IdentyfikatorPit11Rodziny::StworzXML(const XmlElementRef& parent, const std::string& przedrostekRodzica) {
   XmlElementRef e = host::EDeklaracjaIdentyfikatorOsobyFizycznej::StworzXML(parent, przedrostekRodzica);
-  if (!e || cZagranicznyNrID_Wartosc.empty()) return e;
+  const bool bezNumeru =
+      wydanie_.odstepyToPusto ? host::trim(cZagranicznyNrID_Wartosc).empty() : cZagranicznyNrID_Wartosc.empty();
+  if (!e || bezNumeru) return e;
   auto dodaj = [&e](const char* nazwa, const std::string& wartosc, const std::string& poz) {
     auto c = e->addChild(nazwa, wartosc);
     if (!poz.empty()) c->setAtribute("poz", poz);
@@ -99,7 +101,7 @@ void EDeklaracjaPit11Rodziny::StworzPlatnika(host::FORMMAPA& mapa) { stworzPlatn
 std::shared_ptr<EDeklaracja> EDeklaracjaPit11Rodziny::Stworz() {
   host::Host& h = host::current();
   aUwagi.clear();
-  host::FORMMAPA& mapa = mapaFormularza();
+  host::FORMMAPA& mapa = mapaFormularza(wydanie_);
   lUrzadSkarbowyZFirmyLubWlasciciela = false;
   lMoznaPodpisacDanymi = mapa.W(8) == 2;
   lMoznaPodpisacDanymiWOgole = true;

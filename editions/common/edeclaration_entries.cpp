@@ -1,7 +1,7 @@
 // File: editions/common/edeclaration_entries.cpp
 //
-// The e-declaration button's menu and entries shared by editions V25 and
-// V26 (see edeclaration_entries.h).
+// The e-declaration button's menu shared by editions V25 to V27 and the
+// entries shared by V25 and V26 (see edeclaration_entries.h).
 #include "editions/common/edeclaration_entries.h"
 
 #include <memory>
@@ -30,14 +30,21 @@ std::shared_ptr<host::EDeklaracja> nowa(const host::ClassObject& klasa) {
 }  // namespace
 
 Value uruchomMenuEDeklaracji(const EDeclarationEdition& wydanie, const Value& przycisk) {
+  // Both found by name when chosen.
+  const std::string jeden = nazwaWydania(wydanie, "URUCHOMPIT11*EDDLAJEDNEGO");
+  const std::string wielu = nazwaWydania(wydanie, "URUCHOMPIT11*EDDLAWIELU");
+  return uruchomMenuEDeklaracji(
+      przycisk, [jeden] { return host::exports().call(jeden); }, [wielu] { return host::exports().call(wielu); });
+}
+
+Value uruchomMenuEDeklaracji(const Value& przycisk, std::function<Value()> dlaJednego,
+                             std::function<Value()> dlaWielu) {
   auto menu = std::make_shared<host::PopupMenu>(Value(host::desktop()));
   menu->create();
   menu->addItem("Dla tego pracownika");
   menu->addItem("Zbiorcza e-deklaracja dla wielu");
-  const std::string jeden = nazwaWydania(wydanie, "URUCHOMPIT11*EDDLAJEDNEGO");
-  const std::string wielu = nazwaWydania(wydanie, "URUCHOMPIT11*EDDLAWIELU");
-  menu->itemSelected = Value::block([jeden, wielu](host::Args& a) -> Value {
-    return host::exports().call(a[1].numberOr(0) == 1 ? jeden : wielu);
+  menu->itemSelected = Value::block([jeden = std::move(dlaJednego), wielu = std::move(dlaWielu)](host::Args& a) {
+    return a[1].numberOr(0) == 1 ? jeden() : wielu();
   });
   Value wlasciciel;
   host::Pair polozenie;

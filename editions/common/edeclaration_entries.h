@@ -1,11 +1,15 @@
 // File: editions/common/edeclaration_entries.h
 //
-// The actions behind the e-declaration button of an open form, for the
-// editions whose entries create and activate the declaration (V25, V26):
-// the button pops up a menu with the declaration for the open employee and
-// the collective one for many; each edition exports these under its own
-// names (URUCHOMPIT11<label>ED, ...EDDLAJEDNEGO, ...EDDLAWIELU).
+// The actions behind the e-declaration button of an open form: the button
+// pops up a menu with the declaration for the open employee and the
+// collective one for many (every edition); the entries that create and
+// activate the declaration (editions V25 and V26; V27's entries only tell
+// the user that its schemas are not available yet). Each edition exports
+// these under its own names (URUCHOMPIT11<label>ED, ...EDDLAJEDNEGO,
+// ...EDDLAWIELU).
 #pragma once
+
+#include <functional>
 
 #include "editions/common/edeclaration_tables.h"
 #include "host/runtime/object.h"
@@ -20,6 +24,11 @@ namespace taxslip::editions {
 // both found by name when chosen; closing the menu runs neither. Answers
 // nothing.
 host::Value uruchomMenuEDeklaracji(const EDeclarationEdition& wydanie, const host::Value& przycisk);
+
+// The same menu, whose item 1 runs `dlaJednego` and any other `dlaWielu`
+// (the item-selected action answers what they answer).
+host::Value uruchomMenuEDeklaracji(const host::Value& przycisk, std::function<host::Value()> dlaJednego,
+                                   std::function<host::Value()> dlaWielu);
 
 // A new declaration of `klasa`, activated (built from the open form, written
 // where the user chooses, its rows shown). Answers nothing.

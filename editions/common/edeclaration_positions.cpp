@@ -17,7 +17,7 @@ namespace taxslip::editions {
 using host::Value;
 
 Value EDeklaracjaPit11Rodziny::StworzPozycjeDotPracownikaZFormularza(host::EDeklaracjaCel& oCel) {
-  host::FORMMAPA& m = mapaFormularza();
+  host::FORMMAPA& m = mapaFormularza(wydanie_);
 
   // 1-7. The taxpayer: names, own tax office (collective), NIP or PESEL,
   // address.

@@ -58,7 +58,9 @@ Value EDeklaracjaPit11Rodziny::ObejrzyjFormularz(const Value& numerReferencyjny,
 Value EDeklaracjaPit11Rodziny::WypelnijFormularzPodgladu() {
   host::Host& h = host::current();
   if (h.FormWersja != kFormWersjaPit11) return Value(shared_from_this());
-  host::FORMMAPA& m = mapaFormularza();
+  host::FORMMAPA& m = mapaFormularza(wydanie_);
+  // Empty, or (with the edition's odstepyToPusto) blanks only.
+  auto pusty = [this](const std::string& s) { return wydanie_.odstepyToPusto ? host::trim(s).empty() : s.empty(); };
   const Value strona = h.F.isArray() && h.F.size() >= 1 ? h.F.get(1) : Value();
 
   // Payer identity (skipped when the declaration has none).
@@ -67,7 +69,7 @@ Value EDeklaracjaPit11Rodziny::WypelnijFormularzPodgladu() {
   if (platnik) {
     m.PSub(1, 2, platnik->cNIP);
     m.PSub(1, 3, platnikOsoba ? platnikOsoba->cPESEL : std::string());
-    m.PSub(1, 1, platnikOsoba && platnikOsoba->cNIP.empty() ? "1" : "0");
+    m.PSub(1, 1, platnikOsoba && pusty(platnikOsoba->cNIP) ? "1" : "0");
     host::ZMIANAFORMULARZNIPPESEL(strona, 1, 1);
   }
 
@@ -106,9 +108,11 @@ Value EDeklaracjaPit11Rodziny::WypelnijFormularzPodgladu() {
 
   auto osoba = podatnik ? std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(podatnik->oOsoba) : nullptr;
   if (osoba) {
-    const std::string wybor = osoba->nWyborNIPPESEL.isNumber() ? host::STRTRIM(osoba->nWyborNIPPESEL.number())
-                              : osoba->cNIP.empty()              ? "1"
-                                                                 : "0";
+    std::string wybor = osoba->cNIP.empty() ? "1" : "0";
+    if (osoba->nWyborNIPPESEL.isNumber()) {
+      const double n = osoba->nWyborNIPPESEL.number();
+      wybor = wydanie_.wyborJakoTekstDomyslny ? host::numberToText(n) : host::STRTRIM(n);
+    }
     m.PSub(12, 1, wybor);
     host::ZMIANAFORMULARZNIPPESEL_SS(strona, 17, 17);
     m.PSub(12, 2, osoba->cNIP);
@@ -119,14 +123,14 @@ Value EDeklaracjaPit11Rodziny::WypelnijFormularzPodgladu() {
     if (auto wlasny = std::dynamic_pointer_cast<IdentyfikatorPit11Rodziny>(osoba)) {
       // Box 11 keeps the number of P_11 when the identifier holds no kind (a
       // declaration read back from its XML carries the kind only as P_11).
-      if (!wlasny->cRodzajObowiazkuPodatkowego_Wartosc.empty()) m.P(11, wlasny->cRodzajObowiazkuPodatkowego_Wartosc);
+      if (!pusty(wlasny->cRodzajObowiazkuPodatkowego_Wartosc)) m.P(11, wlasny->cRodzajObowiazkuPodatkowego_Wartosc);
       m.P(13, wlasny->cZagranicznyNrID_Wartosc);
       m.P(14, wlasny->cRodzajNrID_Wartosc);
       m.P(15, wlasny->cKodKrajuWydaniaNrID_Wartosc);
     }
   }
 
-  // The taxpayer's address; a foreign one leaves boxes 20 to 22 as they are.
+  // The taxpayer's address; a foreign one empties boxes 20 to 22.
   przywrocAdresPodatnika(m, podatnik);
 
   // Box 28: the one cell named by P_28 (a number outside 1..4 names none).

@@ -1,6 +1,6 @@
 // File: editions/common/edeclaration_shared.cpp
 //
-// The e-declaration steps every edition takes the same way: payer, the
+// The steps of the shared e-declaration that every edition takes alike: payer, the
 // taxpayer's address, Podmiot2, the window rows and the preview's refills.
 #include "editions/common/edeclaration_shared.h"
 

@@ -1,13 +1,12 @@
 // File: editions/common/edeclaration_shared.h
 //
-// The steps of the PIT-11 e-declaration that every edition takes the same
-// way, whichever class family runs them (the V25/V26 family of
-// edeclaration.h and edition V27's own classes): the payer from boxes 1, 8,
-// 9 and 10, the taxpayer's Polish address from boxes 19 to 27, the prefixes
-// of Podmiot2, the window rows from the header down, and the preview's
-// refill of the address, box 28, the reference number and the ORD-ZU
-// attachment. Edition-specific parts (positions, schema versions, exported
-// names, the header class) stay with the callers.
+// The steps of the shared PIT-11 e-declaration (edeclaration.h) that read
+// or write the same boxes in every edition: the payer from boxes 1, 8, 9 and
+// 10, the taxpayer from boxes 12 and 16 to 27, the prefixes of Podmiot2, the
+// window rows from the header down, the positions of an edition's table, and
+// the preview's refill of the address, box 28, the reference number and the
+// ORD-ZU attachment. What tells the editions apart (their tables) stays with
+// the callers.
 #pragma once
 
 #include <memory>

@@ -4,11 +4,18 @@
 // edition from another's where the editions share the algorithm
 // (editions/common/edeclaration.h): the edition's label (its exported names
 // end in it), the codes and schema versions of its header, its variant, the
-// namespaces its root declares in order, and the table of its positions
-// P_n. Each edition keeps one constexpr EDeclarationEdition in its own
-// directory (editions/V25/edeclaration.cpp, editions/V26/edeclaration.cpp).
+// namespaces its root declares in order, the table of its positions P_n,
+// the boxes its preview restores, and the few tests in which the editions
+// read a text differently. Each edition keeps one constexpr
+// EDeclarationEdition in its own directory (editions/V2N/edeclaration.cpp).
+// What editions V25 to V27 hold alike is kept here once: the namespaces of
+// the common types (kTypyEtd ...) and the positions P_5 to P_63
+// (kPozycjeDoP63), to which each edition appends its own rows with
+// polaczPozycje.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -54,20 +61,118 @@ struct PrzestrzenNazw {
   std::string_view sciezkaZbiorczej;
 };
 
+// The namespaces of the common types that editions V25 to V27 declare after
+// their form's, alike in a single and a collective declaration
+// ("xmlns:kusex" only in V26 and V27).
+inline constexpr PrzestrzenNazw kTypyEtd{"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/DefinicjeTypy/",
+                                         "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/DefinicjeTypy/"};
+inline constexpr PrzestrzenNazw kTypyZr{"xmlns:zr", "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/PITR/",
+                                        "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/PITR/"};
+inline constexpr PrzestrzenNazw kTypyZzu{"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/ORDZU/",
+                                         "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/ORDZU/"};
+inline constexpr PrzestrzenNazw kTypyKusex{
+    "xmlns:kusex", "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/KodyUrzedowSkarbowychExWUS/",
+    "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/KodyUrzedowSkarbowychExWUS/"};
+
+// The position rows the editions share, and short names of the kinds for
+// writing position tables (`using namespace editions::pozycje` where a
+// table is written).
+namespace pozycje {
+
+inline constexpr RodzajPozycji kNr = RodzajPozycji::Numer;
+inline constexpr RodzajPozycji kNrN = RodzajPozycji::NumerNieujemny;
+inline constexpr RodzajPozycji kWyb = RodzajPozycji::Wybor;
+inline constexpr RodzajPozycji kTxt = RodzajPozycji::Tekst;
+inline constexpr RodzajPozycji kK2 = RodzajPozycji::Kwota2;
+inline constexpr RodzajPozycji kKC = RodzajPozycji::KwotaC;
+inline constexpr RodzajPozycji kTN = RodzajPozycji::TakNie;
+
+// P_5, P_11, P_28 and the groups of boxes 29 to 63, in the order they are
+// added; the same in editions V25, V26 and V27.
+inline constexpr PozycjaFormularza kPozycjeDoP63[] = {
+    // box kind  flag   target  added when any of      and any of
+    {5,  kNr,  true,  true,  {5, 5},   {}},
+    {11, kNrN, true,  true,  {},       {}},
+    {28, kWyb, false, false, {29, 42}, {}},
+    {29, kK2,  true,  true,  {29, 42}, {}},
+    {30, kK2,  false, true,  {29, 42}, {}},
+    {31, kK2,  true,  true,  {29, 42}, {}},
+    {32, kK2,  false, true,  {29, 42}, {}},
+    {33, kKC,  true,  true,  {29, 42}, {}},
+    {34, kK2,  true,  true,  {29, 42}, {34, 35}},
+    {35, kK2,  true,  true,  {29, 42}, {34, 35}},
+    {36, kK2,  true,  true,  {36, 42}, {}},
+    {37, kK2,  false, true,  {36, 42}, {}},
+    {38, kK2,  true,  true,  {36, 42}, {}},
+    {39, kK2,  false, true,  {36, 42}, {}},
+    {40, kKC,  true,  true,  {36, 42}, {}},
+    {41, kK2,  true,  true,  {36, 42}, {41, 42}},
+    {42, kK2,  true,  true,  {36, 42}, {41, 42}},
+    {43, kK2,  true,  true,  {43, 46}, {}},
+    {44, kK2,  true,  true,  {43, 46}, {}},
+    {45, kK2,  false, true,  {43, 46}, {}},
+    {46, kKC,  true,  true,  {43, 46}, {}},
+    {47, kK2,  true,  true,  {47, 50}, {}},
+    {48, kK2,  false, true,  {47, 50}, {}},
+    {49, kK2,  true,  true,  {47, 50}, {}},
+    {50, kKC,  true,  true,  {47, 50}, {}},
+    {51, kK2,  true,  true,  {51, 54}, {}},
+    {52, kK2,  false, true,  {51, 54}, {}},
+    {53, kK2,  true,  true,  {51, 54}, {}},
+    {54, kKC,  true,  true,  {51, 54}, {}},
+    {55, kK2,  true,  true,  {55, 58}, {}},
+    {56, kK2,  false, true,  {55, 58}, {}},
+    {57, kK2,  true,  true,  {55, 58}, {}},
+    {58, kKC,  true,  true,  {55, 58}, {}},
+    {59, kK2,  true,  true,  {59, 63}, {}},
+    {60, kK2,  true,  true,  {59, 63}, {}},
+    {61, kKC,  true,  true,  {59, 63}, {}},
+    {62, kK2,  true,  true,  {59, 63}, {62, 63}},
+    {63, kK2,  true,  true,  {59, 63}, {62, 63}},
+};
+
+}  // namespace pozycje
+
+using pozycje::kPozycjeDoP63;
+
+// The rows of `a`, then those of `b`, as one table.
+template <size_t N, size_t M>
+constexpr std::array<PozycjaFormularza, N + M> polaczPozycje(const PozycjaFormularza (&a)[N],
+                                                            const PozycjaFormularza (&b)[M]) {
+  std::array<PozycjaFormularza, N + M> out{};
+  for (size_t i = 0; i < N; ++i) out[i] = a[i];
+  for (size_t i = 0; i < M; ++i) out[N + i] = b[i];
+  return out;
+}
+
+// The members with a value are those every edition has unless it says
+// otherwise.
 struct EDeclarationEdition {
   std::string_view label;                    // "V26"
-  std::string_view kodFormularza;            // "PIT-11"
-  std::string_view kodFormularzaZbiorczej;   // "PIT-11Z"
+  std::string_view kodFormularza = "PIT-11";
+  std::string_view kodFormularzaZbiorczej = "PIT-11Z";
   std::string_view kodSystemowy;             // "PIT-11 (26)", in both form-code elements
   std::string_view kodSystemowyZbiorczej;    // "PIT-11Z (26)", PobierzKodSystemowy of a collective one
   std::string_view wersjaSchemyPojedynczej;  // "1-0E"
   std::string_view wersjaSchemyZbiorczej;    // "2-0E"
   std::string_view wariant;                  // "26"
-  std::string_view wersjaSchemyOrdZu;        // "4-0E"
+  std::string_view wersjaSchemyOrdZu = "4-0E";
   std::span<const PrzestrzenNazw> przestrzenie;
   std::span<const PozycjaFormularza> pozycje;
   int ostatniePoleKwot;  // the preview restores P_29 .. P_n into boxes 29 .. n
   int polePodpisu;       // the box that shows the signer's names
+  // What the runtime error of a missing box map starts with.
+  std::string_view zrodloBledow = "e-deklaracja";
+  // True: a text of blanks only counts as empty where the declaration tests
+  // a text for content: the foreign identity number (its three elements are
+  // written only with one), the payer's NIP behind box 1 cell 1 of the
+  // preview, and the kind of tax obligation the preview writes over box 11.
+  // False: only the empty text is empty.
+  bool odstepyToPusto = false;
+  // True: the preview writes the taxpayer's NIP/PESEL choice into box 12
+  // cell 1 as the language's default number text (right-aligned in ten
+  // characters); false: trimmed.
+  bool wyborJakoTekstDomyslny = false;
 };
 
 }  // namespace taxslip::editions

@@ -19,22 +19,26 @@
 #include <fstream>
 #include <set>
 
+#include "editions/V27/edeclaration.h"
 #include "editions/library.h"
-#include "fixture.h"
 #include "host/edecl/preview.h"
 #include "host/exports/exports.h"
 #include "host/runtime/text.h"
 #include "host/ui/scripted_driver.h"
+#include "tests/editions/common/edeclaration/fixture.h"
 #include "tests/support/signing.h"
 #include "tests/support/type_check.h"
 
-namespace v27ed_test {
+namespace edfamily_test {
 using taxslip_test::Signer;
 using taxslip_test::slurp;
+using taxslip::v27::EDeklaracjaPit11v27;
 namespace {
 
+using Acceptance = EdFamilyTest;
 
-TEST_F(V27EDeclarationTest, SampleOfficeDeclarationsPassTheOfficialTypesAndTheSignedOneOpensInThePreview) {
+
+TEST_P(Acceptance, SampleOfficeDeclarationsPassTheOfficialTypesAndTheSignedOneOpensInThePreview) {
   taxslip::registerExports(exports());
   if (!exports().has("PIT11V27AKTUALIZACJA")) GTEST_SKIP() << "the fill from payroll is not built";
   Signer signer;
@@ -107,5 +111,7 @@ TEST_F(V27EDeclarationTest, SampleOfficeDeclarationsPassTheOfficialTypesAndTheSi
   EXPECT_EQ(map().T(97), "Łucja Żółkiewska");
 }
 
+INSTANTIATE_TEST_SUITE_P(V27, Acceptance, editionV27(), caseName);
+
 }  // namespace
-}  // namespace v27ed_test
+}  // namespace edfamily_test

@@ -1,226 +1,30 @@
 // File: tests/editions/V27/edeclaration/build_test.cpp
 //
-// Building the V27 declaration from the open form: header codes and
-// namespaces, the payer as a firm and as a person, the taxpayer with its
-// placeholder PESEL and foreign identity, and which positions each form
-// gives.
+// What edition V27's declaration does as no other edition does (what it
+// shares with V25 and V26 is tested in tests/editions/common/edeclaration
+// over every edition's row): which of its positions P_5 to P_96 a form
+// gives, and the texts of blanks only that it takes for empty, with the
+// NIP/PESEL choice that its preview writes in ten characters.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
-#include "host/exports/exports.h"
+#include <algorithm>
+
+#include "editions/V27/edeclaration.h"
+#include "tests/editions/common/edeclaration/fixture.h"
 #include "tests/host/edecl/xml_query.h"
 
-namespace v27ed_test {
+namespace edfamily_test {
 namespace {
 
 using edecl_test::Xml;
+using taxslip::editions::IdentyfikatorPit11Rodziny;
 
-const std::string kBase = "http://crd.gov.pl";
-const std::string kTypy = kBase + "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/";
-
-// Local name and URI of every namespace the root declares, in order.
-std::vector<std::string> declarations(const Xml& x) {
-  std::vector<std::string> out;
-  for (xmlNsPtr ns = xmlDocGetRootElement(x.doc())->nsDef; ns; ns = ns->next)
-    out.push_back(std::string(ns->prefix ? reinterpret_cast<const char*>(ns->prefix) : "") + "=" +
-                  reinterpret_cast<const char*>(ns->href));
-  return out;
-}
-
-TEST_F(V27EDeclarationTest, HeaderCodesAndNamespacesOfSingleAndCollective) {
-  ASSERT_TRUE(open(1));
-  fill(filledForm("Kowalski", "Jan", "80031512345"));
-  save();
-  struct Row {
-    bool collective;
-    const char* code;
-    const char* version;
-    const char* path;
-    const char* system;
-    const char* office;
-  };
-  const Row rows[] = {
-      {false, "PIT-11", "1-0E", "/wzor/2020/11/13/10091/", "PIT-11 (27)", "1471"},
-      {true, "PIT-11Z", "2-0E", "/wzor/2020/11/13/10087/", "PIT-11Z (27)", "0000"},
-  };
-  host().aPit11WieluPracownikow = Value::array({1});
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.code);
-    auto d = build(row.collective);
-    EXPECT_EQ(d->PobierzKodSystemowy(), row.system);
-    ASSERT_TRUE(d->oNaglowek);
-    EXPECT_TRUE(d->oNaglowek->isDerivedFrom("EDeklaracjaNaglowekPit11v27"));
-    Xml x(xml(*d));
-    ASSERT_TRUE(x.ok());
-    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:KodFormularza"), row.code);
-    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:KodFormularza/@kodSystemowy"), "PIT-11 (27)");
-    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:KodFormularza/@kodPodatku"), "PIT");
-    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:KodFormularza/@rodzajZobowiazania"), "Z");
-    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:KodFormularza/@wersjaSchemy"), row.version);
-    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:WariantFormularza"), "27");
-    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:CelZlozenia"), "1");
-    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:CelZlozenia/@poz"), "P_7");
-    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:Rok"), "2021");
-    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:KodUrzedu"), row.office);
-    const std::string form = kBase + row.path;
-    EXPECT_EQ(declarations(x), (std::vector<std::string>{"=" + form, "tns=" + form, "etd=" + kTypy + "DefinicjeTypy/",
-                                                         "zr=" + kTypy + "PITR/", "zzu=" + kTypy + "ORDZU/",
-                                                         "kusex=" + kTypy + "KodyUrzedowSkarbowychExWUS/"}));
-    EXPECT_EQ(x.count("/f:Deklaracja/f:Podmiot2"), row.collective ? 0 : 1);
-    EXPECT_EQ(x.count("/f:Deklaracja/f:Informacja/f:Podmiot2"), row.collective ? 1 : 0);
-    EXPECT_EQ(x.str("/f:Deklaracja/f:Pouczenia"), "1");
-  }
-}
-
-TEST_F(V27EDeclarationTest, AHeaderMadeOnceStaysForLaterBuilds) {
-  ASSERT_TRUE(open(1));
-  fill(filledForm("Kowalski", "Jan", "80031512345"));
-  auto d = build(false);
-  auto header = d->oNaglowek;
-  d->lZbiorcza = true;
-  host().aPit11WieluPracownikow = Value::array();
-  d->Stworz();
-  EXPECT_EQ(d->oNaglowek, header);
-  EXPECT_EQ(d->oNaglowek->oKodFormularza->cKodFormularza, "PIT-11");
-  EXPECT_FALSE(d->oPodatnik) << "a collective build carries no taxpayer of its own";
-  EXPECT_TRUE(d->aPozycje.empty());
-}
-
-TEST_F(V27EDeclarationTest, PayerAsFirmOrPersonWithTheNameSplitAtTheLastBlank) {
-  ASSERT_TRUE(open(1));
-  fill(filledForm("Kowalski", "Jan", "80031512345"));
-  {
-    SCOPED_TRACE("firm");
-    auto d = build();
-    auto firma = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyNiefizycznej>(d->oPodmiot->oOsoba);
-    ASSERT_TRUE(firma);
-    EXPECT_TRUE(d->oPodmiot->isDerivedFrom("EDeklaracjaPodmiotDowolnyBezAdresu"));
-    EXPECT_EQ(d->oPodmiot->cRola, "Płatnik/Składający");
-    EXPECT_EQ(firma->cNIP, "1234563218");
-    EXPECT_EQ(firma->cPelnaNazwa, "ALFA Sp. z o.o.");
-    EXPECT_FALSE(d->lMoznaPodpisacDanymi);
-    EXPECT_TRUE(d->lMoznaPodpisacDanymiWOgole);
-    EXPECT_FALSE(d->lUrzadSkarbowyZFirmyLubWlasciciela);
-    Xml x(xml(*d));
-    EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot1/etd:OsobaNiefizyczna/etd:PelnaNazwa"), "ALFA Sp. z o.o.");
-    EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot1/@rola"), "Płatnik/Składający");
-  }
-  struct Row {
-    const char* name;
-    const char* surname;
-    const char* first;
-  };
-  const Row rows[] = {
-      {"Nowak Anna", "Nowak", "Anna"},
-      {"Nowak Kowalska Anna", "Nowak Kowalska", "Anna"},
-      {"Żółkiewska  Łucja", "Żółkiewska", "Łucja"},
-      {"Nowak", "", ""},
-      {"Nowak ", "Nowak", ""},
-      {" Anna", "", "Anna"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    put({{8, 0, "2"}, {10, 1, row.name}, {10, 2, "01-02-1970"}, {1, 3, "70020112345"}});
-    auto d = build();
-    auto osoba = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(d->oPodmiot->oOsoba);
-    ASSERT_TRUE(osoba);
-    EXPECT_EQ(osoba->className(), "EDeklaracjaIdentyfikatorOsobyFizycznej") << "the form library's class";
-    EXPECT_TRUE(d->lMoznaPodpisacDanymi);
-    EXPECT_EQ(osoba->cNazwisko, row.surname);
-    EXPECT_EQ(osoba->cImiePierwsze, row.first);
-    EXPECT_EQ(osoba->cNIP, "1234563218");
-    EXPECT_EQ(osoba->cPESEL, "70020112345");
-    EXPECT_TRUE(osoba->lPominPESEL);
-    EXPECT_EQ(osoba->cDataUrodzenia, "1970-02-01");
-    Xml x(xml(*d));
-    EXPECT_EQ(x.children("/f:Deklaracja/f:Podmiot1/etd:OsobaFizyczna").front(), "NIP");
-    EXPECT_EQ(x.count("/f:Deklaracja/f:Podmiot1/etd:OsobaFizyczna/etd:PESEL"), 0) << "the PESEL is left out";
-  }
-}
-
-TEST_F(V27EDeclarationTest, TaxpayerIdentityPlaceholderPeselAndForeignNumber) {
-  ASSERT_TRUE(open(1));
-  fill(filledForm("Kowalski", "Jan", "80031512345"));
-  struct Row {
-    const char* what;
-    std::vector<Box> boxes;
-    Value choice;
-    const char* nip;
-    const char* pesel;
-    bool remark;
-  };
-  const Row rows[] = {
-      {"PESEL chosen", {{12, 1, "1"}, {12, 2, ""}, {12, 3, " 80031512345 "}}, 1, "", "80031512345", false},
-      {"NIP chosen", {{12, 1, "0"}, {12, 2, "526-000-12-46"}, {12, 3, "80031512345"}}, 0, "5260001246", "", false},
-      {"PESEL chosen, only a NIP", {{12, 1, "1"}, {12, 2, "526-000-12-46"}, {12, 3, ""}}, 1, "", "", false},
-      {"neither", {{12, 1, "0"}, {12, 2, " "}, {12, 3, ""}}, 1, "", "99999999999", true},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    put(row.boxes);
-    auto d = build();
-    ASSERT_TRUE(d->oPodatnik);
-    auto osoba = std::dynamic_pointer_cast<taxslip::v27::EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27>(d->oPodatnik->oOsoba);
-    ASSERT_TRUE(osoba);
-    EXPECT_EQ(osoba->nWyborNIPPESEL, row.choice);
-    EXPECT_EQ(osoba->cNIP, row.nip);
-    EXPECT_EQ(osoba->cPESEL, row.pesel);
-    const std::string remark = "Brakujący PESEL i NIP uzupełniony dziewiątkami dla Kowalski Jan";
-    EXPECT_EQ(std::count(d->aUwagi.begin(), d->aUwagi.end(), remark), row.remark ? 1 : 0);
-  }
-
-  // The foreign identity: written only with a number, each "poz" as set.
-  put({{12, 1, "1"}, {12, 3, "80031512345"}, {13, 0, ""}, {14, 0, "2"}, {15, 0, "UA"}});
-  {
-    auto d = build();
-    Xml x(xml(*d));
-    EXPECT_EQ(x.count("//f:NrId | //f:RodzajNrId | //f:KodKrajuWydania"), 0);
-  }
-  put({{13, 0, "FP1234567"}, {15, 0, "ua - Ukraina"}});
-  auto d = build();
-  Xml x(xml(*d));
-  EXPECT_EQ(x.children("/f:Deklaracja/f:Podmiot2/f:OsobaFizyczna"),
-            (std::vector<std::string>{"PESEL", "ImiePierwsze", "Nazwisko", "DataUrodzenia", "NrId", "RodzajNrId",
-                                      "KodKrajuWydania"}));
-  EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot2/f:OsobaFizyczna/f:NrId"), "FP1234567");
-  EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot2/f:OsobaFizyczna/f:NrId/@poz"), "P_13");
-  EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot2/f:OsobaFizyczna/f:RodzajNrId/@poz"), "P_14");
-  EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot2/f:OsobaFizyczna/f:KodKrajuWydania"), "UA");
-  EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot2/f:OsobaFizyczna/f:KodKrajuWydania/@poz"), "P_15A");
-  EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot2/@rola"), "Podatnik");
-  EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot2/f:AdresZamieszkania/@rodzajAdresu"), "RAD");
-  EXPECT_EQ(x.children("/f:Deklaracja/f:Podmiot2/f:AdresZamieszkania"),
-            (std::vector<std::string>{"KodKraju", "Wojewodztwo", "Powiat", "Gmina", "Ulica", "NrDomu", "NrLokalu",
-                                      "Miejscowosc", "KodPocztowy"}));
-  EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot2/f:AdresZamieszkania/f:Ulica/@poz"), "P_23");
-  EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot2/f:AdresZamieszkania/f:KodKraju/@poz"), "P_19A");
-  // Identifier members without a foreign number are not written, but the
-  // kind of tax obligation is the position P_11.
-  EXPECT_EQ(x.str("/f:Deklaracja/f:PozycjeSzczegolowe/f:P_11"), "1");
-}
-
-TEST_F(V27EDeclarationTest, RemarksNameTheEmployeeAndFollowTheCountry) {
-  ASSERT_TRUE(open(1));
-  fill(filledForm("Kowalski", "Jan", "80031512345"));
-  put({{11, 0, ""}, {20, 0, ""}, {26, 0, " "}, {27, 0, ""}});
-  auto d = build();
-  EXPECT_EQ(d->aUwagi, (std::vector<std::string>{"Pole województwa nie zostało wypełnione dla Kowalski Jan",
-                                                  "Pole miejscowości nie zostało wypełnione dla Kowalski Jan",
-                                                  "Pole kodu pocztowego nie zostało wypełnione dla Kowalski Jan",
-                                                  "Pole 11 nie zostało wypełnione dla Kowalski Jan"}));
-  put({{19, 0, "DE"}});
-  d = build();
-  EXPECT_EQ(d->aUwagi, (std::vector<std::string>{"Pole 11 nie zostało wypełnione dla Kowalski Jan"}));
-  auto adres = std::dynamic_pointer_cast<EDeklaracjaAdresPolski>(d->oPodatnik->oAdres->oAdres);
-  ASSERT_TRUE(adres) << "a foreign address is the Polish class with the foreign code";
-  EXPECT_EQ(adres->cKodKraju, "DE");
-  EXPECT_EQ(d->cKodUrzedu, "") << "a single declaration keeps no office on the target";
-}
+using V27Build = EdFamilyTest;
 
 // Which positions a form gives, and with what.
-TEST_F(V27EDeclarationTest, PositionsFollowTheirGroups) {
+TEST_P(V27Build, PositionsFollowTheirGroups) {
   ASSERT_TRUE(open(1));
-  fill(filledForm("Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
   std::vector<Box> zero;
   for (int n = 29; n <= 96; ++n) zero.push_back({n, 0, ""});
   zero.push_back({5, 0, ""});
@@ -269,5 +73,38 @@ TEST_F(V27EDeclarationTest, PositionsFollowTheirGroups) {
   }
 }
 
+// A foreign number, a payer's NIP or a kind of tax obligation of blanks
+// only counts as none: no foreign identity is written, the payer's choice
+// cell says PESEL, and box 11 keeps the number of P_11. The taxpayer's
+// choice cell gets the number right-aligned in ten characters.
+TEST_P(V27Build, BlankTextsCountAsEmptyAndTheChoiceCellIsTenCharactersWide) {
+  ASSERT_TRUE(open(1));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill({{8, 0, "2"}, {10, 1, "Nowak Anna"}, {10, 2, "01-02-1970"}});
+  auto d = build();
+  auto osoba = std::dynamic_pointer_cast<IdentyfikatorPit11Rodziny>(d->oPodatnik->oOsoba);
+  ASSERT_TRUE(osoba);
+  osoba->cZagranicznyNrID_Wartosc = "   ";
+  osoba->cRodzajNrID_Wartosc = "2";
+  osoba->cKodKrajuWydaniaNrID_Wartosc = "UA";
+  {
+    Xml x(xml(*d));
+    ASSERT_TRUE(x.ok());
+    EXPECT_EQ(x.count("//f:NrId | //f:RodzajNrId | //f:KodKrajuWydania"), 0);
+  }
+
+  auto platnik = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(d->oPodmiot->oOsoba);
+  ASSERT_TRUE(platnik);
+  platnik->cNIP = "  ";
+  osoba->cRodzajObowiazkuPodatkowego_Wartosc = "  ";
+  put({{1, 1, "0"}, {11, 0, "2"}, {12, 1, ""}});
+  d->WypelnijFormularzPodgladu();
+  EXPECT_EQ(map().TSub(1, 1), "1") << "a payer's NIP of blanks is none";
+  EXPECT_EQ(map().T(11), "1") << "the number of P_11 stays";
+  EXPECT_EQ(map().TSub(12, 1), "         1");
+}
+
+INSTANTIATE_TEST_SUITE_P(V27, V27Build, editionV27(), caseName);
+
 }  // namespace
-}  // namespace v27ed_test
+}  // namespace edfamily_test

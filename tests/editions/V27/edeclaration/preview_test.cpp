@@ -14,21 +14,23 @@
 #include <fstream>
 #include <sstream>
 
-#include "fixture.h"
+#include "editions/V27/edeclaration.h"
 #include "host/edecl/ordzu.h"
 #include "host/edecl/preview.h"
 #include "host/exports/exports.h"
 #include "host/runtime/text.h"
+#include "tests/editions/common/edeclaration/fixture.h"
 #include "tests/support/signing.h"
 
-namespace v27ed_test {
+namespace edfamily_test {
 using taxslip_test::Signer;
 using taxslip_test::slurp;
+using taxslip::v27::EDeklaracjaPit11v27;
 namespace {
 
 namespace fs = std::filesystem;
 
-class SignedPreview : public V27EDeclarationTest {
+class SignedPreview : public EdFamilyTest {
  protected:
   static void SetUpTestSuite() { signer_ = new Signer(); }
   static void TearDownTestSuite() {
@@ -69,9 +71,9 @@ const std::vector<Box>& extras() {
   return boxes;
 }
 
-TEST_F(SignedPreview, SignedSingleDeclarationOpensReadOnlyWithItsBoxes) {
+TEST_P(SignedPreview, SignedSingleDeclarationOpensReadOnlyWithItsBoxes) {
   ASSERT_TRUE(open(1));
-  fill(filledForm("Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
   fill(extras());
   std::map<int, std::string> expected;
   for (int n : {4, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30, 31, 33, 36, 75, 82, 88, 89, 96})
@@ -81,7 +83,7 @@ TEST_F(SignedPreview, SignedSingleDeclarationOpensReadOnlyWithItsBoxes) {
 
   // Another employee is open when the host shows the signed file.
   ASSERT_TRUE(open(2));
-  fill(filledForm("Lis", "Katarzyna", "85010112345"));
+  fill(filledForm(ed(), "Lis", "Katarzyna", "85010112345"));
   ASSERT_TRUE(ObejrzyjPodpisanaEDeklaracje(file, "REF-2021-0042").isOk()) << failures().size();
   EXPECT_TRUE(failures().empty()) << failures().front();
 
@@ -125,12 +127,12 @@ TEST_F(SignedPreview, SignedSingleDeclarationOpensReadOnlyWithItsBoxes) {
   EXPECT_EQ(map().T(16), "Kowalski");
 }
 
-TEST_F(SignedPreview, PayerPersonCorrectionAndCollectivePosition) {
+TEST_P(SignedPreview, PayerPersonCorrectionAndCollectivePosition) {
   // Three employees with stored forms; the payer is a person; purpose 2.
   const char* names[][3] = {{"Kowalski", "Jan", "1471"}, {"Lis", "Katarzyna", "1435"}, {"Śliwa", "Tomasz", "0202"}};
   for (int r = 1; r <= 3; ++r) {
     ASSERT_TRUE(open(r));
-    fill(filledForm(names[r - 1][0], names[r - 1][1], "8001011234" + std::to_string(r)));
+    fill(filledForm(ed(), names[r - 1][0], names[r - 1][1], "8001011234" + std::to_string(r)));
     fill({{8, 0, "2"}, {10, 1, "Nowak Kowalska Anna"}, {10, 2, "01-02-1970"}, {1, 1, "1"}, {1, 3, "70020112345"},
           {6, 0, names[r - 1][2]}, {29, 0, std::to_string(1000 * r) + ".00"}, {7, 0, "2"}});
     save();
@@ -154,9 +156,9 @@ TEST_F(SignedPreview, PayerPersonCorrectionAndCollectivePosition) {
 }
 
 // Parts the declaration lacks are skipped; their boxes keep what they held.
-TEST_F(SignedPreview, MissingPartsAreSkipped) {
+TEST_P(SignedPreview, MissingPartsAreSkipped) {
   ASSERT_TRUE(open(1));
-  fill(filledForm("Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
   save();
   host().aPit11WieluPracownikow = Value::array({1, 2});
   // A collective declaration whose second position has no taxpayer.
@@ -205,17 +207,12 @@ TEST_F(SignedPreview, MissingPartsAreSkipped) {
   EXPECT_EQ(map().T(29), "5.00") << "another form kind is not written";
 }
 
-}  // namespace
-}  // namespace v27ed_test
-
-namespace v27ed_test {
-namespace {
 
 // The ORD-ZU attachment: added only when its page holds anything, and put
 // back on the page of a previewed correction.
-TEST_F(SignedPreview, CorrectionCarriesItsOrdZuIntoThePreview) {
+TEST_P(SignedPreview, CorrectionCarriesItsOrdZuIntoThePreview) {
   ASSERT_TRUE(open(1));
-  fill(filledForm("Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
   EXPECT_TRUE(host().FOrdZu.isNothing());
   EXPECT_FALSE(build()->ZnajdzZalacznik(EDEKLARACJAORDZUV3())) << "no attachment page";
   fill({{7, 0, "2"}});
@@ -241,12 +238,14 @@ TEST_F(SignedPreview, CorrectionCarriesItsOrdZuIntoThePreview) {
 
   // A declaration of purpose 1 removes the page.
   ASSERT_TRUE(open(2));
-  fill(filledForm("Lis", "Katarzyna", "85010112345"));
+  fill(filledForm(ed(), "Lis", "Katarzyna", "85010112345"));
   std::ofstream(file, std::ios::binary) << xml(*build());
   ASSERT_TRUE(ObejrzyjPodpisanaEDeklaracje(sign(file), "REF-1").isOk());
   EXPECT_TRUE(host().FOrdZu.isNothing());
   EXPECT_EQ(map().T(16), "Lis");
 }
 
+INSTANTIATE_TEST_SUITE_P(V27, SignedPreview, editionV27(), caseName);
+
 }  // namespace
-}  // namespace v27ed_test
+}  // namespace edfamily_test

@@ -1,13 +1,18 @@
 // File: tests/editions/common/edeclaration/build_test.cpp
 //
-// Building the V25 and V26 declarations from the open form: header codes,
-// schema versions and namespaces of each edition, the payer as a firm and
-// as a person, the taxpayer's NIP or PESEL, which positions a form gives, and
-// the ORD-ZU attachment of a correction.
+// Building the declarations of V25, V26 and V27 from the open form: header
+// codes, schema versions and namespaces of each edition, the payer as a firm
+// and as a person, the taxpayer's NIP or PESEL, foreign identity, address and
+// remarks, and the ORD-ZU attachment of a correction; which positions a form
+// gives in V25 and V26, which number their boxes alike (V27's own positions:
+// tests/editions/V27/edeclaration).
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "fixture.h"
 #include "host/edecl/ordzu.h"
+#include "host/runtime/error.h"
 #include "tests/host/edecl/xml_query.h"
 
 namespace edfamily_test {
@@ -31,7 +36,7 @@ using Build = EdFamilyTest;
 
 TEST_P(Build, HeaderCodesSchemaVersionsAndNamespacesOfSingleAndCollective) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed().year, "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
   save();
   host().aPit11WieluPracownikow = Value::array({1});
   struct Row {
@@ -52,6 +57,7 @@ TEST_P(Build, HeaderCodesSchemaVersionsAndNamespacesOfSingleAndCollective) {
     EXPECT_EQ(d->PobierzKodSystemowy(), row.system);
     ASSERT_TRUE(d->oNaglowek);
     EXPECT_EQ(d->oNaglowek->className(), std::string("EDeklaracjaNaglowekPit11v") + ed().variant);
+    EXPECT_TRUE(d->oNaglowek->isDerivedFrom(std::string("EDeklaracjaNaglowekPit11v") + ed().variant));
     Xml x(xml(*d));
     ASSERT_TRUE(x.ok());
     EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:KodFormularza"), row.code);
@@ -60,6 +66,7 @@ TEST_P(Build, HeaderCodesSchemaVersionsAndNamespacesOfSingleAndCollective) {
     EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:KodFormularza/@rodzajZobowiazania"), "Z");
     EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:KodFormularza/@wersjaSchemy"), row.version);
     EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:WariantFormularza"), ed().variant);
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:CelZlozenia"), "1");
     EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:CelZlozenia/@poz"), "P_7");
     EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:Rok"), std::to_string(ed().year));
     EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:KodUrzedu"), row.office);
@@ -74,9 +81,20 @@ TEST_P(Build, HeaderCodesSchemaVersionsAndNamespacesOfSingleAndCollective) {
   }
 }
 
+TEST_P(Build, ABuildWithoutABoxMapIsARuntimeError) {
+  ASSERT_TRUE(host().FMapa.isNothing()) << "no form is open";
+  auto d = make();
+  try {
+    d->Stworz();
+    ADD_FAILURE() << "built without a box map";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(std::string(e.what()), ed().noBoxMap);
+  }
+}
+
 TEST_P(Build, AHeaderMadeOnceStaysForLaterBuilds) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed().year, "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
   auto d = build(false);
   auto header = d->oNaglowek;
   ASSERT_TRUE(d->oPodatnik);
@@ -91,7 +109,7 @@ TEST_P(Build, AHeaderMadeOnceStaysForLaterBuilds) {
 
 TEST_P(Build, PayerAsFirmOrPersonWithTheNameSplitAtTheLastBlank) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed().year, "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
   {
     SCOPED_TRACE("firm");
     auto d = build();
@@ -115,6 +133,7 @@ TEST_P(Build, PayerAsFirmOrPersonWithTheNameSplitAtTheLastBlank) {
   };
   const Row rows[] = {
       {"Nowak Anna", "Nowak", "Anna"}, {"Nowak Kowalska Anna", "Nowak Kowalska", "Anna"},
+      {"Żółkiewska  Łucja", "Żółkiewska", "Łucja"},
       {"Nowak", "", ""},               {"Nowak ", "Nowak", ""},
       {" Anna", "", "Anna"},
   };
@@ -134,12 +153,15 @@ TEST_P(Build, PayerAsFirmOrPersonWithTheNameSplitAtTheLastBlank) {
     EXPECT_TRUE(osoba->lPominPESEL);
     EXPECT_EQ(osoba->cDataUrodzenia, "1970-02-01");
     EXPECT_TRUE(d->lMoznaPodpisacDanymi);
+    Xml x(xml(*d));
+    EXPECT_EQ(x.children("/f:Deklaracja/f:Podmiot1/etd:OsobaFizyczna").front(), "NIP");
+    EXPECT_EQ(x.count("/f:Deklaracja/f:Podmiot1/etd:OsobaFizyczna/etd:PESEL"), 0) << "the PESEL is left out";
   }
 }
 
 TEST_P(Build, TaxpayerGetsTheChosenNumberOrTheNinesWithOneRemark) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed().year, "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
   struct Row {
     const char* choice;
     const char* nip;
@@ -151,9 +173,12 @@ TEST_P(Build, TaxpayerGetsTheChosenNumberOrTheNinesWithOneRemark) {
   };
   const Row rows[] = {
       {"1", "", "80031512345", 1, "", "80031512345", 0},
+      {"1", "", " 80031512345 ", 1, "", "80031512345", 0},  // trimmed
       {"0", "526-000-12-46", "80031512345", 0, "5260001246", "", 0},
       {"0", "", "80031512345", 0, "", "", 0},  // the choice cell alone decides
+      {"1", "526-000-12-46", "", 1, "", "", 0},
       {"1", "", "", 1, "", "99999999999", 1},
+      {"0", " ", "", 1, "", "99999999999", 1},  // a blank NIP is none: the choice becomes 1
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.choice) + "/" + row.nip + "/" + row.pesel);
@@ -166,9 +191,11 @@ TEST_P(Build, TaxpayerGetsTheChosenNumberOrTheNinesWithOneRemark) {
     EXPECT_EQ(osoba->cNIP, row.cNIP);
     EXPECT_EQ(osoba->cPESEL, row.cPESEL);
     EXPECT_EQ(d->aUwagi.size(), row.remarks);
+    const std::string remark = "Brakujący PESEL i NIP uzupełniony dziewiątkami dla Kowalski Jan";
     if (row.remarks) {
-      EXPECT_EQ(d->aUwagi[0], "Brakujący PESEL i NIP uzupełniony dziewiątkami dla Kowalski Jan");
+      EXPECT_EQ(d->aUwagi[0], remark);
     }
+    EXPECT_EQ(std::count(d->aUwagi.begin(), d->aUwagi.end(), remark), row.remarks ? 1 : 0);
     EXPECT_EQ(osoba->cRodzajObowiazkuPodatkowego_Poz, "P_11");
     EXPECT_EQ(osoba->cKodKrajuWydaniaNrID_Poz, "P_15A");
   }
@@ -176,24 +203,67 @@ TEST_P(Build, TaxpayerGetsTheChosenNumberOrTheNinesWithOneRemark) {
 
 TEST_P(Build, ForeignIdentityIsWrittenOnlyWithItsNumber) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed().year, "Ivanenko", "Petro", "80031512345"));
+  fill(filledForm(ed(), "Ivanenko", "Petro", "80031512345"));
   fill({{14, 0, "2"}, {15, 0, "UA"}});
   {
     Xml x(xml(*build()));
     EXPECT_EQ(x.count("//f:Podmiot2/f:OsobaFizyczna/f:NrId"), 0) << "kind and country alone write nothing";
+    EXPECT_EQ(x.count("//f:NrId | //f:RodzajNrId | //f:KodKrajuWydania"), 0);
   }
   fill({{13, 0, "FP1234567"}});
+  {
+    Xml x(xml(*build()));
+    EXPECT_EQ(x.str("//f:Podmiot2/f:OsobaFizyczna/f:NrId"), "FP1234567");
+    EXPECT_EQ(x.str("//f:Podmiot2/f:OsobaFizyczna/f:NrId/@poz"), "P_13");
+    EXPECT_EQ(x.str("//f:Podmiot2/f:OsobaFizyczna/f:RodzajNrId"), "2");
+    EXPECT_EQ(x.str("//f:Podmiot2/f:OsobaFizyczna/f:KodKrajuWydania"), "UA");
+    EXPECT_EQ(x.str("//f:Podmiot2/f:OsobaFizyczna/f:KodKrajuWydania/@poz"), "P_15A");
+  }
+
+  // The country as the chooser leaves it, and the rest of the taxpayer.
+  put({{15, 0, "ua - Ukraina"}});
   Xml x(xml(*build()));
-  EXPECT_EQ(x.str("//f:Podmiot2/f:OsobaFizyczna/f:NrId"), "FP1234567");
-  EXPECT_EQ(x.str("//f:Podmiot2/f:OsobaFizyczna/f:NrId/@poz"), "P_13");
-  EXPECT_EQ(x.str("//f:Podmiot2/f:OsobaFizyczna/f:RodzajNrId"), "2");
-  EXPECT_EQ(x.str("//f:Podmiot2/f:OsobaFizyczna/f:KodKrajuWydania"), "UA");
-  EXPECT_EQ(x.str("//f:Podmiot2/f:OsobaFizyczna/f:KodKrajuWydania/@poz"), "P_15A");
+  EXPECT_EQ(x.children("/f:Deklaracja/f:Podmiot2/f:OsobaFizyczna"),
+            (std::vector<std::string>{"PESEL", "ImiePierwsze", "Nazwisko", "DataUrodzenia", "NrId", "RodzajNrId",
+                                      "KodKrajuWydania"}));
+  EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot2/f:OsobaFizyczna/f:RodzajNrId/@poz"), "P_14");
+  EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot2/f:OsobaFizyczna/f:KodKrajuWydania"), "UA");
+  EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot2/@rola"), "Podatnik");
+  EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot2/f:AdresZamieszkania/@rodzajAdresu"), "RAD");
+  EXPECT_EQ(x.children("/f:Deklaracja/f:Podmiot2/f:AdresZamieszkania"),
+            (std::vector<std::string>{"KodKraju", "Wojewodztwo", "Powiat", "Gmina", "Ulica", "NrDomu", "NrLokalu",
+                                      "Miejscowosc", "KodPocztowy"}));
+  EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot2/f:AdresZamieszkania/f:Ulica/@poz"), "P_23");
+  EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot2/f:AdresZamieszkania/f:KodKraju/@poz"), "P_19A");
+  // Identifier members without a foreign number are not written, but the
+  // kind of tax obligation is the position P_11.
+  EXPECT_EQ(x.str("/f:Deklaracja/f:PozycjeSzczegolowe/f:P_11"), "1");
 }
 
-TEST_P(Build, PositionGroupsAreAddedWholeWhenAnyOfTheirBoxesIsFilled) {
+TEST_P(Build, RemarksNameTheEmployeeAndFollowTheCountry) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed().year, "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  put({{11, 0, ""}, {20, 0, ""}, {26, 0, " "}, {27, 0, ""}});
+  auto d = build();
+  EXPECT_EQ(d->aUwagi, (std::vector<std::string>{"Pole województwa nie zostało wypełnione dla Kowalski Jan",
+                                                  "Pole miejscowości nie zostało wypełnione dla Kowalski Jan",
+                                                  "Pole kodu pocztowego nie zostało wypełnione dla Kowalski Jan",
+                                                  "Pole 11 nie zostało wypełnione dla Kowalski Jan"}));
+  put({{19, 0, "DE"}});
+  d = build();
+  EXPECT_EQ(d->aUwagi, (std::vector<std::string>{"Pole 11 nie zostało wypełnione dla Kowalski Jan"}));
+  auto adres = std::dynamic_pointer_cast<EDeklaracjaAdresPolski>(d->oPodatnik->oAdres->oAdres);
+  ASSERT_TRUE(adres) << "a foreign address is the Polish class with the foreign code";
+  EXPECT_EQ(adres->cKodKraju, "DE");
+  EXPECT_EQ(d->cKodUrzedu, "") << "a single declaration keeps no office on the target";
+}
+
+// Positions as V25 and V26 number them.
+using PositionsOf2019And2020 = EdFamilyTest;
+
+TEST_P(PositionsOf2019And2020, PositionGroupsAreAddedWholeWhenAnyOfTheirBoxesIsFilled) {
+  ASSERT_TRUE(open(1));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
   const std::vector<std::string> always = {"P_11", "P_69", "P_70", "P_71", "P_72", "P_73",
                                            "P_74", "P_83", "P_84", "P_85", "P_89"};
   struct Row {
@@ -245,7 +315,7 @@ TEST_P(Build, PositionGroupsAreAddedWholeWhenAnyOfTheirBoxesIsFilled) {
 
 TEST_P(Build, OrdZuAttachmentGoesWithACorrectionThatHoldsOne) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed().year, "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
   {
     Xml x(xml(*build()));
     EXPECT_EQ(x.count("/f:Deklaracja/f:Zalaczniki"), 0);
@@ -264,7 +334,8 @@ TEST_P(Build, OrdZuAttachmentGoesWithACorrectionThatHoldsOne) {
   EXPECT_EQ(d->PobierzKodNazwe(), "PIT-11 dla 80031512345 Kowalski Jan korekta");
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, Build, ::testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Editions, Build, everyEdition(), caseName);
+INSTANTIATE_TEST_SUITE_P(Editions, PositionsOf2019And2020, editionsOf2019And2020(), caseName);
 
 }  // namespace
 }  // namespace edfamily_test

@@ -1,6 +1,6 @@
 // File: tests/editions/common/edeclaration/collective_test.cpp
 //
-// The collective declaration of V25 and V26 over chosen employees: the order
+// The collective declaration of V25, V26 and V27 over chosen employees: the order
 // in which the open form is switched (saving only before the first and at
 // the end), one collective position per employee with its own taxpayer,
 // office and positions, and the remarks of all of them in one list.
@@ -49,15 +49,11 @@ TEST_P(Collective, RunSavesBeforeAndAfterReadsInListOrderAndEndsWhereItBegan) {
   for (const Person& p : people) {
     SCOPED_TRACE(p.surname);
     ASSERT_TRUE(open(p.record));
-    fill(filledForm(ed().year, p.surname, p.first, "80031512345"));
+    fill(filledForm(ed(), p.surname, p.first, "80031512345"));
     fill({{6, 0, p.office}, {11, 0, p.kind}, {29, 0, p.amount}});
     save();
   }
   const Array storedTwo = stored(2, key);
-
-  // Employee 3 is open with edits not yet saved.
-  ASSERT_TRUE(open(3));
-  fill(filledForm(ed().year, "Łukaszewicz", "Marek", "75050512345"));
 
   std::vector<std::string> reads;
   const std::string switchName = name("PIT11*PRZECZYTAJ");
@@ -69,42 +65,65 @@ TEST_P(Collective, RunSavesBeforeAndAfterReadsInListOrderAndEndsWhereItBegan) {
     return original(a);
   });
 
-  host().aPit11WieluPracownikow = Value::array({4, 1, 2});
-  auto d = build(true);
-  EXPECT_EQ(reads, (std::vector<std::string>{"4,nothing", "1,false", "2,false", "3"}));
-  EXPECT_EQ(host().TaxslipPracownik, 3);
-  EXPECT_EQ(map().T(16), "Łukaszewicz") << "the employee open before is open again";
-  EXPECT_EQ(surnameStored(3, key), Value("Łukaszewicz")) << "saved before the first switch";
-  EXPECT_EQ(stored(2, key), storedTwo) << "the last one is saved as it was read";
+  // Śliwa's box 11 as stored before the run: with it, without it (then both
+  // of Śliwa's remarks come, the office's first).
+  struct Run {
+    const char* kind;
+    std::vector<std::string> remarks;
+  };
+  const Run runs[] = {
+      {"1", {"Brakujący kod urzędu dla Śliwa Tomasz", "Pole 11 nie zostało wypełnione dla Lis Katarzyna"}},
+      {"",
+       {"Brakujący kod urzędu dla Śliwa Tomasz", "Pole 11 nie zostało wypełnione dla Śliwa Tomasz",
+        "Pole 11 nie zostało wypełnione dla Lis Katarzyna"}},
+  };
+  for (const Run& run : runs) {
+    SCOPED_TRACE(std::string("box 11 of Śliwa: \"") + run.kind + "\"");
+    ASSERT_TRUE(open(4));
+    fill({{11, 0, run.kind}});
+    save();
 
-  ASSERT_EQ(d->aPozycje.size(), 3u);
-  EXPECT_FALSE(d->oPodatnik);
-  const char* order[] = {"Śliwa", "Kowalski", "Lis"};
-  const char* offices[] = {"", "1471", "1435"};
-  const char* amounts[] = {"90000.00", "50000.00", "41000.00"};
-  for (size_t i = 0; i < 3; ++i) {
-    SCOPED_TRACE(order[i]);
-    const auto& p = *d->aPozycje[i];
-    ASSERT_TRUE(p.oPodatnik);
-    auto osoba = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(p.oPodatnik->oOsoba);
-    ASSERT_TRUE(osoba);
-    EXPECT_EQ(osoba->cNazwisko, order[i]);
-    EXPECT_EQ(p.cKodUrzedu, offices[i]);
-    EXPECT_EQ(position(p, "P_29"), amounts[i]);
-    EXPECT_EQ(position(p, "P_28"), "1") << "P_28 goes into the open collective position";
+    // Employee 3 is open with edits not yet saved.
+    ASSERT_TRUE(open(3));
+    fill(filledForm(ed(), "Łukaszewicz", "Marek", "75050512345"));
+
+    reads.clear();
+    host().aPit11WieluPracownikow = Value::array({4, 1, 2});
+    auto d = build(true);
+    EXPECT_EQ(reads, (std::vector<std::string>{"4,nothing", "1,false", "2,false", "3"}));
+    EXPECT_EQ(host().TaxslipPracownik, 3);
+    EXPECT_EQ(map().T(16), "Łukaszewicz") << "the employee open before is open again";
+    EXPECT_EQ(surnameStored(3, key), Value("Łukaszewicz")) << "saved before the first switch";
+    EXPECT_EQ(stored(2, key), storedTwo) << "the last one is saved as it was read";
+
+    ASSERT_EQ(d->aPozycje.size(), 3u);
+    EXPECT_FALSE(d->oPodatnik);
+    const char* order[] = {"Śliwa", "Kowalski", "Lis"};
+    const char* offices[] = {"", "1471", "1435"};
+    const char* amounts[] = {"90000.00", "50000.00", "41000.00"};
+    for (size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(order[i]);
+      const auto& p = *d->aPozycje[i];
+      ASSERT_TRUE(p.oPodatnik);
+      auto osoba = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(p.oPodatnik->oOsoba);
+      ASSERT_TRUE(osoba);
+      EXPECT_EQ(osoba->cNazwisko, order[i]);
+      EXPECT_EQ(p.cKodUrzedu, offices[i]);
+      EXPECT_EQ(position(p, "P_29"), amounts[i]);
+      EXPECT_EQ(position(p, "P_28"), "1") << "P_28 goes into the open collective position";
+    }
+    EXPECT_TRUE(d->aPozycjeSzczegolowe.wszystkie().empty());
+    EXPECT_EQ(d->aUwagi, run.remarks);
+    EXPECT_EQ(d->PobierzKodNazwe(), "PIT-11Z");
+
+    edecl_test::Xml x(xml(*d));
+    EXPECT_EQ(x.count("/f:Deklaracja/f:Informacja"), 3);
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:KodUrzedu"), "0000");
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Informacja[2]/f:KodUrzedu"), "1471");
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Informacja[3]/f:Podmiot2/f:OsobaFizyczna/etd:Nazwisko"), "Lis");
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Informacja[1]/f:PozycjeSzczegolowe/f:P_29"), "90000.00");
+    EXPECT_EQ(x.count("/f:Deklaracja/f:Podmiot2"), 0);
   }
-  EXPECT_TRUE(d->aPozycjeSzczegolowe.wszystkie().empty());
-  EXPECT_EQ(d->aUwagi, (std::vector<std::string>{"Brakujący kod urzędu dla Śliwa Tomasz",
-                                                  "Pole 11 nie zostało wypełnione dla Lis Katarzyna"}));
-  EXPECT_EQ(d->PobierzKodNazwe(), "PIT-11Z");
-
-  edecl_test::Xml x(xml(*d));
-  EXPECT_EQ(x.count("/f:Deklaracja/f:Informacja"), 3);
-  EXPECT_EQ(x.str("/f:Deklaracja/f:Naglowek/f:KodUrzedu"), "0000");
-  EXPECT_EQ(x.str("/f:Deklaracja/f:Informacja[2]/f:KodUrzedu"), "1471");
-  EXPECT_EQ(x.str("/f:Deklaracja/f:Informacja[3]/f:Podmiot2/f:OsobaFizyczna/etd:Nazwisko"), "Lis");
-  EXPECT_EQ(x.str("/f:Deklaracja/f:Informacja[1]/f:PozycjeSzczegolowe/f:P_29"), "90000.00");
-  EXPECT_EQ(x.count("/f:Deklaracja/f:Podmiot2"), 0);
 }
 
 TEST_P(Collective, RunOverNobodyStillSavesAndRereads) {
@@ -118,7 +137,7 @@ TEST_P(Collective, RunOverNobodyStillSavesAndRereads) {
   EXPECT_EQ(surnameStored(3, ed().variant), Value("Nowy"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, Collective, ::testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Editions, Collective, everyEdition(), caseName);
 
 }  // namespace
 }  // namespace edfamily_test

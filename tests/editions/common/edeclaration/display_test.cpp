@@ -1,10 +1,11 @@
 // File: tests/editions/common/edeclaration/display_test.cpp
 //
-// What the e-declaration window shows of a V25 or V26 declaration (the
-// display name, the summary rows), the class functions, and the
-// e-declaration button's menu and entries, which create and activate the
+// What the e-declaration window shows of a V25, V26 or V27 declaration (the
+// display name, the summary rows) and the class functions; and the V25 and
+// V26 e-declaration button's menu and entries, which create and activate the
 // declarations: single for the open employee, collective over the employees
-// the chooser leaves in aPit11WieluPracownikow.
+// the chooser leaves in aPit11WieluPracownikow (V27's entries:
+// tests/editions/V27/edeclaration).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,7 +28,7 @@ std::shared_ptr<EDeklaracjaIdentyfikatorOsobyFizycznej> taxpayer(EDeklaracjaPit1
 
 TEST_P(Display, DisplayName) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed().year, "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
   save();
   struct Row {
     const char* what;
@@ -64,7 +65,7 @@ TEST_P(Display, DisplayName) {
 TEST_P(Display, WindowRowsOfSingleAndCollective) {
   const std::string year = std::to_string(ed().year);
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed().year, "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
   save();
   auto single = build();
   EXPECT_EQ(single->aUwagi.size(), 0u);
@@ -83,13 +84,14 @@ TEST_P(Display, WindowRowsOfSingleAndCollective) {
   // Two employees without NIP, PESEL and box 11; purpose 2.
   for (double r : {2.0, 4.0}) {
     ASSERT_TRUE(open(r));
-    fill(filledForm(ed().year, "Osoba" + trim(numberToText(r)), "Imię", ""));
+    fill(filledForm(ed(), "Osoba" + trim(numberToText(r)), "Imię", ""));
     fill({{7, 0, "2"}, {12, 3, ""}, {11, 0, ""}});
     save();
   }
   host().aPit11WieluPracownikow = Value::array({2, 4, 1});
   auto collective = build(true);
   ASSERT_EQ(collective->aUwagi.size(), 4u);
+  EXPECT_EQ(collective->aUwagi[0], "Brakujący PESEL i NIP uzupełniony dziewiątkami dla Osoba2 Imię");
   EDeklaracjaWiersze wz;
   collective->WypelnijWierszeIntefejsu(wz);
   lines = wz.tekst();
@@ -102,7 +104,9 @@ TEST_P(Display, WindowRowsOfSingleAndCollective) {
   ASSERT_NE(uwagi, lines.end());
   EXPECT_EQ(*(uwagi + 1), "pole: Brakujący PESEL i NIP uzupełniony dziewiątkami dla Osoba2 Imię");
   EXPECT_EQ(*(uwagi + 2), "pole: Pole 11 nie zostało wypełnione dla Osoba2 Imię");
+  EXPECT_EQ(*(uwagi + 4), "pole: Pole 11 nie zostało wypełnione dla Osoba4 Imię");
   EXPECT_EQ(*(uwagi + 5), "opis: Liczba podatników");
+  EXPECT_EQ(lines[lines.size() - 2], "opis: Liczba podatników");
   EXPECT_EQ(lines.back(), "pole: 3");
 }
 
@@ -127,16 +131,29 @@ TEST_P(Display, ClassFunctionsAnswerTheirClassObjects) {
     EXPECT_EQ(cls->name(), row.name);
     ASSERT_TRUE(cls->parent());
     EXPECT_EQ(cls->parent()->name(), row.base) << "derived directly from the form library's class";
+    EXPECT_TRUE(cls->isDerivedFrom(row.base));
     EXPECT_EQ(cls->New()->className(), row.name);
   }
+  // The identifier's Init clears its own members and the base's.
+  auto cls = exports().call(name("EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11*")).as<ClassObject>();
+  ASSERT_TRUE(cls);
+  auto id = std::dynamic_pointer_cast<taxslip::editions::IdentyfikatorPit11Rodziny>(cls->New());
+  ASSERT_TRUE(id);
+  id->cZagranicznyNrID_Wartosc = "X";
+  id->cNazwisko = "N";
+  id->Init();
+  EXPECT_EQ(id->cZagranicznyNrID_Wartosc, "");
+  EXPECT_EQ(id->cNazwisko, "");
 }
 
 // The e-declaration button's menu: item 1 activates a single declaration of
 // the open employee, item 2 runs the chooser and activates a collective one,
 // or says that nobody is chosen.
-TEST_P(Display, MenuEntriesCreateAndActivateTheDeclarations) {
+using EntriesThatActivate = EdFamilyTest;
+
+TEST_P(EntriesThatActivate, MenuEntriesCreateAndActivateTheDeclarations) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed().year, "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
   save();
   // The chooser as the user leaves it: `choice` confirmed, or cancelled.
   std::vector<std::string> titles;
@@ -205,7 +222,8 @@ TEST_P(Display, MenuEntriesCreateAndActivateTheDeclarations) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, Display, ::testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Editions, Display, everyEdition(), caseName);
+INSTANTIATE_TEST_SUITE_P(Editions, EntriesThatActivate, editionsOf2019And2020(), caseName);
 
 }  // namespace
 }  // namespace edfamily_test

@@ -8,6 +8,8 @@
 #include "editions/V25/exports.h"
 #include "editions/V26/edeclaration_exports.h"
 #include "editions/V26/exports.h"
+#include "editions/V27/edeclaration_exports.h"
+#include "editions/V27/exports.h"
 #include "entry/entry_exports.h"
 #include "host/table/tables.h"
 #include "host/ui/toolkit.h"
@@ -16,27 +18,34 @@ namespace edfamily_test {
 
 namespace fs = std::filesystem;
 
-const EdCase kCases[2] = {
+const EdCase kCases[3] = {
     {"V25", 2019, "25", "PIT-11 (25)", "PIT-11Z (25)", "1-1E", "3-1E", "/wzor/2020/07/10/9720/",
-     "/wzor/2020/07/10/9719/", false, taxslip::registerV25Exports, taxslip::registerV25EDeclarationExports},
+     "/wzor/2020/07/10/9719/", false, taxslip::registerV25Exports, taxslip::registerV25EDeclarationExports,
+     {{89, 0, "2"}}, "e-deklaracja: FMapa holds no box map"},
     {"V26", 2020, "26", "PIT-11 (26)", "PIT-11Z (26)", "1-0E", "2-0E", "/wzor/2020/11/13/10091/",
-     "/wzor/2020/11/13/10087/", true, taxslip::registerV26Exports, taxslip::registerV26EDeclarationExports},
+     "/wzor/2020/11/13/10087/", true, taxslip::registerV26Exports, taxslip::registerV26EDeclarationExports,
+     {{89, 0, "2"}}, "e-deklaracja: FMapa holds no box map"},
+    {"V27", 2021, "27", "PIT-11 (27)", "PIT-11Z (27)", "1-0E", "2-0E", "/wzor/2020/11/13/10091/",
+     "/wzor/2020/11/13/10087/", true, taxslip::registerV27Exports, taxslip::registerV27EDeclarationExports,
+     {{75, 0, "6855.00"}, {89, 0, "3881.25"}}, "EDeklaracjaPit11v27: FMapa holds no box map"},
 };
 
 std::string caseName(const ::testing::TestParamInfo<EdCase>& info) { return info.param.label; }
 void PrintTo(const EdCase& c, std::ostream* os) { *os << c.label; }
 
-std::vector<Box> filledForm(int year, const std::string& surname, const std::string& firstName,
+std::vector<Box> filledForm(const EdCase& c, const std::string& surname, const std::string& firstName,
                             const std::string& pesel) {
-  return {
-      {4, 0, std::to_string(year)}, {6, 0, "1471"},        {7, 0, "1"},            {8, 0, "1"},
+  std::vector<Box> boxes = {
+      {4, 0, std::to_string(c.year)}, {6, 0, "1471"},        {7, 0, "1"},            {8, 0, "1"},
       {9, 0, "ALFA Sp. z o.o."},    {1, 1, "0"},           {1, 2, "123-456-32-18"}, {11, 0, "1"},
       {12, 1, "1"},                 {12, 3, pesel},        {16, 0, surname},       {17, 0, firstName},
       {18, 0, "15-03-1980"},        {19, 0, "PL"},         {20, 0, "MAZOWIECKIE"}, {21, 0, "Warszawa"},
       {22, 0, "Warszawa"},          {23, 0, "Długa"},      {24, 0, "1"},           {25, 0, "2"},
       {26, 0, "Warszawa"},          {27, 0, "00-001"},     {28, 1, "1"},           {29, 0, "50000.00"},
-      {30, 0, "3000.00"},           {33, 0, "4500"},       {89, 0, "2"},
+      {30, 0, "3000.00"},           {33, 0, "4500"},
   };
+  boxes.insert(boxes.end(), c.amounts.begin(), c.amounts.end());
+  return boxes;
 }
 
 EdFamilyTest::EdFamilyTest() {

@@ -1,12 +1,15 @@
 // File: tests/editions/common/edeclaration/fixture.h
 //
 // A fresh host over the sample office (business ALFA) in the year of one
-// edition, V25 (2019) or V26 (2020), with the entry's and the edition's
-// exported functions, its e-declaration included, the host's main window and
-// form buttons. `EdCase` holds what tells the two editions' declarations
-// apart; the tests run over both rows. Helpers open an employee's form, fill
-// it box by box as the user types (so that FormData and the stored form
-// follow), and build a declaration from what is open.
+// edition, V25 (2019), V26 (2020) or V27 (2021), with the entry's and the
+// edition's exported functions, its e-declaration included, the host's main
+// window and form buttons. `EdCase` holds what tells the editions'
+// declarations apart; the tests run over its rows (every edition, or those
+// that number their boxes alike and whose entries create the declaration).
+// An edition's own tests (tests/editions/V27/edeclaration) use the same
+// fixture with its row alone. Helpers open an employee's form, fill it box
+// by box as the user types (so that FormData and the stored form follow),
+// and build a declaration from what is open.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,6 +30,12 @@ namespace edfamily_test {
 using namespace host;
 using taxslip::editions::EDeklaracjaPit11Rodziny;
 
+// One box of a filled form: (box, cell, text); cell 0 for a one-field box.
+struct Box {
+  int box, cell;
+  std::string text;
+};
+
 struct EdCase {
   const char* label;  // "V26": the exported names end in it
   int year;
@@ -40,21 +49,25 @@ struct EdCase {
   bool kusex;  // the root declares "xmlns:kusex" after "xmlns:zzu"
   void (*registerForm)(ExportTable&);
   void (*registerEDeclaration)(ExportTable&);
+  std::vector<Box> amounts;  // the amount boxes a filled form holds beyond boxes 29 to 33
+  const char* noBoxMap;      // the runtime error of a build while FMapa holds no box map
 };
 
 std::string caseName(const ::testing::TestParamInfo<EdCase>& info);
 void PrintTo(const EdCase& c, std::ostream* os);
-extern const EdCase kCases[2];
+// V25, V26 and V27, in this order.
+extern const EdCase kCases[3];
 
-// One box of a filled form: (box, cell, text); cell 0 for a one-field box.
-struct Box {
-  int box, cell;
-  std::string text;
-};
+// The rows the tests run over: every edition; V25 and V26, which number their
+// boxes alike and whose entries create the declaration; V27 alone.
+inline auto everyEdition() { return ::testing::ValuesIn(kCases); }
+inline auto editionsOf2019And2020() { return ::testing::ValuesIn(kCases, kCases + 2); }
+inline auto editionV27() { return ::testing::Values(kCases[2]); }
 
-// A complete, valid form of one employee in `year`: payer the firm ALFA, the
-// taxpayer with a PESEL, a Polish address and a few amounts.
-std::vector<Box> filledForm(int year, const std::string& surname, const std::string& firstName,
+// A complete, valid form of one employee in the edition's year: payer the
+// firm ALFA, the taxpayer with a PESEL, a Polish address and a few amounts
+// (the edition's `amounts` last).
+std::vector<Box> filledForm(const EdCase& c, const std::string& surname, const std::string& firstName,
                             const std::string& pesel);
 
 class EdFamilyTest : public ::testing::TestWithParam<EdCase> {

@@ -1,8 +1,9 @@
 // File: tests/editions/common/edeclaration/preview_test.cpp
 //
-// Declarations of V25 and V26 written as the declaration window writes them,
-// checked against what the official common-type schemas cover, signed here
-// with openssl and xmlsec1, read back by the host and shown read-only in the
+// Declarations of V25 and V26 (which number their boxes alike; V27's
+// preview: tests/editions/V27/edeclaration) written as the declaration
+// window writes them, checked against what the official common-type schemas
+// cover, signed here with openssl and xmlsec1, read back by the host and shown read-only in the
 // edition's window: the boxes, the reference number, the signer and the
 // ORD-ZU reason come back; a collective one shows each position in turn. A
 // declaration that lacks a part refills what it has and leaves the rest.
@@ -73,7 +74,7 @@ TEST_P(Preview, WrittenDeclarationsPassTheOfficialTypes) {
   } people[] = {{1, "Kowalski", "80031512345"}, {2, "Lis", "85010112345"}, {3, "Nowicka", ""}};
   for (const auto& p : people) {
     ASSERT_TRUE(open(p.record));
-    fill(filledForm(ed().year, p.surname, "Anna", p.pesel));
+    fill(filledForm(ed(), p.surname, "Anna", p.pesel));
     fill(extras());
     save();
   }
@@ -95,7 +96,7 @@ TEST_P(Preview, WrittenDeclarationsPassTheOfficialTypes) {
 TEST_P(Preview, SignedSingleDeclarationOpensReadOnlyWithItsBoxes) {
   if (!canSign()) GTEST_SKIP() << "openssl or xmlsec1 is not available";
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed().year, "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
   fill(extras());
   std::map<int, std::string> expected;
   for (int n : {4, 11, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30, 33, 36, 76, 77, 82, 86, 87, 89})
@@ -128,7 +129,7 @@ TEST_P(Preview, SignedSingleDeclarationOpensReadOnlyWithItsBoxes) {
 TEST_P(Preview, SignedCorrectionBringsBackItsOrdZuReason) {
   if (!canSign()) GTEST_SKIP() << "openssl or xmlsec1 is not available";
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed().year, "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
   fill({{7, 0, "2"}});
   ASSERT_TRUE(host().OknoFormularza.as<OKNOFORMULARZA>()->editOrdZu(12, "Błędna kwota").isOk());
   save();
@@ -154,7 +155,7 @@ TEST_P(Preview, SignedCollectiveShowsEachPositionInTurn) {
   } people[] = {{1, "Kowalski", "1471", "50000.00"}, {2, "Lis", "1435", "41000.00"}};
   for (const auto& p : people) {
     ASSERT_TRUE(open(p.record));
-    fill(filledForm(ed().year, p.surname, "Anna", "80031512345"));
+    fill(filledForm(ed(), p.surname, "Anna", "80031512345"));
     fill({{6, 0, p.office}, {29, 0, p.amount}});
     save();
   }
@@ -178,7 +179,7 @@ TEST_P(Preview, SignedCollectiveShowsEachPositionInTurn) {
 // its boxes keep what they held, nothing throws.
 TEST_P(Preview, ADeclarationLackingAPartRefillsWhatItHas) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed().year, "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
   save();
   host().aPit11WieluPracownikow = Value::array({1});
   struct Row {
@@ -223,7 +224,7 @@ TEST_P(Preview, ADeclarationLackingAPartRefillsWhatItHas) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, Preview, ::testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Editions, Preview, editionsOf2019And2020(), caseName);
 
 }  // namespace
 }  // namespace edfamily_test
