@@ -23,13 +23,13 @@ using host::Value;
 using Fields = std::vector<std::pair<std::string_view, Value>>;
 
 struct Firm {
-  std::string_view fullName, nip, regon, office;
+  std::string_view fullName, nip, regon, officeCode;  // the tax office by its official code
 };
 
 constexpr Firm kFirms[] = {
-    {"Piekarnia Alfa#Spółka jawna", "123-456-32-18", "123456785", "Naczelnik Urzędu Skarbowego Warszawa-Mokotów"},
-    {"Piekarnia Alfa#Spółka jawna - Oddział Kraków", "123-456-32-18", "123456785", "Naczelnik Urzędu Skarbowego Kraków-Podgórze"},
-    {"Warsztat Beta Sp. z o.o.", "987-654-32-10", "987654329", "Naczelnik Drugiego Urzędu Skarbowego w Gdańsku"},
+    {"Piekarnia Alfa#Spółka jawna", "123-456-32-18", "123456785", "1433"},                   // Warszawa-Mokotów
+    {"Piekarnia Alfa#Spółka jawna - Oddział Kraków", "123-456-32-18", "123456785", "1210"},  // Kraków-Podgórze
+    {"Warsztat Beta Sp. z o.o.", "987-654-32-10", "987654329", "2206"},                      // Drugi w Gdańsku
 };
 
 struct Address {
@@ -176,7 +176,7 @@ Status writeEmployees(const std::string& dir, int business, int year) {
     Fields f = {{"ID", p.id},          {"NAZWISKO", p.surname}, {"IMIE_P", p.firstName}, {"NIP", p.nip},
                 {"PESEL", p.pesel},    {"DATA_UR", isoDate(p.born)}, {"DATA_ZA", isoDate(p.hired)},
                 {"DATA_ZW", isoDate(p.left)}, {"TYP_UMOWY", p.contract}, {"RODZ_PRZ", p.income},
-                {"KOSZT_UP", p.costChoice}, {"WSPOLPRAC", p.cooperating}, {"US", kFirms[business].office},
+                {"KOSZT_UP", p.costChoice}, {"WSPOLPRAC", p.cooperating}, {"US", kFirms[business].officeCode},
                 {"OGROBPOD", p.foreign}, {"NR_DOMU", house}, {"NR_LOKALU", flat}};
     if (p.foreign) {
       f.insert(f.end(), {{"ZAGRNUMID", "FP1234567"}, {"RODZZNI", 2}, {"KRAJZNI", "UA"}, {"KRAJ", "UKRAINA"},
@@ -196,7 +196,7 @@ Status writeYear(const std::string& dir, int business, int year) {
     auto w = TableWriter::create(dir, "FIRMA");
     if (!w) return w.status();
     if (Status s = w->append({{"NAZWAPELNA", firm.fullName}, {"NIP", firm.nip}, {"REGON", firm.regon},
-                              {"URZADSKARB", firm.office}});
+                              {"URZADSKARB", firm.officeCode}});
         !s)
       return s;
     if (Status s = w->finish(); !s) return s;
@@ -207,7 +207,7 @@ Status writeYear(const std::string& dir, int business, int year) {
     for (const Partner& p : partners()) {
       if (p.business != business) continue;
       if (Status s = w->append({{"NAZWISKO", p.surname}, {"IMIE", p.firstName}, {"NIP", p.nip}, {"PESEL", p.pesel},
-                                {"DATAURODZE", isoDate(p.born)}, {"URZADSKARB", firm.office}});
+                                {"DATAURODZE", isoDate(p.born)}, {"URZADSKARB", firm.officeCode}});
           !s)
         return s;
     }

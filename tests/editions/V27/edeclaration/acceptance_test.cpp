@@ -50,13 +50,12 @@ TEST_P(Acceptance, SampleOfficeDeclarationsPassTheOfficialTypesAndTheSignedOneOp
   // Irena without NIP or PESEL, filled from their 2021 payroll.
   const Array chosen = {1, 3, 15, 16};
   ASSERT_TRUE(open(1));
-  // The employee records hold their tax office by name, which gives no code:
-  // the user types the code of ALFA's office (Warszawa-Mokotów) into box 6.
+  // The employee records hold the code of ALFA's tax office (Warszawa-Mokotów),
+  // which the fill puts into box 6.
   for (const Value& r : chosen) {
     exports().call("PIT11V27AKTUALIZACJA", {r});
     ASSERT_EQ(host().TaxslipPracownik, r.number());
-    fill({{6, 0, "1433"}});
-    save();
+    ASSERT_EQ(host().FMapa.as<host::FORMMAPA>()->T(6), "1433");
   }
   EXPECT_TRUE(failures().empty()) << failures().front();
 
