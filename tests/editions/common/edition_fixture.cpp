@@ -1,8 +1,6 @@
 // File: tests/editions/common/edition_fixture.cpp
 #include "tests/editions/common/edition_fixture.h"
 
-#include <unistd.h>
-
 #include "host/table/writer.h"
 
 namespace host {
@@ -23,34 +21,12 @@ namespace editions_test {
 std::string caseName(const ::testing::TestParamInfo<EditionCase>& info) { return info.param.label; }
 void PrintTo(const EditionCase& c, std::ostream* os) { *os << c.label; }
 
-EditionTest::EditionTest() {
-  const std::string y = std::to_string(year());
-  std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  for (char& c : test)
-    if (c == '/') c = '-';
-  office = std::filesystem::temp_directory_path() /
-           ("taxslip-" + std::string(edition().label) + "-" + std::to_string(::getpid()) + "-" + test);
-  std::filesystem::remove_all(office);
-  std::filesystem::create_directories(office / "FIRMA" / y);
-  Host& h = scope.host();
-  h.KatalogBiura = office.string();
-  h.KatalogKorzenia = (office / "FIRMA").string() + "/";
-  h.KatalogDanych = (office / "FIRMA" / y).string() + "/";
-  h.RokKsiegowy = year();
-  h.GOkno = Value(std::make_shared<MainWindow>());
-  akt = std::make_shared<FormButton>("Aktualizuj");
-  edecl = std::make_shared<FormButton>("E-deklaracja");
-  druk = std::make_shared<FormButton>("Drukuj");
-  h.FormPrzyciskAkt = Value(akt);
-  h.FormPrzyciskEDeklaracja = Value(edecl);
-  h.FormPrzyciskDruk = Value(druk);
-  edition().registerExports(exports());
+EditionTest::EditionTest()
+    : OfficeHost(GetParam().label, "FIRMA", GetParam().year, {GetParam().registerExports}) {
+  std::filesystem::create_directories(yearDir(year()));
 }
 
-EditionTest::~EditionTest() {
-  tables().closeAll();
-  std::filesystem::remove_all(office);
-}
+EditionTest::~EditionTest() = default;
 
 std::string EditionTest::name(std::string_view pattern) const {
   std::string out(pattern);
@@ -118,9 +94,7 @@ std::string EditionTest::memo(double record) {
 }
 
 Array EditionTest::storedSlots(double record) {
-  auto decoded = decodeFormData(memo(record), "PIT11", edition().edition().codecKey);
-  if (!decoded.isOk() || !decoded->has_value()) return {};
-  return **decoded;
+  return OfficeHost::storedSlots(record, edition().edition().codecKey);
 }
 
 void EditionTest::store(double record, const Array& slots, std::string_view key) {

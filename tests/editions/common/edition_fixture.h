@@ -31,6 +31,7 @@
 #include "host/ui/tabs.h"
 #include "host/ui/toolkit.h"
 #include "host/vars/host.h"
+#include "tests/support/sample_office_host.h"
 
 namespace host {
 // How gtest shows a Value in a failure.
@@ -122,7 +123,7 @@ struct Employee {
   Date hired, left;
 };
 
-class EditionTest : public ::testing::TestWithParam<EditionCase> {
+class EditionTest : public ::testing::TestWithParam<EditionCase>, protected taxslip_test::OfficeHost {
  protected:
   EditionTest();
   ~EditionTest() override;
@@ -165,12 +166,8 @@ class EditionTest : public ::testing::TestWithParam<EditionCase> {
   // Field i of the attached ORD-ZU page, and the FormData slot it lies in.
   std::string ordZuField(int i) { return ordZu()->Pole[i]->tresc; }
   size_t ordZuSlot(int i) const { return edition().ordZuSlotBase + static_cast<size_t>(i); }
-  Host& host() { return scope.host(); }
   std::string slot(size_t n) { return host().FormData.get(n).textOr("<not text>"); }
 
-  std::filesystem::path office;
-  HostScope scope;
-  std::shared_ptr<FormButton> akt, edecl, druk;
 };
 
 // The suites that the editions' test folders instantiate (with

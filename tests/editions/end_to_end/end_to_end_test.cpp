@@ -7,14 +7,12 @@
 // 1. the host's entry opens the form; the update dialog fills every employee
 //    ("Wybierz wielu", every row marked, December's pays taken in) and saves
 //    each form; a few boxes of the stored forms are checked by hand;
-// 2. the user types the tax office code into every form (the sample's
-//    employee cards name the office in words, which gives no code);
-// 3. the print run over all of them makes one PDF of one form per employee;
-// 4. the collective e-declaration of all is written;
-// 5. one employee's form becomes a correction with the ORD-ZU reason typed
+// 2. the print run over all of them makes one PDF of one form per employee;
+// 3. the collective e-declaration of all is written;
+// 4. one employee's form becomes a correction with the ORD-ZU reason typed
 //    in, and the single e-declaration written for it carries the ORD-ZU
 //    attachment;
-// 6. both files pass the official common types, are signed here (openssl,
+// 5. both files pass the official common types, are signed here (openssl,
 //    xmlsec1) and are shown in the preview, whose boxes equal the stored
 //    forms: the single one with its ORD-ZU page, the collective one position
 //    by position.
@@ -27,7 +25,6 @@
 // December; Zielińska (record 20) 12 * 5088.00 less her refund of 120.50,
 // which goes to the catch-all row; Wróbel 12 * 3744.00 in the catch-all row.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <cmath>
@@ -37,7 +34,6 @@
 #include <utility>
 #include <vector>
 
-#include "data/sample/sample_office.h"
 #include "editions/V25/edition_v25.h"
 #include "editions/V26/edition_v26.h"
 #include "editions/common/edition.h"
@@ -45,17 +41,14 @@
 #include "host/edecl/preview.h"
 #include "host/exports/exports.h"
 #include "host/form/box_map.h"
-#include "host/form/codec/form_data_codec.h"
 #include "host/form/form.h"
 #include "host/form/window_entry.h"
 #include "host/util/numbers.h"
 #include "host/table/tables.h"
-#include "host/ui/event_loop.h"
-#include "host/ui/form_button.h"
 #include "host/ui/scripted_driver.h"
-#include "host/ui/toolkit.h"
 #include "host/vars/host.h"
 #include "tests/host/print/pdf_reader.h"
+#include "tests/support/sample_office_host.h"
 #include "tests/support/signing.h"
 #include "tests/support/type_check.h"
 
@@ -100,51 +93,19 @@ constexpr const char* kTaxOffice = "1433";
 constexpr const char* kTaxOfficeShown = "1433 URZĄD SKARBOWY WARSZAWA-MOKOTÓW";
 constexpr const char* kReason = "Korekta kwoty przychodu: błędnie wykazana wypłata za grudzień";
 
-class YearRunTest : public ::testing::TestWithParam<YearRun> {
+class YearRunTest : public ::testing::TestWithParam<YearRun>, protected taxslip_test::SampleOfficeHost {
  protected:
+  YearRunTest() : SampleOfficeHost("e2e", GetParam().year, {taxslip::registerExports}) {}
   static void SetUpTestSuite() { signer_ = new taxslip_test::Signer(); }
   static void TearDownTestSuite() {
     delete signer_;
     signer_ = nullptr;
   }
 
-  void SetUp() override {
-    const YearRun& run = GetParam();
-    office = fs::temp_directory_path() / ("taxslip-e2e-" + std::string(run.label) + "-" + std::to_string(::getpid()));
-    fs::remove_all(office);
-    ASSERT_TRUE(taxslip::sample::createSampleOffice(office.string()).isOk());
-    host::Host& h = scope.host();
-    h.KatalogBiura = office.string();
-    h.KatalogKorzenia = (office / "ALFA").string() + "/";
-    h.KatalogDanych = (office / "ALFA" / std::to_string(run.year)).string() + "/";
-    h.RokKsiegowy = run.year;
-    h.MiesiacKsiegowy = 12;
-    h.GOkno = Value(std::make_shared<host::MainWindow>());
-    h.FormPrzyciskAkt = Value(std::make_shared<host::FormButton>("Aktualizuj"));
-    h.FormPrzyciskEDeklaracja = Value(std::make_shared<host::FormButton>("E-deklaracja"));
-    h.FormPrzyciskDruk = Value(std::make_shared<host::FormButton>("Drukuj"));
-    taxslip::registerExports(host::exports());
-  }
-  void TearDown() override {
-    host::tables().closeAll();
-    fs::remove_all(office);
-  }
+  void SetUp() override { ASSERT_TRUE(made()); }
 
   std::string path(const std::string& name) const { return (office / name).string(); }
   const Edition& edition() const { return GetParam().edition(); }
-
-  // Plays the user's script on the open form; answers the transcript.
-  std::string play(const std::string& script) {
-    host::ScriptedUiDriver user(script);
-    struct Installed {
-      host::Host& h;
-      ~Installed() { h.setUi(nullptr); }
-    } installed{scope.host()};
-    scope->setUi(&user);
-    host::HostLoop::run();
-    user.finish();
-    return user.transcriptText();
-  }
 
   std::shared_ptr<host::FORMMAPA> map() { return scope->FMapa.as<host::FORMMAPA>(); }
   std::string boxText(int box, int cell) { return cell ? map()->TSub(box, cell) : map()->T(box); }
@@ -155,15 +116,7 @@ class YearRunTest : public ::testing::TestWithParam<YearRun> {
     host::tables().close(t);
     return n;
   }
-  host::Array storedSlots(double record) {
-    host::WorkArea& t = host::tables().open(scope->KatalogDanych, "PRACOW");
-    t.goTo(record);
-    const std::string bytes = t.memo("TAXSLIP");
-    host::tables().close(t);
-    auto decoded = host::decodeFormData(bytes, "PIT11", edition().codecKey);
-    if (!decoded.isOk() || !decoded->has_value()) return {};
-    return **decoded;
-  }
+  host::Array storedSlots(double record) { return OfficeHost::storedSlots(record, edition().codecKey); }
   // The stored text of a box (cell) of `record`: the open form's box map
   // tells the page field, the edition's pages the slot.
   std::string storedBox(const host::Array& slots, int box, int cell) {
@@ -235,8 +188,6 @@ class YearRunTest : public ::testing::TestWithParam<YearRun> {
     return amount(shown, a) && amount(stored, b) && std::abs(a - b) < 0.005;
   }
 
-  fs::path office;
-  host::HostScope scope;
   static inline taxslip_test::Signer* signer_ = nullptr;
 };
 
@@ -263,6 +214,7 @@ TEST_P(YearRunTest, FillPrintDeclareSignAndPreviewEveryEmployee) {
   for (double r = 1; r <= employees; ++r) {
     SCOPED_TRACE("record " + std::to_string(static_cast<int>(r)));
     EXPECT_EQ(storedBox(r, 4), std::to_string(run.year));
+    EXPECT_EQ(storedBox(r, 6), kTaxOffice);  // the employee's tax office by its code
     EXPECT_EQ(storedBox(r, 9), "Piekarnia Alfa Spółka jawna");
     EXPECT_NE(storedBox(r, 16), "");
   }
@@ -271,15 +223,7 @@ TEST_P(YearRunTest, FillPrintDeclareSignAndPreviewEveryEmployee) {
     EXPECT_EQ(storedBox(f.record, f.box, f.cell), f.text);
   }
 
-  // 2. The tax office code typed into every form; a switch saves the form left.
-  std::string offices;
-  for (size_t k = 1; k <= chosen.size(); ++k)
-    offices += "in form: switch employee " + host::STRTRIM(chosen.get(k).number()) + "\nin form: edit box 6 = \"" +
-               kTaxOffice + "\"\n";
-  play(offices + "in form: save\n");
-  for (double r = 1; r <= employees; ++r) EXPECT_EQ(storedBox(r, 6), kTaxOffice) << "record " << r;
-
-  // 3. One PDF of one form per employee, in the chooser's order.
+  // 2. One PDF of one form per employee, in the chooser's order.
   const std::string pdf = path("pit11.pdf");
   play(R"S(
     in form: press "Druk"
@@ -304,7 +248,7 @@ TEST_P(YearRunTest, FillPrintDeclareSignAndPreviewEveryEmployee) {
     }
   }
 
-  // 4. The collective e-declaration of every employee.
+  // 3. The collective e-declaration of every employee.
   const std::string collective = path("pit11z.xml");
   play(R"S(
     in form: press "EDeklaracja"
@@ -313,7 +257,7 @@ TEST_P(YearRunTest, FillPrintDeclareSignAndPreviewEveryEmployee) {
     choose file ")S" + collective + "\"\n");
   ASSERT_TRUE(fs::exists(collective));
 
-  // 5. A correction with its ORD-ZU reason, and its single e-declaration.
+  // 4. A correction with its ORD-ZU reason, and its single e-declaration.
   const std::string single = path("pit11-korekta.xml");
   const std::string who = host::STRTRIM(run.correction);
   play("in form: switch employee " + who + R"S(
@@ -335,7 +279,7 @@ TEST_P(YearRunTest, FillPrintDeclareSignAndPreviewEveryEmployee) {
     EXPECT_NE(xml.find("<CelZlozenia poz=\"P_7\">2</CelZlozenia>"), std::string::npos);
   }
 
-  // 6. The official common types, then the signed copies in the preview.
+  // 5. The official common types, then the signed copies in the preview.
   taxslip_test::TypeCheck types(office.string(), amountPositions());
   ASSERT_TRUE(types.loaded()) << "the official schemas could not be loaded offline";
   for (const std::string& file : {single, collective}) {

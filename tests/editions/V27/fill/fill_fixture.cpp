@@ -1,18 +1,11 @@
 // File: tests/editions/V27/fill/fill_fixture.cpp
 #include "tests/editions/V27/fill/fill_fixture.h"
 
-#include <unistd.h>
-
 #include "editions/V27/exports.h"
 #include "editions/V27/fill_exports.h"
-#include "host/exports/exports.h"
-#include "host/form/codec/form_data_codec.h"
 #include "host/log/diagnostics.h"
 #include "host/table/paths.h"
-#include "host/table/tables.h"
 #include "host/table/writer.h"
-#include "host/ui/form_button.h"
-#include "host/ui/toolkit.h"
 
 namespace v27_fill_test {
 
@@ -37,22 +30,8 @@ Fields pay(double id, int year, int month, Date paid, double income, double cost
 
 }  // namespace
 
-FillTest::FillTest() {
-  office = std::filesystem::temp_directory_path() /
-           ("taxslip-v27fill-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::filesystem::remove_all(office);
-  host::Host& h = scope.host();
-  h.KatalogBiura = office.string();
-  h.KatalogKorzenia = (office / "ALFA").string() + "/";
-  h.KatalogDanych = yearDir(2021) + "/";
-  h.RokKsiegowy = 2021;
-  h.GOkno = Value(std::make_shared<host::MainWindow>());
-  h.FormPrzyciskAkt = Value(std::make_shared<host::FormButton>("Aktualizuj"));
-  h.FormPrzyciskDruk = Value(std::make_shared<host::FormButton>("Drukuj"));
-  taxslip::registerV27Exports(host::exports());
-  taxslip::registerV27FillExports(host::exports());
-
+FillTest::FillTest()
+    : OfficeHost("v27fill", "ALFA", 2021, {taxslip::registerV27Exports, taxslip::registerV27FillExports}) {
   const Date none;
   for (int year : {2020, 2021}) {
     write(year, "FIRMA", {{{"NAZWAPELNA", "Piekarnia Alfa#Spółka jawna"}, {"NIP", "123-456-32-18"},
@@ -78,12 +57,7 @@ FillTest::FillTest() {
   write(2021, "PLACE", pays);
 }
 
-FillTest::~FillTest() {
-  host::tables().closeAll();
-  std::filesystem::remove_all(office);
-}
-
-std::string FillTest::yearDir(int year) const { return (office / "ALFA" / std::to_string(year)).string(); }
+FillTest::~FillTest() = default;
 
 void FillTest::write(int year, std::string_view table, const std::vector<Fields>& rows) {
   const std::string dir = yearDir(year);
@@ -107,15 +81,7 @@ std::string FillTest::box(int b, int cell) {
   return cell ? map->TSub(b, cell) : map->T(b);
 }
 
-host::Array FillTest::storedSlots(double record) {
-  host::WorkArea& t = host::tables().open(host().KatalogDanych, "PRACOW");
-  t.goTo(record);
-  const std::string bytes = t.memo("TAXSLIP");
-  host::tables().close(t);
-  auto decoded = host::decodeFormData(bytes, "PIT11", "27");
-  if (!decoded.isOk() || !decoded->has_value()) return {};
-  return **decoded;
-}
+host::Array FillTest::storedSlots(double record) { return OfficeHost::storedSlots(record, "27"); }
 
 std::vector<std::string> FillTest::traces() const { return host::Diagnostyka()->traced(); }
 

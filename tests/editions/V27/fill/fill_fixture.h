@@ -1,6 +1,6 @@
 // File: tests/editions/V27/fill/fill_fixture.h
 //
-// A small office for the V27 fill, dialog and printing tests: business ALFA
+// A small office for the V27 fill tests: business ALFA
 // with the years 2020 and 2021 (accounting year 2021), a firm, two partners
 // and three employees:
 //   1 Nowak Anna       P " "  hired 2015, still employed; a record in 2020
@@ -13,7 +13,8 @@
 //   3 Żak Michał       D "A"  specific work: 1000.00 with costs 200.00 and
 //                             500.00 with 50% costs 250.00 each month
 // Partners (WSPOLNIK record order): 1 Nowak Jan (NIP and PESEL), 2 Żuławska
-// Anna (PESEL only). The form is opened through URUCHOMPIT11V27.
+// Anna (PESEL only). The form is opened through URUCHOMPIT11V27; the host
+// is set up by tests/support/sample_office_host.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,17 +28,17 @@
 #include "host/form/form.h"
 #include "host/runtime/value.h"
 #include "host/vars/host.h"
+#include "tests/support/sample_office_host.h"
 
 namespace v27_fill_test {
 
 using Fields = std::vector<std::pair<std::string_view, host::Value>>;
 
-class FillTest : public ::testing::Test {
+class FillTest : public ::testing::Test, protected taxslip_test::OfficeHost {
  protected:
   FillTest();
   ~FillTest() override;
 
-  std::string yearDir(int year) const;
   void write(int year, std::string_view table, const std::vector<Fields>& rows);
   // Opens the form of `record` through URUCHOMPIT11V27.
   bool open(double record);
@@ -48,11 +49,6 @@ class FillTest : public ::testing::Test {
   // The slots stored for a record (codec key "27").
   host::Array storedSlots(double record);
   std::vector<std::string> traces() const;
-
-  host::Host& host() { return scope.host(); }
-
-  std::filesystem::path office;
-  host::HostScope scope;
 };
 
 }  // namespace v27_fill_test

@@ -29,23 +29,16 @@
 //     pay at rate 20 that is left out: 29 = 52920.00; boxes 11 "2", 13
 //     "FP1234567", 14 "2", 15 "UA".
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
 
-#include "data/sample/sample_office.h"
 #include "editions/library.h"
 #include "host/exports/exports.h"
-#include "host/form/codec/form_data_codec.h"
 #include "host/form/form.h"
-#include "host/table/tables.h"
-#include "host/ui/event_loop.h"
-#include "host/ui/form_button.h"
-#include "host/ui/scripted_driver.h"
-#include "host/ui/toolkit.h"
 #include "host/vars/host.h"
 #include "tests/host/print/pdf_reader.h"
+#include "tests/support/sample_office_host.h"
 
 namespace v27_fill_test {
 namespace {
@@ -53,45 +46,15 @@ namespace {
 namespace fs = std::filesystem;
 using host::Value;
 
-class SampleFill : public ::testing::Test {
+class SampleFill : public ::testing::Test, protected taxslip_test::SampleOfficeHost {
  protected:
-  void SetUp() override {
-    office = fs::temp_directory_path() / ("taxslip-v27fill-sample-" + std::to_string(::getpid()));
-    fs::remove_all(office);
-    ASSERT_TRUE(taxslip::sample::createSampleOffice(office.string()).isOk());
-    host::Host& h = scope.host();
-    h.KatalogBiura = office.string();
-    h.KatalogKorzenia = (office / "ALFA").string() + "/";
-    h.KatalogDanych = (office / "ALFA" / "2021").string() + "/";
-    h.RokKsiegowy = 2021;
-    h.GOkno = Value(std::make_shared<host::MainWindow>());
-    h.FormPrzyciskAkt = Value(std::make_shared<host::FormButton>("Aktualizuj"));
-    h.FormPrzyciskDruk = Value(std::make_shared<host::FormButton>("Drukuj"));
-    taxslip::registerExports(host::exports());
-  }
-  void TearDown() override {
-    host::tables().closeAll();
-    fs::remove_all(office);
-  }
-  std::string play(const std::string& script) {
-    host::ScriptedUiDriver user(script);
-    struct Installed {
-      host::Host& h;
-      ~Installed() { h.setUi(nullptr); }
-    } installed{scope.host()};
-    scope->setUi(&user);
-    host::HostLoop::run();
-    user.finish();
-    return user.transcriptText();
-  }
+  SampleFill() : SampleOfficeHost("v27fill-sample", 2021, {taxslip::registerExports}) {}
+  void SetUp() override { ASSERT_TRUE(made()); }
   // Stored slot of a record: the text FormData slot `slot` was saved with.
   std::string stored(double record, size_t slot) {
-    host::WorkArea& t = host::tables().open(scope->KatalogDanych, "PRACOW");
-    t.goTo(record);
-    auto decoded = host::decodeFormData(t.memo("TAXSLIP"), "PIT11", "27");
-    host::tables().close(t);
-    if (!decoded.isOk() || !decoded->has_value() || (**decoded).size() < slot) return "<none>";
-    return (**decoded)[slot - 1].textOr("<not text>");
+    const host::Array slots = storedSlots(record, "27");
+    if (slots.size() < slot) return "<none>";
+    return slots[slot - 1].textOr("<not text>");
   }
   // The stored slot of box b (cell c) of the V27 layout.
   std::string storedBox(double record, int b, int cell = 0) {
@@ -105,9 +68,6 @@ class SampleFill : public ::testing::Test {
     if (b <= 83) return stored(record, static_cast<size_t>(b + 10));
     return stored(record, static_cast<size_t>(b + 11));
   }
-
-  fs::path office;
-  host::HostScope scope;
 };
 
 TEST_F(SampleFill, ManyEmployeesFilledSavedAndPrinted) {

@@ -1,9 +1,6 @@
 // File: tests/editions/common/edeclaration/fixture.cpp
 #include "fixture.h"
 
-#include <unistd.h>
-
-#include "data/sample/sample_office.h"
 #include "editions/V25/edeclaration_exports.h"
 #include "editions/V25/exports.h"
 #include "editions/V26/edeclaration_exports.h"
@@ -12,11 +9,8 @@
 #include "editions/V27/exports.h"
 #include "entry/entry_exports.h"
 #include "host/table/tables.h"
-#include "host/ui/toolkit.h"
 
 namespace edfamily_test {
-
-namespace fs = std::filesystem;
 
 const EdCase kCases[3] = {
     {"V25", 2019, "25", "PIT-11 (25)", "PIT-11Z (25)", "1-1E", "3-1E", "/wzor/2020/07/10/9720/",
@@ -48,36 +42,11 @@ std::vector<Box> filledForm(const EdCase& c, const std::string& surname, const s
   return boxes;
 }
 
-EdFamilyTest::EdFamilyTest() {
-  std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  for (char& c : test)
-    if (c == '/') c = '-';
-  office = fs::temp_directory_path() / ("taxslip-edfamily-" + std::to_string(::getpid()) + "-" + test);
-  fs::remove_all(office);
-  EXPECT_TRUE(taxslip::sample::createSampleOffice(office.string()).isOk());
-  Host& h = host();
-  const std::string year = std::to_string(GetParam().year);
-  h.KatalogBiura = office.string();
-  h.KatalogKorzenia = (office / "ALFA").string() + "/";
-  h.KatalogDanych = (office / "ALFA" / year).string() + "/";
-  h.RokKsiegowy = GetParam().year;
-  h.MiesiacKsiegowy = 12;
-  h.GOkno = Value(std::make_shared<MainWindow>());
-  akt = std::make_shared<FormButton>("Aktualizuj");
-  edecl = std::make_shared<FormButton>("E-deklaracja");
-  druk = std::make_shared<FormButton>("Drukuj");
-  h.FormPrzyciskAkt = Value(akt);
-  h.FormPrzyciskEDeklaracja = Value(edecl);
-  h.FormPrzyciskDruk = Value(druk);
-  taxslip::registerEntryExports(exports());
-  GetParam().registerForm(exports());
-  GetParam().registerEDeclaration(exports());
-}
+EdFamilyTest::EdFamilyTest()
+    : SampleOfficeHost("edfamily", GetParam().year,
+                       {taxslip::registerEntryExports, GetParam().registerForm, GetParam().registerEDeclaration}) {}
 
-EdFamilyTest::~EdFamilyTest() {
-  tables().closeAll();
-  fs::remove_all(office);
-}
+EdFamilyTest::~EdFamilyTest() = default;
 
 std::string EdFamilyTest::name(const std::string& pattern) const {
   std::string out;

@@ -24,6 +24,7 @@
 #include "host/form/form.h"
 #include "host/ui/form_button.h"
 #include "host/vars/host.h"
+#include "tests/support/sample_office_host.h"
 
 namespace edfamily_test {
 
@@ -70,7 +71,7 @@ inline auto editionV27() { return ::testing::Values(kCases[2]); }
 std::vector<Box> filledForm(const EdCase& c, const std::string& surname, const std::string& firstName,
                             const std::string& pesel);
 
-class EdFamilyTest : public ::testing::TestWithParam<EdCase> {
+class EdFamilyTest : public ::testing::TestWithParam<EdCase>, protected taxslip_test::SampleOfficeHost {
  protected:
   EdFamilyTest();
   ~EdFamilyTest() override;
@@ -94,13 +95,9 @@ class EdFamilyTest : public ::testing::TestWithParam<EdCase> {
   std::string xml(EDeklaracjaPit11Rodziny& d);
 
   FORMMAPA& map() { return *host().FMapa.as<FORMMAPA>(); }
-  Host& host() { return scope.host(); }
   std::vector<std::string> failures();
   std::string writePath(const std::string& name) const { return (office / name).string(); }
 
-  std::filesystem::path office;
-  HostScope scope;
-  std::shared_ptr<FormButton> akt, edecl, druk;
 };
 
 // Names of the positions P_n held by a target, in their order.

@@ -55,29 +55,22 @@
 //     74 = 11 * 582.46 + 235.16 = 6642.22, 73 = 347.30; 36 = 4472.00, 37 =
 //     250.00, 40 = 0 (no advance).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "data/sample/sample_office.h"
 #include "editions/library.h"
 #include "host/exports/exports.h"
 #include "host/form/box_map.h"
-#include "host/form/codec/form_data_codec.h"
 #include "host/form/form.h"
 #include "host/log/diagnostics.h"
-#include "host/table/tables.h"
-#include "host/ui/form_button.h"
 #include "host/ui/scripted_driver.h"
-#include "host/ui/toolkit.h"
 #include "host/vars/host.h"
+#include "tests/support/sample_office_host.h"
 
 namespace fill_test {
 namespace {
 
-namespace fs = std::filesystem;
 using host::Value;
 
 struct Box {
@@ -127,28 +120,10 @@ const FillCase kCases[] = {
 
 void PrintTo(const FillCase& c, std::ostream* out) { *out << c.label; }
 
-class SampleFill : public ::testing::TestWithParam<FillCase> {
+class SampleFill : public ::testing::TestWithParam<FillCase>, protected taxslip_test::SampleOfficeHost {
  protected:
-  void SetUp() override {
-    const FillCase& c = GetParam();
-    office = fs::temp_directory_path() / ("taxslip-fill-" + std::string(c.label) + "-" + std::to_string(::getpid()));
-    fs::remove_all(office);
-    ASSERT_TRUE(taxslip::sample::createSampleOffice(office.string()).isOk());
-    host::Host& h = scope.host();
-    h.KatalogBiura = office.string();
-    h.KatalogKorzenia = (office / "ALFA").string() + "/";
-    h.KatalogDanych = (office / "ALFA" / std::to_string(c.year)).string() + "/";
-    h.RokKsiegowy = c.year;
-    h.MiesiacKsiegowy = 12;
-    h.GOkno = Value(std::make_shared<host::MainWindow>());
-    h.FormPrzyciskAkt = Value(std::make_shared<host::FormButton>("Aktualizuj"));
-    h.FormPrzyciskDruk = Value(std::make_shared<host::FormButton>("Drukuj"));
-    taxslip::registerExports(host::exports());
-  }
-  void TearDown() override {
-    host::tables().closeAll();
-    fs::remove_all(office);
-  }
+  SampleFill() : SampleOfficeHost("fill", GetParam().year, {taxslip::registerExports}) {}
+  void SetUp() override { ASSERT_TRUE(made()); }
   std::shared_ptr<host::FORMMAPA> map() { return scope->FMapa.as<host::FORMMAPA>(); }
 
   void fill(const Value& employees) {
@@ -166,18 +141,7 @@ class SampleFill : public ::testing::TestWithParam<FillCase> {
     read(record);
   }
 
-  host::Array storedSlots(double record) {
-    host::WorkArea& t = host::tables().open(scope->KatalogDanych, "PRACOW");
-    t.goTo(record);
-    const std::string bytes = t.memo("TAXSLIP");
-    host::tables().close(t);
-    auto decoded = host::decodeFormData(bytes, "PIT11", GetParam().codecKey);
-    if (!decoded.isOk() || !decoded->has_value()) return {};
-    return **decoded;
-  }
-
-  fs::path office;
-  host::HostScope scope;
+  host::Array storedSlots(double record) { return OfficeHost::storedSlots(record, GetParam().codecKey); }
 };
 
 TEST_P(SampleFill, AmountBoxesOfOneEmployeeComeBackFromTheStoredForm) {

@@ -1,159 +1,188 @@
 // File: tests/editions/common/update_dialog/update_dialog_test.cpp
 //
-// The update dialog, the many-employee chooser and the printing of editions
-// V25, V26 and V27, each opened on the sample office in its year through the
-// host's entry and played by the scripted user: the dialog opens on the open
-// employee with the defaults of the host variables; "OK" saves the open form,
-// writes the edition's own trace line (V25 alone) and hands the eight values
-// to the fill by its exported name; the chooser hands its marks over; a
-// print for one employee and a run over two make one PDF each.
+// The update dialog and the many-employee chooser of editions V25, V26 and
+// V27, each opened on the sample office in its year through the host's entry
+// and played by the scripted user: the dialog opens on the open employee
+// with the defaults of the host variables; the enable rules of the payer,
+// partner and all-businesses fields; "OK" saves the open form, writes the
+// edition's own trace line (V25 alone) and runs the fill with the dialog's
+// values; the chooser hands its marks over, and a cancelled one leaves the
+// dialog as it was; an empty employee table opens no dialog.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "data/sample/sample_office.h"
 #include "editions/common/exported_call.h"
-#include "editions/library.h"
-#include "host/exports/exports.h"
-#include "host/form/codec/form_data_codec.h"
-#include "host/log/diagnostics.h"
-#include "host/runtime/text.h"
-#include "host/table/tables.h"
-#include "host/ui/event_loop.h"
-#include "host/ui/form_button.h"
+#include "host/table/paths.h"
+#include "host/table/writer.h"
 #include "host/ui/scripted_driver.h"
-#include "host/ui/toolkit.h"
-#include "host/vars/host.h"
-#include "tests/host/print/pdf_reader.h"
+#include "host/ui/ui_error.h"
+#include "host/ui/window.h"
+#include "tests/editions/common/update_dialog/dialog_fixture.h"
 
 namespace update_dialog_test {
 namespace {
 
-namespace fs = std::filesystem;
-using host::Value;
+using UpdateDialogTest = DialogTest;
 
-struct EditionRow {
-  const char* label;      // the exported names end in it
-  int year;               // the accounting year that opens this edition
-  const char* codecKey;   // the key the stored form is kept under
-  const char* okTrace;    // the dialog's own trace line at "OK" with "<wielu>" chosen, or ""
-};
-
-const EditionRow kRows[] = {
-    {"V25", 2019, "25", "Aktualizuj 1"},
-    {"V26", 2020, "26", ""},
-    {"V27", 2021, "27", ""},
-};
-
-void PrintTo(const EditionRow& row, std::ostream* os) { *os << row.label; }
-std::string rowName(const ::testing::TestParamInfo<EditionRow>& info) { return info.param.label; }
-
-class UpdateDialogTest : public ::testing::TestWithParam<EditionRow> {
- protected:
-  void SetUp() override {
-    const EditionRow& e = GetParam();
-    office = fs::temp_directory_path() / ("taxslip-dialog-" + std::string(e.label) + "-" + std::to_string(::getpid()));
-    fs::remove_all(office);
-    ASSERT_TRUE(taxslip::sample::createSampleOffice(office.string()).isOk());
-    host::Host& h = scope.host();
-    h.KatalogBiura = office.string();
-    h.KatalogKorzenia = (office / "ALFA").string() + "/";
-    h.KatalogDanych = (office / "ALFA" / std::to_string(e.year)).string() + "/";
-    h.RokKsiegowy = e.year;
-    h.MiesiacKsiegowy = 12;
-    h.GOkno = Value(std::make_shared<host::MainWindow>());
-    h.FormPrzyciskAkt = Value(std::make_shared<host::FormButton>("Aktualizuj"));
-    h.FormPrzyciskDruk = Value(std::make_shared<host::FormButton>("Drukuj"));
-    taxslip::registerExports(host::exports());
-    pdf = (office / "druk.pdf").string();
-  }
-  void TearDown() override {
-    host::tables().closeAll();
-    fs::remove_all(office);
-  }
-  std::string name(const std::string& head, const std::string& tail = "") const {
-    return head + GetParam().label + tail;
-  }
-  std::string play(const std::string& script) {
-    host::ScriptedUiDriver user(script);
-    struct Installed {
-      host::Host& h;
-      ~Installed() { h.setUi(nullptr); }
-    } installed{scope.host()};
-    scope->setUi(&user);
-    host::HostLoop::run();
-    user.finish();
-    return user.transcriptText();
-  }
-  // The first employee still employed at the end of the year, and their
-  // surname; the form is opened on them through the host's entry.
-  void openStillEmployed() {
-    host::WorkArea& t = host::tables().open(scope->KatalogDanych, "PRACOW");
-    for (t.goTop(); !t.eof(); t.skip()) {
-      if (!t.date("DATA_ZW").empty()) continue;
-      record = static_cast<double>(t.recNo());
-      surname = host::trim(t.text("NAZWISKO"));
-      break;
-    }
-    host::tables().close(t);
-    ASSERT_GT(record, 0);
-    ASSERT_TRUE(host::exports().call("URUCHOMPIT11", {Value(), Value(), record}).isTrue());
-    ASSERT_EQ(scope->TaxslipPracownik, record);
-  }
-  // Whether the stored form of `r` holds `text` in some slot.
-  bool storedHolds(double r, const std::string& text) {
-    host::WorkArea& t = host::tables().open(scope->KatalogDanych, "PRACOW");
-    t.goTo(r);
-    auto decoded = host::decodeFormData(t.memo("TAXSLIP"), "PIT11", GetParam().codecKey);
-    host::tables().close(t);
-    if (!decoded.isOk() || !decoded->has_value()) return false;
-    const host::Array& slots = **decoded;
-    return std::any_of(slots.begin(), slots.end(), [&](const Value& v) { return v.textOr("") == text; });
-  }
-  static std::string shownLine(const std::string& transcript, const std::string& title) {
-    const size_t at = transcript.find("shown \"" + title + "\"");
-    if (at == std::string::npos) return "";
-    return transcript.substr(at, transcript.find('\n', at) - at);
-  }
-
-  fs::path office;
-  std::string pdf;
-  double record = 0;
-  std::string surname;
-  host::HostScope scope;
-};
+// The update dialog's "Wybierz wielu" with the first two rows marked, then
+// "OK" with pay rule 2.
+std::string chooseTwoThenOk() {
+  return "in form: press \"Akt\"\nin \"Aktualizacja\": press \"Wybierz wielu\"\n" +
+         markFirstTwo("Wybór pracowników do aktualizacji") +
+         "in \"Aktualizacja\": set combo \"Wypłata\" = item 2\nin \"Aktualizacja\": press \"OK\"\n";
+}
 
 TEST_P(UpdateDialogTest, OpensOnTheOpenEmployeeWithTheDefaults) {
   openStillEmployed();
   scope->FormPit11WyplataZaGrudzien = true;
   scope->PitPlaceWyplataWNastepnymMiesiacu = 2;
+  const std::string t = play(R"S(
+    in form: press "Akt"
+    in "Aktualizacja": press "Anuluj"
+  )S");
+  const std::string shown = shownLine(t, "Aktualizacja");
+  // The employee's item: name, hiring date and contract kind.
+  host::WorkArea& w = host::tables().open(scope->KatalogDanych, "PRACOW");
+  w.goTo(record);
+  const std::string item = surname + " " + host::trim(w.text("IMIE_P")) + " (" + w.date("DATA_ZA").textDashed() + ", " +
+                           w.text("TYP_UMOWY") + ")";
+  host::tables().close(w);
+  EXPECT_NE(shown.find("combo \"Pracownik\"=\"" + item + "\""), std::string::npos) << item << "\n" << shown;
+  EXPECT_NE(shown.find("check \"uwzględnij wypłaty za miesiąc grudzień\"=\"yes\""), std::string::npos) << shown;
+  EXPECT_NE(shown.find("combo \"Wypłata\"=\"Rozliczana w miesiącu wprowadzenia\""), std::string::npos) << shown;
+  EXPECT_NE(shown.find("partner \"Płatnik podatku\"=\"\" (disabled)"), std::string::npos)
+      << "the partner field while the firm pays: " << shown;
+  EXPECT_TRUE(storedSlots(record).empty()) << "Anuluj fills and saves nothing";
+}
+
+TEST_P(UpdateDialogTest, AllBusinessesTickAndCloseTheMergeOption) {
+  openStillEmployed();
+  scope->FormPit11AktualizujWszystkieDzialalnosci = true;
+  const std::string t = play(R"S(
+    in form: press "Akt"
+    in "Aktualizacja": press "Anuluj"
+  )S");
+  const char* merge = "check \"uwzględnij wszystkich o tym samym NIP/PESEL/imieniu, nazwisku\"";
+  EXPECT_NE(shownLine(t, "Aktualizacja").find(std::string(merge) + "=\"yes\" (disabled)"), std::string::npos) << t;
+  // Ticked by the user, the other one closes it too.
+  scope->FormPit11AktualizujWszystkieDzialalnosci = false;
+  EXPECT_THROW(play(std::string(R"S(
+    in form: press "Akt"
+    in "Aktualizacja": tick check "aktualizacja na podstawie wszystkich działalności (dowolny NIP)"
+    in "Aktualizacja": untick )S") + merge),
+               host::ScriptError);
+  // Clearing both opens the merge option again with its tick kept.
+  play(R"S(
+    in form: press "Akt"
+    in "Aktualizacja": tick check "aktualizacja na podstawie wszystkich działalności (ten sam NIP)"
+    in "Aktualizacja": untick check "aktualizacja na podstawie wszystkich działalności (ten sam NIP)"
+    in "Aktualizacja": set combo "Wypłata" = item 2
+    always answer no
+    in "Aktualizacja": press "OK"
+  )S");
+  EXPECT_EQ(scope->FormPit11ScalajPoNIPPESEL, Value(true));
+  EXPECT_EQ(scope->FormPit11AktualizujWszystkieDzialalnosci, Value(false));
+}
+
+TEST_P(UpdateDialogTest, OtherBusinessesAreClosedOnALocalCopyOfTheData) {
+  openStillEmployed();
+  scope->BiuroNaLokalnejKopiiDanych = true;
   scope->FormPit11AktualizujWszystkieDzialalnosci = true;
   const std::string t = play(R"S(
     in form: press "Akt"
     in "Aktualizacja": press "Anuluj"
   )S");
   const std::string shown = shownLine(t, "Aktualizacja");
-  EXPECT_NE(shown.find("combo \"Pracownik\"=\"" + surname + " "), std::string::npos) << shown;
-  EXPECT_NE(shown.find("check \"uwzględnij wypłaty za miesiąc grudzień\"=\"yes\""), std::string::npos) << shown;
-  EXPECT_NE(shown.find("combo \"Wypłata\"=\"Rozliczana w miesiącu wprowadzenia\""), std::string::npos) << shown;
-  // All businesses ticked: the merge option is ticked and closed.
-  EXPECT_NE(shown.find("check \"uwzględnij wszystkich o tym samym NIP/PESEL/imieniu, nazwisku\"=\"yes\" (disabled)"),
-            std::string::npos)
-      << shown;
+  EXPECT_NE(shown.find("(ten sam NIP)\"=\"no\" (disabled)"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("(dowolny NIP)\"=\"no\" (disabled)"), std::string::npos) << shown;
+}
+
+// The correction typed but not saved survives the fill, which reads the
+// stored form: "OK" saved it first. The dialog's choices become the host's.
+TEST_P(UpdateDialogTest, OkSavesTheOpenFormFirstThenFillsFromTheDialog) {
+  open(GetParam().zielinska);
+  play(R"S(
+    in form: edit box 7 = "2"
+    in form: press "Akt"
+    in "Aktualizacja": tick check "uwzględnij wypłaty za miesiąc grudzień"
+    in "Aktualizacja": set combo "Wypłata" = item 2
+    always answer no
+    in "Aktualizacja": press "OK"
+  )S");
+  ASSERT_TRUE(map());
+  EXPECT_EQ(map()->T(7), "2");
+  EXPECT_EQ(map()->T(29), GetParam().zielinskaBox29);
+  EXPECT_EQ(scope->PitPlaceWyplataWNastepnymMiesiacu, Value(2.0));
+  EXPECT_EQ(scope->FormPit11WyplataZaGrudzien, Value(true));
+  EXPECT_EQ(storedSlot(record, kBox7Slot), "2");
+}
+
+TEST_P(UpdateDialogTest, PartnerFieldFollowsThePayerField) {
+  host::UiState::of(scope.host()).partners = {{1, "Nowak Jan"}, {2, "Żuławska Anna"}};
+  openStillEmployed();
+  // While the firm pays the partner field is closed to the user.
+  EXPECT_THROW(play(R"S(
+    in form: press "Akt"
+    in "Aktualizacja": set partner "Płatnik podatku" = record 1
+  )S"),
+               host::ScriptError);
+  play(R"S(
+    in form: press "Akt"
+    in "Aktualizacja": untick payer 1
+    in "Aktualizacja": set partner "Płatnik podatku" = record 1
+    always answer no
+    in "Aktualizacja": press "OK"
+  )S");
+  ASSERT_TRUE(map());
+  EXPECT_EQ(map()->T(8), "2");
+  EXPECT_EQ(map()->TSub(10, 1), "Nowak Jan");
+  EXPECT_EQ(scope->Pit11Firma, Value(false));
+  // Pit11Firma false now: the dialog opens with the partner field open and
+  // ticking the payer field closes it again.
+  EXPECT_THROW(play(R"S(
+    in form: press "Akt"
+    in "Aktualizacja": tick payer 1
+    in "Aktualizacja": set partner "Płatnik podatku" = record 2
+  )S"),
+               host::ScriptError);
+}
+
+// "Wybierz wielu" marks two employees; "OK" fills each of them with the
+// edition's fill, the window left on the last.
+TEST_P(UpdateDialogTest, ChooseManyThenOkFillsTheChosen) {
+  openStillEmployed();
+  const size_t before = host::Diagnostyka()->traced().size();
+  const std::string t = play("always answer yes\n" + chooseTwoThenOk());
+  // The chooser opened from the dialog lists only those still employed.
+  const std::string chooser = shownLine(t, "Wybór pracowników do aktualizacji");
+  EXPECT_NE(chooser.find("check \"tylko nadal zatrudnieni\"=\"yes\""), std::string::npos) << chooser;
+  const Value chosen = scope->aPit11WieluPracownikow;
+  ASSERT_EQ(chosen.size(), 2u) << t;
+  const std::vector<std::string> traced = tracedSince(before);
+  // The dialog's own line (V25), then the fill's run over the two.
+  const size_t own = *GetParam().okTrace ? 1 : 0;
+  ASSERT_GT(traced.size(), own);
+  if (own) {
+    EXPECT_EQ(traced.front(), GetParam().okTrace);
+  }
+  EXPECT_EQ(traced[own], GetParam().manyTrace + std::string("2"));
+  EXPECT_EQ(Value(scope->TaxslipPracownik), chosen.get(2));
+  for (size_t k = 1; k <= 2; ++k) {
+    const double r = chosen.get(k).number();
+    EXPECT_EQ(storedSlot(r, kSurnameSlot), text(r, "NAZWISKO")) << "record " << r;
+  }
 }
 
 // The editions whose dialog calls the fill by its exported name (V27's
-// calls its own fill, tested with that edition), so that a stand-in fill
-// can take the dialog's values.
-using ByNameFill = UpdateDialogTest;
+// calls its own fill directly), so that a stand-in fill can take the
+// dialog's values.
+using ByNameFill = DialogTest;
 
-// "Wybierz wielu" hands two employees over; "OK" saves the open form's edit
-// first, then gives the fill the chosen list and the dialog's values.
+// "OK" saves the open form's edit first, then gives the fill the chosen list
+// and the dialog's values.
 TEST_P(ByNameFill, ChooserHandsOverAndOkSavesThenFills) {
   std::vector<Value> filled;
   bool savedFirst = false;
@@ -164,19 +193,7 @@ TEST_P(ByNameFill, ChooserHandsOverAndOkSavesThenFills) {
   });
   openStillEmployed();
   const size_t tracedBefore = host::Diagnostyka()->traced().size();
-  const std::string t = play(R"S(
-    in form: edit box 16 = "Zmiana przed OK"
-    in form: press "Akt"
-    in "Aktualizacja": press "Wybierz wielu"
-    in "Wybór pracowników do aktualizacji": set list row 1 column 1 = no
-    in "Wybór pracowników do aktualizacji": press "Z/O zmień"
-    in "Wybór pracowników do aktualizacji": press "Z/O zmień"
-    in "Wybór pracowników do aktualizacji": set list row 1 column 1 = yes
-    in "Wybór pracowników do aktualizacji": set list row 2 column 1 = yes
-    in "Wybór pracowników do aktualizacji": press "OK"
-    in "Aktualizacja": set combo "Wypłata" = item 2
-    in "Aktualizacja": press "OK"
-  )S");
+  const std::string t = play("in form: edit box 16 = \"Zmiana przed OK\"\n" + chooseTwoThenOk());
   const std::string chooser = shownLine(t, "Wybór pracowników do aktualizacji");
   EXPECT_NE(chooser.find("check \"tylko nadal zatrudnieni\"=\"yes\""), std::string::npos) << chooser;
   const Value chosen = scope->aPit11WieluPracownikow;
@@ -186,8 +203,7 @@ TEST_P(ByNameFill, ChooserHandsOverAndOkSavesThenFills) {
   EXPECT_EQ(filled[0], chosen) << "\"<wielu>\" after the chooser's OK";
   EXPECT_EQ(filled[5], Value(2)) << "the pay rule";
   EXPECT_EQ(filled[2], Value(scope->Pit11Firma.isTrue()));
-  const std::vector<std::string> all = host::Diagnostyka()->traced();
-  const std::vector<std::string> traced(all.begin() + static_cast<long>(tracedBefore), all.end());
+  const std::vector<std::string> traced = tracedSince(tracedBefore);
   const std::string expected = GetParam().okTrace;
   if (expected.empty())
     EXPECT_TRUE(traced.empty()) << traced.front();
@@ -206,39 +222,50 @@ TEST_P(ByNameFill, AFillNotRegisteredIsToldAndTheDialogCloses) {
   EXPECT_NE(t.find("closed \"Aktualizacja\""), std::string::npos) << t;
 }
 
-TEST_P(UpdateDialogTest, ThisEmployeePrintsTheOpenForm) {
-  openStillEmployed();
-  play(R"S(
-    in form: edit box 16 = "Drukowany"
-    in form: press "Druk"
-    in menu: choose "Dla tego pracownika"
-    choose printer ")S" + pdf + R"S("
-  )S");
-  ASSERT_EQ(print_test::pageCount(pdf), 4);
-  EXPECT_NE(print_test::pageText(pdf, 1).find("Drukowany"), std::string::npos) << "the form as the window shows it";
-}
-
-// A run over two employees: one PDF of two forms, the open form's edit saved
-// first, the window left on the second.
-TEST_P(UpdateDialogTest, ManyEmployeesPrintIntoOnePdf) {
+TEST_P(UpdateDialogTest, ChooserCancelLeavesTheEmployeeField) {
   openStillEmployed();
   const std::string t = play(R"S(
-    in form: edit box 16 = "Zmiana przed drukiem"
-    in form: press "Druk"
-    in menu: choose 2
-    in "Wybór pracowników do wydruku deklaracji": set list row 1 column 1 = no
-    in "Wybór pracowników do wydruku deklaracji": press "Z/O zmień"
-    in "Wybór pracowników do wydruku deklaracji": press "Z/O zmień"
-    in "Wybór pracowników do wydruku deklaracji": set list row 1 column 1 = yes
-    in "Wybór pracowników do wydruku deklaracji": set list row 2 column 1 = yes
-    in "Wybór pracowników do wydruku deklaracji": press "OK"
-    choose printer ")S" + pdf + R"S("
+    in form: press "Akt"
+    in "Aktualizacja": press "Wybierz wielu"
+    in "Wybór pracowników do aktualizacji": press "Anuluj"
+    in "Aktualizacja": press "Anuluj"
   )S");
-  ASSERT_EQ(scope->aPit11WieluPracownikow.size(), 2u) << t;
-  EXPECT_NE(t.find("progress closed \"\" 2/2"), std::string::npos) << t;
-  EXPECT_EQ(print_test::pageCount(pdf), 2 * 4);
-  EXPECT_EQ(Value(scope->TaxslipPracownik), scope->aPit11WieluPracownikow.get(2));
-  EXPECT_TRUE(storedHolds(record, "Zmiana przed drukiem")) << "the open form is saved before the run";
+  EXPECT_TRUE(scope->aPit11WieluPracownikow.isNothing());
+  const size_t closed = t.find("closed \"Aktualizacja\"");
+  ASSERT_NE(closed, std::string::npos) << t;
+  EXPECT_EQ(t.find("combo \"Pracownik\"=\"" + surname + " ", closed), t.find("combo \"Pracownik\"", closed)) << t;
+}
+
+// "<wielu>" with nobody chosen: the fill runs over an empty list.
+TEST_P(UpdateDialogTest, ManyWithoutAnyHandOverFillsNobody) {
+  openStillEmployed();
+  ASSERT_TRUE(scope->aPit11WieluPracownikow.isNothing());
+  const size_t before = host::Diagnostyka()->traced().size();
+  play(R"S(
+    in form: press "Akt"
+    in "Aktualizacja": set combo "Pracownik" = item 1
+    in "Aktualizacja": press "OK"
+  )S");
+  std::vector<std::string> expected;
+  if (*GetParam().okTrace) expected.push_back(GetParam().okTrace);
+  expected.push_back(GetParam().manyTrace + std::string("0"));
+  EXPECT_EQ(tracedSince(before), expected);
+  EXPECT_EQ(scope->TaxslipPracownik, record);
+}
+
+TEST_P(UpdateDialogTest, NoEmployeesNoDialog) {
+  openStillEmployed();
+  host::tables().closeAll();
+  const std::string file = scope->KatalogDanych + host::tableFileName("PRACOW");
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file + suffix);
+  auto w = host::TableWriter::create(scope->KatalogDanych, "PRACOW");
+  ASSERT_TRUE(w.isOk()) << w.status().message();
+  ASSERT_TRUE(w->finish().isOk());
+  const std::string t = play(R"S(
+    in form: press "Akt"
+    see failure "Nie ma wprowadzonych żadnych pracowników."
+  )S");
+  EXPECT_EQ(t.find("shown \"Aktualizacja\""), std::string::npos) << t;
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, UpdateDialogTest, ::testing::ValuesIn(kRows), rowName);
