@@ -12,8 +12,9 @@
 // names, whose class objects derive directly from the form library's
 // EDEKLARACJA, EDEKLARACJANAGLOWEK and EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ);
 // its declaration derives from EDeklaracjaWydania<its header, its
-// identifier>, which makes those. The methods are split over: the build (edeclaration_build.cpp), one taxpayer's
-// positions (edeclaration_positions.cpp), the display name and window rows
+// identifier>, which makes those. The methods are split over: the build
+// (edeclaration_build.cpp), one taxpayer's positions
+// (edeclaration_positions.cpp), the display name and window rows
 // (edeclaration_display.cpp) and the preview of a signed declaration
 // (edeclaration_preview.cpp).
 #pragma once
