@@ -15,7 +15,7 @@ constexpr editions::FillEdition kFillEdition{
     .read = PIT11V25CZYTAJ,
     .fillName = "PIT11V25AKTUALIZACJA",  // called by name: told to the user while it is not registered
     .fill = nullptr,
-  // the line "Aktualizuj <item number>" written between the save and the fill
+    // the line "Aktualizuj <item number>" written between the save and the fill
     .okTraceHead = "Aktualizuj ",
     .surnameBox = 16,
     .firstNameBox = 17,

@@ -15,7 +15,7 @@ constexpr editions::FillEdition kFillEdition{
     .read = PIT11V26CZYTAJ,
     .fillName = "PIT11V26AKTUALIZACJA",  // called by name: told to the user while it is not registered
     .fill = nullptr,
-  // no line of its own at "OK": what is traced belongs to the fill
+    // no line of its own at "OK": what is traced belongs to the fill
     .okTraceHead = "",
     .surnameBox = 16,
     .firstNameBox = 17,

@@ -176,13 +176,10 @@ using FormSide = EditionTest;
 
 // The sample office in the edition's year, with the host's entry and the
 // edition's exported functions registered.
-class SampleOffice : public ::testing::TestWithParam<EditionCase> {
+class SampleOffice : public ::testing::TestWithParam<EditionCase>, protected taxslip_test::SampleOfficeHost {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  std::filesystem::path office;
-  HostScope scope;
+  SampleOffice();
+  void SetUp() override { ASSERT_TRUE(made()); }
 };
 
 }  // namespace editions_test

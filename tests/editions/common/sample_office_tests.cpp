@@ -6,12 +6,10 @@
 // back; the edits come back from the stored form with the derived boxes, and
 // a picture of page 2 shows them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "data/sample/sample_office.h"
 #include "entry/entry_exports.h"
 #include "host/templates/page_drawing.h"
 #include "host/ui/event_loop.h"
@@ -22,26 +20,9 @@ namespace editions_test {
 
 namespace fs = std::filesystem;
 
-void SampleOffice::SetUp() {
-  const EditionCase& e = GetParam();
-  office = fs::temp_directory_path() / ("taxslip-" + std::string(e.label) + "-office-" + std::to_string(::getpid()));
-  fs::remove_all(office);
-  ASSERT_TRUE(taxslip::sample::createSampleOffice(office.string()).isOk());
-  Host& h = scope.host();
-  h.KatalogBiura = office.string();
-  h.KatalogKorzenia = (office / "ALFA").string() + "/";
-  h.KatalogDanych = (office / "ALFA" / std::to_string(e.year)).string() + "/";
-  h.RokKsiegowy = e.year;
-  h.MiesiacKsiegowy = 12;
-  h.GOkno = Value(std::make_shared<MainWindow>());
-  taxslip::registerEntryExports(exports());
-  e.registerExports(exports());
-}
-
-void SampleOffice::TearDown() {
-  tables().closeAll();
-  fs::remove_all(office);
-}
+SampleOffice::SampleOffice()
+    : SampleOfficeHost(std::string("office-") + GetParam().label, GetParam().year,
+                       {taxslip::registerEntryExports, GetParam().registerExports}) {}
 
 namespace {
 

@@ -7,31 +7,23 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "host/form/codec/form_data_codec.h"
 #include "host/runtime/text.h"
-#include "host/table/tables.h"
 #include "tests/host/edecl/xml_query.h"
 
 namespace edfamily_test {
 namespace {
 
-using Collective = EdFamilyTest;
+class Collective : public EdFamilyTest {
+ protected:
+  // The slots stored for a record under the edition's key.
+  Array stored(double record, const std::string& key) { return storedSlots(record, key); }
 
-// The slots stored for a record under the edition's key.
-Array stored(double record, const std::string& key) {
-  WorkArea& t = tables().open(current().KatalogDanych, "PRACOW");
-  t.goTo(record);
-  std::string memo = t.memo("TAXSLIP");
-  tables().close(t);
-  auto decoded = decodeFormData(memo, "PIT11", key);
-  return decoded.isOk() && decoded->has_value() ? **decoded : Array{};
-}
-
-// Box 16 (the surname) is page-1 field 23, FormData slot 23.
-Value surnameStored(double record, const std::string& key) {
-  Array slots = stored(record, key);
-  return slots.size() >= 23 ? slots[22] : Value();
-}
+  // Box 16 (the surname) is page-1 field 23, FormData slot 23.
+  Value surnameStored(double record, const std::string& key) {
+    Array slots = stored(record, key);
+    return slots.size() >= 23 ? slots[22] : Value();
+  }
+};
 
 TEST_P(Collective, RunSavesBeforeAndAfterReadsInListOrderAndEndsWhereItBegan) {
   const std::string key = ed().variant;
