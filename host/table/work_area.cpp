@@ -84,16 +84,46 @@ void WorkArea::refresh() {
   rowLoaded_ = false;
 }
 
+// The rows that exist, in the order of their stored keys, are records
+// 1..count: a table whose keys have gaps (a row deleted, a key far past the
+// others) still has records 1..count, never a phantom record or an endless walk.
+// Rows are added or removed only by other connections, so the key list is
+// read again only when the file's data_version moves.
+void WorkArea::loadLayout() {
+  if (layoutBuilt_ && layoutVersion_ == conn_->externalVersion()) return;
+  rowKeys_.clear();
+  sqlite3_stmt* s = conn_->statement("SELECT count(*), coalesce(max(recno), 0) FROM " + sqlName(spec_->name));
+  if (!s) throw RuntimeError("table " + name_ + ": " + conn_->lastError());
+  {
+    StatementReset reset(s);
+    if (sqlite3_step(s) != SQLITE_ROW) throw RuntimeError("table " + name_ + ": " + conn_->lastError());
+    rowCount_ = static_cast<long>(sqlite3_column_int64(s, 0));
+    denseKeys_ = rowCount_ == static_cast<long>(sqlite3_column_int64(s, 1));
+  }
+  if (!denseKeys_) {
+    sqlite3_stmt* k = conn_->statement("SELECT recno FROM " + sqlName(spec_->name) + " ORDER BY recno");
+    if (!k) throw RuntimeError("table " + name_ + ": " + conn_->lastError());
+    StatementReset reset(k);
+    while (sqlite3_step(k) == SQLITE_ROW) rowKeys_.push_back(static_cast<long>(sqlite3_column_int64(k, 0)));
+    rowCount_ = static_cast<long>(rowKeys_.size());
+  }
+  layoutBuilt_ = true;
+  layoutVersion_ = conn_->externalVersion();
+}
+
+long WorkArea::rowKey(long record) const { return denseKeys_ ? record : rowKeys_[static_cast<size_t>(record - 1)]; }
+
+long WorkArea::recordOfKey(long key) const {
+  if (denseKeys_) return key;
+  return static_cast<long>(std::lower_bound(rowKeys_.begin(), rowKeys_.end(), key) - rowKeys_.begin()) + 1;
+}
+
 long WorkArea::recCount() {
   if (!conn_) return 0;
   refresh();
   if (count_ >= 0) return count_;
-  // Records are numbered densely from 1 and never removed: the highest number is the count.
-  sqlite3_stmt* s = conn_->statement("SELECT coalesce(max(recno), 0) FROM " + sqlName(spec_->name));
-  if (!s) throw RuntimeError("table " + name_ + ": " + conn_->lastError());
-  StatementReset reset(s);
-  if (sqlite3_step(s) != SQLITE_ROW) throw RuntimeError("table " + name_ + ": " + conn_->lastError());
-  count_ = static_cast<long>(sqlite3_column_int64(s, 0));
+  loadLayout();
+  count_ = rowCount_;
   return count_;
 }
 
@@ -109,7 +139,7 @@ void WorkArea::goTo(double n) {
 }
 
 const std::vector<long>& WorkArea::orderedRecords() {
-  refresh();
+  recCount();  // the current row layout
   if (orderedBuilt_) return ordered_;
   ordered_.clear();
   const OrderSpec* o = spec_->order(order_);
@@ -146,7 +176,7 @@ const std::vector<long>& WorkArea::orderedRecords() {
     rows.push_back(std::move(r));
   }
   std::stable_sort(rows.begin(), rows.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-  for (const Keyed& r : rows) ordered_.push_back(r.rec);
+  for (const Keyed& r : rows) ordered_.push_back(recordOfKey(r.rec));
   orderedBuilt_ = true;
   orderPos_ = -1;
   return ordered_;
@@ -175,24 +205,23 @@ void WorkArea::skip(long n) {
   if (!conn_) return;
   const long count = recCount();
   long pos;  // 0-based position in the active order; count at the end
+  const std::vector<long>* recs = order_ == 0 ? nullptr : &orderedRecords();
+  const long size = recs ? static_cast<long>(recs->size()) : count;
   if (order_ == 0) {
     pos = eof() ? count : recno_ - 1;
+  } else if (eof()) {
+    pos = size;
+  } else if (orderPos_ >= 0 && orderPos_ < size && (*recs)[static_cast<size_t>(orderPos_)] == recno_) {
+    pos = orderPos_;
   } else {
-    const auto& recs = orderedRecords();
-    if (eof()) {
-      pos = static_cast<long>(recs.size());
-    } else if (orderPos_ >= 0 && orderPos_ < static_cast<long>(recs.size()) && recs[static_cast<size_t>(orderPos_)] == recno_) {
-      pos = orderPos_;
-    } else {
-      pos = static_cast<long>(std::find(recs.begin(), recs.end(), recno_) - recs.begin());
-    }
+    pos = static_cast<long>(std::find(recs->begin(), recs->end(), recno_) - recs->begin());
   }
   long target = pos + n;
   if (target < 0) {
     target = 0;
     bof_ = true;
   }
-  if (target >= count) {
+  if (target >= size) {
     recno_ = 0;
     orderPos_ = -1;
     return;
@@ -200,7 +229,7 @@ void WorkArea::skip(long n) {
   if (order_ == 0) {
     recno_ = target + 1;
   } else {
-    recno_ = ordered_[static_cast<size_t>(target)];
+    recno_ = (*recs)[static_cast<size_t>(target)];
     orderPos_ = target;
   }
 }
@@ -219,7 +248,7 @@ void WorkArea::loadRow() {
   sqlite3_stmt* s = conn_->statement(selectRowSql_);
   if (!s) throw RuntimeError("table " + name_ + ": " + conn_->lastError());
   StatementReset reset(s);
-  sqlite3_bind_int64(s, 1, recno_);
+  sqlite3_bind_int64(s, 1, rowKey(recno_));
   const int rc = sqlite3_step(s);
   if (rc != SQLITE_ROW) {
     if (rc == SQLITE_DONE) {
@@ -342,7 +371,7 @@ Status WorkArea::writeColumn(int index, const Value& stored) {
       break;
     default: sqlite3_bind_text(s, 1, stored.text().data(), static_cast<int>(stored.text().size()), SQLITE_TRANSIENT); break;
   }
-  sqlite3_bind_int64(s, 2, recno_);
+  sqlite3_bind_int64(s, 2, rowKey(recno_));
   rowLoaded_ = false;
   conn_->noteWrite();
   if (sqlite3_step(s) != SQLITE_DONE)
@@ -419,10 +448,11 @@ bool WorkArea::lock() {
   struct flock fl{};
   fl.l_type = F_WRLCK;
   fl.l_whence = SEEK_SET;
-  fl.l_start = recno_;
+  fl.l_start = rowKey(recno_);  // by stored key: the same row for every process
   fl.l_len = 1;
   if (::fcntl(lockFd_, F_OFD_SETLK, &fl) != 0) return false;
   lockedRec_ = recno_;
+  lockedKey_ = fl.l_start;
   return true;
 }
 
@@ -431,7 +461,7 @@ void WorkArea::unlock() {
   struct flock fl{};
   fl.l_type = F_UNLCK;
   fl.l_whence = SEEK_SET;
-  fl.l_start = lockedRec_;
+  fl.l_start = lockedKey_;
   fl.l_len = 1;
   ::fcntl(lockFd_, F_OFD_SETLK, &fl);
   lockedRec_ = 0;
@@ -442,6 +472,7 @@ void WorkArea::unlock() {
 std::vector<long> WorkArea::recordsWhere(const std::vector<std::pair<std::string_view, Value>>& equal) {
   std::vector<long> out;
   if (!conn_) return out;
+  recCount();  // the current row layout
   std::string sql = "SELECT recno FROM " + sqlName(spec_->name);
   for (size_t k = 0; k < equal.size(); ++k) {
     const FieldSpec& f = spec_->fields[static_cast<size_t>(fieldOrThrow(equal[k].first))];
@@ -461,7 +492,7 @@ std::vector<long> WorkArea::recordsWhere(const std::vector<std::pair<std::string
     else if (f.type == FieldType::Memo) sqlite3_bind_blob(s, at, stored.text().data(), static_cast<int>(stored.text().size()), SQLITE_TRANSIENT);
     else sqlite3_bind_text(s, at, stored.text().data(), static_cast<int>(stored.text().size()), SQLITE_TRANSIENT);
   }
-  while (sqlite3_step(s) == SQLITE_ROW) out.push_back(static_cast<long>(sqlite3_column_int64(s, 0)));
+  while (sqlite3_step(s) == SQLITE_ROW) out.push_back(recordOfKey(static_cast<long>(sqlite3_column_int64(s, 0))));
   return out;
 }
 

@@ -5,8 +5,9 @@
 // record lock. Work areas are made and owned by `Tables` (tables.h); code
 // reaches the selected one with `host::selected()`.
 //
-// Records are numbered 1..recCount() in the order they were appended; the
-// record number never depends on the index order. An index order (declared
+// Records are numbered 1..recCount() in the order they were appended: the
+// rows that exist, in the order of their stored keys, whatever gaps those keys
+// have; the record number never depends on the index order. An index order (declared
 // with the table, structures.h) only changes the order in which goTop() and
 // skip() walk the records; order 0 is record-number order.
 //
@@ -137,6 +138,9 @@ class WorkArea {
   void refresh();
   void loadRow();
   const std::vector<long>& orderedRecords();
+  void loadLayout();
+  long rowKey(long record) const;
+  long recordOfKey(long key) const;
   Value emptyValue(const FieldSpec& f) const;
   Value readValue(int index);
   Status checkWritable(bool* tookLock);
@@ -158,12 +162,20 @@ class WorkArea {
   bool orderedBuilt_ = false;
   long orderPos_ = -1;  // index of the current record in ordered_; -1 unknown
   long count_ = -1;
+  // The row layout: record n is the row of stored key n while the keys are
+  // 1..count without gaps, else the row of rowKeys_[n - 1].
+  bool layoutBuilt_ = false;
+  uint64_t layoutVersion_ = 0;
+  bool denseKeys_ = true;
+  long rowCount_ = 0;
+  std::vector<long> rowKeys_;
   uint64_t version_ = 0;
   bool rowLoaded_ = false;
   std::vector<Value> row_;
 
   int lockFd_ = -1;
   long lockedRec_ = 0;
+  long lockedKey_ = 0;  // the lock's byte: the locked row's stored key
 };
 
 }  // namespace host

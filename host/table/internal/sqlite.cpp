@@ -65,6 +65,7 @@ uint64_t Connection::version() {
   StatementReset reset(s);
   uint64_t external = 0;
   if (sqlite3_step(s) == SQLITE_ROW) external = static_cast<uint64_t>(sqlite3_column_int64(s, 0));
+  external_ = external;
   return (external << 32) ^ writes_;
 }
 

@@ -44,6 +44,10 @@ class Connection {
   // orders are stale.
   uint64_t version();
   void noteWrite() { ++writes_; }
+  // SQLite's data_version as the last version() call read it: it changes
+  // only when another connection committed, so it alone tells when rows may
+  // have been added or removed (this connection only updates rows).
+  uint64_t externalVersion() const { return external_; }
 
   // The file's identity when opened, to tell a replaced file from this one,
   // and its modification time when last left idle.
@@ -58,6 +62,7 @@ class Connection {
   std::string path_;
   std::map<std::string, sqlite3_stmt*> statements_;
   uint64_t writes_ = 0;
+  uint64_t external_ = 0;
 };
 
 // Resets a statement when the scope ends.

@@ -1,6 +1,8 @@
 // File: tests/host/table/navigation_test.cpp
 //
 // Records 1..count, the end of the table, index orders and work areas.
+#include <sqlite3.h>
+
 #include <cmath>
 
 #include "host/runtime/error.h"
@@ -80,6 +82,48 @@ TEST_F(NavigationTest, OrderThreeWalksSurnamesInPolishCollation) {
   t.skip();
   EXPECT_EQ(t.recNo(), 7);  // skip follows the order from any record
   EXPECT_THROW(t.setOrder(2), RuntimeError);
+}
+
+// Stored keys 1, 3 and 1000 after a deleted row and a row keyed far past the
+// others: records are the three rows, in key order, in every walk.
+TEST_F(NavigationTest, GapsInTheStoredKeysLeaveRecordsOneToCount) {
+  makeTable("PRACOW", {{{"ID", 1}, {"NAZWISKO", "Żak"}},
+                       {{"ID", 2}, {"NAZWISKO", "Usunięty"}},
+                       {{"ID", 3}, {"NAZWISKO", "Cybulski"}},
+                       {{"ID", 4}, {"NAZWISKO", "Lis"}}});
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dataDir() + "pracow.sqlite").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "DELETE FROM PRACOW WHERE recno = 2; UPDATE PRACOW SET recno = 1000 WHERE recno = 4",
+                         nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  ASSERT_TRUE(OTWORZZBIOR("PRACOW"));
+  WorkArea& t = selected();
+  EXPECT_EQ(t.recCount(), 3);
+  for (int order : {0, 3}) {
+    SCOPED_TRACE(order);
+    t.setOrder(order);
+    std::vector<std::string> walked;
+    for (t.goTop(); !t.eof() && walked.size() < 10; t.skip()) walked.push_back(std::to_string(t.recNo()) + " " + trimRight(t.text("NAZWISKO")));
+    const std::vector<std::string> byKey = {"1 Żak", "2 Cybulski", "3 Lis"};
+    const std::vector<std::string> bySurname = {"2 Cybulski", "3 Lis", "1 Żak"};
+    EXPECT_EQ(walked, order == 0 ? byKey : bySurname);
+    EXPECT_EQ(t.recNo(), 4);
+    t.skip(-1);
+    EXPECT_EQ(t.recNo(), order == 0 ? 3 : 1);
+  }
+  t.setOrder(0);
+  t.goTo(4);
+  EXPECT_TRUE(t.eof());
+  EXPECT_EQ(t.recordsWhere({{"ID", 4}}), (std::vector<long>{3}));
+  t.goTo(3);
+  ASSERT_TRUE(t.lock());
+  ASSERT_TRUE(t.writeMemo("TAXSLIP", "form of Lis").isOk());
+  t.unlock();
+  t.goTo(2);
+  EXPECT_EQ(t.memo("TAXSLIP"), "");
+  t.goTo(3);
+  EXPECT_EQ(t.memo("TAXSLIP"), "form of Lis");
+  EXPECT_EQ(t.number("ID"), 4);
 }
 
 TEST_F(NavigationTest, PartnersOrderOne) {
