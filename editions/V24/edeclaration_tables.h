@@ -1,0 +1,160 @@
+// File: editions/V24/edeclaration_tables.h
+//
+// Edition V24's e-declaration as data: the codes, schema versions and
+// variant of PIT-11 (24) and PIT-11Z (24), the namespaces of its root, and
+// its positions read from the page fields (no box map): P_10 from page-1
+// field 26, P_28 from the cost marks of page-1 fields 46 to 49, page-2 field
+// n as P_(n + 28) and page-3 field n as P_(n + 81), each group of positions
+// added whole when its test holds.
+#pragma once
+
+#include <string_view>
+
+#include "editions/common/edeclaration_tables.h"
+
+namespace taxslip::v24 {
+
+using editions::PrzestrzenNazw;
+
+inline constexpr std::string_view kFormCode = "PIT-11";
+inline constexpr std::string_view kCollectiveFormCode = "PIT-11Z";
+// The system code of both headers; PobierzKodSystemowy of a collective
+// declaration answers the second.
+inline constexpr std::string_view kSystemCode = "PIT-11 (24)";
+inline constexpr std::string_view kCollectiveSystemCode = "PIT-11Z (24)";
+inline constexpr std::string_view kSchemaVersion = "1-0E";
+inline constexpr std::string_view kCollectiveSchemaVersion = "2-0E";
+inline constexpr std::string_view kVariant = "24";
+inline constexpr std::string_view kOrdZuSchemaVersion = "2-0E";
+
+// The root's namespaces, in the order they are set, under the namespace
+// base address.
+inline constexpr PrzestrzenNazw kNamespaces[] = {
+    // attribute     single                       collective
+    {"xmlns",     "/wzor/2018/12/06/6319/", "/wzor/2018/12/10/6357/"},
+    {"xmlns:tns", "/wzor/2018/12/06/6319/", "/wzor/2018/12/10/6357/"},
+    {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2018/08/24/eD/DefinicjeTypy/",
+                  "/xml/schematy/dziedzinowe/mf/2018/08/24/eD/DefinicjeTypy/"},
+    {"xmlns:zr",  "/xml/schematy/dziedzinowe/mf/2018/12/03/eD/PITR/",
+                  "/xml/schematy/dziedzinowe/mf/2018/12/03/eD/PITR/"},
+    {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2018/08/24/eD/ORDZU/",
+                  "/xml/schematy/dziedzinowe/mf/2018/08/24/eD/ORDZU/"},
+};
+
+// P_10, the kind of tax obligation: page-1 field 26 trimmed ("" when it
+// reads as a number below 0), with the flag and the target, always added;
+// the remark "Pole 10 nie zostało wypełnione dla " tests the field itself.
+inline constexpr int kObligationPosition = 10;
+inline constexpr int kObligationPage = 1, kObligationField = 26;
+
+// When a group of positions is added:
+//   Always        on every declaration
+//   AnyAmount     the number of at least one of fields first..last is not 0
+//   TextOrAmount  field `first` (a description) is not empty, or the number
+//                 of field `last` (its amount) is not 0
+enum class GroupTest { Always, AnyAmount, TextOrAmount };
+struct PositionGroup {
+  GroupTest test;
+  int page, first, last;
+};
+// Groups 1 to 18, referred to by number below.
+inline constexpr PositionGroup kPositionGroups[] = {
+    {GroupTest::AnyAmount,    2, 1,  7},    // 1: P_28 to P_35
+    {GroupTest::AnyAmount,    2, 8,  10},   // 2
+    {GroupTest::AnyAmount,    2, 11, 14},   // 3
+    {GroupTest::AnyAmount,    2, 15, 17},   // 4
+    {GroupTest::AnyAmount,    2, 18, 20},   // 5
+    {GroupTest::AnyAmount,    2, 21, 24},   // 6
+    {GroupTest::AnyAmount,    2, 25, 28},   // 7
+    {GroupTest::AnyAmount,    2, 29, 33},   // 8
+    {GroupTest::AnyAmount,    2, 34, 37},   // 9
+    {GroupTest::AnyAmount,    2, 38, 41},   // 10
+    {GroupTest::AnyAmount,    2, 42, 43},   // 11
+    {GroupTest::AnyAmount,    2, 44, 45},   // 12
+    {GroupTest::Always,       2, 46, 46},   // 13: P_74
+    {GroupTest::TextOrAmount, 2, 47, 48},   // 14: P_75, P_76
+    {GroupTest::TextOrAmount, 2, 49, 50},   // 15: P_77, P_78
+    {GroupTest::TextOrAmount, 2, 51, 52},   // 16: P_79, P_80
+    {GroupTest::Always,       2, 53, 53},   // 17: P_81
+    {GroupTest::Always,       3, 1,  4},    // 18: P_82 to P_85
+};
+
+// One position read from a page field: the operation of its kind (a
+// Wybor reads the four cost marks from `field` on), `flag` true passes the
+// third argument true, false passes nothing; `target` false adds it with the
+// name and value alone (into the collective position open at that moment).
+struct FieldPosition {
+  int position;
+  int page, field;
+  editions::RodzajPozycji kind;
+  bool flag;
+  bool target;
+  int group;  // 1-based into kPositionGroups
+};
+
+using namespace editions::pozycje;
+
+// In the order they are added.
+inline constexpr FieldPosition kPositions[] = {
+    // P   page field kind  flag   target group
+    {28, 1, 46, kWyb, false, false, 1},  // the first marked cost cell of 46 to 49
+    {29, 2, 1,  kK2,  true,  true,  1},
+    {30, 2, 2,  kK2,  false, true,  1},
+    {31, 2, 3,  kK2,  true,  true,  1},
+    {32, 2, 4,  kK2,  false, true,  1},
+    {33, 2, 5,  kKC,  true,  true,  1},
+    {34, 2, 6,  kK2,  false, true,  1},
+    {35, 2, 7,  kK2,  false, true,  1},
+    {36, 2, 8,  kK2,  true,  true,  2},
+    {37, 2, 9,  kK2,  true,  true,  2},
+    {38, 2, 10, kKC,  true,  true,  2},
+    {39, 2, 11, kK2,  true,  true,  3},
+    {40, 2, 12, kK2,  true,  true,  3},
+    {41, 2, 13, kK2,  false, true,  3},
+    {42, 2, 14, kKC,  true,  true,  3},
+    {43, 2, 15, kK2,  true,  true,  4},
+    {44, 2, 16, kK2,  true,  true,  4},
+    {45, 2, 17, kKC,  true,  true,  4},
+    {46, 2, 18, kK2,  true,  true,  5},
+    {47, 2, 19, kK2,  true,  true,  5},
+    {48, 2, 20, kKC,  true,  true,  5},
+    {49, 2, 21, kK2,  true,  true,  6},
+    {50, 2, 22, kK2,  false, true,  6},
+    {51, 2, 23, kK2,  true,  true,  6},
+    {52, 2, 24, kKC,  true,  true,  6},
+    {53, 2, 25, kK2,  true,  true,  7},
+    {54, 2, 26, kK2,  false, true,  7},
+    {55, 2, 27, kK2,  true,  true,  7},
+    {56, 2, 28, kKC,  true,  true,  7},
+    {57, 2, 29, kK2,  true,  true,  8},
+    {58, 2, 30, kK2,  true,  true,  8},
+    {59, 2, 31, kKC,  true,  true,  8},
+    {60, 2, 32, kK2,  true,  true,  8},
+    {61, 2, 33, kK2,  true,  true,  8},
+    {62, 2, 34, kK2,  true,  true,  9},
+    {63, 2, 35, kK2,  false, true,  9},
+    {64, 2, 36, kK2,  true,  true,  9},
+    {65, 2, 37, kKC,  true,  true,  9},
+    {66, 2, 38, kK2,  true,  true,  10},
+    {67, 2, 39, kK2,  true,  true,  10},
+    {68, 2, 40, kK2,  false, true,  10},
+    {69, 2, 41, kKC,  true,  true,  10},
+    {70, 2, 42, kK2,  true,  true,  11},
+    {71, 2, 43, kK2,  false, true,  11},
+    {72, 2, 44, kK2,  true,  true,  12},
+    {73, 2, 45, kK2,  false, true,  12},
+    {74, 2, 46, kK2,  false, false, 13},
+    {75, 2, 47, kTxt, true,  true,  14},
+    {76, 2, 48, kK2,  true,  true,  14},
+    {77, 2, 49, kTxt, true,  true,  15},
+    {78, 2, 50, kK2,  true,  true,  15},
+    {79, 2, 51, kTxt, true,  true,  16},
+    {80, 2, 52, kK2,  true,  true,  16},
+    {81, 2, 53, kK2,  false, false, 17},
+    {82, 3, 1,  kK2,  false, false, 18},
+    {83, 3, 2,  kK2,  false, false, 18},
+    {84, 3, 3,  kK2,  false, false, 18},
+    {85, 3, 4,  kTN,  true,  true,  18},
+};
+
+}  // namespace taxslip::v24

@@ -1,0 +1,150 @@
+// File: editions/V24/form_tables.h
+//
+// Edition V24's form as data. Three pages addressed by field number (the
+// edition has no box map): page 1 with 49 fields, page 2 with 53, page 3
+// with 8, drawn from the templates "PIT11-24-1" to "PIT11-24-3". FormData:
+// page-1 field n in slot n, page-2 field n in slot 49 + n, page-3 field n in
+// slot 102 + n, ORD-ZU field n in slot 110 + n; slots 123 to 151 belong to
+// no field. The stored form goes through the codec under "PIT11" and key
+// "24".
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "editions/common/edition.h"
+#include "editions/common/page_field_rules.h"
+
+namespace taxslip::v24 {
+
+inline constexpr std::string_view kLabel = "V24";
+inline constexpr std::string_view kCodecKey = "24";
+inline constexpr double kPit5Wersja = 2019;
+inline constexpr int kEntrySlots = 150;     // the window entry makes and empties this many
+inline constexpr int kFormDataSlots = 151;  // a read leaves exactly this many
+
+inline constexpr std::array<editions::PageSpec, 3> kPages = {{
+    // fields  template      slot base
+    {49,       "PIT11-24-1", 0},
+    {53,       "PIT11-24-2", 49},
+    {8,        "PIT11-24-3", 102},
+}};
+inline constexpr std::array<std::string_view, 3> kTabCaptions = {"PIT-11 strona 1", "PIT-11 strona 2",
+                                                                 "PIT-11 strona 3"};
+inline constexpr int kOrdZuSlotBase = 110;
+inline constexpr int kOrdZuFields = 12;
+
+// The fields of page 1 by what they hold.
+namespace page1 {
+inline constexpr int kPayerChoice = 1;   // "0" NIP, "1" PESEL
+inline constexpr int kPayerNip = 2;
+inline constexpr int kPayerPesel = 3;
+inline constexpr int kReference = 4;     // grey; a previewed declaration's reference number
+inline constexpr std::array<int, 4> kGrey = {4, 5, 6, 7};
+inline constexpr int kYear = 8;
+inline constexpr int kTaxOffice = 9;
+inline constexpr int kPurpose = 10;      // "1" first filing, "2" correction
+inline constexpr int kPayerKind = 11;    // "1" not a natural person, "2" natural person
+inline constexpr int kFullName = 12;
+inline constexpr int kRegon = 13;
+inline constexpr int kPayerName = 14;    // surname, one blank, first name
+inline constexpr int kPayerBirth = 15;
+inline constexpr int kObligation = 26;   // "1" unlimited, "2" limited
+inline constexpr int kTaxpayerChoice = 27;
+inline constexpr int kNip = 28;
+inline constexpr int kPesel = 29;
+inline constexpr int kForeignNumber = 30;
+inline constexpr int kForeignKind = 31;
+inline constexpr int kForeignCountry = 32;
+inline constexpr int kSurname = 33;
+inline constexpr int kFirstName = 34;
+inline constexpr int kBirth = 35;
+// The address: country, voivodeship, county, commune, street, house, flat,
+// town, postal code, post office.
+inline constexpr int kCountry = 36, kProvince = 37, kCounty = 38, kCommune = 39, kStreet = 40, kHouse = 41,
+                     kFlat = 42, kTown = 43, kPostalCode = 44, kPostOffice = 45;
+inline constexpr int kCostFirst = 46, kCostLast = 49;  // the four exclusive cost marks
+}  // namespace page1
+
+// The fields of page 3 by what they hold.
+namespace page3 {
+inline constexpr int kYesNo = 4;          // the fill sets "2"
+inline constexpr int kSigner = 5;         // the fill: first name, a blank, surname; the preview: first name
+inline constexpr int kSignerSurname = 6;  // the fill empties it; the preview: surname
+inline constexpr std::array<int, 3> kEmptiedByFill = {6, 7, 8};
+}  // namespace page3
+
+// Page-2 fields 1 to 7 (the first row of amounts) decide the cost marks.
+inline constexpr int kFirstRowFirst = 1, kFirstRowLast = 7;
+
+using editions::FieldRule;
+using editions::FieldRuleKind;
+using editions::FieldZeroRow;
+
+// The derived fields of page 2, in the order they run.
+inline constexpr FieldRule kPage2Rules[] = {
+    // kind                         target  plus            minus
+    {FieldRuleKind::Difference,  3,  {1, 6, 0, 0},     {2, 7}},
+    {FieldRuleKind::Sum,         9,  {8, 0, 0, 0},     {}},
+    {FieldRuleKind::Sum,         12, {11, 0, 0, 0},    {}},
+    {FieldRuleKind::Sum,         16, {15, 0, 0, 0},    {}},
+    {FieldRuleKind::Sum,         19, {18, 0, 0, 0},    {}},
+    {FieldRuleKind::Difference,  23, {21, 0, 0, 0},    {22, 0}},
+    {FieldRuleKind::Difference,  27, {25, 0, 0, 0},    {26, 0}},
+    {FieldRuleKind::Difference,  30, {29, 32, 0, 0},   {33, 0}},
+    {FieldRuleKind::Difference,  36, {34, 0, 0, 0},    {35, 0}},
+    {FieldRuleKind::Sum,         39, {38, 0, 0, 0},    {}},
+    {FieldRuleKind::CapAtField,  43, {42, 0, 0, 0},    {}},
+    {FieldRuleKind::CapAtField,  45, {44, 0, 0, 0},    {}},
+};
+
+// The zero-entry flags of page 2, set after the rules above; the sum field
+// 53 is derived after them.
+inline constexpr FieldZeroRow kPage2ZeroRows[] = {
+    // fields        sources
+    {{8, 0, 0},     {8, 9, 10}},
+    {{9, 10, 0},    {8, 0, 0}},
+    {{12, 13, 14},  {11, 0, 0}},
+    {{16, 17, 0},   {15, 0, 0}},
+    {{19, 20, 0},   {18, 0, 0}},
+    {{23, 24, 0},   {21, 22, 0}},
+    {{27, 28, 0},   {25, 26, 0}},
+    {{30, 31, 0},   {29, 32, 33}},
+    {{36, 37, 0},   {34, 35, 0}},
+    {{39, 40, 41},  {38, 0, 0}},
+};
+inline constexpr FieldRule kPage2Sum[] = {
+    {FieldRuleKind::Sum, 53, {46, 48, 50, 52}, {}},
+};
+
+// How the ORD-ZU attachment takes the payer's and taxpayer's identification
+// from page 1: a field's text, the surname (before the last blank) or first
+// name (after it) of a field, trimmed, or "".
+enum class OrdZuFrom { Field, SurnameOf, FirstNameOf, Empty };
+struct OrdZuCopy {
+  int attachmentField;
+  OrdZuFrom naturalPerson;  // the payer kind reads as 2
+  int naturalField;
+  OrdZuFrom otherPayer;     // any other payer kind, an empty one too
+  int otherField;
+};
+inline constexpr OrdZuCopy kOrdZuCopy[] = {
+    // attachment  natural person                          other payer
+    {1,  OrdZuFrom::Field,       page1::kPayerNip,    OrdZuFrom::Field, page1::kPayerNip},
+    {3,  OrdZuFrom::SurnameOf,   page1::kPayerName,   OrdZuFrom::Field, page1::kFullName},
+    {4,  OrdZuFrom::FirstNameOf, page1::kPayerName,   OrdZuFrom::Field, page1::kFullName},
+    {5,  OrdZuFrom::Field,       page1::kPayerBirth,  OrdZuFrom::Empty, 0},
+    {6,  OrdZuFrom::Field,       page1::kPayerPesel,  OrdZuFrom::Field, page1::kRegon},
+    {2,  OrdZuFrom::Field,       page1::kNip,         OrdZuFrom::Field, page1::kNip},
+    {7,  OrdZuFrom::Field,       page1::kSurname,     OrdZuFrom::Field, page1::kSurname},
+    {8,  OrdZuFrom::Field,       page1::kFirstName,   OrdZuFrom::Field, page1::kFirstName},
+    {9,  OrdZuFrom::Field,       page1::kBirth,       OrdZuFrom::Field, page1::kBirth},
+    {10, OrdZuFrom::Field,       page1::kPesel,       OrdZuFrom::Field, page1::kPesel},
+};
+
+// The exported functions the host's form buttons run.
+inline constexpr std::string_view kUpdateEntry = "AKTUALIZUJPIT11V24";
+inline constexpr std::string_view kEDeclarationEntry = "URUCHOMPIT11V24ED";
+inline constexpr std::string_view kPrintEntry = "DRUKUJFORMULARZPIT11V24";
+
+}  // namespace taxslip::v24
