@@ -5,6 +5,8 @@
 // command line, in the script or at the terminal); before anything is written
 // the command checks that the path can take a file, so that a bad path stops
 // the run with the environment's exit status rather than half-way through.
+// The file itself is then written whole or not at all
+// (host/runtime/output_file.h).
 #pragma once
 
 #include <stdexcept>
@@ -14,9 +16,14 @@
 
 namespace taxslip::app {
 
-// Ok when `path` names a file that can be written: not empty, not a
-// directory, in a directory that exists and is writable, and not an existing
-// file that cannot be written. Otherwise Io, with a message naming the path.
+// Ok when `path` names a file that can be written: not empty, a regular file
+// or a new name (not a directory, a symbolic link, a FIFO or a device), in a
+// directory that exists and is writable, not an existing file that cannot be
+// written, and not one of the files the program itself works on: a table of
+// the current host's office or a companion file of one (its journal, its
+// write-ahead log), the office's diagnostic log, the page templates or the
+// program, also when reached through linked directories. Otherwise Io, with a
+// message naming the path.
 host::Status checkOutputPath(const std::string& path);
 
 // A chosen output path that cannot be written, thrown from inside the user's

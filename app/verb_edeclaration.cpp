@@ -29,21 +29,27 @@ struct EDeclarationArguments {
   bool check = false;
 };
 
-// Prints what each e-declaration window showed; kExitFailed when none was
-// written (the library has told the user why).
+// Prints what each e-declaration window showed; kExitEnvironment when a file
+// could not be written (no space, ...), else kExitFailed when none was written
+// (the library has told the user why).
 int showWindows() {
   const auto& windows = host::current().service<host::EDeklaracjaOkna>().okna;
   bool written = false;
+  bool writeFailed = false;
   for (const host::EDeklaracjaOkno& window : windows) {
     std::cout << "E-declaration " << host::quoted(window.nazwa) << "\n";
     for (const std::string& line : window.tekst) std::cout << "  " << line << "\n";
     if (window.plik) {
       std::cout << "Written into " << *window.plik << "\n";
       written = true;
+    } else if (!window.bladZapisu.empty()) {
+      std::cout << "Not written: " << window.bladZapisu << "\n";
+      writeFailed = true;
     } else {
       std::cout << "Not written: the file choice was cancelled\n";
     }
   }
+  if (writeFailed) return kExitEnvironment;
   return written ? kExitOk : kExitFailed;
 }
 

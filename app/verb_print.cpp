@@ -13,6 +13,7 @@
 #include "app/form_session.h"
 #include "app/terminal_driver.h"
 #include "app/verbs.h"
+#include "host/print/printer.h"
 #include "host/ui/script.h"
 
 namespace taxslip::app {
@@ -51,6 +52,9 @@ int print(const AppOptions& options, PrintArguments& a) {
   // Told once the printer's file is complete, and only when nothing failed.
   auto summary = std::make_shared<std::string>();
   play.whileOpen = [&a, &options, summary](const Employee& opened) {
+    // The printer's file could not be written (no space, ...): the user has
+    // been told why.
+    if (!host::current().service<host::print::PrinterState>().fileFailure()) return kExitEnvironment;
     const std::vector<Employee> printed = a.who.many() ? chosenEmployees() : std::vector<Employee>{opened};
     for (const Employee& e : printed) *summary += "Printed the form PIT-11 of " + e.name + " (record " + std::to_string(e.record) + ")\n";
     if (!options.printer.empty()) *summary += "Printed " + formsText(printed.size()) + " into " + options.printer + "\n";

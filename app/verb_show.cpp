@@ -45,15 +45,16 @@ int pagePicture(const std::string& page, const std::string& file) {
 }
 
 int showForm(const AppOptions& options, const ShowArguments& arguments) {
-  if (!arguments.png.empty()) {
-    const host::Status writable = checkOutputPath(arguments.png[1]);
-    if (!writable) {
-      std::cerr << "taxslip: " << writable.message() << "\n";
-      return kExitEnvironment;
-    }
-  }
   FormPlay play;
   play.employee = arguments.employee;
+  // Checked in the session, which knows the office's files.
+  play.beforeOpen = [&arguments] {
+    if (arguments.png.empty()) return kExitOk;
+    const host::Status writable = checkOutputPath(arguments.png[1]);
+    if (writable) return kExitOk;
+    std::cerr << "taxslip: " << writable.message() << "\n";
+    return kExitEnvironment;
+  };
   play.whileOpen = [&arguments](const Employee& opened) {
     std::cout << "PIT-11 of " << opened.name << " (record " << opened.record << ")\n" << boxTable(openFormBoxes());
     return arguments.png.empty() ? kExitOk : pagePicture(arguments.png[0], arguments.png[1]);

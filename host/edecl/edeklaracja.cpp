@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 #include "host/form/form_access.h"
 #include "host/runtime/error.h"
+#include "host/runtime/output_file.h"
 #include "host/runtime/text.h"
 #include "host/util/messages.h"
 #include "host/util/rounding.h"
@@ -326,11 +326,11 @@ Value EDeklaracja::Aktywuj() {
   }
   okno.plik = host.ui().chooseOutputFile(nazwaPliku(okno.nazwa));
   if (okno.plik) {
-    std::ofstream out(*okno.plik, std::ios::binary | std::ios::trunc);
-    out << okno.xml;
-    out.close();
-    if (!out) {
-      NIEPOWODZENIE("Nie można zapisać e-deklaracji do pliku " + *okno.plik);
+    // Written whole or not at all: a failed write leaves the previous file.
+    const Status written = writeOutputFile(*okno.plik, okno.xml);
+    if (!written) {
+      NIEPOWODZENIE("Nie można zapisać e-deklaracji do pliku " + *okno.plik + " (" + written.message() + ")");
+      okno.bladZapisu = written.message();
       okno.plik.reset();
     }
   }

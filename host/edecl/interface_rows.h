@@ -57,7 +57,8 @@ struct EDeklaracjaOkno {
   std::vector<EDeklaracjaWiersz> wiersze;
   std::vector<std::string> tekst;
   std::string xml;             // the document written
-  std::optional<std::string> plik;  // the file written, nothing when cancelled
+  std::optional<std::string> plik;  // the file written, nothing when cancelled or failed
+  std::string bladZapisu;           // why the file could not be written ("" otherwise)
 };
 
 class EDeklaracjaOkna : public Service {

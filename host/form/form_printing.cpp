@@ -75,10 +75,9 @@ Status zapiszObrazStrony(const Value& page, const std::string& path, int widthPi
   cairo_scale(cr, scale, scale);
   p->draw(cr);
   cairo_destroy(cr);
-  const cairo_status_t written = cairo_surface_write_to_png(surface, path.c_str());
+  Status written = writeSurfacePng(surface, path);
   cairo_surface_destroy(surface);
-  if (written != CAIRO_STATUS_SUCCESS) return Status(StatusCode::Io, "cannot write the picture " + path);
-  return Status::ok();
+  return written;
 }
 
 Status zapiszObrazStronyFormularza(int n, const std::string& path, int widthPixels) {

@@ -32,6 +32,7 @@ Status PrinterState::endKeptChoice() {
 }
 
 void PrinterState::tellFailure(const Status& status) {
+  if (status.code() == StatusCode::Io || status.code() == StatusCode::Refused) fileFailure_ = status;
   host_.ui().message(MessageKind::Failure, "Wydruk nie powiódł się: " + status.message());
 }
 

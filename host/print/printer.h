@@ -59,6 +59,10 @@ class PrinterState : public Service {
 
   // Tells the user of a failed print (a failure message).
   void tellFailure(const Status& status);
+  // The latest failure of making or writing a printer's file (a full disk,
+  // ...), for the host to tell it apart from a page that could not be drawn;
+  // ok when there was none.
+  const Status& fileFailure() const { return fileFailure_; }
 
  private:
   Host& host_;
@@ -66,6 +70,7 @@ class PrinterState : public Service {
   std::weak_ptr<PdfOutput> active_;
   std::optional<std::string> proposedName_;
   int orientation_ = 1;
+  Status fileFailure_;
 };
 
 // Whether a printer chosen with WYBORDRUKARKI is in force (a print job will

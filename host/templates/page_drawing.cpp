@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "host/runtime/output_file.h"
 #include "host/runtime/text.h"
 #include "host/templates/internal/text_drawing.h"
 
@@ -224,12 +225,25 @@ Status writePagePng(const std::string& path, const PageTemplate& page, const std
   drawPage(cr, page, views);
   const cairo_status_t drawn = cairo_status(cr);
   cairo_destroy(cr);
-  const cairo_status_t written =
-      drawn == CAIRO_STATUS_SUCCESS ? cairo_surface_write_to_png(surface, path.c_str()) : drawn;
+  Status written = drawn == CAIRO_STATUS_SUCCESS
+                       ? writeSurfacePng(surface, path)
+                       : Status(StatusCode::Io, "cannot write " + path + ": " + cairo_status_to_string(drawn));
   cairo_surface_destroy(surface);
-  if (written != CAIRO_STATUS_SUCCESS)
-    return Status(StatusCode::Io, "cannot write " + path + ": " + cairo_status_to_string(written));
-  return Status::ok();
+  return written;
+}
+
+Status writeSurfacePng(cairo_surface_t* surface, const std::string& path) {
+  auto file = OutputFile::create(path);
+  if (!file) return file.status();
+  const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
+    const Status written = static_cast<OutputFile*>(closure)->write(std::string_view(reinterpret_cast<const char*>(data), length));
+    return written ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  };
+  const cairo_status_t encoded = cairo_surface_write_to_png_stream(surface, write, file.value().get());
+  // A failed write names its own cause; an encoding failure is cairo's.
+  if (Status written = file.value()->write(""); !written) return written;
+  if (encoded != CAIRO_STATUS_SUCCESS) return Status(StatusCode::Io, "cannot write " + path + ": " + cairo_status_to_string(encoded));
+  return file.value()->commit();
 }
 
 void releaseDrawingCaches() {

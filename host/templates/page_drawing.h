@@ -64,6 +64,10 @@ void drawPage(cairo_t* cr, const PageTemplate& page, const std::vector<std::stri
 Status writePagePng(const std::string& path, const PageTemplate& page, const std::vector<FieldView>& views,
                     int widthPixels = 800);
 
+// Writes the image surface `surface` as a PNG file into `path`, whole or not
+// at all (host/runtime/output_file.h); the failure names the file and why.
+Status writeSurfacePng(cairo_surface_t* surface, const std::string& path);
+
 // Height in pixels of the screen picture of a page `widthPixels` wide.
 int pictureHeight(int widthPixels);
 

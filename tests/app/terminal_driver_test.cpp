@@ -151,6 +151,7 @@ TEST(TerminalUiDriver, ProgressBarOnlyOnceARunTakesLong) {
 }
 
 TEST(OutputPath, WhatCanTakeAFile) {
+  host::HostScope scope;
   const std::string dir = std::filesystem::temp_directory_path().string();
   struct Case {
     std::string path;

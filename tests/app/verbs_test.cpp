@@ -15,7 +15,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "tests/app/command.h"
+#include "tests/small_disk.h"
 
 namespace taxslip::test {
 namespace {
@@ -221,6 +224,97 @@ TEST_F(VerbTest, EDeclarationOfOneEmployee) {
                                             "", "E-deklaracja dla tego formularza będzie dostępna wkrótce"));
   EXPECT_TRUE(v27.out.empty()) << v27.out;
   EXPECT_FALSE(std::filesystem::exists(path("v27.xml")));
+}
+
+// An output is never one of the office's own files, however it is reached,
+// nor a link or a FIFO: refused before anything is written, and the office
+// stays usable.
+TEST_F(VerbTest, OutputsNeverOverwriteTheOfficeOrFollowLinks) {
+  dir_.write("victim.txt", "keep me\n");
+  std::filesystem::create_symlink("victim.txt", path("link.xml"));
+  std::filesystem::create_directory_symlink("office/ALFA/2020", path("linked"));
+  ASSERT_EQ(::mkfifo(path("fifo.xml").c_str(), 0600), 0);
+  struct Case {
+    const char* what;
+    int year;
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {"declaration over the employee table", 2020, {"--output", "office/ALFA/2020/pracow.sqlite", "edeclaration", "2"},
+       "taxslip: cannot write office/ALFA/2020/pracow.sqlite: it is a file of the office ($OFFICE/ALFA/2020/pracow.sqlite)"},
+      {"printer over the payroll table", 2021, {"--printer", "office/ALFA/2021/place.sqlite", "print", "2"},
+       "taxslip: cannot write office/ALFA/2021/place.sqlite: it is a file of the office ($OFFICE/ALFA/2021/place.sqlite)"},
+      {"picture over a table's log", 2020, {"show", "2", "--png", "1", "office/ALFA/2020/pracow.sqlite-wal"},
+       "taxslip: cannot write office/ALFA/2020/pracow.sqlite-wal: it is a file of the office "
+       "($OFFICE/ALFA/2020/pracow.sqlite-wal)"},
+      {"a table through a linked directory", 2020, {"--output", "linked/PRACOW.SQLITE", "edeclaration", "2"},
+       "taxslip: cannot write linked/PRACOW.SQLITE: it is a file of the office ($OFFICE/ALFA/2020/PRACOW.SQLITE)"},
+      {"the diagnostic log", 2020, {"--output", "office/ALFA/2020/diagnostyka.log", "edeclaration", "2"},
+       "taxslip: cannot write office/ALFA/2020/diagnostyka.log: it is a file of the office "
+       "($OFFICE/ALFA/2020/diagnostyka.log)"},
+      {"a symbolic link", 2020, {"--output", "link.xml", "edeclaration", "2"},
+       "taxslip: cannot write link.xml: it is a symbolic link"},
+      {"a FIFO", 2020, {"--output", "fifo.xml", "edeclaration", "2"},
+       "taxslip: cannot write fifo.xml: it is a FIFO, not a regular file"},
+  };
+  const std::string office = std::filesystem::canonical(dir_ / "office").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CommandResult r = taxslip(c.year, c.args);
+    EXPECT_EQ(r.exitCode, kEnvironment) << r.err;
+    EXPECT_THAT(linesOf(r.err, office, "$OFFICE"), ElementsAre(c.err));
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+  std::ifstream victim(path("victim.txt"));
+  std::string kept;
+  std::getline(victim, kept);
+  EXPECT_EQ(kept, "keep me");
+  for (int year : {2020, 2021}) EXPECT_EQ(taxslip(year, {"list"}).exitCode, kOk);
+}
+
+// A full disk keeps the previous output whole and says so, for each kind of
+// output.
+TEST_F(VerbTest, AFullDiskKeepsThePreviousOutput) {
+  taxslip_test::SmallDisk disk(64 * 1024);
+  if (!disk.mounted()) GTEST_SKIP() << "a small disk needs root to mount";
+  const std::string previous = "the previous output\n";
+  for (const char* name : {"d.xml", "p.pdf", "page.png"}) std::ofstream(disk.path() + "/" + name) << previous;
+  {
+    // The rest of the disk taken.
+    std::ofstream filler(disk.path() + "/filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    for (int i = 0; i < 64 && filler; ++i) filler << block << std::flush;
+  }
+  struct Case {
+    const char* file;
+    int year;
+    std::vector<std::string> args;
+    std::vector<std::string> out;
+  };
+  const std::string d = disk.path() + "/d.xml", p = disk.path() + "/p.pdf", png = disk.path() + "/page.png";
+  const std::vector<Case> cases = {
+      {"d.xml", 2020, {"--output", d, "edeclaration", "2"}, {"Not written: cannot write " + d + ": no space left on the device"}},
+      {"p.pdf", 2021, {"--printer", p, "print", "2"}, {}},
+      {"page.png", 2020, {"show", "2", "--png", "1", png}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const CommandResult r = taxslip(c.year, c.args);
+    EXPECT_EQ(r.exitCode, kEnvironment) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("cannot write " + disk.path() + "/" + c.file + ": no space left on the device"));
+    if (!c.out.empty()) {
+      EXPECT_EQ(linesOf(r.out).back(), c.out.back());
+    }
+    std::ifstream kept(disk.path() + "/" + c.file);
+    std::string line;
+    std::getline(kept, line);
+    EXPECT_EQ(line + "\n", previous);
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(disk.path())) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_THAT(names, ElementsAre("d.xml", "filler", "p.pdf", "page.png"));
 }
 
 TEST_F(VerbTest, ChecksTellWhichVerbsAnEditionHas) {

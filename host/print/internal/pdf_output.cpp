@@ -1,36 +1,29 @@
 // File: host/print/internal/pdf_output.cpp
 //
-// The PDF printer on a cairo PDF surface writing through our own file handle.
+// The PDF printer on a cairo PDF surface writing into an OutputFile.
 #include "host/print/internal/pdf_output.h"
 
 #include <cairo-pdf.h>
 
-#include <cerrno>
-#include <cstring>
 #include <utility>
 
 namespace host::print {
 
 Result<std::shared_ptr<PdfOutput>> PdfOutput::open(const std::string& path, const std::string& title) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    return Status(StatusCode::Io, "cannot create the print file \"" + path + "\": " + std::strerror(errno));
-  }
-  return std::shared_ptr<PdfOutput>(new PdfOutput(path, file, title));
+  auto file = OutputFile::create(path);
+  if (!file) return file.status();
+  return std::shared_ptr<PdfOutput>(new PdfOutput(path, std::move(file.value()), title));
 }
 
-PdfOutput::PdfOutput(std::string path, std::FILE* file, std::string title)
-    : path_(std::move(path)), file_(file), title_(std::move(title)) {}
+PdfOutput::PdfOutput(std::string path, std::unique_ptr<OutputFile> file, std::string title)
+    : path_(std::move(path)), file_(std::move(file)), title_(std::move(title)) {}
 
 PdfOutput::~PdfOutput() { (void)finish(); }
 
 cairo_status_t PdfOutput::write(void* closure, const unsigned char* data, unsigned int length) {
   auto* self = static_cast<PdfOutput*>(closure);
-  if (std::fwrite(data, 1, length, self->file_) != length) {
-    self->writeFailed_ = true;
-    return CAIRO_STATUS_WRITE_ERROR;
-  }
-  return CAIRO_STATUS_SUCCESS;
+  const Status written = self->file_->write(std::string_view(reinterpret_cast<const char*>(data), length));
+  return written ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
 cairo_t* PdfOutput::beginPage(double width, double height, const void* owner) {
@@ -81,14 +74,24 @@ Status PdfOutput::finish() {
     cairo_surface_destroy(surface_);
     surface_ = nullptr;
   }
-  if (writeFailed_ && failure.empty()) failure = "write error";
-  if (!drawingFailure_.empty() && failure.empty()) failure = "a page could not be drawn: " + drawingFailure_;
-  if (std::fclose(file_) != 0 && failure.empty()) failure = std::strerror(errno);
-  file_ = nullptr;
-  // Nothing was printed: leave no empty file behind.
-  if (pages_ == 0) std::remove(path_.c_str());
-  if (!failure.empty()) {
-    finishStatus_ = Status(StatusCode::Io, "cannot write the print file \"" + path_ + "\": " + failure);
+  // Nothing was printed: no file is made.
+  if (pages_ == 0) {
+    file_->discard();
+    return finishStatus_;
+  }
+  // A failed write names its own cause (no space, ...) and keeps the previous
+  // file; a page drawn only in part spoils just that page: the file is kept
+  // and the failure told.
+  Status written = file_->write("");
+  if (written && failure.empty()) written = file_->commit();
+  if (!written) {
+    finishStatus_ = written;
+  } else if (!failure.empty()) {
+    file_->discard();
+    finishStatus_ = Status(StatusCode::Invalid, "cannot write the print file \"" + path_ + "\": " + failure);
+  } else if (!drawingFailure_.empty()) {
+    finishStatus_ =
+        Status(StatusCode::Invalid, "cannot write the print file \"" + path_ + "\": a page could not be drawn: " + drawingFailure_);
   }
   return finishStatus_;
 }

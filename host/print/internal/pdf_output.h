@@ -1,11 +1,11 @@
 // File: host/print/internal/pdf_output.h
 //
 // `PdfOutput`, one printer of this host: an open PDF file that takes pages one
-// after another, whatever job draws them. The file is opened (created or
-// truncated) when the printer is chosen, so that an unwritable choice is told
-// at once; the PDF itself starts with the first page, and an output that never
-// got a page removes its empty file when it is finished, so a print that
-// produced nothing leaves no file behind.
+// after another, whatever job draws them. The file's temporary file is made
+// when the printer is chosen, so that an unwritable choice is told at once;
+// the PDF itself starts with the first page. Only a complete PDF replaces the
+// file (host/runtime/output_file.h): a print that failed or produced nothing
+// leaves the previous file as it was and no new one.
 //
 // Page units are tenths of a millimetre. A page's cairo context works in them
 // with the origin at the top left and y growing downward (cairo's own
@@ -14,10 +14,10 @@
 
 #include <cairo.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "host/runtime/output_file.h"
 #include "host/runtime/status.h"
 
 namespace host::print {
@@ -60,11 +60,11 @@ class PdfOutput {
   Status finish();
 
  private:
-  PdfOutput(std::string path, std::FILE* file, std::string title);
+  PdfOutput(std::string path, std::unique_ptr<OutputFile> file, std::string title);
   static cairo_status_t write(void* closure, const unsigned char* data, unsigned int length);
 
   std::string path_;
-  std::FILE* file_;
+  std::unique_ptr<OutputFile> file_;
   std::string title_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
@@ -73,7 +73,6 @@ class PdfOutput {
   double width_ = 0;
   double height_ = 0;
   int pages_ = 0;
-  bool writeFailed_ = false;
   std::string drawingFailure_;
   bool finished_ = false;
   Status finishStatus_;
