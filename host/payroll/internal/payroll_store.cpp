@@ -5,7 +5,6 @@
 #include "host/payroll/internal/payroll_store.h"
 
 #include <sqlite3.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,22 +116,48 @@ class StaffReader {
 
   // The employee object of the first record with this ID; nullptr when none.
   std::shared_ptr<PRACOWNIK> lookup(double id) {
-    static const size_t kindWidth = static_cast<size_t>(fieldWidth("PRACOW", "TYP_UMOWY"));
     // Reset on every path: a statement left stepping would hold its read
     // open, pinning an old state and keeping the log from being reset.
-    struct Reset {
-      sqlite3_stmt* s;
-      ~Reset() { sqlite3_reset(s); }
-    } reset{byId_};
+    Reset reset{byId_};
     sqlite3_bind_double(byId_, 1, id);
     const int rc = sqlite3_step(byId_);
     if (rc == SQLITE_DONE) return nullptr;
     if (rc != SQLITE_ROW) fail();
-    return std::make_shared<PRACOWNIK>(id, padRight(columnText(byId_, 2), kindWidth), sqlite3_column_int64(byId_, 3) != 0);
+    return employeeOf(byId_);
+  }
+
+  // Adds the employee of every ID not in `employees` yet, from its first
+  // record, in one read of the table.
+  void readAll(std::unordered_map<double, std::shared_ptr<PRACOWNIK>>& employees) {
+    if (!all_) {
+      const std::string sql = selectOf("PRACOW", kEmployeeFields) + " ORDER BY recno";
+      if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &all_, nullptr) != SQLITE_OK) fail();
+    }
+    Reset reset{all_};
+    int rc;
+    while ((rc = sqlite3_step(all_)) == SQLITE_ROW) {
+      const double id = sqlite3_column_double(all_, 1);
+      if (!employees.contains(id)) employees.emplace(id, employeeOf(all_));
+    }
+    if (rc != SQLITE_DONE) fail();
   }
 
  private:
+  struct Reset {
+    sqlite3_stmt* s;
+    ~Reset() { sqlite3_reset(s); }
+  };
+
+  // The employee of the row a statement stands on (recno, ID, TYP_UMOWY, WSPOLPRAC).
+  static std::shared_ptr<PRACOWNIK> employeeOf(sqlite3_stmt* s) {
+    static const size_t kindWidth = static_cast<size_t>(fieldWidth("PRACOW", "TYP_UMOWY"));
+    return std::make_shared<PRACOWNIK>(sqlite3_column_double(s, 1), padRight(columnText(s, 2), kindWidth),
+                                       sqlite3_column_int64(s, 3) != 0);
+  }
+
   void close() {
+    sqlite3_finalize(all_);
+    all_ = nullptr;
     sqlite3_finalize(byId_);
     byId_ = nullptr;
     sqlite3_close(db_);
@@ -148,11 +173,21 @@ class StaffReader {
   ino_t inode_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* byId_ = nullptr;
+  sqlite3_stmt* all_ = nullptr;
 };
 
 std::shared_ptr<PRACOWNIK> StaffIndex::find(double id) const {
+  // After this many lookups in one state of the table, the rest are read at once.
+  constexpr size_t kLookupsBeforeReadingAll = 64;
   if (auto it = employees.find(id); it != employees.end()) return it->second;
-  std::shared_ptr<PRACOWNIK> found = reader ? reader->lookup(id) : nullptr;
+  if (complete || !reader) return nullptr;
+  if (++lookups > kLookupsBeforeReadingAll) {
+    reader->readAll(employees);
+    complete = true;
+    auto it = employees.find(id);
+    return it == employees.end() ? nullptr : it->second;
+  }
+  std::shared_ptr<PRACOWNIK> found = reader->lookup(id);
   employees.emplace(id, found);
   return found;
 }
@@ -233,10 +268,11 @@ bool belongsTo(std::string_view name, const std::string& file) {
 
 PayrollStore& payrollStore() { return current().service<PayrollStore>(); }
 
-PayrollStore::PayrollStore(Host&) : notify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+PayrollStore::PayrollStore(Host&) {}
 
 PayrollStore::~PayrollStore() {
-  if (notify_ >= 0) ::close(notify_);
+  for (auto& [key, e] : entries_)
+    if (e.watch >= 0) DirectoryWatches::process().unwatch(e.watch, e);
 }
 
 PayrollStore::FileState PayrollStore::stateOf(const std::string& file) {
@@ -250,35 +286,16 @@ PayrollStore::FileState PayrollStore::stateOf(const std::string& file) {
   return s;
 }
 
-void PayrollStore::takeNotifications() {
-  if (notify_ < 0 || byWatch_.empty()) return;
-  alignas(inotify_event) char buffer[8192];
-  for (;;) {
-    const ssize_t n = ::read(notify_, buffer, sizeof buffer);
-    if (n <= 0) return;  // nothing pending (EAGAIN)
-    for (ssize_t at = 0; at < n;) {
-      const auto* ev = reinterpret_cast<const inotify_event*>(buffer + at);
-      at += static_cast<ssize_t>(sizeof(inotify_event) + ev->len);
-      if (ev->mask & IN_Q_OVERFLOW) {
-        for (auto& [wd, e] : byWatch_) e->place.stale = e->staff.stale = true;
-        continue;
-      }
-      auto it = byWatch_.find(ev->wd);
-      if (it == byWatch_.end()) continue;
-      Entry& e = *it->second;
-      if (ev->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) {
-        // The directory itself went away: no notification any more.
-        e.place.stale = e.staff.stale = true;
-        if (!(ev->mask & IN_IGNORED)) inotify_rm_watch(notify_, ev->wd);
-        e.watch = -1;
-        byWatch_.erase(it);
-        continue;
-      }
-      const std::string_view name = ev->len ? std::string_view(ev->name) : std::string_view();
-      if (belongsTo(name, e.place.file)) e.place.stale = true;
-      if (belongsTo(name, e.staff.file)) e.staff.stale = true;
-    }
-  }
+void PayrollStore::Entry::fileChanged(std::string_view name) {
+  if (belongsTo(name, place.file)) place.stale = true;
+  if (belongsTo(name, staff.file)) staff.stale = true;
+}
+
+void PayrollStore::Entry::changesMissed() { place.stale = staff.stale = true; }
+
+void PayrollStore::Entry::watchEnded() {
+  place.stale = staff.stale = true;
+  watch = -1;
 }
 
 PayrollStore::Entry& PayrollStore::entryFor(int year) {
@@ -310,18 +327,10 @@ PayrollStore::Entry& PayrollStore::entryFor(int year) {
 }
 
 void PayrollStore::refresh(Entry& e) {
-  if (e.watch < 0 && notify_ >= 0) {
+  if (e.watch < 0) {
     // Watch before reading, so that a change made while reading is noticed.
-    const std::string dir = e.place.file.substr(0, e.place.file.rfind('/'));
-    e.watch = inotify_add_watch(notify_, dir.c_str(),
-                                // Content changes only: opening a table (by any reader) touches
-                                // its log's attributes, which is no change.
-                                IN_MODIFY | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
-                                    IN_MOVE_SELF | IN_ONLYDIR);
-    if (e.watch >= 0) {
-      byWatch_[e.watch] = &e;
-      e.place.stale = e.staff.stale = true;
-    }
+    e.watch = DirectoryWatches::process().watch(e.place.file.substr(0, e.place.file.rfind('/')), e);
+    if (e.watch >= 0) e.place.stale = e.staff.stale = true;
   }
   for (Table* t : {&e.place, &e.staff}) {
     if (e.watch >= 0 || t->stale) continue;
@@ -374,7 +383,7 @@ void PayrollStore::keepStaffReader(Entry& e) {
 }
 
 std::optional<YearPayroll> PayrollStore::payroll(int year) {
-  takeNotifications();
+  DirectoryWatches::process().poll();
   Entry& e = entryFor(year);
   if (!e.inside) return std::nullopt;
   refresh(e);

@@ -8,12 +8,15 @@
 // SQL index on ID, so each lookup is logarithmic) and kept until the table
 // changes. The library's own saves into PRACOW (one stored form per
 // employee in a fill over many) so cost one lookup each, never a reading of
-// every employee record.
+// every employee record. Only when many employees are looked up in one state
+// of the table (a walk over the pays with no save between) are the rest read
+// in one pass, one read of the file instead of one per employee.
 //
 // Changes are noticed through the kernel's file-change notification on the
 // year directory (a write into a table file or its write-ahead log, a table
-// file made, removed or renamed, by this process or another one), checked at
-// each query; a table is read again at the first query after its change,
+// file made, removed or renamed, by this process or another one; the
+// process's one notification instance, directory_watch.h), checked at each
+// query; a table is read again at the first query after its change,
 // and the other table of the directory is kept. Where no notification can be
 // set up (a directory that does not exist yet, no notification available),
 // each query compares the files' identity, size and modification time, and
@@ -33,6 +36,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/payroll/internal/directory_watch.h"
 #include "host/payroll/placa.h"
 #include "host/vars/host.h"
 
@@ -53,6 +57,9 @@ struct StaffIndex {
   std::shared_ptr<StaffReader> reader;
   // The employees looked up so far (nullptr: the ID has no employee record).
   mutable std::unordered_map<double, std::shared_ptr<PRACOWNIK>> employees;
+  // Lookups made one by one; every employee read (`employees` is complete).
+  mutable size_t lookups = 0;
+  mutable bool complete = false;
 
   // The employee object of the first employee record (in record order) with
   // this ID; nullptr when there is none. A table that cannot be read raises
@@ -95,7 +102,11 @@ class PayrollStore : public Service {
     FileState state, logState;  // when read (used without a notification)
     bool stale = true;
   };
-  struct Entry {
+  struct Entry final : DirectoryListener {
+    void fileChanged(std::string_view name) override;
+    void changesMissed() override;
+    void watchEnded() override;
+
     bool inside = false;  // the directory lies within the host's directories
     std::string directory;
     int watch = -1;       // notification watch on the directory; -1: none
@@ -108,7 +119,6 @@ class PayrollStore : public Service {
   };
 
   Entry& entryFor(int year);
-  void takeNotifications();
   void refresh(Entry& e);
   static FileState stateOf(const std::string& file);
   // Notes that `e` holds an open employee-table connection; only the few
@@ -116,9 +126,7 @@ class PayrollStore : public Service {
   // businesses and years hold no more than a few files open.
   void keepStaffReader(Entry& e);
 
-  int notify_ = -1;
   std::unordered_map<std::string, Entry> entries_;
-  std::unordered_map<int, Entry*> byWatch_;
   // The directory variables of the last query and its entries by year, so
   // that a run of queries does not build paths again.
   std::string lastContext_[4];

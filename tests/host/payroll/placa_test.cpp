@@ -206,6 +206,62 @@ TEST_F(PayrollTest, APaysEmployeeFollowsTheEmployeeTable) {
   EXPECT_EQ(employee()->cTypUmowy, " ");
 }
 
+// A walk over many employees' pays reads the employee table in one pass
+// after the first lookups: each pay still gets the first record of its ID,
+// an ID without a record gets blank values, and a change is still seen.
+TEST_F(PayrollTest, AWalkOverManyEmployeesAnswersAsLookupsOneByOne) {
+  constexpr int kStaff = 150;
+  std::vector<Fields> staff;
+  std::vector<Pay> pays;
+  for (int id = 1; id <= kStaff; ++id) {
+    staff.push_back({{"ID", id}, {"TYP_UMOWY", id % 3 ? "P" : "Z"}});
+    pays.push_back({static_cast<double>(id), 2022, 3, Date(), 1});
+  }
+  staff.push_back({{"ID", 140}, {"TYP_UMOWY", "D"}});  // a second record of 140 is never answered
+  pays.push_back({kStaff + 1, 2022, 3, Date(), 1});     // no employee record
+  write("ALFA", 2022, "PRACOW", staff);
+  writePays("ALFA", 2022, pays);
+  const auto kinds = [] {
+    std::string out;
+    for (int id = 1; id <= kStaff + 1; ++id) {
+      const auto records = PLACA::dlaPracownika(id, 3, 2022, "PIT11");
+      out += records.size() == 1 ? records[0]->pracownik->cTypUmowy : "?";
+    }
+    return out;
+  };
+  std::string expected;
+  for (int id = 1; id <= kStaff; ++id) expected += id % 3 ? "P" : "Z";
+  EXPECT_EQ(kinds(), expected + " ");
+  {
+    WorkArea& table = tables().open(yearDir("ALFA", 2022), "PRACOW");
+    table.goTo(kStaff);
+    ASSERT_TRUE(table.put("TYP_UMOWY", "D").isOk());
+    tables().close(table);
+  }
+  expected.back() = 'D';
+  EXPECT_EQ(kinds(), expected + " ");
+}
+
+// Two hosts of one process watching one office each see every change, also
+// after the other has ended.
+TEST_F(PayrollTest, HostsOfOneProcessEachSeeChanges) {
+  writePays("ALFA", 2022, {{1, 2022, 1, Date(), 10}});
+  EXPECT_EQ(incomes(PLACA::dlaPracownika(1, 1, 2022, "PIT11")), std::vector<double>{10});
+  {
+    HostScope other;
+    other->KatalogBiura = scope_->KatalogBiura;
+    other->KatalogKorzenia = scope_->KatalogKorzenia;
+    other->KatalogDanych = scope_->KatalogDanych;
+    other->RokKsiegowy = 2022;
+    EXPECT_EQ(incomes(PLACA::dlaPracownika(1, 1, 2022, "PIT11")), std::vector<double>{10});
+    writePays("ALFA", 2022, {{1, 2022, 1, Date(), 20}});
+    EXPECT_EQ(incomes(PLACA::dlaPracownika(1, 1, 2022, "PIT11")), std::vector<double>{20});
+  }
+  EXPECT_EQ(incomes(PLACA::dlaPracownika(1, 1, 2022, "PIT11")), std::vector<double>{20});
+  writePays("ALFA", 2022, {{1, 2022, 1, Date(), 30}});
+  EXPECT_EQ(incomes(PLACA::dlaPracownika(1, 1, 2022, "PIT11")), std::vector<double>{30});
+}
+
 TEST_F(PayrollTest, ACallLeavesTheCallersWorkAreaAsItWas) {
   writeEmployees("ALFA", 2022, {{1, "Zyta", "A", "", ""}, {2, "Adam", "B", "", ""}, {3, "Maj", "C", "", ""}});
   writePays("ALFA", 2022, {{2, 2022, 1, Date(), 10}});
