@@ -123,7 +123,10 @@ WorkArea& Tables::open(std::string_view directory, std::string_view name) {
   }
   a.conn_ = std::move(conn.value());
   std::string sql = "SELECT ";
-  for (size_t i = 0; i < declared->fields.size(); ++i) sql += (i ? ", " : "") + sqlName(declared->fields[i].name);
+  // Memos are read on their own when asked for (WorkArea::readMemo).
+  for (size_t i = 0; i < declared->fields.size(); ++i)
+    sql += (i ? ", " : "") +
+           (declared->fields[i].type == FieldType::Memo ? std::string("NULL") : sqlName(declared->fields[i].name));
   a.selectRowSql_ = sql + " FROM " + sqlName(declared->name) + " WHERE recno = ?1";
   a.goTop();
   return a;

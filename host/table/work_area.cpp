@@ -268,10 +268,28 @@ void WorkArea::loadRow() {
         row_.emplace_back(d ? *d : Date());
         break;
       }
+      case FieldType::Memo: row_.emplace_back(); break;  // read when asked for (readMemo)
       default: row_.emplace_back(columnText(s, col)); break;
     }
   }
   rowLoaded_ = true;
+}
+
+// A memo is read on its own, whenever it is asked for: a record's other
+// fields are read without copying its memos (a stored form is many times the
+// rest of its record), and a memo read after a write reads only the memo.
+// A record that went away since the move has an empty memo.
+std::string WorkArea::readMemo(int index) {
+  const FieldSpec& f = spec_->fields[static_cast<size_t>(index)];
+  sqlite3_stmt* s = conn_->statement("SELECT " + sqlName(f.name) + " FROM " + sqlName(spec_->name) + " WHERE recno = ?1");
+  if (!s) throw RuntimeError("table " + name_ + ": " + conn_->lastError());
+  StatementReset reset(s);
+  sqlite3_bind_int64(s, 1, rowKey(recno_));
+  const int rc = sqlite3_step(s);
+  if (rc == SQLITE_DONE) return std::string();
+  if (rc != SQLITE_ROW)
+    throw RuntimeError("table " + name_ + ": record " + std::to_string(recno_) + " cannot be read: " + conn_->lastError());
+  return columnText(s, 0);
 }
 
 Value WorkArea::emptyValue(const FieldSpec& f) const {
@@ -287,11 +305,16 @@ Value WorkArea::emptyValue(const FieldSpec& f) const {
 
 Value WorkArea::readValue(int index) {
   const FieldSpec& f = spec_->fields[static_cast<size_t>(index)];
+  if (f.type == FieldType::Memo) {
+    if (eof()) return emptyValue(f);
+    std::string bytes = readMemo(index);
+    if (owner_.faults.alterMemoRead) return owner_.faults.alterMemoRead(f.name, bytes);
+    return bytes;
+  }
   loadRow();
   if (eof()) return emptyValue(f);
   const Value& v = row_[static_cast<size_t>(index)];
   if (f.type == FieldType::Character) return padRight(v.text(), static_cast<size_t>(f.width));
-  if (f.type == FieldType::Memo && owner_.faults.alterMemoRead) return owner_.faults.alterMemoRead(f.name, v.text());
   return v;
 }
 

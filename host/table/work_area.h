@@ -137,6 +137,7 @@ class WorkArea {
   int fieldOrThrow(std::string_view fieldName) const;
   void refresh();
   void loadRow();
+  std::string readMemo(int index);
   const std::vector<long>& orderedRecords();
   void loadLayout();
   long rowKey(long record) const;
