@@ -2,23 +2,43 @@
 //
 // A collective e-declaration of 10,000 positions, each with its taxpayer,
 // address and twenty amounts, built and written by the declaration classes,
-// against the same elements written straight with libxml2 in the same run.
-// Prints the ratio of the two (the target is at most 2) and the peak memory.
+// against the same elements written straight with libxml2 in the same run;
+// then the written document read back by the signed-declaration preview,
+// against a straight libxml2 parse of the same file.
+// Prints the time ratio of writing (the target is at most 1.5) and, from a
+// counting allocator, the most heap memory each path holds at once: writing
+// above the built declaration, and reading (the targets are at most three
+// times the document's size).
+// TAXSLIP_BENCH_POSITIONS overrides the number of positions.
 #include <benchmark/benchmark.h>
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
+#include "bench/support/heap_counter.h"
 #include "host/edecl/edeklaracja.h"
+#include "host/edecl/preview.h"
+#include "host/edecl/registry.h"
 #include "host/vars/host.h"
 
 namespace {
 
 using namespace host;
 
-constexpr int kPozycje = 10000;
+int positions() {
+  static const int n = [] {
+    const char* v = std::getenv("TAXSLIP_BENCH_POSITIONS");
+    return v ? std::atoi(v) : 10000;
+  }();
+  return n;
+}
 
 // `a` followed by the number (appended, not concatenated: GCC 12 warns
 // falsely about operator+ on temporaries at -O3).
@@ -69,7 +89,7 @@ class Zbiorcza : public EDeklaracja {
     firma->cNIP = "5260001246", firma->cPelnaNazwa = "Firma & Syn";
     platnik->cRola = "Płatnik/Składający", platnik->oOsoba = firma;
     oPodmiot = platnik;
-    for (int i = 0; i < kPozycje; ++i) {
+    for (int i = 0; i < positions(); ++i) {
       auto p = DodajPozycjeZbiorcza();
       p->cKodUrzedu = "1471";
       p->oPodatnik = podatnik(i);
@@ -85,6 +105,9 @@ class Zbiorcza : public EDeklaracja {
     r->setAtribute("xmlns:etd", kEtd);
     return r;
   }
+  // The preview reads the document back into this class and shows nothing.
+  bool MoznaObejrzecFormularz() override { return true; }
+  Value ObejrzyjFormularz(const Value&, const Value&, const Value&, const Value&) override { return {}; }
 };
 
 size_t viaLibrary() {
@@ -120,7 +143,7 @@ size_t viaLibxml2() {
   add(on, e, "NIP", "5260001246");
   add(on, e, "PelnaNazwa", "Firma & Syn");
   char buf[32];
-  for (int i = 0; i < kPozycje; ++i) {
+  for (int i = 0; i < positions(); ++i) {
     xmlNodePtr inf = add(root, f, "Informacja");
     add(inf, f, "KodUrzedu", "1471");
     xmlNodePtr p2 = add(inf, f, "Podmiot2");
@@ -171,18 +194,81 @@ double seconds(F f, int runs) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / runs;
 }
 
+// The most heap memory that each path holds at once, in bytes.
+struct Memory {
+  size_t document = 0;     // the document's size
+  size_t declaration = 0;  // the built declaration (what Stworz leaves)
+  size_t writing = 0;      // ZbudujXML above the built declaration, its text included
+  size_t straightWriting = 0;
+  size_t reading = 0;      // the preview of the written file, the declaration it makes included
+  size_t straightReading = 0;
+};
+
+Memory measureMemory() {
+  Memory m;
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("taxslip-bench-edecl-" + std::to_string(::getpid()) + ".xml")).string();
+  {
+    HostScope scope;
+    auto d = std::make_shared<Zbiorcza>();
+    const size_t before = taxslip::bench::heapInUse();
+    d->Stworz();
+    m.declaration = taxslip::bench::heapInUse() - before;
+    taxslip::bench::HeapPeak writing;
+    auto xml = d->ZbudujXML();
+    m.writing = writing.peak();
+    if (!xml.isOk()) return m;
+    m.document = xml.value().size();
+    std::ofstream(file, std::ios::binary) << xml.value();
+  }
+  {
+    taxslip::bench::HeapPeak straight;
+    viaLibxml2();
+    m.straightWriting = straight.peak();
+  }
+  {
+    HostScope scope;
+    zarejestrujWzorEDeklaracji({"PIT-11Z", "25", [] { return std::make_shared<Zbiorcza>(); }, nullptr, nullptr});
+    taxslip::bench::HeapPeak reading;
+    const Status shown = ObejrzyjPodpisanaEDeklaracje(file, "1");
+    m.reading = reading.peak();
+    if (!shown) std::printf("the preview failed: %s\n", shown.message().c_str());
+    wyczyscWzoryEDeklaracji();
+  }
+  {
+    taxslip::bench::HeapPeak straight;
+    xmlFreeDoc(xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET));
+    m.straightReading = straight.peak();
+  }
+  std::filesystem::remove(file);
+  return m;
+}
+
+double mib(size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  taxslip::bench::countLibxml2Allocations();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   size_t a = viaLibrary(), b = viaLibxml2();
   double lib = seconds(viaLibrary, 5), raw = seconds(viaLibxml2, 5);
+  std::printf("documents: %zu bytes (declaration classes), %zu bytes (straight libxml2)\n", a, b);
+  std::printf("collective of %d positions: %.1f ms, straight libxml2: %.1f ms, ratio %.2f (target <= 1.5)\n",
+              positions(), lib * 1e3, raw * 1e3, lib / raw);
+  const Memory m = measureMemory();
+  const double doc = static_cast<double>(m.document ? m.document : 1);
+  std::printf("heap: built declaration %.1f MiB\n", mib(m.declaration));
+  std::printf("heap peak writing: %.1f MiB, %.2f x the document (target <= 3); straight libxml2 %.1f MiB, %.2f x\n",
+              mib(m.writing), static_cast<double>(m.writing) / doc, mib(m.straightWriting),
+              static_cast<double>(m.straightWriting) / doc);
+  std::printf("heap peak reading (preview): %.1f MiB, %.2f x the document (target <= 3); straight libxml2 parse "
+              "%.1f MiB, %.2f x\n",
+              mib(m.reading), static_cast<double>(m.reading) / doc, mib(m.straightReading),
+              static_cast<double>(m.straightReading) / doc);
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
-  std::printf("documents: %zu bytes (declaration classes), %zu bytes (straight libxml2)\n", a, b);
-  std::printf("collective of %d positions: %.1f ms, straight libxml2: %.1f ms, ratio %.2f (target <= 2)\n", kPozycje,
-              lib * 1e3, raw * 1e3, lib / raw);
-  std::printf("peak memory (max RSS of the run): %.1f MiB\n", ru.ru_maxrss / 1024.0);
+  std::printf("peak memory (max RSS of the whole run): %.1f MiB\n", ru.ru_maxrss / 1024.0);
   return 0;
 }
