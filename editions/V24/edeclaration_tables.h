@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "editions/common/edeclaration_tables.h"
+#include "editions/common/field_positions.h"
 
 namespace taxslip::v24 {
 
@@ -47,16 +48,9 @@ inline constexpr PrzestrzenNazw kNamespaces[] = {
 inline constexpr int kObligationPosition = 10;
 inline constexpr int kObligationPage = 1, kObligationField = 26;
 
-// When a group of positions is added:
-//   Always        on every declaration
-//   AnyAmount     the number of at least one of fields first..last is not 0
-//   TextOrAmount  field `first` (a description) is not empty, or the number
-//                 of field `last` (its amount) is not 0
-enum class GroupTest { Always, AnyAmount, TextOrAmount };
-struct PositionGroup {
-  GroupTest test;
-  int page, first, last;
-};
+using editions::GroupTest;
+using editions::PositionGroup;
+
 // Groups 1 to 18, referred to by number below.
 inline constexpr PositionGroup kPositionGroups[] = {
     {GroupTest::AnyAmount,    2, 1,  7},    // 1: P_28 to P_35
@@ -79,19 +73,7 @@ inline constexpr PositionGroup kPositionGroups[] = {
     {GroupTest::Always,       3, 1,  4},    // 18: P_82 to P_85
 };
 
-// One position read from a page field: the operation of its kind (a
-// Wybor reads the four cost marks from `field` on), `flag` true passes the
-// third argument true, false passes nothing; `target` false adds it with the
-// name and value alone (into the collective position open at that moment).
-struct FieldPosition {
-  int position;
-  int page, field;
-  editions::RodzajPozycji kind;
-  bool flag;
-  bool target;
-  int group;  // 1-based into kPositionGroups
-};
-
+using editions::FieldPosition;
 using namespace editions::pozycje;
 
 // In the order they are added.

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "editions/common/edition.h"
+#include "editions/common/ordzu_by_field.h"
 #include "editions/common/page_field_rules.h"
 
 namespace taxslip::v24 {
@@ -117,17 +118,10 @@ inline constexpr FieldRule kPage2Sum[] = {
     {FieldRuleKind::Sum, 53, {46, 48, 50, 52}, {}},
 };
 
-// How the ORD-ZU attachment takes the payer's and taxpayer's identification
-// from page 1: a field's text, the surname (before the last blank) or first
-// name (after it) of a field, trimmed, or "".
-enum class OrdZuFrom { Field, SurnameOf, FirstNameOf, Empty };
-struct OrdZuCopy {
-  int attachmentField;
-  OrdZuFrom naturalPerson;  // the payer kind reads as 2
-  int naturalField;
-  OrdZuFrom otherPayer;     // any other payer kind, an empty one too
-  int otherField;
-};
+// The ORD-ZU attachment's identification from page 1 (the user's fields 11
+// and 12 are not copied).
+using editions::OrdZuCopy;
+using editions::OrdZuFrom;
 inline constexpr OrdZuCopy kOrdZuCopy[] = {
     // attachment  natural person                          other payer
     {1,  OrdZuFrom::Field,       page1::kPayerNip,    OrdZuFrom::Field, page1::kPayerNip},

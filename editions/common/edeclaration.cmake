@@ -9,6 +9,7 @@ add_library(taxslip_editions_edeclaration STATIC
   ${CMAKE_CURRENT_LIST_DIR}/edeclaration_preview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edeclaration_entries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edeclaration_exports.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/edeclaration_shared.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/edeclaration_shared.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/field_positions.cpp)
 target_link_libraries(taxslip_editions_edeclaration PUBLIC host_edecl host_form host_ui host_util host_exports
   host_vars host_runtime)

@@ -1,0 +1,35 @@
+// File: editions/common/ordzu_by_field.cpp
+//
+// The ORD-ZU attachment's copy from page 1 by field number
+// (ordzu_by_field.h).
+#include "editions/common/ordzu_by_field.h"
+
+#include "host/runtime/text.h"
+
+namespace taxslip::editions {
+
+std::pair<std::string, std::string> splitAtLastBlank(std::string_view name) {
+  const size_t p = host::lastPositionOf(" ", name);
+  if (p > 1 && p < host::characterCount(name))
+    return {host::trim(host::substring(name, 1, p - 1)), host::trim(host::substring(name, p + 1))};
+  return {"", ""};
+}
+
+void copyPage1IntoOrdZu(const host::FORMULARZ& page1, host::FORMULARZ& attachment, std::span<const OrdZuCopy> table,
+                        int payerKindField) {
+  const bool naturalPerson = page1.W(payerKindField) == 2;
+  for (const OrdZuCopy& row : table) {
+    const OrdZuFrom from = naturalPerson ? row.naturalPerson : row.otherPayer;
+    const int source = naturalPerson ? row.naturalField : row.otherField;
+    std::string text;
+    switch (from) {
+      case OrdZuFrom::Field: text = page1.Pole[source]->tresc; break;
+      case OrdZuFrom::SurnameOf: text = splitAtLastBlank(page1.Pole[source]->tresc).first; break;
+      case OrdZuFrom::FirstNameOf: text = splitAtLastBlank(page1.Pole[source]->tresc).second; break;
+      case OrdZuFrom::Empty: break;
+    }
+    attachment.Pole[row.attachmentField]->tresc = std::move(text);
+  }
+}
+
+}  // namespace taxslip::editions
