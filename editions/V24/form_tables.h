@@ -47,6 +47,7 @@ inline constexpr int kTaxOffice = 9;
 inline constexpr int kPurpose = 10;      // "1" first filing, "2" correction
 inline constexpr int kPayerKind = 11;    // "1" not a natural person, "2" natural person
 inline constexpr int kFullName = 12;
+inline constexpr std::array<int, 2> kFirmFields = {12, 13};  // shown for a firm, 14 and 15 otherwise
 inline constexpr int kRegon = 13;
 inline constexpr int kPayerName = 14;    // surname, one blank, first name
 inline constexpr int kPayerBirth = 15;
