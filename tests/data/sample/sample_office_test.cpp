@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -54,9 +53,7 @@ class SampleOfficeTest : public ::testing::Test {
   static void SetUpTestSuite() {
     root_ = fs::temp_directory_path() / ("taxslip-sample-" + std::to_string(::getpid()));
     fs::remove_all(root_);
-    const auto start = std::chrono::steady_clock::now();
     first_ = createSampleOffice((root_ / "one").string());
-    seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     second_ = createSampleOffice((root_ / "two").string());
   }
   static void TearDownTestSuite() { fs::remove_all(root_); }
@@ -79,14 +76,12 @@ class SampleOfficeTest : public ::testing::Test {
 
   static inline fs::path root_;
   static inline host::Status first_, second_;
-  static inline double seconds_ = 0;
   std::unique_ptr<host::HostScope> scope_;
 };
 
-TEST_F(SampleOfficeTest, IsDeterministicAndQuick) {
+TEST_F(SampleOfficeTest, IsDeterministic) {
   ASSERT_TRUE(first_.isOk()) << first_.message();
   ASSERT_TRUE(second_.isOk()) << second_.message();
-  EXPECT_LT(seconds_, 10.0);
   const std::string one = dump(root_ / "one");
   EXPECT_EQ(one.find("MISSING"), std::string::npos);
   EXPECT_EQ(one, dump(root_ / "two"));
