@@ -116,11 +116,14 @@ int playSteps(host::Host& h, TerminalUiDriver& user, const Employee& employee, c
     return play.whileOpen ? play.whileOpen(employee) : kExitOk;
   } catch (const host::ScriptError& e) {
     std::cerr << "taxslip: " << describeScriptError(e, play, user.scriptText()) << "\n";
-    return kExitScript;
+    return play.scriptErrorExit;
   } catch (const OutputPathError& e) {
     std::cerr << "taxslip: " << e.what() << "\n";
     return kExitEnvironment;
   } catch (const UnusableChoice& e) {
+    std::cerr << "taxslip: " << e.what() << "\n";
+    return kExitEnvironment;
+  } catch (const host::TableError& e) {
     std::cerr << "taxslip: " << e.what() << "\n";
     return kExitEnvironment;
   } catch (const host::RuntimeError& e) {
@@ -154,7 +157,7 @@ int playOnForm(const AppOptions& options, const FormPlay& play) {
     user = std::make_unique<TerminalUiDriver>(play.script, settings, std::cout, std::cerr, std::cin);
   } catch (const host::ScriptError& e) {
     std::cerr << "taxslip: " << describeScriptError(e, play, play.script) << "\n";
-    return kExitScript;
+    return play.scriptErrorExit;
   }
   user->moreSteps = play.moreSteps;
   Employee employee;

@@ -18,7 +18,7 @@
 // the office, the employee, a table or an output path cannot be used, or a
 // chooser does not list an employee asked for; what `beforeOpen` answers when
 // it stops the session;
-// kExitScript when the steps cannot be played; kExitFailed when the form did
+// `scriptErrorExit` (kExitScript) when the steps cannot be played; kExitFailed when the form did
 // not open or the library told of a failure no `see failure` step expected;
 // else what `whileOpen` answers (kExitOk without one).
 #pragma once
@@ -27,6 +27,7 @@
 #include <string>
 
 #include "app/app_options.h"
+#include "app/exit_codes.h"
 #include "app/employee.h"
 
 namespace host {
@@ -63,6 +64,10 @@ struct FormPlay {
   // then not looked up; `whileOpen` gets an Employee with record 0): answers
   // whether a form window is open.
   std::function<bool()> open;
+  // The exit status of steps that cannot be played: kExitScript, or
+  // kExitUsage when the verb made them from the command line's values (a box
+  // the form does not have is then a wrong command line).
+  int scriptErrorExit = kExitScript;
   // A trial that writes no document: every file choice the steps leave open
   // is cancelled (--output is not used).
   bool cancelFileChoices = false;

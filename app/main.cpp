@@ -43,8 +43,9 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? kExitOk : kExitUsage;
   }
   if (!run) {
-    std::cout << app.help();
-    return kExitOk;
+    // No verb: nothing to do is a wrong command line.
+    std::cerr << app.help();
+    return kExitUsage;
   }
   try {
     return run();

@@ -52,8 +52,8 @@ host::Result<std::unique_ptr<OfficeSession>> OfficeSession::open(const OfficeOpt
   if (business.find('/') != std::string::npos || business == ".." || !fs::is_directory(businessDir, ec)) {
     return host::Status(host::StatusCode::NotFound, "no business " + business + " in " + office.string());
   }
-  int year = options.year;
-  if (year == 0) {
+  int year = options.year.value_or(0);
+  if (!options.year) {
     const auto years = yearsOf(businessDir.string());
     if (years.empty()) return host::Status(host::StatusCode::NotFound, "the business " + business + " holds no year");
     year = years.back();

@@ -6,6 +6,7 @@
 // functions, as the host application does before it calls the library.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace taxslip::app {
 struct OfficeOptions {
   std::string office;    // the office directory
   std::string business;  // a business directory's name; "" for the first
-  int year = 0;          // the accounting year; 0 for the latest the business has
+  std::optional<int> year;  // the accounting year; nothing for the latest the business has
   int month = 12;        // the accounting month
 };
 

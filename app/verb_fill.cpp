@@ -7,6 +7,7 @@
 // not given stay as the dialog shows them. Questions the fill asks (the
 // 50%-costs question, once per employee) take --yes/--no or the person at the
 // terminal. The dialog saves the forms it fills.
+#include <algorithm>
 #include <iostream>
 #include <optional>
 
@@ -78,6 +79,14 @@ std::string oneEmployeeSteps(host::UiWindow& window, const std::string& steps, b
   return steps;
 }
 
+// Whether the partner field offers the partner of record `record`.
+bool partnerExists(long record) {
+  const host::UiState& ui = host::UiState::current();
+  const auto partners = ui.partnerSource ? ui.partnerSource("") : ui.partners;
+  return std::any_of(partners.begin(), partners.end(),
+                     [record](const host::PartnerChoice& p) { return p.recno == static_cast<double>(record); });
+}
+
 int fill(const AppOptions& options, FillArguments& a) {
   const std::string in = std::string("in ") + host::quoted(kDialog) + ": ";
   const std::string ok = in + "press \"OK\"\n";
@@ -97,6 +106,10 @@ int fill(const AppOptions& options, FillArguments& a) {
     const int available = requireEditionFunction("fill", {"AKTUALIZUJPIT11*", "PIT11*AKTUALIZACJA", "PIT11*WYBIERZWIELUPRACOWNIKOW"});
     if (available != kExitOk) return available;
     if (a.check) return reportAvailable("fill", "AKTUALIZUJPIT11*");
+    if (a.partner > 0 && !partnerExists(a.partner)) {
+      std::cerr << "taxslip: --partner " << a.partner << ": no partner of that record in WSPOLNIK\n";
+      return kExitUsage;
+    }
     const int found = resolveEmployees(a.who);
     *marks = chooserMarks(a.who, ok);
     return found;

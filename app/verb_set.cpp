@@ -53,6 +53,7 @@ int setBoxes(const AppOptions& options, const SetArguments& arguments) {
   std::vector<BoxEdit> edits;
   FormPlay play;
   play.employee = arguments.employee;
+  play.scriptErrorExit = kExitUsage;  // the steps are the command line's boxes
   for (const std::string& text : arguments.edits) {
     const BoxEdit edit = parseEdit(text);
     play.script += "in form: edit box " + std::to_string(edit.box) + (edit.cell ? " cell " + std::to_string(edit.cell) : "") +

@@ -17,6 +17,14 @@ class RuntimeError : public std::runtime_error {
   explicit RuntimeError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// The runtime error of a table that cannot be opened or read (missing,
+// damaged): the language sees a runtime error, and the host can tell the
+// user that its data, not the program, is at fault.
+class TableError : public RuntimeError {
+ public:
+  using RuntimeError::RuntimeError;
+};
+
 // Runs `steps`; answers true when they ran to the end, false when a runtime
 // error left them early.
 template <typename Steps>

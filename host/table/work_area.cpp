@@ -64,10 +64,10 @@ WorkArea::~WorkArea() {
 }
 
 int WorkArea::fieldOrThrow(std::string_view fieldName) const {
-  if (!spec_) throw RuntimeError("table " + name_ + " could not be opened: " + openStatus_.message());
+  if (!spec_) throw TableError("table " + name_ + " could not be opened: " + openStatus_.message());
   const int i = spec_->fieldIndex(fieldName);
   if (i < 0) throw RuntimeError("table " + name_ + " has no field " + std::string(trim(fieldName)));
-  if (!conn_) throw RuntimeError("table " + name_ + " could not be opened: " + openStatus_.message());
+  if (!conn_) throw TableError("table " + name_ + " could not be opened: " + openStatus_.message());
   return i;
 }
 
@@ -93,16 +93,16 @@ void WorkArea::loadLayout() {
   if (layoutBuilt_ && layoutVersion_ == conn_->externalVersion()) return;
   rowKeys_.clear();
   sqlite3_stmt* s = conn_->statement("SELECT count(*), coalesce(max(recno), 0) FROM " + sqlName(spec_->name));
-  if (!s) throw RuntimeError("table " + name_ + ": " + conn_->lastError());
+  if (!s) throw TableError("table " + name_ + ": " + conn_->lastError());
   {
     StatementReset reset(s);
-    if (sqlite3_step(s) != SQLITE_ROW) throw RuntimeError("table " + name_ + ": " + conn_->lastError());
+    if (sqlite3_step(s) != SQLITE_ROW) throw TableError("table " + name_ + ": " + conn_->lastError());
     rowCount_ = static_cast<long>(sqlite3_column_int64(s, 0));
     denseKeys_ = rowCount_ == static_cast<long>(sqlite3_column_int64(s, 1));
   }
   if (!denseKeys_) {
     sqlite3_stmt* k = conn_->statement("SELECT recno FROM " + sqlName(spec_->name) + " ORDER BY recno");
-    if (!k) throw RuntimeError("table " + name_ + ": " + conn_->lastError());
+    if (!k) throw TableError("table " + name_ + ": " + conn_->lastError());
     StatementReset reset(k);
     while (sqlite3_step(k) == SQLITE_ROW) rowKeys_.push_back(static_cast<long>(sqlite3_column_int64(k, 0)));
     rowCount_ = static_cast<long>(rowKeys_.size());
@@ -151,7 +151,7 @@ const std::vector<long>& WorkArea::orderedRecords() {
   }
   sql += " FROM " + sqlName(spec_->name) + " ORDER BY recno";
   sqlite3_stmt* s = conn_->statement(sql);
-  if (!s) throw RuntimeError("table " + name_ + ": " + conn_->lastError());
+  if (!s) throw TableError("table " + name_ + ": " + conn_->lastError());
   StatementReset reset(s);
   struct Keyed {
     long rec;
@@ -246,7 +246,7 @@ void WorkArea::setOrder(int n) {
 void WorkArea::loadRow() {
   if (rowLoaded_ || eof()) return;
   sqlite3_stmt* s = conn_->statement(selectRowSql_);
-  if (!s) throw RuntimeError("table " + name_ + ": " + conn_->lastError());
+  if (!s) throw TableError("table " + name_ + ": " + conn_->lastError());
   StatementReset reset(s);
   sqlite3_bind_int64(s, 1, rowKey(recno_));
   const int rc = sqlite3_step(s);
@@ -255,7 +255,7 @@ void WorkArea::loadRow() {
       recno_ = 0;
       return;
     }
-    throw RuntimeError("table " + name_ + ": record " + std::to_string(recno_) + " cannot be read: " + conn_->lastError());
+    throw TableError("table " + name_ + ": record " + std::to_string(recno_) + " cannot be read: " + conn_->lastError());
   }
   row_.clear();
   for (size_t i = 0; i < spec_->fields.size(); ++i) {
@@ -504,7 +504,7 @@ std::vector<long> WorkArea::recordsWhere(const std::vector<std::pair<std::string
   }
   sql += " ORDER BY recno";
   sqlite3_stmt* s = conn_->statement(sql);
-  if (!s) throw RuntimeError("table " + name_ + ": " + conn_->lastError());
+  if (!s) throw TableError("table " + name_ + ": " + conn_->lastError());
   StatementReset reset(s);
   for (size_t k = 0; k < equal.size(); ++k) {
     const FieldSpec& f = spec_->fields[static_cast<size_t>(spec_->fieldIndex(equal[k].first))];

@@ -89,6 +89,8 @@ TEST_F(CommandTest, BadInputExitStatuses) {
       {"missing office, form verb", {"--office", "nowhere", "open", "1"}, kEnvironment, {"taxslip: no office directory nowhere"}},
       {"missing business", {"--business", "GAMMA", "open", "1"}, kEnvironment, {"taxslip: no business GAMMA in $OFFICE"}},
       {"missing year", {"--year", "2030", "open", "1"}, kEnvironment, {"taxslip: the business ALFA has no year 2030"}},
+      {"year 0", {"--year", "0", "list"}, kEnvironment, {"taxslip: the business ALFA has no year 0"}},
+      {"year -1", {"--year", "-1", "list"}, kEnvironment, {"taxslip: the business ALFA has no year -1"}},
       {"unknown employee by name", {"open", "Nikt Nikodem"}, kEnvironment,
        {"taxslip: no employee \"Nikt Nikodem\" in $OFFICE/ALFA/2022"}},
       {"record past the table", {"show", "25"}, kEnvironment, {"taxslip: no employee of record 25 in $OFFICE/ALFA/2022 (it has 24)"}},
@@ -99,6 +101,9 @@ TEST_F(CommandTest, BadInputExitStatuses) {
        {"taxslip: cannot write no-such-dir/page.png: no directory no-such-dir"}},
       {"printer into a directory", {"--printer", ".", "open", "1"}, kEnvironment, {"taxslip: cannot write .: it is a directory"}},
       {"missing script", {"run", "no-such-script.txt"}, kEnvironment, {"taxslip: cannot read the script no-such-script.txt"}},
+      {"a directory as the script", {"run", "."}, kEnvironment, {"taxslip: cannot read the script .: it is a directory"}},
+      {"an endless script", {"run", "/dev/zero"}, kScript, {"taxslip: /dev/zero:1: the line is longer than 65536 characters"}},
+      {"no verb", {}, kUsage, {}},
       {"box without a value", {"set", "1", "6"}, kUsage, {}},
       {"box that is not a number", {"set", "1", "P6=x"}, kUsage, {}},
       {"not a date for the clock", {"--today", "31-02-2021", "open", "1"}, kUsage, {}},
@@ -226,9 +231,9 @@ TEST(CommandFormEdit, SetThenShowReadsTheBoxBack) {
   const CommandResult other = runTaxslip({"--office", "office", "show", "1"}, dir.path());
   EXPECT_THAT(other.out, ::testing::Not(HasSubstr("Urząd Skarbowy Testowy")));
 
-  // A box the form does not have is a step that cannot be played.
+  // A box the form does not have is a wrong command line.
   const CommandResult missing = runTaxslip({"--office", "office", "set", "2", "999=x"}, dir.path());
-  EXPECT_EQ(missing.exitCode, kScript);
+  EXPECT_EQ(missing.exitCode, kUsage);
   EXPECT_THAT(linesOf(missing.err), ElementsAre("taxslip: in form: edit box 999 = \"x\": the box map does not bind box 999"));
 }
 

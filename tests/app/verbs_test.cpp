@@ -164,11 +164,10 @@ TEST_F(VerbTest, FillOptionsAreTheDialogsOptions) {
   EXPECT_EQ(storedBox(2021, "2", "10.1"), "Żuławska Anna");
   EXPECT_EQ(storedBox(2021, "2", "97.1"), "Anna Żuławska");
 
-  // A partner the firm does not have is a step that cannot be played.
+  // A partner the firm does not have is a wrong command line.
   const CommandResult missing = taxslip(2021, {"--yes", "fill", "2", "--partner", "9"});
-  EXPECT_EQ(missing.exitCode, 4);
-  EXPECT_THAT(linesOf(missing.err), ElementsAre("taxslip: in \"Aktualizacja\": set partner \"Płatnik podatku\" = record 9: "
-                                                "partner \"Płatnik podatku\" offers no partner of record 9"));
+  EXPECT_EQ(missing.exitCode, kUsage);
+  EXPECT_THAT(linesOf(missing.err), ElementsAre("taxslip: --partner 9: no partner of that record in WSPOLNIK"));
 }
 
 TEST_F(VerbTest, PrintOneAndAllIntoOnePdf) {
@@ -433,6 +432,23 @@ TEST_F(VerbTest, PreviewOfACollectiveDeclarationPositionByPosition) {
   EXPECT_THAT(shown, ElementsAre("Preview of the collective e-declaration z.xml: 2 positions", "Position 1 of 2: Lis Katarzyna",
                                  "16=Lis", "29=1000.00", "Position 2 of 2: Łukaszewicz Marek", "16=Łukaszewicz",
                                  "29=500.00"));
+}
+
+// A payroll or firm table that is damaged or missing is the office's fault
+// (exit 3), named in the message, not a failure of the program.
+TEST_F(VerbTest, DamagedOrMissingPayrollAndFirmTables) {
+  dir_.write("office/ALFA/2020/place.sqlite", "this is not a table\n");
+  std::filesystem::remove(path("office/ALFA/2019/firma.sqlite"));
+  struct Case {
+    int year;
+    const char* table;
+  };
+  for (const Case& c : {Case{2020, "PLACE"}, Case{2019, "FIRMA"}}) {
+    SCOPED_TRACE(c.table);
+    const CommandResult r = taxslip(c.year, {"--yes", "fill", "2"});
+    EXPECT_EQ(r.exitCode, kEnvironment) << r.err;
+    EXPECT_THAT(r.err, HasSubstr(std::string("table ") + c.table));
+  }
 }
 
 TEST_F(VerbTest, BadInput) {

@@ -81,7 +81,7 @@ class Reader {
     return false;
   }
   [[noreturn]] void fail() const {
-    throw RuntimeError("table " + std::string(table_) + " (" + file_ + ") cannot be read: " +
+    throw TableError("table " + std::string(table_) + " (" + file_ + ") cannot be read: " +
                        (db_ ? sqlite3_errmsg(db_) : "out of memory"));
   }
 
@@ -166,7 +166,7 @@ class StaffReader {
   [[noreturn]] void fail() {
     const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
     close();  // a constructor that fails leaves nothing open
-    throw RuntimeError("table PRACOW (" + file_ + ") cannot be read: " + why);
+    throw TableError("table PRACOW (" + file_ + ") cannot be read: " + why);
   }
 
   std::string file_;
