@@ -5,6 +5,7 @@
 
 #include "host/form/form_field.h"
 #include "host/form/page.h"
+#include "app/terminal_text.h"
 #include "host/runtime/text.h"
 #include "host/vars/host.h"
 
@@ -29,14 +30,8 @@ void addPage(std::vector<BoxRow>& rows, int number, const host::FORMULARZ& page)
   }
 }
 
-std::string oneLine(const std::string& text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out += text[i] == '\n' ? std::string("\\n") : std::string(1, text[i]);
-  }
-  return out;
-}
+// On one line, and safe for a terminal (terminal_text.h).
+std::string oneLine(const std::string& text) { return printable(text); }
 
 std::string cut(const std::string& caption, size_t width) {
   const std::string flat = oneLine(caption);

@@ -24,8 +24,8 @@ struct BoxRow {
 std::vector<BoxRow> openFormBoxes();
 
 // The rows as a table with a heading line; captions longer than the column
-// are cut with "…", line breaks inside a text are written "\n", and no line
-// ends in blanks.
+// are cut with "…", line breaks inside a text are written "\n" and control
+// characters escaped (terminal_text.h), and no line ends in blanks.
 std::string boxTable(const std::vector<BoxRow>& rows);
 
 }  // namespace taxslip::app

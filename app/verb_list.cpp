@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/exit_codes.h"
+#include "app/terminal_text.h"
 #include "app/verbs.h"
 #include "host/runtime/text.h"
 #include "host/table/tables.h"
@@ -23,7 +24,7 @@ int listOffice(const OfficeOptions& options) {
   std::cout << "Businesses of " << session.value()->host().KatalogBiura << ":\n";
   for (const std::string& business : businessesOf(session.value()->host().KatalogBiura)) {
     const auto years = yearsOf(session.value()->host().KatalogBiura + "/" + business);
-    std::cout << "  " << business << "  (" << years.front() << "-" << years.back() << ")\n";
+    std::cout << "  " << printable(business) << "  (" << years.front() << "-" << years.back() << ")\n";
   }
   if (!host::OTWORZZBIOR("PRACOW")) {
     std::cerr << "taxslip: " << host::selected().openStatus().message() << "\n";
@@ -35,9 +36,10 @@ int listOffice(const OfficeOptions& options) {
   std::cout << "  rec  " << host::padRight("Nazwisko i imię", 36) << host::padRight("NIP", 14) << "PESEL\n";
   pracow.setOrder(3);
   for (pracow.goTop(); !pracow.eof(); pracow.skip()) {
-    const std::string name = host::trim(pracow.text("NAZWISKO")) + " " + host::trim(pracow.text("IMIE_P"));
+    const std::string name = printable(host::trim(pracow.text("NAZWISKO")) + " " + host::trim(pracow.text("IMIE_P")));
     std::cout << "  " << std::setw(3) << pracow.recNo() << "  " << host::padRight(name, 36)
-              << host::padRight(host::trim(pracow.text("NIP")), 14) << host::trim(pracow.text("PESEL")) << "\n";
+              << host::padRight(printable(host::trim(pracow.text("NIP"))), 14) << printable(host::trim(pracow.text("PESEL")))
+              << "\n";
   }
   host::ZAMKNIJZBIOR();
   return kExitOk;

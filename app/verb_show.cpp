@@ -9,6 +9,7 @@
 #include "app/form_boxes.h"
 #include "app/form_session.h"
 #include "app/output_path.h"
+#include "app/terminal_text.h"
 #include "app/verbs.h"
 #include "host/form/form_printing.h"
 #include "host/form/page.h"
@@ -56,7 +57,7 @@ int showForm(const AppOptions& options, const ShowArguments& arguments) {
     return kExitEnvironment;
   };
   play.whileOpen = [&arguments](const Employee& opened) {
-    std::cout << "PIT-11 of " << opened.name << " (record " << opened.record << ")\n" << boxTable(openFormBoxes());
+    std::cout << "PIT-11 of " << printable(opened.name) << " (record " << opened.record << ")\n" << boxTable(openFormBoxes());
     return arguments.png.empty() ? kExitOk : pagePicture(arguments.png[0], arguments.png[1]);
   };
   return playOnForm(options, play);

@@ -3,9 +3,6 @@
 // The host's side of the signed-declaration preview (see preview.h).
 #include "host/edecl/preview.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "host/edecl/edeklaracja.h"
 #include "host/runtime/error.h"
 #include "host/runtime/text.h"
@@ -55,15 +52,12 @@ Status ObejrzyjPodpisanaEDeklaracjeZTekstu(const std::string& xml, const std::st
 }
 
 Status ObejrzyjPodpisanaEDeklaracje(const std::string& plik, const std::string& numerReferencyjny) {
-  std::ifstream in(plik, std::ios::binary);
-  if (!in) {
-    Status s(StatusCode::NotFound, "Nie można otworzyć pliku " + plik);
-    NIEPOWODZENIE(s.message());
-    return s;
+  Result<std::string> text = CzytajPlikEDeklaracji(plik);
+  if (!text) {
+    NIEPOWODZENIE(text.status().message());
+    return text.status();
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ObejrzyjPodpisanaEDeklaracjeZTekstu(text.str(), plik, numerReferencyjny);
+  return ObejrzyjPodpisanaEDeklaracjeZTekstu(text.value(), plik, numerReferencyjny);
 }
 
 Status PokazPozycjePodgladuZbiorczego(size_t n) {

@@ -7,8 +7,10 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <libxml/xmlerror.h>
+
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "host/edecl/ordzu.h"
 #include "host/edecl/registry.h"
@@ -265,22 +267,44 @@ Result<WczytanaEDeklaracja> wczytaj(xmlDocPtr doc) {
 
 }  // namespace
 
+const char* const kPustyLubZbytDuzy = "Plik nie jest poprawną e-deklaracją: plik jest pusty lub zbyt duży.";
+
 Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracje(std::string_view xml) {
-  if (xml.empty() || xml.size() > (64u << 20))
-    return Status(StatusCode::Invalid, "Plik nie jest poprawną e-deklaracją: plik jest pusty lub zbyt duży.");
+  if (xml.empty() || xml.size() > kNajwiekszaEDeklaracja) return Status(StatusCode::Invalid, kPustyLubZbytDuzy);
+  xmlResetLastError();
   xmlDocPtr raw = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "e-deklaracja.xml", nullptr,
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA);
-  if (!raw) return Status(StatusCode::Invalid, "Plik nie jest poprawną e-deklaracją: to nie jest dokument XML.");
+  if (!raw) {
+    // Where the text stops being XML, so that the user can find it.
+    const xmlError* error = xmlGetLastError();
+    const std::string gdzie = error && error->line > 0 ? " (błąd w wierszu " + std::to_string(error->line) + ")" : "";
+    return Status(StatusCode::Invalid, "Plik nie jest poprawną e-deklaracją: to nie jest dokument XML" + gdzie + ".");
+  }
   Doc doc(raw, xmlFreeDoc);
   return wczytaj(doc.get());
 }
 
-Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracjeZPliku(const std::string& plik) {
+Result<std::string> CzytajPlikEDeklaracji(const std::string& plik) {
   std::ifstream in(plik, std::ios::binary);
   if (!in) return Status(StatusCode::NotFound, "Nie można otworzyć pliku " + plik);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return WczytajPodpisanaEDeklaracje(s.str());
+  std::error_code ec;
+  const auto rozmiar = std::filesystem::file_size(plik, ec);
+  if (!ec && rozmiar > kNajwiekszaEDeklaracja) return Status(StatusCode::Invalid, kPustyLubZbytDuzy);
+  // At most one byte past the limit, whatever the size said.
+  std::string tekst;
+  char bufor[64 * 1024];
+  while (tekst.size() <= kNajwiekszaEDeklaracja && in.read(bufor, sizeof bufor).gcount() > 0) {
+    tekst.append(bufor, static_cast<size_t>(in.gcount()));
+  }
+  if (in.bad()) return Status(StatusCode::NotFound, "Nie można odczytać pliku " + plik);
+  if (tekst.size() > kNajwiekszaEDeklaracja) return Status(StatusCode::Invalid, kPustyLubZbytDuzy);
+  return tekst;
+}
+
+Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracjeZPliku(const std::string& plik) {
+  Result<std::string> tekst = CzytajPlikEDeklaracji(plik);
+  if (!tekst) return tekst.status();
+  return WczytajPodpisanaEDeklaracje(tekst.value());
 }
 
 }  // namespace host

@@ -35,7 +35,10 @@ bool printPages(const std::string& title) {
   const auto pages = pagesToPrint();
   if (pages.empty()) return false;
   auto job = std::make_shared<WYDRUK>(title);
-  job->Rozpocznij(1, kPageWidth, kPageHeight, false);
+  // A4 paper (210 x 297 mm), so that an office printer takes the pages
+  // unscaled; the form stands on it as drawn, from the top left.
+  constexpr double kA4Height = 2970;
+  job->Rozpocznij(1, kPageWidth, kA4Height, false);
   while (job->Aktywny) {
     if (!job->Poczatek()) return false;
     for (const auto& page : pages) {

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "app/output_path.h"
+#include "app/terminal_text.h"
 #include "host/ui/dialog.h"
 #include "host/ui/event_loop.h"
 #include "host/ui/fields.h"
@@ -228,6 +229,35 @@ TEST(TerminalUiDriver, MoreStepsAreAskedWhenTheScriptRunsOut) {
     EXPECT_EQ(wrong.scriptText().substr(wrong.scriptText().rfind("in ")), "in \"Okno\": press \"Zapisz\"\n");
   }
   scope.host().setUi(nullptr);
+}
+
+}  // namespace
+}  // namespace taxslip::app
+
+namespace taxslip::app {
+namespace {
+
+// What a terminal would act on is shown, not done: names with escape
+// sequences, control characters and broken UTF-8 from a table.
+TEST(Printable, EscapesWhatATerminalWouldActOn) {
+  struct Case {
+    std::string text;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"Żak Michał", "Żak Michał"},
+      {"\x1b[31mRed\x1b[0m", "\\x1B[31mRed\\x1B[0m"},
+      {"\x1b]0;title\x07", "\\x1B]0;title\\x07"},
+      {"a\r\nb\nc\rd\te", "a\\nb\\nc\\x0Dd\\x09e"},
+      {"del\x7f", "del\\x7F"},
+      {"c1 \xc2\x9b" "2J", "c1 \\xC2\\x9B2J"},
+      {"bad \xff utf \xc5", "bad \\xFF utf \\xC5"},
+      {"overlong \xc0\xaf", "overlong \\xC0\\xAF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(printable(c.text), c.shown);
+  }
 }
 
 }  // namespace
