@@ -181,7 +181,7 @@ TEST_F(VerbTest, PrintOneAndAllIntoOnePdf) {
               ElementsAre("Printed the form PIT-11 of Lis Katarzyna (record 2)", "Printed 1 form into one.pdf"));
   EXPECT_EQ(pdfPages(path("one.pdf")), 4);
   // A4 pages.
-  EXPECT_THAT(outputOf("pdfinfo " + quotedPath(path("one.pdf")) + " 2>/dev/null"), HasSubstr("595.28 x 841.89 pts (A4)"));
+  EXPECT_THAT(outputOf("pdfinfo " + quotedPath(path("one.pdf")) + " 2>/dev/null"), HasSubstr("595.276 x 841.89 pts (A4)"));
   const std::string text = pdfText(path("one.pdf"));
   EXPECT_THAT(text, HasSubstr("Katarzyna"));
   // The social insurance of the stored form stands on the printout.
