@@ -36,14 +36,15 @@ std::string asciiLower(std::string text) {
 }
 
 // Whether `name` is a table's data file or one of its companions
-// ("pracow.sqlite", "pracow.sqlite-wal", "-shm", "-journal"), in any case.
+// ("pracow.sqlite", "pracow.sqlite-wal", "-shm", "-journal", the record
+// locks' "-reclock"), in any case.
 bool isTableFile(const std::string& name) {
   const std::string lower = asciiLower(name);
   const std::string extension = "." + std::string(host::kDataFileExtension);
   const size_t at = lower.rfind(extension);
   if (at == std::string::npos || at == 0) return false;
   const std::string rest = lower.substr(at + extension.size());
-  return rest.empty() || rest == "-wal" || rest == "-shm" || rest == "-journal";
+  return rest.empty() || rest == "-wal" || rest == "-shm" || rest == "-journal" || rest == "-reclock";
 }
 
 // Why the real path `file` must not be written over: it is a file the program

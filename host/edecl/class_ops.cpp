@@ -7,6 +7,7 @@
 
 #include <libxml/parser.h>
 
+#include "host/edecl/libxml_errors.h"
 #include "host/edecl/official_codes.h"
 #include "host/edecl/signature.h"
 #include "host/runtime/text.h"
@@ -96,6 +97,7 @@ void EDeklaracja::PobierzDanePodpisuZXMLPodpisanego(const Value& v1, const Value
   data = Date();
   if (!v1.isText() || v1.text().empty() || v1.text().size() > (64u << 20)) return;
   const std::string& xml = v1.text();
+  edecl::LibxmlErrors quiet;
   xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "podpis.xml", nullptr,
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   if (!doc) return;

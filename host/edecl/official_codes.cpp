@@ -6,6 +6,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include "host/edecl/libxml_errors.h"
 #include "host/runtime/text.h"
 
 namespace host {
@@ -57,6 +58,7 @@ void zbierz(xmlNodePtr n, std::map<std::string, std::string>& out) {
 }  // namespace
 
 Status wczytajWyliczenia(const std::string& plik, std::map<std::string, std::string>& out) {
+  edecl::LibxmlErrors quiet;
   xmlDocPtr doc = xmlReadFile(plik.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   if (!doc) return Status(StatusCode::NotFound, "official code list " + plik + " could not be read");
   zbierz(xmlDocGetRootElement(doc), out);

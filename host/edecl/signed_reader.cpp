@@ -7,11 +7,10 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
-#include <libxml/xmlerror.h>
-
 #include <filesystem>
 #include <fstream>
 
+#include "host/edecl/libxml_errors.h"
 #include "host/edecl/ordzu.h"
 #include "host/edecl/registry.h"
 #include "host/edecl/signature.h"
@@ -271,13 +270,12 @@ const char* const kPustyLubZbytDuzy = "Plik nie jest poprawną e-deklaracją: pl
 
 Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracje(std::string_view xml) {
   if (xml.empty() || xml.size() > kNajwiekszaEDeklaracja) return Status(StatusCode::Invalid, kPustyLubZbytDuzy);
-  xmlResetLastError();
+  edecl::LibxmlErrors bledy;
   xmlDocPtr raw = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "e-deklaracja.xml", nullptr,
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA);
   if (!raw) {
-    // Where the text stops being XML, so that the user can find it.
-    const xmlError* error = xmlGetLastError();
-    const std::string gdzie = error && error->line > 0 ? " (błąd w wierszu " + std::to_string(error->line) + ")" : "";
+    // Where the text stops being XML (its first error), so that the user can find it.
+    const std::string gdzie = bledy.firstLine() > 0 ? " (błąd w wierszu " + std::to_string(bledy.firstLine()) + ")" : "";
     return Status(StatusCode::Invalid, "Plik nie jest poprawną e-deklaracją: to nie jest dokument XML" + gdzie + ".");
   }
   Doc doc(raw, xmlFreeDoc);

@@ -3,6 +3,8 @@
 // The e-declaration's XML tree on libxml2 (see xml_element.h).
 #include "host/edecl/xml_element.h"
 
+#include "host/edecl/libxml_errors.h"
+
 #include <libxml/xmlsave.h>
 
 namespace host::edecl {
@@ -87,7 +89,10 @@ Result<std::string> XmlDocument::text() {
   if (Status s = finish(); !s) return s;
   xmlChar* mem = nullptr;
   int size = 0;
-  xmlDocDumpFormatMemoryEnc(doc_, &mem, &size, "UTF-8", 1);
+  {
+    LibxmlErrors quiet;  // a text libxml2 cannot write is told by the answer, not on stderr
+    xmlDocDumpFormatMemoryEnc(doc_, &mem, &size, "UTF-8", 1);
+  }
   if (!mem) return Status(StatusCode::Damaged, "e-deklaracja: libxml2 could not write the document");
   std::string out(reinterpret_cast<const char*>(mem), static_cast<size_t>(size));
   xmlFree(mem);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "tests/app/command.h"
+#include "tests/small_disk.h"
 
 namespace taxslip::test {
 namespace {
@@ -134,6 +135,30 @@ TEST_F(CommandTest, DamagedEmployeeTable) {
     EXPECT_THAT(linesOf(r.err, std::filesystem::canonical(work_ / "office").string(), "$OFFICE"),
                 ElementsAre("taxslip: table PRACOW: $OFFICE/FIRMA/2021/pracow.sqlite: file is not a database"));
   }
+}
+
+// An office on a read-only file system can still be listed and shown; a
+// save is refused, not reported as done.
+TEST_F(CommandTest, AReadOnlyOfficeIsListedAndShown) {
+  taxslip_test::SmallDisk disk(4 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << "a small disk needs root to mount";
+  const std::string copy = disk.path() + "/office/ALFA";
+  std::filesystem::create_directories(copy);
+  std::filesystem::copy(office() + "/ALFA/2022", copy + "/2022", std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(disk.makeReadOnly());
+  const std::vector<std::string> at = {"--office", disk.path() + "/office"};
+  const auto with = [&at](std::vector<std::string> args) {
+    args.insert(args.begin(), at.begin(), at.end());
+    return args;
+  };
+  const CommandResult listed = taxslip(with({"list"}));
+  EXPECT_EQ(listed.exitCode, kOk) << listed.err;
+  EXPECT_THAT(listed.out, HasSubstr("Lis Katarzyna"));
+  const CommandResult shown = taxslip(with({"show", "2"}));
+  EXPECT_EQ(shown.exitCode, kOk) << shown.err;
+  EXPECT_THAT(shown.out, HasSubstr("PIT-11 of Lis Katarzyna (record 2)"));
+  const CommandResult saved = taxslip(with({"set", "2", "6=x"}));
+  EXPECT_NE(saved.exitCode, kOk);
 }
 
 TEST_F(CommandTest, ScriptErrorsNameTheLine) {

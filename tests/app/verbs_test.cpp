@@ -249,6 +249,9 @@ TEST_F(VerbTest, OutputsNeverOverwriteTheOfficeOrFollowLinks) {
       {"picture over a table's log", 2020, {"show", "2", "--png", "1", "office/ALFA/2020/pracow.sqlite-wal"},
        "taxslip: cannot write office/ALFA/2020/pracow.sqlite-wal: it is a file of the office "
        "($OFFICE/ALFA/2020/pracow.sqlite-wal)"},
+      {"a record-lock file", 2020, {"--output", "office/ALFA/2020/pracow.sqlite-reclock", "edeclaration", "2"},
+       "taxslip: cannot write office/ALFA/2020/pracow.sqlite-reclock: it is a file of the office "
+       "($OFFICE/ALFA/2020/pracow.sqlite-reclock)"},
       {"a table through a linked directory", 2020, {"--output", "linked/PRACOW.SQLITE", "edeclaration", "2"},
        "taxslip: cannot write linked/PRACOW.SQLITE: it is a file of the office ($OFFICE/ALFA/2020/PRACOW.SQLITE)"},
       {"the diagnostic log", 2020, {"--output", "office/ALFA/2020/diagnostyka.log", "edeclaration", "2"},
@@ -455,7 +458,7 @@ TEST_F(VerbTest, DamagedOrMissingPayrollAndFirmTables) {
 
 TEST_F(VerbTest, BadInput) {
   dir_.write("not-a-declaration.xml", "<?xml version=\"1.0\"?><Faktura/>\n");
-  dir_.write("broken.xml", "<Deklaracja><Naglowek>");
+  dir_.write("broken.xml", "<Deklaracja>\n<Naglowek></Podmiot1>\n<Naglowek>");
   struct Case {
     const char* what;
     int year;
@@ -486,7 +489,8 @@ TEST_F(VerbTest, BadInput) {
       {"preview of a missing file", 2020, {"preview", "nothere.xml"}, kEnvironment, {"taxslip: cannot read nothere.xml: no such file"}},
       {"preview of a directory", 2020, {"preview", "office"}, kEnvironment, {"taxslip: cannot read office: not a file"}},
       {"preview of another document", 2020, {"preview", "not-a-declaration.xml"}, kFailed, {}},
-      {"preview of a broken document", 2020, {"preview", "broken.xml"}, kFailed, {}},
+      {"preview of a broken document", 2020, {"preview", "broken.xml"}, kFailed,
+       {"Plik nie jest poprawną e-deklaracją: to nie jest dokument XML (błąd w wierszu 2)."}},
   };
   const std::string office = std::filesystem::canonical(dir_ / "office").string();
   for (const Case& c : cases) {
