@@ -1,32 +1,25 @@
 // File: editions/library.cpp
 //
-// Registers the library's exported functions, the entry's and each edition's.
+// The list of editions, and the registration of the library's exported
+// functions: the entry's and every edition's.
 #include "editions/library.h"
 
-#include "editions/V25/edeclaration_exports.h"
-#include "editions/V25/exports.h"
-#include "editions/V25/fill_exports.h"
-#include "editions/V26/edeclaration_exports.h"
-#include "editions/V26/exports.h"
-#include "editions/V26/fill_exports.h"
-#include "editions/V27/exports.h"
-#include "editions/V27/edeclaration_exports.h"
-#include "editions/V27/fill_exports.h"
+#include "editions/V25/edition_v25.h"
+#include "editions/V26/edition_v26.h"
+#include "editions/V27/edition_v27.h"
+#include "editions/common/edition_registration.h"
 #include "entry/entry_exports.h"
 
 namespace taxslip {
 
+std::span<const editions::Edition* const> allEditions() {
+  static const editions::Edition* const kEditions[] = {&v25::edition(), &v26::edition(), &v27::edition()};
+  return kEditions;
+}
+
 void registerExports(host::ExportTable& table) {
   registerEntryExports(table);
-  registerV25Exports(table);
-  registerV25EDeclarationExports(table);
-  registerV25FillExports(table);
-  registerV26Exports(table);
-  registerV26EDeclarationExports(table);
-  registerV26FillExports(table);
-  registerV27Exports(table);
-  registerV27EDeclarationExports(table);
-  registerV27FillExports(table);
+  for (const editions::Edition* edition : allEditions()) editions::registerEdition(table, *edition);
 }
 
 }  // namespace taxslip

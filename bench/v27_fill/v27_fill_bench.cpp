@@ -19,8 +19,8 @@
 #include <string>
 
 #include "bench/support/ratio_reporter.h"
-#include "editions/V27/exports.h"
-#include "editions/V27/fill_exports.h"
+#include "editions/V27/edition_v27.h"
+#include "editions/common/edition_registration.h"
 #include "host/exports/exports.h"
 #include "host/table/tables.h"
 #include "host/table/writer.h"
@@ -84,8 +84,7 @@ void BM_Fill(benchmark::State& state) {
   scope->KatalogDanych = o.dataDir + "/";
   scope->RokKsiegowy = 2021;
   scope->GOkno = Value(std::make_shared<host::MainWindow>());
-  taxslip::registerV27Exports(host::exports());
-  taxslip::registerV27FillExports(host::exports());
+  taxslip::editions::registerEdition(host::exports(), taxslip::v27::edition());
   if (!host::exports().call("URUCHOMPIT11V27", {Value(), Value(), 1}).isTrue()) state.SkipWithError("no form");
   Value all = Value::array();
   for (long i = 1; i <= n; ++i) all.items().push_back(double(i));

@@ -23,7 +23,9 @@ constexpr PrzestrzenNazw kPrzestrzenie[] = {
     editions::kTypyZzu,
 };
 
-constexpr editions::EDeclarationEdition kV25{
+}  // namespace
+
+const editions::EDeclarationEdition kEDeclaration{
     .label = "V25",
     .kodSystemowy = "PIT-11 (25)",
     .kodSystemowyZbiorczej = "PIT-11Z (25)",
@@ -36,8 +38,6 @@ constexpr editions::EDeclarationEdition kV25{
     .polePodpisu = 90,
 };
 
-}  // namespace
-
-TAXSLIP_EDEKLARACJA_PIT11_WYDANIA(v25, V25, kV25)
+TAXSLIP_EDEKLARACJA_PIT11_WYDANIA(v25, V25, kEDeclaration)
 
 }  // namespace taxslip::v25

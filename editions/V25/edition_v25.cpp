@@ -12,6 +12,9 @@
 #include "editions/V25/edition_v25.h"
 
 #include "editions/V25/amount_rules.h"
+#include "editions/V25/edeclaration.h"
+#include "editions/V25/fill.h"
+#include "editions/V25/fill_placement.h"
 
 namespace taxslip::v25 {
 namespace {
@@ -59,6 +62,16 @@ constexpr Edition kV25{
     .updateEntry = "AKTUALIZUJPIT11V25",
     .edeclEntry = "URUCHOMPIT11V25ED",
     .printEntry = "DRUKUJFORMULARZPIT11V25",
+    .sums = &kV25Sums,
+    .lastClearedBox = kFillLastClearedBox,
+    .dialogCallsFillByName = true,
+    .okTraceHead = "Aktualizuj ",
+    .surnameBox = 16,
+    .firstNameBox = 17,
+    .edeclaration = &kEDeclaration,
+    .edeclarationClasses = {EDEKLARACJAPIT11V25, EDEKLARACJANAGLOWEKPIT11V25,
+                            EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V25, zarejestrujWzoryPit11v25},
+    .edeclarationUnavailable = "",
 };
 
 }  // namespace

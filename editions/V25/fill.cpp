@@ -1,14 +1,10 @@
 // File: editions/V25/fill.cpp
 //
 // Edition V25's tables for the shared fill from payroll (fill.h): the
-// income-row rules, the exemption limit of 2019, and the edition's
-// functions the fill calls.
+// income-row rules and the exemption limit of 2019.
 #include "editions/V25/fill.h"
 
-#include "editions/V25/edition_v25.h"
 #include "editions/V25/fill_placement.h"
-#include "editions/V25/v25.h"
-#include "editions/common/fill_sums.h"
 
 namespace taxslip::v25 {
 namespace {
@@ -29,18 +25,6 @@ constexpr IncomeRule kIncomeRules[] = {
 // the share of the yearly one for its last five months.
 constexpr YearLimit kYearLimits[] = {{2019, 35636.67}};
 
-const PayrollFill kFill{
-    .edition = v25::edition,
-    .sums = kV25Sums,
-    .lastClearedBox = kFillLastClearedBox,
-    .traceMany = v25::kTraceMany,
-    .read = PIT11V25CZYTAJ,
-    .showPayer = PIT111V25USTAWWIDOCZNOSCWGPOLA,
-    .page2Changed = ZMIANAPIT112V25,
-    .save = PIT11V25ZAPISZ,
-    .fillOne = PIT11V25AKTUALIZACJA,
-};
-
 }  // namespace
 
 const SumsEdition kV25Sums{
@@ -52,9 +36,5 @@ const SumsEdition kV25Sums{
     .refunds = false,
     .yearLimits = kYearLimits,
 };
-
-void PIT11V25AKTUALIZACJA(const FillArguments& a) { editions::fill::fillFromPayroll(kFill, a); }
-
-void PIT11V25AKTUALIZACJA(host::Args& args) { PIT11V25AKTUALIZACJA(FillArguments::of(args)); }
 
 }  // namespace taxslip::v25

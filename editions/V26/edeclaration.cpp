@@ -25,7 +25,9 @@ constexpr PrzestrzenNazw kPrzestrzenie[] = {
     editions::kTypyKusex,
 };
 
-constexpr editions::EDeclarationEdition kV26{
+}  // namespace
+
+const editions::EDeclarationEdition kEDeclaration{
     .label = "V26",
     .kodSystemowy = "PIT-11 (26)",
     .kodSystemowyZbiorczej = "PIT-11Z (26)",
@@ -38,8 +40,6 @@ constexpr editions::EDeclarationEdition kV26{
     .polePodpisu = 90,
 };
 
-}  // namespace
-
-TAXSLIP_EDEKLARACJA_PIT11_WYDANIA(v26, V26, kV26)
+TAXSLIP_EDEKLARACJA_PIT11_WYDANIA(v26, V26, kEDeclaration)
 
 }  // namespace taxslip::v26

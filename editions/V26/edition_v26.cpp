@@ -14,6 +14,9 @@
 #include "editions/V26/edition_v26.h"
 
 #include "editions/V25/amount_rules.h"
+#include "editions/V25/fill_placement.h"
+#include "editions/V26/edeclaration.h"
+#include "editions/V26/fill.h"
 
 namespace taxslip::v26 {
 namespace {
@@ -61,6 +64,16 @@ constexpr Edition kV26{
     .updateEntry = "AKTUALIZUJPIT11V26",
     .edeclEntry = "URUCHOMPIT11V26ED",
     .printEntry = "DRUKUJFORMULARZPIT11V26",
+    .sums = &kV26Sums,
+    .lastClearedBox = v25::kFillLastClearedBox,
+    .dialogCallsFillByName = true,
+    .okTraceHead = "",  // no line of its own at "OK": what is traced belongs to the fill
+    .surnameBox = 16,
+    .firstNameBox = 17,
+    .edeclaration = &kEDeclaration,
+    .edeclarationClasses = {EDEKLARACJAPIT11V26, EDEKLARACJANAGLOWEKPIT11V26,
+                            EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V26, zarejestrujWzoryPit11v26},
+    .edeclarationUnavailable = "",
 };
 
 }  // namespace

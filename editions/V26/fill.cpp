@@ -1,14 +1,11 @@
 // File: editions/V26/fill.cpp
 //
 // Edition V26's tables for the shared fill from payroll (fill.h): the
-// income-row rules, and the edition's functions the fill calls; rows and
-// yearly sums are placed into boxes as in edition V25.
+// income-row rules; rows and yearly sums are placed into boxes as in edition
+// V25.
 #include "editions/V26/fill.h"
 
 #include "editions/V25/fill_placement.h"
-#include "editions/V26/edition_v26.h"
-#include "editions/V26/v26.h"
-#include "editions/common/fill_sums.h"
 
 namespace taxslip::v26 {
 namespace {
@@ -28,26 +25,9 @@ constexpr IncomeRule kIncomeRules[] = {
     {"",  "",     {8, Take::CatchAll,  kAllGroups},                                    {0, Take::None, 0}},
 };
 
-
-const PayrollFill kFill{
-    .edition = v26::edition,
-    .sums = kV26Sums,
-    .lastClearedBox = v25::kFillLastClearedBox,
-    .traceMany = v26::kTraceMany,
-    .read = PIT11V26CZYTAJ,
-    .showPayer = PIT111V26USTAWWIDOCZNOSCWGPOLA,
-    .page2Changed = ZMIANAPIT112V26,
-    .save = PIT11V26ZAPISZ,
-    .fillOne = PIT11V26AKTUALIZACJA,
-};
-
 }  // namespace
 
 // Boxes are placed as in edition V25.
 const SumsEdition kV26Sums{kIncomeRules, v25::kFillPlacement, 8, false, v25::kFillSignerBox};
-
-void PIT11V26AKTUALIZACJA(const FillArguments& a) { editions::fill::fillFromPayroll(kFill, a); }
-
-void PIT11V26AKTUALIZACJA(host::Args& args) { PIT11V26AKTUALIZACJA(FillArguments::of(args)); }
 
 }  // namespace taxslip::v26

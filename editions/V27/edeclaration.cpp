@@ -31,7 +31,9 @@ constexpr PrzestrzenNazw kPrzestrzenie[] = {
     editions::kTypyKusex,
 };
 
-constexpr editions::EDeclarationEdition kV27{
+}  // namespace
+
+const editions::EDeclarationEdition kEDeclaration{
     .label = "V27",
     .kodSystemowy = "PIT-11 (27)",
     .kodSystemowyZbiorczej = "PIT-11Z (27)",
@@ -47,10 +49,8 @@ constexpr editions::EDeclarationEdition kV27{
     .wyborJakoTekstDomyslny = true,
 };
 
-}  // namespace
+TAXSLIP_EDEKLARACJA_PIT11_WYDANIA(v27, V27, kEDeclaration)
 
-TAXSLIP_EDEKLARACJA_PIT11_WYDANIA(v27, V27, kV27)
-
-host::FORMMAPA& mapaPit11v27() { return editions::mapaFormularza(kV27); }
+host::FORMMAPA& mapaPit11v27() { return editions::mapaFormularza(kEDeclaration); }
 
 }  // namespace taxslip::v27

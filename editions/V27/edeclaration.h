@@ -10,13 +10,16 @@
 // (edeclaration.cpp, edeclaration_positions.h); their class objects derive
 // directly from the form library's EDEKLARACJA, EDEKLARACJANAGLOWEK and
 // EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ. This edition's entries do not
-// create the declaration yet (edeclaration_entries.h); the classes are
-// complete all the same.
+// create the declaration yet: they show kNoSchemasMessage (neither builds a
+// declaration, opens the chooser, changes aPit11WieluPracownikow or touches
+// the open form); the classes are complete all the same.
 //
 //   auto d = EDEKLARACJAPIT11V27().New();   a new declaration
 //   d->lZbiorcza = true;                    collective: aPit11WieluPracownikow
 //   d->Aktywuj();                           built, written, its rows shown
 #pragma once
+
+#include <string_view>
 
 #include "editions/common/edeclaration.h"
 
@@ -47,7 +50,14 @@ const host::ClassObject& EDEKLARACJANAGLOWEKPIT11V27();
 const host::ClassObject& EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V27();
 
 // The edition's e-declaration tables.
-const editions::EDeclarationEdition& edeclarationEdition();
+extern const editions::EDeclarationEdition kEDeclaration;
+
+// What the e-declaration button's entries tell the user instead of writing a
+// declaration.
+inline constexpr std::string_view kNoSchemasMessage =
+    "W chwili przygotowywania tej wersji programu nie były dostępne nowe wersje schem dla e-deklaracji."
+    "\r\n\r\n"
+    "E-deklaracja dla tego formularza będzie dostępna wkrótce";
 
 // The box map in FMapa; a RuntimeError when FMapa holds none.
 host::FORMMAPA& mapaPit11v27();

@@ -5,6 +5,9 @@
 // i in slot 114 + i; slots 94, 112-114 and 127-151 belong to no field.
 #include "editions/V27/edition_v27.h"
 
+#include "editions/V27/edeclaration.h"
+#include "editions/V27/payroll_sums.h"
+
 namespace taxslip::v27 {
 namespace {
 
@@ -88,6 +91,16 @@ constexpr Edition kV27{
     .updateEntry = "AKTUALIZUJPIT11V27",
     .edeclEntry = "URUCHOMPIT11V27ED",
     .printEntry = "DRUKUJFORMULARZPIT11V27",
+    .sums = &kV27Sums,
+    .lastClearedBox = 95,
+    .dialogCallsFillByName = false,
+    .okTraceHead = "",  // the fill traces its own run
+    .surnameBox = 16,
+    .firstNameBox = 17,
+    .edeclaration = &kEDeclaration,
+    .edeclarationClasses = {EDEKLARACJAPIT11V27, EDEKLARACJANAGLOWEKPIT11V27,
+                            EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V27, zarejestrujWzoryPit11v27},
+    .edeclarationUnavailable = kNoSchemasMessage,
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
 // File: editions/V27/edition_v27.h
 //
-// The tables of edition V27 (accounting years from 2021 on): pages, FormData
-// slots, box map, derived boxes of pages 2 and 3, codec key and the exported
-// names of its buttons' actions.
+// Edition V27 (accounting years from 2021 on) as one value: pages, FormData
+// slots, box map, derived boxes of pages 2 and 3, codec key, the exported
+// names of its buttons' actions, the tables of its fill and of its
+// e-declaration.
 #pragma once
 
 #include "editions/common/edition.h"

@@ -155,7 +155,7 @@ void zarejestrujWzory(const EDeclarationEdition& wydanie) {
 // EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ), their class functions
 // EDEKLARACJAPIT11V25, EDEKLARACJANAGLOWEKPIT11V25 and
 // EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V25, their constructors over
-// the table kV25, edeclarationEdition() answering kV25, and
+// the table kV25, and
 // zarejestrujWzoryPit11v25().
 #define TAXSLIP_EDEKLARACJA_PIT11_WYDANIA(v, V, tabela)                                                        \
   TAXSLIP_DEFINE_CLASS(EDeklaracjaNaglowekPit11##v, "EDeklaracjaNaglowekPit11" #v,                           \
@@ -169,7 +169,6 @@ void zarejestrujWzory(const EDeclarationEdition& wydanie) {
   const ::host::ClassObject& EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11##V() {                               \
     return EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v::Class();                                           \
   }                                                                                                          \
-  const ::taxslip::editions::EDeclarationEdition& edeclarationEdition() { return tabela; }                   \
   EDeklaracjaNaglowekPit11##v::EDeklaracjaNaglowekPit11##v() : NaglowekPit11Rodziny(tabela) {}               \
   EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v::EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v()           \
       : IdentyfikatorPit11Rodziny(tabela) {}                                                                 \

@@ -1,19 +1,29 @@
 // File: editions/common/edition.h
 //
-// `Edition`, the tables that tell one edition of the form from another: its
+// `Edition`, every table that tells one edition of the form from another: its
 // pages with their templates, field counts and FormData slots, its box map,
-// the derived boxes of its amount pages, its codec key and the exported names
-// its buttons call. The algorithms of editions/common take a `const Edition&`
-// and hold nothing of their own; each edition keeps one constexpr Edition in
-// its own directory (editions/V27/edition_v27.h, editions/V26/edition_v26.h,
-// editions/V25/edition_v25.h).
+// the derived boxes of its amount pages, its codec key, the tables of its
+// fill from payroll and update dialog, and those of its e-declaration. The
+// algorithms of editions/common take a `const Edition&` and hold nothing of
+// their own; each edition keeps one constexpr Edition in its own directory
+// (editions/V27/edition_v27.h, ...), and editions/common/edition_registration.h
+// makes every exported name of the edition from it.
 #pragma once
 
 #include <array>
 #include <span>
 #include <string_view>
 
+namespace host {
+class ClassObject;
+}
+
 namespace taxslip::editions {
+
+namespace fill {
+struct SumsEdition;
+}
+struct EDeclarationEdition;
 
 inline constexpr int kPageCount = 4;
 
@@ -54,6 +64,16 @@ struct ZeroRow {
   std::array<int, 2> sources;
 };
 
+// The edition's own e-declaration classes (declaration, header, taxpayer's
+// identifier) and the registration of them with the signed-declaration
+// reader.
+struct EDeclarationClasses {
+  const host::ClassObject& (*declaration)();
+  const host::ClassObject& (*header)();
+  const host::ClassObject& (*taxpayerIdentifier)();
+  void (*registerTemplates)();
+};
+
 struct Edition {
   std::string_view label;     // "V27"
   std::string_view codecKey;  // the stored-form codec's edition key, "27"
@@ -73,6 +93,25 @@ struct Edition {
   std::string_view updateEntry;  // FormPrzyciskAkt
   std::string_view edeclEntry;   // FormPrzyciskEDeklaracja (given the button)
   std::string_view printEntry;   // FormPrzyciskDruk
+
+  // The fill from payroll and the update dialog.
+  const fill::SumsEdition* sums;  // the income rows, the placement of the sums, the signer's box
+  int lastClearedBox;             // the fill empties the amount boxes from 29 to this one
+  // True: the dialog's "OK" runs the fill PIT11<label>AKTUALIZACJA by its
+  // exported name (told to the user while it is not registered); false: it
+  // runs the fill directly.
+  bool dialogCallsFillByName;
+  // The line written to Diagnostyka between the dialog's save and the fill:
+  // this head and the chosen item's number (1 for "<wielu>"); "" for none.
+  std::string_view okTraceHead;
+  int surnameBox, firstNameBox;  // the boxes whose texts name the person on a printout
+
+  // The e-declaration.
+  const EDeclarationEdition* edeclaration;
+  EDeclarationClasses edeclarationClasses;
+  // "": the e-declaration button's entries write declarations; otherwise the
+  // failure message they show instead.
+  std::string_view edeclarationUnavailable;
 
   const PageSpec& page(int n) const { return pages[static_cast<size_t>(n - 1)]; }
 };

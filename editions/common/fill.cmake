@@ -1,5 +1,5 @@
 # The update dialog, the many-employee chooser and the printing shared by
-# editions V25 to V27 (each edition passes its FillEdition table), and the
+# editions V25 to V27 (each driven by the edition's tables), and the
 # fill from payroll shared by editions V26 and V27 (fill_run.h).
 add_library(taxslip_editions_fill STATIC
   ${CMAKE_CURRENT_LIST_DIR}/update_dialog.cpp

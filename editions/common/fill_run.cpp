@@ -8,12 +8,15 @@
 #include "editions/common/fill_run.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 
 #include "editions/common/fill_identity.h"
 #include "editions/common/fill_sums.h"
 #include "editions/common/open_form.h"
+#include "editions/common/page_handlers.h"
+#include "editions/common/stored_form.h"
 #include "host/form/nip_pesel.h"
 #include "host/log/diagnostics.h"
 #include "host/payroll/enumerator_pracownika.h"
@@ -45,15 +48,15 @@ struct ProgressWindow {
   std::shared_ptr<host::OKNOPOSTEPU> window;
 };
 
-void runOverList(const PayrollFill& e, const FillArguments& a) {
+void runOverList(const Edition& e, const FillArguments& a) {
   const host::Array listed = a.employees.items();  // a copy: the run does not follow later changes
-  host::Diagnostyka()->trace(std::string(e.traceMany) + host::STRTRIM(static_cast<double>(listed.size())));
+  host::Diagnostyka()->trace(traceManyOf(e) + host::STRTRIM(static_cast<double>(listed.size())));
   ProgressWindow progress(static_cast<double>(listed.size()));
   for (const Value& employee : listed) {
     FillArguments one = a;
     one.employees = employee;
     one.quiet = true;
-    e.fillOne(one);
+    fillFromPayroll(e, one);
     progress.window->zrob();
   }
 }
@@ -173,10 +176,10 @@ void copyIntoFormData(const Edition& e) {
   }
 }
 
-void fillOne(const PayrollFill& e, const FillArguments& a) {
+void fillOne(const Edition& e, const FillArguments& a) {
   setHostVariables(a);
   host::Host& h = host::current();
-  e.read(h.TaxslipPracownik);
+  common::readEmployee(e, h.TaxslipPracownik);
   auto page1 = common::page(1);
   for (int f : kEmptiedPage1Fields)
     if (auto field = page1->Pole.find(f)) field->tresc.clear();
@@ -187,24 +190,30 @@ void fillOne(const PayrollFill& e, const FillArguments& a) {
   else
     partner = fillPartnerPayer(a.payerRecord);
   const KeptEmployee kept = fillTaxpayer();
-  e.showPayer();
+  common::showPayerNameByKind(e);
   host::ZMIANAFORMULARZNIPPESEL(Value(page1), 1, 0);
 
   auto map = common::boxMap();
   for (int b = kFirstAmountBox; b <= e.lastClearedBox; ++b) map->P(b, "");
-  PayrollSums sums({kept.nazwisko, kept.imie}, e.sums, h.RokKsiegowy.numberOr(0));
+  PayrollSums sums({kept.nazwisko, kept.imie}, *e.sums, h.RokKsiegowy.numberOr(0));
   gatherPayroll(a, kept, sums);
   placeSums(sums, kept, partner);
 
-  e.page2Changed(1, 36, Value(), true);
-  copyIntoFormData(e.edition());
+  common::page2Change(e, 1, 36, Value(), true);
+  copyIntoFormData(e);
   host::UZUPELNIJFORMULARZNIPPESEL_SS(Value(page1), 17);
-  e.save();
+  common::writeForm(e);
 }
 
 }  // namespace
 
-void fillFromPayroll(const PayrollFill& e, const FillArguments& a) {
+std::string traceManyOf(const Edition& e) {
+  std::string label(e.label);
+  for (char& c : label) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return "Pit11" + label + "Aktualizacja wielu ";
+}
+
+void fillFromPayroll(const Edition& e, const FillArguments& a) {
   if (a.employees.isArray()) {
     runOverList(e, a);
     return;

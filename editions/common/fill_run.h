@@ -1,7 +1,7 @@
 // File: editions/common/fill_run.h
 //
 // The fill of an open form from the host's data, shared by editions V25 to
-// V27 and driven by each edition's PayrollFill: the payer's and taxpayer's
+// V27 and driven by each edition's tables (Edition::sums and the form tables): the payer's and taxpayer's
 // identification (fill_identity.h) and the amounts of the accounting year
 // from the person's payroll records, month by month, under one of the two
 // pay rules (fill_sums.h sums them into the boxes). Given one employee it
@@ -9,11 +9,12 @@
 // the derived boxes and saves; given a list it does so for each listed
 // employee in turn under a progress window.
 //
-// Lines traced into Diagnostyka: the edition's text and the count for a list,
-// and " + <year> id:<ID> p:<first name> <surname>" for each employee record
+// Lines traced into Diagnostyka: "Pit11<label in lower case>Aktualizacja
+// wielu <count>" for a list ("Pit11v27Aktualizacja wielu 3"), and " + <year> id:<ID> p:<first name> <surname>" for each employee record
 // taken in.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "editions/common/edition.h"
@@ -51,25 +52,11 @@ struct FillArguments {
   static FillArguments of(const host::Args& args);
 };
 
-// What an edition that fills the same way gives the fill: its form tables
-// (FormData slots), its summing tables, the last amount box emptied at the
-// start, the trace text of a run over a list, and its own functions for the
-// read of the stored form, the payer's visibility, the page-2 change handler,
-// the save, and the fill of one employee of a list.
-struct PayrollFill {
-  const Edition& (*edition)();
-  const SumsEdition& sums;
-  int lastClearedBox;
-  std::string_view traceMany;
-  void (*read)(const host::Value& record);
-  void (*showPayer)();
-  void (*page2Changed)(const host::Value& a, const host::Value& b, const host::Value& z, const host::Value& x);
-  void (*save)();
-  void (*fillOne)(const FillArguments& a);
-};
+// The fill as described above, driven by an edition's tables.
+void fillFromPayroll(const Edition& e, const FillArguments& a);
 
-// The fill as described above, driven by an edition's table.
-void fillFromPayroll(const PayrollFill& e, const FillArguments& a);
+// The trace text of a run over a list: "Pit11v27Aktualizacja wielu ".
+std::string traceManyOf(const Edition& e);
 
 // The per-record trace texts.
 inline constexpr std::string_view kTraceRecord = " + ";

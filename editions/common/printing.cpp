@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editions/common/open_form.h"
+#include "editions/common/stored_form.h"
 #include "editions/common/update_dialog.h"
 #include "host/form/form_printing.h"
 #include "host/print/printer.h"
@@ -75,14 +76,14 @@ void print(const PrintRun& run) {
 
 }  // namespace
 
-void printMenu(const FillEdition& edition) {
+void printMenu(const Edition& edition) {
   host::Host& h = host::current();
   const bool collectivePreview = h.FormTylkoPodglad.isTrue() && h.FormPodgladZbiorczy.isTrue();
   auto menu = std::make_shared<host::PopupMenu>(Value(host::desktop()));
   menu->create();
   menu->addItem(std::string(kPrintThisEmployee));
   menu->addItem(std::string(kPrintMany));
-  const FillEdition* e = &edition;
+  const Edition* e = &edition;
   menu->itemSelected = Value::block([collectivePreview, e](Args& a) {
     if (a[1].numberOr(0) == 1)
       host::DRUKUJFORMULARZ(false);
@@ -98,7 +99,7 @@ void printMenu(const FillEdition& edition) {
   menu->popUp(owner, host::DPISCALE::Scale(position));
 }
 
-void printMany(const FillEdition& edition) {
+void printMany(const Edition& edition) {
   Value merge, payRules, stillEmployed;
   if (!chooseManyEmployees(std::string(kPrintChooserTitle), Value(), merge, payRules, stillEmployed))
     return;
@@ -107,17 +108,17 @@ void printMany(const FillEdition& edition) {
   run.chosen = h.aPit11WieluPracownikow;
   // Each chosen employee is read into the window from its stored form; the
   // open one is saved first so that its unsaved edits are not lost.
-  const FillEdition* e = &edition;
-  run.beforeFirst = [e] { e->save(); };
+  const Edition* e = &edition;
+  run.beforeFirst = [e] { writeForm(*e); };
   run.bringIntoWindow = [e](const Value& record) {
-    e->read(record);
+    readEmployee(*e, record);
     auto map = boxMap();
     return " " + host::trim(map->T(e->surnameBox)) + " " + host::trim(map->T(e->firstNameBox));
   };
   print(run);
 }
 
-void printManyPreview(const FillEdition&) {
+void printManyPreview(const Edition&) {
   Value merge, payRules, stillEmployed;
   if (!chooseManyEmployees(std::string(kPrintChooserTitle), Value(), merge, payRules, stillEmployed))
     return;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "editions/common/exported_call.h"
+#include "editions/common/fill_run.h"
+#include "editions/common/stored_form.h"
 #include "entry/selection_list.h"
 #include "host/form/payer_field.h"
 #include "host/log/diagnostics.h"
@@ -56,7 +58,7 @@ constexpr const char* kPayRuleItems[] = {"Zgodnie z zasadami płac", "Rozliczana
 // The dialog while it is open. Actions hold it weakly, so that the window,
 // its fields and their actions make no cycle.
 struct UpdateDialog {
-  const FillEdition* edition;
+  const Edition* edition;
   std::shared_ptr<host::OKNOMODALNE> okno;
   std::shared_ptr<host::POLEZWIJANE> employee;             // slot 1
   std::shared_ptr<host::POLEDANYCHPODATNIKA> payer;        // slot 2
@@ -131,8 +133,8 @@ void followBusinessOptions(UpdateDialog& d) {
 
 void pressOk(UpdateDialog& d) {
   host::Host& h = host::current();
-  const FillEdition& e = *d.edition;
-  e.save();
+  const Edition& e = *d.edition;
+  writeForm(e);
   const double item = d.employee->PobierzDana();
   if (!e.okTraceHead.empty()) host::Diagnostyka()->trace(std::string(e.okTraceHead) + host::STRTRIM(item));
   UpdateChoice a;
@@ -150,10 +152,20 @@ void pressOk(UpdateDialog& d) {
   a.payRule = d.payRule->PobierzDana();
   a.allSameNip = d.allSameNip->PobierzDana();
   a.allAnyNip = d.allAnyNip->PobierzDana();
-  if (e.fill)
-    e.fill(a);
-  else
-    callExported(e.fillName, a.arguments());
+  if (e.dialogCallsFillByName) {
+    callExported("PIT11" + std::string(e.label) + "AKTUALIZACJA", a.arguments());
+  } else {
+    fill::FillArguments f;
+    f.employees = a.employees;
+    f.payerRecord = a.payerRecord;
+    f.payerIsFirm = a.payerIsFirm;
+    f.december = a.december;
+    f.mergePerson = a.mergePerson;
+    f.payRule = a.payRule;
+    f.allBusinessesSameNip = a.allSameNip;
+    f.allBusinessesAnyNip = a.allAnyNip;
+    fill::fillFromPayroll(e, f);
+  }
   d.okno->destroy();
   focusFirstPage();
 }
@@ -172,7 +184,7 @@ std::vector<Value> UpdateChoice::arguments() const {
   return {employees, payerRecord, payerIsFirm, december, mergePerson, payRule, allSameNip, allAnyNip};
 }
 
-void updateDialog(const FillEdition& edition) {
+void updateDialog(const Edition& edition) {
   host::Host& h = host::current();
   if (employeeTableIsEmpty()) {
     host::NIEPOWODZENIE(kNoEmployees);

@@ -1,14 +1,15 @@
 // File: editions/common/update_dialog.h
 //
 // The two modal windows around the fill from payroll that editions V25 to
-// V27 share, driven by an edition's `FillEdition` table:
+// V27 share, driven by an edition's tables (editions/common/edition.h):
 //
 // - `updateDialog`, the update dialog "Aktualizacja" behind the form
 //   window's update button: for whom to fill (one listed employee, or
 //   "<wielu>", the employees chosen with "Wybierz wielu"), who pays (the firm
 //   or a partner) and how pay is counted. Its "OK" saves the open form
-//   (FillEdition::save), writes the edition's trace line if it has one, runs
-//   the edition's fill with the dialog's eight values and closes.
+//   (writeForm), writes the edition's trace line if it has one, runs the
+//   edition's fill with the dialog's eight values (by its exported name
+//   PIT11<label>AKTUALIZACJA where the edition says so) and closes.
 // - `chooseManyEmployees`, the many-employee chooser: a window around the
 //   employee selection list in which the user marks employees; its "OK"
 //   hands the marks over (aPit11WieluPracownikow, in preview
@@ -20,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editions/common/edition.h"
 #include "host/runtime/value.h"
 
 namespace taxslip::editions {
@@ -39,25 +41,9 @@ struct UpdateChoice {
   std::vector<host::Value> arguments() const;
 };
 
-// What tells one edition's update dialog, chooser and printing from
-// another's. Each edition keeps one in its own directory.
-struct FillEdition {
-  std::string_view label;                   // "V27"
-  void (*save)();                           // saves the open form of the open employee (PIT11V2NZAPISZ)
-  void (*read)(const host::Value& record);  // reads an employee's stored form into the window (PIT11V2NCZYTAJ)
-  // The fill at "OK": called directly when `fill` is set, else by its
-  // exported name, which tells the user when it is not registered.
-  std::string_view fillName;
-  void (*fill)(const UpdateChoice&);
-  // The line written to Diagnostyka between the save and the fill: this
-  // head and the chosen item's number (1 for "<wielu>"); "" for none.
-  std::string_view okTraceHead;
-  int surnameBox, firstNameBox;  // the boxes whose texts name the person on a printout
-};
-
 // Returns when the dialog is closed. An employee table without records: the
 // failure "Nie ma wprowadzonych żadnych pracowników." and no dialog.
-void updateDialog(const FillEdition& edition);
+void updateDialog(const Edition& edition);
 
 // (title: "Wybór pracowników" when nothing; a drop-down field whose item 1
 // is selected on "OK", or nothing; the merge, pay-rule and still-employed

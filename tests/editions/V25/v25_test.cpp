@@ -4,7 +4,7 @@
 // of pages 2 and 3 lie (box 82 ends page 2 in slot 92, page 3 starts with
 // box 83 in slot 93), its slots of no field and its formulas.
 #include "editions/V25/edition_v25.h"
-#include "editions/V25/exports.h"
+#include "editions/common/edition_registration.h"
 #include "tests/editions/common/edition_fixture.h"
 
 namespace editions_test {
@@ -14,7 +14,7 @@ const EditionCase kV25{
     .label = "V25",
     .year = 2019,
     .edition = &taxslip::v25::edition,
-    .registerExports = &taxslip::registerV25Exports,
+    .registerExports = &taxslip::editions::registerEditionOf<taxslip::v25::edition>,
     .fieldCounts = {38, 54, 11, 0},
     .pit5Wersja = 2019,
     .entrySlots = 150,

@@ -5,7 +5,7 @@
 // and slot 92 belongs to no field), and its formulas, box 82 being stored by
 // the page-2 handler in page 3's first slot.
 #include "editions/V26/edition_v26.h"
-#include "editions/V26/exports.h"
+#include "editions/common/edition_registration.h"
 #include "tests/editions/common/edition_fixture.h"
 
 namespace editions_test {
@@ -15,7 +15,7 @@ const EditionCase kV26{
     .label = "V26",
     .year = 2020,
     .edition = &taxslip::v26::edition,
-    .registerExports = &taxslip::registerV26Exports,
+    .registerExports = &taxslip::editions::registerEditionOf<taxslip::v26::edition>,
     .fieldCounts = {38, 53, 12, 0},
     .pit5Wersja = 2019,
     .entrySlots = 150,

@@ -6,7 +6,7 @@
 // differences and copies on page 2, sums and the limit of box 89 on page 3,
 // which every page-2 edit recomputes.
 #include "editions/V27/edition_v27.h"
-#include "editions/V27/exports.h"
+#include "editions/common/edition_registration.h"
 #include "tests/editions/common/edition_fixture.h"
 
 namespace editions_test {
@@ -57,7 +57,7 @@ const EditionCase kV27{
     .label = "V27",
     .year = 2021,
     .edition = &taxslip::v27::edition,
-    .registerExports = &taxslip::registerV27Exports,
+    .registerExports = &taxslip::editions::registerEditionOf<taxslip::v27::edition>,
     .fieldCounts = {38, 55, 17, 0},
     .pit5Wersja = 27,
     .entrySlots = 151,

@@ -165,6 +165,9 @@ TEST_P(FormSide, ARefusedOpeningLeavesNothingStale) {
 
 TEST_P(FormSide, ButtonsRunTheEditionsEntriesByExportedName) {
   makeEmployees(searchEmployees());
+  // Entries that are not registered are told to the user when pressed.
+  exports().remove(name("AKTUALIZUJPIT11*"));
+  exports().remove(name("DRUKUJFORMULARZPIT11*"));
   host().FormPrzyciskDruk = Value();  // a host without a print button
   ASSERT_TRUE(open(3));
   EXPECT_TRUE(druk->activate.isNothing());

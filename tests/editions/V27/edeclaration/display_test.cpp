@@ -6,7 +6,7 @@
 // tests/editions/common/edeclaration over every edition's row).
 #include <gtest/gtest.h>
 
-#include "editions/V27/edeclaration_entries.h"
+#include "editions/V27/edition_v27.h"
 #include "host/exports/exports.h"
 #include "host/ui/event_loop.h"
 #include "host/ui/scripted_driver.h"
@@ -19,7 +19,7 @@ using V27Entries = EdFamilyTest;
 
 // The e-declaration button's menu and the two entries.
 TEST_P(V27Entries, EntriesOnlySayTheSchemasAreNotAvailable) {
-  const std::string text = taxslip::v27::komunikatBrakuSchem();
+  const std::string text(taxslip::v27::edition().edeclarationUnavailable);
   EXPECT_EQ(text,
             "W chwili przygotowywania tej wersji programu nie były dostępne nowe wersje schem dla e-deklaracji.\r\n\r\n"
             "E-deklaracja dla tego formularza będzie dostępna wkrótce");

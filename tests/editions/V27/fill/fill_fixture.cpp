@@ -1,8 +1,8 @@
 // File: tests/editions/V27/fill/fill_fixture.cpp
 #include "tests/editions/V27/fill/fill_fixture.h"
 
-#include "editions/V27/exports.h"
-#include "editions/V27/fill_exports.h"
+#include "editions/V27/edition_v27.h"
+#include "editions/common/edition_registration.h"
 #include "host/log/diagnostics.h"
 #include "host/table/paths.h"
 #include "host/table/writer.h"
@@ -31,7 +31,7 @@ Fields pay(double id, int year, int month, Date paid, double income, double cost
 }  // namespace
 
 FillTest::FillTest()
-    : OfficeHost("v27fill", "ALFA", 2021, {taxslip::registerV27Exports, taxslip::registerV27FillExports}) {
+    : OfficeHost("v27fill", "ALFA", 2021, {taxslip::editions::registerEditionOf<taxslip::v27::edition>}) {
   const Date none;
   for (int year : {2020, 2021}) {
     write(year, "FIRMA", {{{"NAZWAPELNA", "Piekarnia Alfa#Spółka jawna"}, {"NIP", "123-456-32-18"},

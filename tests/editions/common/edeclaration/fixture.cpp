@@ -1,12 +1,10 @@
 // File: tests/editions/common/edeclaration/fixture.cpp
 #include "fixture.h"
 
-#include "editions/V25/edeclaration_exports.h"
-#include "editions/V25/exports.h"
-#include "editions/V26/edeclaration_exports.h"
-#include "editions/V26/exports.h"
-#include "editions/V27/edeclaration_exports.h"
-#include "editions/V27/exports.h"
+#include "editions/V25/edition_v25.h"
+#include "editions/V26/edition_v26.h"
+#include "editions/V27/edition_v27.h"
+#include "editions/common/edition_registration.h"
 #include "entry/entry_exports.h"
 #include "host/table/tables.h"
 
@@ -14,13 +12,13 @@ namespace edfamily_test {
 
 const EdCase kCases[3] = {
     {"V25", 2019, "25", "PIT-11 (25)", "PIT-11Z (25)", "1-1E", "3-1E", "/wzor/2020/07/10/9720/",
-     "/wzor/2020/07/10/9719/", false, taxslip::registerV25Exports, taxslip::registerV25EDeclarationExports,
+     "/wzor/2020/07/10/9719/", false, taxslip::editions::registerEditionOf<taxslip::v25::edition>,
      {{89, 0, "2"}}, "e-deklaracja: FMapa holds no box map"},
     {"V26", 2020, "26", "PIT-11 (26)", "PIT-11Z (26)", "1-0E", "2-0E", "/wzor/2020/11/13/10091/",
-     "/wzor/2020/11/13/10087/", true, taxslip::registerV26Exports, taxslip::registerV26EDeclarationExports,
+     "/wzor/2020/11/13/10087/", true, taxslip::editions::registerEditionOf<taxslip::v26::edition>,
      {{89, 0, "2"}}, "e-deklaracja: FMapa holds no box map"},
     {"V27", 2021, "27", "PIT-11 (27)", "PIT-11Z (27)", "1-0E", "2-0E", "/wzor/2020/11/13/10091/",
-     "/wzor/2020/11/13/10087/", true, taxslip::registerV27Exports, taxslip::registerV27EDeclarationExports,
+     "/wzor/2020/11/13/10087/", true, taxslip::editions::registerEditionOf<taxslip::v27::edition>,
      {{75, 0, "6855.00"}, {89, 0, "3881.25"}}, "EDeklaracjaPit11v27: FMapa holds no box map"},
 };
 
@@ -44,7 +42,7 @@ std::vector<Box> filledForm(const EdCase& c, const std::string& surname, const s
 
 EdFamilyTest::EdFamilyTest()
     : SampleOfficeHost("edfamily", GetParam().year,
-                       {taxslip::registerEntryExports, GetParam().registerForm, GetParam().registerEDeclaration}) {}
+                       {taxslip::registerEntryExports, GetParam().registerEdition}) {}
 
 EdFamilyTest::~EdFamilyTest() = default;
 

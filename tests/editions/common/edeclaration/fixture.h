@@ -48,8 +48,7 @@ struct EdCase {
   const char* singlePath;  // the form namespace under the base address
   const char* collectivePath;
   bool kusex;  // the root declares "xmlns:kusex" after "xmlns:zzu"
-  void (*registerForm)(ExportTable&);
-  void (*registerEDeclaration)(ExportTable&);
+  void (*registerEdition)(ExportTable&);
   std::vector<Box> amounts;  // the amount boxes a filled form holds beyond boxes 29 to 33
   const char* noBoxMap;      // the runtime error of a build while FMapa holds no box map
 };

@@ -1,0 +1,93 @@
+// File: editions/common/edition_registration.cpp
+//
+// One registration for every edition (edition_registration.h): the form
+// side, the update dialog, fill and chooser, printing, and the e-declaration
+// classes and entries.
+#include "editions/common/edition_registration.h"
+
+#include <string>
+
+#include "editions/common/edeclaration.h"
+#include "editions/common/edeclaration_entries.h"
+#include "editions/common/fill_run.h"
+#include "editions/common/form_exports.h"
+#include "editions/common/printing.h"
+#include "editions/common/update_dialog.h"
+#include "host/util/messages.h"
+
+namespace taxslip::editions {
+
+namespace {
+
+using host::Args;
+using host::Value;
+
+// An exported function that answers nothing.
+template <typename Fn>
+host::ExportedFunction answeringNothing(Fn fn) {
+  return [fn](Args& a) {
+    fn(a);
+    return Value();
+  };
+}
+
+// A class function's answer: its class object, referred to without being
+// owned, since it lives as long as the program.
+Value classValue(const host::ClassObject& cls) {
+  return Value(host::ObjectRef(host::ObjectRef(), const_cast<host::ClassObject*>(&cls)));
+}
+
+void registerFillAndPrinting(host::ExportTable& table, const Edition& edition) {
+  const Edition* e = &edition;
+  const std::string label(edition.label);
+  table.add("AKTUALIZUJPIT11" + label, answeringNothing([e](Args&) { updateDialog(*e); }));
+  table.add("PIT11" + label + "AKTUALIZACJA",
+            answeringNothing([e](Args& a) { fill::fillFromPayroll(*e, fill::FillArguments::of(a)); }));
+  // The chooser answers whether it was closed with "OK" and writes its flags
+  // back through arguments 3 to 5.
+  table.add("PIT11" + label + "WYBIERZWIELUPRACOWNIKOW", [](Args& a) { return Value(chooseManyEmployees(a)); });
+  table.add("DRUKUJFORMULARZPIT11" + label, answeringNothing([e](Args&) { printMenu(*e); }));
+  table.add("DRUKUJFORMULARZPIT11" + label + "DLAWIELU", answeringNothing([e](Args&) { printMany(*e); }));
+  table.add("DRUKUJFORMULARZPIT11" + label + "DLAWIELUPODGLAD", answeringNothing([e](Args&) { printManyPreview(*e); }));
+}
+
+void registerEDeclaration(host::ExportTable& table, const Edition& edition) {
+  const Edition* e = &edition;
+  const EDeclarationClasses& classes = edition.edeclarationClasses;
+  const std::string label(edition.label);
+  classes.registerTemplates();
+  table.add("EDEKLARACJAPIT11" + label, [k = classes.declaration](Args&) { return classValue(k()); });
+  table.add("EDEKLARACJANAGLOWEKPIT11" + label, [k = classes.header](Args&) { return classValue(k()); });
+  table.add("EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11" + label,
+            [k = classes.taxpayerIdentifier](Args&) { return classValue(k()); });
+
+  if (!edition.edeclarationUnavailable.empty()) {
+    // The entries only tell the user why no declaration is written; the
+    // menu calls them directly.
+    const auto tellUnavailable = [e] {
+      host::NIEPOWODZENIE(std::string(e->edeclarationUnavailable));
+      return Value();
+    };
+    table.add("URUCHOMPIT11" + label + "ED",
+              [tellUnavailable](Args& a) { return uruchomMenuEDeklaracji(a[1], tellUnavailable, tellUnavailable); });
+    table.add("URUCHOMPIT11" + label + "EDDLAJEDNEGO", [tellUnavailable](Args&) { return tellUnavailable(); });
+    table.add("URUCHOMPIT11" + label + "EDDLAWIELU", [tellUnavailable](Args&) { return tellUnavailable(); });
+    return;
+  }
+  table.add("URUCHOMPIT11" + label + "ED", [e](Args& a) { return uruchomMenuEDeklaracji(*e->edeclaration, a[1]); });
+  table.add("URUCHOMPIT11" + label + "EDDLAJEDNEGO",
+            [e](Args&) { return uruchomEDeklaracjeDlaJednego(e->edeclarationClasses.declaration()); });
+  table.add("URUCHOMPIT11" + label + "EDDLAWIELU", [e](Args&) {
+    return uruchomEDeklaracjeDlaWielu(*e->edeclaration, e->edeclarationClasses.declaration());
+  });
+}
+
+}  // namespace
+
+void registerEdition(host::ExportTable& table, const Edition& edition) {
+  registerFormExports(table, edition);
+  registerFillAndPrinting(table, edition);
+  registerEDeclaration(table, edition);
+}
+
+}  // namespace taxslip::editions
