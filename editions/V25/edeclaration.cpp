@@ -6,7 +6,7 @@
 // e-declaration.
 #include "editions/V25/edeclaration.h"
 
-#include "editions/V25/edeclaration_positions.h"
+#include "editions/common/edeclaration_positions_v25_v26.h"
 
 namespace taxslip::v25 {
 
@@ -33,7 +33,7 @@ const editions::EDeclarationEdition kEDeclaration{
     .wersjaSchemyZbiorczej = "3-1E",
     .wariant = "25",
     .przestrzenie = kPrzestrzenie,
-    .pozycje = kPozycje,
+    .pozycje = editions::v25_v26::kPozycje,
     .ostatniePoleKwot = 89,
     .polePodpisu = 90,
 };

@@ -11,10 +11,10 @@
 // and padded (it used to be thrown away, so the next save lost it).
 #include "editions/V25/edition_v25.h"
 
-#include "editions/V25/amount_rules.h"
 #include "editions/V25/edeclaration.h"
 #include "editions/V25/fill.h"
-#include "editions/V25/fill_placement.h"
+#include "editions/common/amount_rules_v25_v26.h"
+#include "editions/common/fill_placement_v25_v26.h"
 
 namespace taxslip::v25 {
 namespace {
@@ -54,16 +54,16 @@ constexpr Edition kV25{
     .ordZuSlotBase = 110,
     .ordZuFields = 12,
     .boxMap = kBoxMap,
-    .page2Rules = v25::kPage2Rules,
-    .page2ZeroRows = v25::kPage2ZeroRows,
-    .page3Rules = v25::kPage3Rules,
+    .page2Rules = editions::v25_v26::kPage2Rules,
+    .page2ZeroRows = editions::v25_v26::kPage2ZeroRows,
+    .page3Rules = editions::v25_v26::kPage3Rules,
     .page2CopiesPage3 = false,
     .page2RunsPage3Handler = false,
     .updateEntry = "AKTUALIZUJPIT11V25",
     .edeclEntry = "URUCHOMPIT11V25ED",
     .printEntry = "DRUKUJFORMULARZPIT11V25",
     .sums = &kV25Sums,
-    .lastClearedBox = kFillLastClearedBox,
+    .lastClearedBox = editions::v25_v26::kFillLastClearedBox,
     .dialogCallsFillByName = true,
     .okTraceHead = "Aktualizuj ",
     .surnameBox = 16,

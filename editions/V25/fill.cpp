@@ -4,7 +4,7 @@
 // income-row rules and the exemption limit of 2019.
 #include "editions/V25/fill.h"
 
-#include "editions/V25/fill_placement.h"
+#include "editions/common/fill_placement_v25_v26.h"
 
 namespace taxslip::v25 {
 namespace {
@@ -29,10 +29,10 @@ constexpr YearLimit kYearLimits[] = {{2019, 35636.67}};
 
 const SumsEdition kV25Sums{
     .rules = kIncomeRules,
-    .placement = kFillPlacement,
+    .placement = editions::v25_v26::kFillPlacement,
     .catchAllRow = 8,
     .separateExemptPZ = false,
-    .signerBox = kFillSignerBox,
+    .signerBox = editions::v25_v26::kFillSignerBox,
     .refunds = false,
     .yearLimits = kYearLimits,
 };

@@ -14,7 +14,7 @@
 //   groups but not the exempt mandate group;
 // - the catch-all row 8 shows every cost.
 // Boxes 29 to 88 are emptied at the start; the placement is
-// editions/V25/fill_placement.h.
+// editions/common/fill_placement_v25_v26.h.
 #pragma once
 
 #include "editions/common/fill_sums.h"

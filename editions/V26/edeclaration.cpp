@@ -4,10 +4,10 @@
 // and namespaces, and its three classes over the shared e-declaration. Its
 // one difference in behaviour from edition V25: the root declares one more
 // namespace, "xmlns:kusex", after "xmlns:zzu". Its positions are V25's
-// (editions/V25/edeclaration_positions.h): the boxes are numbered alike.
+// (editions/common/edeclaration_positions_v25_v26.h): the boxes are numbered alike.
 #include "editions/V26/edeclaration.h"
 
-#include "editions/V25/edeclaration_positions.h"
+#include "editions/common/edeclaration_positions_v25_v26.h"
 
 namespace taxslip::v26 {
 
@@ -35,7 +35,7 @@ const editions::EDeclarationEdition kEDeclaration{
     .wersjaSchemyZbiorczej = "2-0E",
     .wariant = "26",
     .przestrzenie = kPrzestrzenie,
-    .pozycje = v25::kPozycje,
+    .pozycje = editions::v25_v26::kPozycje,
     .ostatniePoleKwot = 89,
     .polePodpisu = 90,
 };

@@ -13,10 +13,10 @@
 // slots kept and padded (it used to be thrown away, so the next save lost it).
 #include "editions/V26/edition_v26.h"
 
-#include "editions/V25/amount_rules.h"
-#include "editions/V25/fill_placement.h"
 #include "editions/V26/edeclaration.h"
 #include "editions/V26/fill.h"
+#include "editions/common/amount_rules_v25_v26.h"
+#include "editions/common/fill_placement_v25_v26.h"
 
 namespace taxslip::v26 {
 namespace {
@@ -56,16 +56,16 @@ constexpr Edition kV26{
     .ordZuSlotBase = 110,
     .ordZuFields = 12,
     .boxMap = kBoxMap,
-    .page2Rules = v25::kPage2Rules,       // box 82 among them lies on page 3 here
-    .page2ZeroRows = v25::kPage2ZeroRows,
-    .page3Rules = v25::kPage3Rules,
+    .page2Rules = editions::v25_v26::kPage2Rules,  // box 82 among them lies on page 3 here
+    .page2ZeroRows = editions::v25_v26::kPage2ZeroRows,
+    .page3Rules = editions::v25_v26::kPage3Rules,
     .page2CopiesPage3 = true,
     .page2RunsPage3Handler = false,
     .updateEntry = "AKTUALIZUJPIT11V26",
     .edeclEntry = "URUCHOMPIT11V26ED",
     .printEntry = "DRUKUJFORMULARZPIT11V26",
     .sums = &kV26Sums,
-    .lastClearedBox = v25::kFillLastClearedBox,
+    .lastClearedBox = editions::v25_v26::kFillLastClearedBox,
     .dialogCallsFillByName = true,
     .okTraceHead = "",  // no line of its own at "OK": what is traced belongs to the fill
     .surnameBox = 16,

@@ -5,7 +5,7 @@
 // V25.
 #include "editions/V26/fill.h"
 
-#include "editions/V25/fill_placement.h"
+#include "editions/common/fill_placement_v25_v26.h"
 
 namespace taxslip::v26 {
 namespace {
@@ -28,6 +28,6 @@ constexpr IncomeRule kIncomeRules[] = {
 }  // namespace
 
 // Boxes are placed as in edition V25.
-const SumsEdition kV26Sums{kIncomeRules, v25::kFillPlacement, 8, false, v25::kFillSignerBox};
+const SumsEdition kV26Sums{kIncomeRules, editions::v25_v26::kFillPlacement, 8, false, editions::v25_v26::kFillSignerBox};
 
 }  // namespace taxslip::v26

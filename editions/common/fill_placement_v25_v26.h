@@ -1,4 +1,4 @@
-// File: editions/V25/fill_placement.h
+// File: editions/common/fill_placement_v25_v26.h
 //
 // Where the fill from payroll puts the income rows and yearly sums in
 // editions V25 and V26, which number their amount boxes alike: rows 1 to 8
@@ -10,7 +10,7 @@
 
 #include "editions/common/fill_sums.h"
 
-namespace taxslip::v25 {
+namespace taxslip::editions::v25_v26 {
 
 namespace fill = editions::fill;
 
@@ -39,4 +39,4 @@ inline constexpr fill::Placement kFillPlacement[] = {
 inline constexpr int kFillSignerBox = 90;
 inline constexpr int kFillLastClearedBox = 88;
 
-}  // namespace taxslip::v25
+}  // namespace taxslip::editions::v25_v26

@@ -1,16 +1,15 @@
-// File: editions/V25/amount_rules.h
+// File: editions/common/amount_rules_v25_v26.h
 //
-// The derived boxes of edition V25's amount pages, by box number: the result
-// of each income row of page 2 with its zero-entry flags, the sum of the
-// exempt incomes in box 82, and the limit of box 83 and the sum in box 86 of
-// page 3. Edition V26 numbers its boxes as V25 does and derives the same
-// boxes (editions/V26/edition_v26.cpp); only the page that holds box 82
-// differs between the two.
+// The derived boxes of the amount pages of editions V25 and V26, which number
+// their boxes alike, by box number: the result of each income row of page 2
+// with its zero-entry flags, the sum of the exempt incomes in box 82, and the
+// limit of box 83 and the sum in box 86 of page 3. Only the page that holds
+// box 82 differs between the two editions.
 #pragma once
 
 #include "editions/common/edition.h"
 
-namespace taxslip::v25 {
+namespace taxslip::editions::v25_v26 {
 
 using editions::BoxRule;
 using editions::RuleKind;
@@ -46,4 +45,4 @@ inline constexpr BoxRule kPage3Rules[] = {
     {RuleKind::Sum,        86, {87, 88, 0, 0},       {0, 0},    0},
 };
 
-}  // namespace taxslip::v25
+}  // namespace taxslip::editions::v25_v26

@@ -1,18 +1,18 @@
-// File: editions/V25/edeclaration_positions.h
+// File: editions/common/edeclaration_positions_v25_v26.h
 //
-// The positions P_5 to P_89 of edition V25's e-declaration, in the order
+// The positions P_5 to P_89 of the e-declarations of editions V25 and V26,
+// which number their boxes alike, in the order
 // they are added, with the boxes whose amounts decide whether a group is
 // added: the rows up to P_63 that editions V25 to V27 share
 // (editions/common/edeclaration_tables.h), then this edition's from P_64:
 // one group of boxes 64 to 68, six positions 69 to 74 always added, the
 // reliefs 75 to 82 added when box 82 is not zero, 83 to 85 always, 86 to 88
-// when box 86 is not zero, and the yes/no of P_89. Edition V26 numbers its
-// boxes as V25 does and uses this table as it stands.
+// when box 86 is not zero, and the yes/no of P_89.
 #pragma once
 
 #include "editions/common/edeclaration_tables.h"
 
-namespace taxslip::v25 {
+namespace taxslip::editions::v25_v26 {
 
 using editions::PozycjaFormularza;
 using namespace editions::pozycje;
@@ -50,4 +50,4 @@ inline constexpr PozycjaFormularza kPozycjeWlasne[] = {
 
 inline constexpr auto kPozycje = editions::polaczPozycje(editions::kPozycjeDoP63, kPozycjeWlasne);
 
-}  // namespace taxslip::v25
+}  // namespace taxslip::editions::v25_v26
