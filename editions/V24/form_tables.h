@@ -24,7 +24,7 @@ inline constexpr double kPit5Wersja = 2019;
 inline constexpr int kEntrySlots = 150;     // the window entry makes and empties this many
 inline constexpr int kFormDataSlots = 151;  // a read leaves exactly this many
 
-inline constexpr std::array<editions::PageSpec, 3> kPages = {{
+inline constexpr std::array<editions::PageLayout, 3> kPages = {{
     // fields  template      slot base
     {49,       "PIT11-24-1", 0},
     {53,       "PIT11-24-2", 49},

@@ -29,7 +29,7 @@ inline constexpr int kPageCount = 4;
 
 // One page of the form: how many fields it has, the template it is drawn
 // from, and where its fields lie in FormData (field i in slot slotBase + i).
-struct PageSpec {
+struct PageLayout {
   int fields;
   std::string_view templateName;
   int slotBase;
@@ -80,7 +80,7 @@ struct Edition {
   double pit5Wersja;          // what the window entry writes into Pit5Wersja
   int entrySlots;             // FormData is made at least this long and emptied to here by the window entry
   int formDataSlots;          // FormData holds exactly this many slots after a read of the stored form
-  std::array<PageSpec, kPageCount> pages;
+  std::array<PageLayout, kPageCount> pages;
   int ordZuSlotBase;          // ORD-ZU attachment field i in FormData slot ordZuSlotBase + i
   int ordZuFields;
   std::span<const BoxBinding> boxMap;
@@ -113,7 +113,7 @@ struct Edition {
   // failure message they show instead.
   std::string_view edeclarationUnavailable;
 
-  const PageSpec& page(int n) const { return pages[static_cast<size_t>(n - 1)]; }
+  const PageLayout& page(int n) const { return pages[static_cast<size_t>(n - 1)]; }
 };
 
 // The form name under which every edition from V24 on stores its form.

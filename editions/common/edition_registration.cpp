@@ -1,18 +1,24 @@
 // File: editions/common/edition_registration.cpp
 //
 // One registration for every edition (edition_registration.h): the form
-// side, the update dialog, fill and chooser, printing, and the e-declaration
-// classes and entries.
+// side ("URUCHOMPIT11" + label, "ZROBPIT11" + page + label, "PIT11" + label +
+// "ZAPISZ", ...), the update dialog, fill and chooser, printing, and the
+// e-declaration classes and entries.
 #include "editions/common/edition_registration.h"
 
 #include <string>
 
 #include "editions/common/edeclaration.h"
 #include "editions/common/edeclaration_entries.h"
+#include "editions/common/box_map.h"
 #include "editions/common/fill_run.h"
-#include "editions/common/form_exports.h"
+#include "editions/common/ordzu.h"
+#include "editions/common/page_handlers.h"
+#include "editions/common/pages.h"
 #include "editions/common/printing.h"
+#include "editions/common/stored_form.h"
 #include "editions/common/update_dialog.h"
+#include "editions/common/window_entry.h"
 #include "host/util/messages.h"
 
 namespace taxslip::editions {
@@ -35,6 +41,42 @@ host::ExportedFunction answeringNothing(Fn fn) {
 // owned, since it lives as long as the program.
 Value classValue(const host::ClassObject& cls) {
   return Value(host::ObjectRef(host::ObjectRef(), const_cast<host::ClassObject*>(&cls)));
+}
+
+using PageHandler = void (*)(const Edition&, const Value&, const Value&, const Value&, const Value&);
+constexpr PageHandler kPageHandlers[kPageCount] = {page1Change, page2Change, page3Change, page4Change};
+
+// The form side: window entry, page makers, drawers and change handlers, box
+// map, stored form, payer visibility, box 28, ORD-ZU.
+void registerFormSide(host::ExportTable& table, const Edition& edition) {
+  const Edition* e = &edition;
+  const std::string label(edition.label);
+  table.add("URUCHOMPIT11" + label, [e](Args& a) { return Value(openFormWindow(*e, a)); });
+
+  for (int page = 1; page <= kPageCount; ++page) {
+    const std::string n = std::to_string(page);
+    table.add("ZROBPIT11" + n + label, [e, page](Args& a) {
+      return Value(std::static_pointer_cast<host::Object>(makePage(*e, page, a[1], a[2])));
+    });
+    table.add("RYSUJPIT11" + n + label, answeringNothing([e, page](Args& a) { drawPage(*e, page, a[1]); }));
+    table.add("ZMIANAPIT11" + n + label, answeringNothing([e, handler = kPageHandlers[page - 1]](Args& a) {
+                handler(*e, a[1], a[2], a[3], a[4]);
+              }));
+  }
+
+  table.add("ZBUDUJMAPEPIT11" + label, answeringNothing([e](Args&) { buildBoxMap(*e); }));
+
+  table.add("PIT11" + label + "PRZECZYTAJ", answeringNothing([e](Args& a) { switchEmployee(*e, a[1], a[2]); }));
+  table.add("PIT11" + label + "CZYTAJ", answeringNothing([e](Args& a) { readEmployee(*e, a[1]); }));
+  table.add("PIT11" + label + "PRZECZYTAJZRECORDU", answeringNothing([e](Args&) { readRecord(*e); }));
+  table.add("PIT11" + label + "ZAPISZ", answeringNothing([e](Args&) { writeForm(*e); }));
+
+  table.add("PIT111" + label + "USTAWWIDOCZNOSCWGPOLA", answeringNothing([e](Args&) { showPayerNameByKind(*e); }));
+  table.add("UAKTUALNIJZRODLAPIT11" + label, answeringNothing([e](Args&) { keepBox28Consistent(*e); }));
+
+  table.add("PRZEPISZPIT11" + label + "ORDZU", answeringNothing([e](Args&) { copyBoxesIntoOrdZu(*e); }));
+  table.add("WYPELNIJPIT11" + label + "ORDZU", answeringNothing([e](Args&) { fillOrdZuFromFormData(*e); }));
+  table.add("ZMIANAPIT11" + label + "ORDZU", [e](Args& a) { return ordZuChange(*e, a[2], a[4]); });
 }
 
 void registerFillAndPrinting(host::ExportTable& table, const Edition& edition) {
@@ -85,7 +127,7 @@ void registerEDeclaration(host::ExportTable& table, const Edition& edition) {
 }  // namespace
 
 void registerEdition(host::ExportTable& table, const Edition& edition) {
-  registerFormExports(table, edition);
+  registerFormSide(table, edition);
   registerFillAndPrinting(table, edition);
   registerEDeclaration(table, edition);
 }

@@ -12,7 +12,7 @@ using host::Args;
 using host::Value;
 
 std::shared_ptr<host::FORMULARZ> makePage(const Edition& e, int n, const Value& tabs, const Value& tab) {
-  const PageSpec& page = e.page(n);
+  const PageLayout& page = e.page(n);
   auto p = std::make_shared<host::FORMULARZ>(page.fields, 2100, 2950, 800, 1123, tabs, tab, "rys");
   const Edition* edition = &e;
   p->Tlo = Value::block([edition, n](Args& a) {

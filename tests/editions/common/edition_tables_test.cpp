@@ -49,7 +49,7 @@ TEST(EditionTables, PagesMatchTheirTemplatesAndOwnTheirSlots) {
       EXPECT_TRUE(slots.insert(slot).second) << what << " shares slot " << slot;
     };
     for (int p = 1; p <= kPageCount; ++p) {
-      const PageSpec& page = e->page(p);
+      const PageLayout& page = e->page(p);
       EXPECT_EQ(host::REPLIKATOR::WczytajZmienna(page.templateName).size(), static_cast<size_t>(page.fields))
           << page.templateName;
       for (int f = 1; f <= page.fields; ++f) claim(page.slotBase + f, "page " + std::to_string(p) + " field " + std::to_string(f));
