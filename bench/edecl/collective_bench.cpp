@@ -169,7 +169,7 @@ size_t viaLibxml2() {
       add(ps, f, cat("P_", 28 + kk).c_str(), buf);
     }
   }
-  add(root, f, "Pouczenia", "1");
+  add(root, f, "Pouczenie", "1");
   xmlChar* mem = nullptr;
   int size = 0;
   xmlDocDumpFormatMemoryEnc(doc, &mem, &size, "UTF-8", 1);

@@ -96,7 +96,7 @@ size_t dlugosc(const Value& lista) { return lista.isArray() ? lista.size() : 0; 
 
 }  // namespace
 
-void EDeklaracjaPit11Rodziny::StworzPlatnika(host::FORMMAPA& mapa) { stworzPlatnika(*this, mapa); }
+void EDeklaracjaPit11Rodziny::StworzPlatnika(host::FORMMAPA& mapa) { stworzPlatnika(*this, mapa, wydanie_); }
 
 std::shared_ptr<EDeklaracja> EDeklaracjaPit11Rodziny::Stworz() {
   host::Host& h = host::current();
@@ -107,6 +107,7 @@ std::shared_ptr<EDeklaracja> EDeklaracjaPit11Rodziny::Stworz() {
   lMoznaPodpisacDanymiWOgole = true;
   if (!oNaglowek) oNaglowek = nowyNaglowek()->Stworz(lZbiorcza);
   cPouczenie = "1";
+  cElementPouczenia = std::string(wydanie_.elementPouczenia);
   cOswiadczenie.clear();
   StworzPlatnika(mapa);
 

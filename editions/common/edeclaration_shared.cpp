@@ -4,6 +4,7 @@
 // taxpayer's address, Podmiot2, the window rows and the preview's refills.
 #include "editions/common/edeclaration_shared.h"
 
+#include "host/edecl/identifier_check.h"
 #include "host/edecl/ordzu.h"
 #include "host/exports/exports.h"
 #include "host/form/ordzu.h"
@@ -35,6 +36,12 @@ void ustawPrzedrostki(host::EDeklaracjaOsobaFizyczna& p) {
   p.cPrzedrostekDlaDzieci = "";
   if (p.oOsoba) p.oOsoba->cPrzedrostekDlaDzieci = "etd:";
   if (p.oAdres) p.oAdres->cPrzedrostekDlaDzieci = "etd:";
+}
+
+void ustawPrzedrostki(host::EDeklaracjaIdentyfikator& id, const PrzedrostkiPlatnika& p) {
+  id.lDziedziczPrzedrostek = p.dziedziczy;
+  id.cPrzedrostek = std::string(p.wlasny);
+  if (p.ustawDzieci) id.cPrzedrostekDlaDzieci = std::string(p.dzieci);
 }
 
 bool niezerowy(host::FORMMAPA& m, const ZakresNiezerowy& z) {
@@ -82,7 +89,7 @@ void dodajPozycje(host::EDeklaracja& d, host::FORMMAPA& m, const PozycjaFormular
 
 }  // namespace
 
-void stworzPlatnika(host::EDeklaracja& d, host::FORMMAPA& mapa) {
+void stworzPlatnika(host::EDeklaracja& d, host::FORMMAPA& mapa, const EDeclarationEdition& wydanie) {
   auto podmiot = std::make_shared<host::EDeklaracjaPodmiotDowolnyBezAdresu>();
   d.oPodmiot = podmiot;
   podmiot->cRola = "Płatnik/Składający";
@@ -90,8 +97,7 @@ void stworzPlatnika(host::EDeklaracja& d, host::FORMMAPA& mapa) {
     // The form library's own class, not the edition's taxpayer identifier.
     auto osoba = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyFizycznej>();
     podmiot->oOsoba = osoba;
-    osoba->lDziedziczPrzedrostek = false;
-    osoba->cPrzedrostekDlaDzieci = "etd:";
+    ustawPrzedrostki(*osoba, wydanie.platnikOsoba);
     osoba->cNIP = host::EDeklaracja::PrzygotujNIP(mapa.TSub(1, 2));
     osoba->cPESEL = host::EDeklaracja::PrzygotujNIP(mapa.TSub(1, 3));
     osoba->lPominPESEL = true;
@@ -101,6 +107,7 @@ void stworzPlatnika(host::EDeklaracja& d, host::FORMMAPA& mapa) {
   } else {
     auto firma = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
     podmiot->oOsoba = firma;
+    ustawPrzedrostki(*firma, wydanie.platnikFirma);
     firma->cNIP = host::EDeklaracja::PrzygotujNIP(mapa.TSub(1, 2));
     firma->cPelnaNazwa = mapa.T(9);
     firma->Stworz();
@@ -141,6 +148,12 @@ std::string stworzPodatnikaZFormularza(host::EDeklaracja& d, host::FORMMAPA& m, 
     else
       osoba->cPESEL = host::trim(m.TSub(12, 3));
   }
+  // 5. A number the authority's types refuse is written all the same, with a
+  // remark naming the employee and the number.
+  if (!osoba->cNIP.empty() && !host::poprawnyNIP(osoba->cNIP))
+    d.aUwagi.push_back("Niepoprawny NIP " + osoba->cNIP + " dla " + kogo);
+  if (!osoba->cPESEL.empty() && osoba->cPESEL != kPeselZastepczy && !host::poprawnyPESEL(osoba->cPESEL))
+    d.aUwagi.push_back("Niepoprawny PESEL " + osoba->cPESEL + " dla " + kogo);
   osoba->Stworz();
 
   // 6-7. The address: always the Polish address class, inside its

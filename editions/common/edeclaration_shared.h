@@ -21,18 +21,19 @@
 
 namespace taxslip::editions {
 
-// Sets d.oPodmiot to a new payer without address: a natural person (box 8 is
-// 2) with NIP and PESEL from box 1 cells 2 and 3, the birth date from box 10
+// Sets d.oPodmiot to a new payer without address, its identifier prefixed as
+// the edition's table says: a natural person (box 8 is 2) with NIP and PESEL from box 1 cells 2 and 3, the birth date from box 10
 // cell 2 and the names split from box 10 cell 1 at its last blank (no blank:
 // no names); otherwise an organisation with the NIP and the full name of box
 // 9. Each part's Stworz runs, the payer's last.
-void stworzPlatnika(host::EDeklaracja& d, host::FORMMAPA& mapa);
+void stworzPlatnika(host::EDeklaracja& d, host::FORMMAPA& mapa, const EDeclarationEdition& wydanie);
 
 // One employee's taxpayer from the open form, set as oCel.oPodatnik: `osoba`
 // (the edition's identifier) gets Init, the birth date of box 18 and the
 // names of boxes 16 and 17 (trimmed); a collective build gives oCel the tax
 // office of box 6 (a remark when missing); NIP (box 12 cell 1 is 0) or PESEL,
-// or with neither the placeholder PESEL "99999999999" and a remark; then
+// or with neither the placeholder PESEL "99999999999" and a remark; a NIP or
+// PESEL that fails its pattern or check digit is kept, with a remark; then
 // osoba's Stworz and the address (stworzAdresPodatnika). Answers "Surname
 // First-name", the name the remarks use.
 std::string stworzPodatnikaZFormularza(host::EDeklaracja& d, host::FORMMAPA& m, host::EDeklaracjaCel& oCel,

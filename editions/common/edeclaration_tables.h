@@ -145,6 +145,27 @@ constexpr std::array<PozycjaFormularza, N + M> polaczPozycje(const PozycjaFormul
   return out;
 }
 
+// The prefix settings an edition gives one kind of payer identifier. A
+// member left as it is keeps the form library's meaning (host/edecl/
+// companions.h): the element inherits the prefix its parent gives its
+// children, and the children take the element's own prefix.
+struct PrzedrostkiPlatnika {
+  bool dziedziczy = true;       // lDziedziczPrzedrostek
+  std::string_view wlasny;      // cPrzedrostek
+  std::string_view dzieci;      // cPrzedrostekDlaDzieci, when `ustawDzieci`
+  bool ustawDzieci = false;
+};
+
+// Editions V25 to V27: a person as a form element with "etd:" children
+// (OsobaFizyczna / etd:NIP), a firm as a form element with form children
+// (OsobaNiefizyczna / NIP).
+inline constexpr PrzedrostkiPlatnika kPlatnikOsobaOdV25{false, "", "etd:", true};
+inline constexpr PrzedrostkiPlatnika kPlatnikFirmaOdV25{};
+// Edition V24 (2018) gives both kinds "etd:" on the element and its children
+// (etd:OsobaFizyczna / etd:NIP, etd:OsobaNiefizyczna / etd:NIP); kept here for
+// its table.
+inline constexpr PrzedrostkiPlatnika kPlatnikV24{false, "etd:", "etd:", true};
+
 // The members with a value are those every edition has unless it says
 // otherwise.
 struct EDeclarationEdition {
@@ -157,6 +178,9 @@ struct EDeclarationEdition {
   std::string_view wersjaSchemyZbiorczej;    // "2-0E"
   std::string_view wariant;                  // "26"
   std::string_view wersjaSchemyOrdZu = "4-0E";
+  std::string_view elementPouczenia = "Pouczenie";  // the element holding the note "1"
+  PrzedrostkiPlatnika platnikOsoba = kPlatnikOsobaOdV25;
+  PrzedrostkiPlatnika platnikFirma = kPlatnikFirmaOdV25;
   std::span<const PrzestrzenNazw> przestrzenie;
   std::span<const PozycjaFormularza> pozycje;
   int ostatniePoleKwot;  // the preview restores P_29 .. P_n into boxes 29 .. n

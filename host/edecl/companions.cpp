@@ -113,8 +113,9 @@ std::shared_ptr<EDeklaracjaIdentyfikatorOsobyFizycznej> EDeklaracjaIdentyfikator
 
 XmlElementRef EDeklaracjaIdentyfikatorOsobyFizycznej::StworzXML(const XmlElementRef& parent,
                                                                  const std::string& przedrostekRodzica) {
-  auto e = parent->addChild(PrzedrostekElementu(przedrostekRodzica) + "OsobaFizyczna");
-  const std::string& p = cPrzedrostekDlaDzieci;
+  const std::string wlasny = PrzedrostekElementu(przedrostekRodzica);
+  auto e = parent->addChild(wlasny + "OsobaFizyczna");
+  const std::string p = PrzedrostekDzieci(wlasny);
   bool wybor = nWyborNIPPESEL.isNumber();
   if (wybor) {
     if (nWyborNIPPESEL.number() == 0)
@@ -148,8 +149,9 @@ void EDeklaracjaIdentyfikatorOsobyFizycznej::WypelnijWierszeIntefejsu(EDeklaracj
 
 XmlElementRef EDeklaracjaIdentyfikatorOsobyNiefizycznej::StworzXML(const XmlElementRef& parent,
                                                                     const std::string& przedrostekRodzica) {
-  auto e = parent->addChild(PrzedrostekElementu(przedrostekRodzica) + "OsobaNiefizyczna");
-  const std::string& p = cPrzedrostekDlaDzieci;
+  const std::string wlasny = PrzedrostekElementu(przedrostekRodzica);
+  auto e = parent->addChild(wlasny + "OsobaNiefizyczna");
+  const std::string p = PrzedrostekDzieci(wlasny);
   child(e, p, "NIP", trim(cNIP));
   child(e, p, "PelnaNazwa", trim(cPelnaNazwa));
   child(e, p, "REGON", trim(cREGON));
@@ -180,7 +182,7 @@ void EDeklaracjaAdresSzczegolowy::Zapisz(const XmlElementRef& kontener, const st
   std::string p = wlasny;
   if (!lTworzWewnatrzKontenera) {
     e = kontener->addChild(wlasny + nazwaElementu);
-    p = cPrzedrostekDlaDzieci;
+    p = PrzedrostekDzieci(wlasny);
   }
   for (const Pole& pole : pola) {
     if (auto c = child(e, p, pole.nazwa, *pole.wartosc); c && pole.poz && !pole.poz->empty())
@@ -247,9 +249,10 @@ std::shared_ptr<EDeklaracjaAdres> EDeklaracjaAdres::Stworz() {
 XmlElementRef EDeklaracjaAdres::StworzXML(const XmlElementRef& parent, const std::string& przedrostekRodzica,
                                           const std::string& nazwa) {
   std::string name = !nazwa.empty() ? nazwa : lSiedziba ? "AdresSiedziby" : "AdresZamieszkania";
-  auto e = parent->addChild(PrzedrostekElementu(przedrostekRodzica) + name);
+  const std::string wlasny = PrzedrostekElementu(przedrostekRodzica);
+  auto e = parent->addChild(wlasny + name);
   if (!cRodzajAdresu.empty()) e->setAtribute("rodzajAdresu", cRodzajAdresu);
-  if (oAdres) oAdres->StworzXML(e, cPrzedrostekDlaDzieci);
+  if (oAdres) oAdres->StworzXML(e, PrzedrostekDzieci(wlasny));
   return e;
 }
 
@@ -264,10 +267,11 @@ std::shared_ptr<EDeklaracjaPodmiot> EDeklaracjaPodmiot::Stworz() {
 }
 
 XmlElementRef EDeklaracjaPodmiot::StworzXML(const XmlElementRef& parent, const std::string& nazwa) {
-  auto e = parent->addChild(PrzedrostekElementu("") + nazwa);
+  const std::string wlasny = PrzedrostekElementu("");
+  auto e = parent->addChild(wlasny + nazwa);
   if (!cRola.empty()) e->setAtribute("rola", cRola);
   if (!cPoz.empty()) e->setAtribute("poz", cPoz);
-  if (oOsoba) oOsoba->StworzXML(e, cPrzedrostekDlaDzieci);
+  if (oOsoba) oOsoba->StworzXML(e, PrzedrostekDzieci(wlasny));
   return e;
 }
 
@@ -277,7 +281,7 @@ void EDeklaracjaPodmiot::WypelnijWierszeIntefejsu(EDeklaracjaWiersze& w) {
 
 XmlElementRef EDeklaracjaPodmiotDowolny::StworzXML(const XmlElementRef& parent, const std::string& nazwa) {
   auto e = EDeklaracjaPodmiot::StworzXML(parent, nazwa);
-  if (oAdres) oAdres->StworzXML(e, cPrzedrostekDlaDzieci, "AdresZamieszkaniaSiedziby");
+  if (oAdres) oAdres->StworzXML(e, PrzedrostekDzieci(PrzedrostekElementu("")), "AdresZamieszkaniaSiedziby");
   return e;
 }
 
@@ -288,7 +292,7 @@ void EDeklaracjaPodmiotDowolny::WypelnijWierszeIntefejsu(EDeklaracjaWiersze& w) 
 
 XmlElementRef EDeklaracjaOsobaFizyczna::StworzXML(const XmlElementRef& parent, const std::string& nazwa) {
   auto e = EDeklaracjaPodmiot::StworzXML(parent, nazwa);
-  if (oAdres) oAdres->StworzXML(e, cPrzedrostekDlaDzieci);
+  if (oAdres) oAdres->StworzXML(e, PrzedrostekDzieci(PrzedrostekElementu("")));
   return e;
 }
 

@@ -7,21 +7,26 @@
 // writes its own part of the document under the element it is given.
 //
 // Prefixes. Every writing class has three members:
-// - `cPrzedrostek`: the prefix of its own element when it does not inherit;
+// - `cPrzedrostek`: the prefix of its own element when it does not inherit
+//   ("" by default: the form's own namespace);
 // - `cPrzedrostekDlaDzieci`: the prefix of the elements it writes inside its
-//   own element (its children);
+//   own element (its children); unset (nothing), the children take the prefix
+//   of the element itself;
 // - `lDziedziczPrzedrostek` (true by default): its own element takes the
 //   prefix that its parent gives its children, instead of `cPrzedrostek`.
-// Defaults: children "etd:" everywhere; own prefix "etd:" for the identifiers
-// (their element is the common-types structure) and "" for the rest. An
-// address made with `lTworzWewnatrzKontenera` writes no element of its own:
-// its fields stand directly in the container and carry the prefix its own
-// element would have had. With these meanings each edition's settings give
-// the published structure of its variant (for instance PIT-11 (25):
-// Podmiot2 / OsobaFizyczna / etd:PESEL and AdresZamieszkania / KodKraju).
+// An address made with `lTworzWewnatrzKontenera` writes no element of its
+// own: its fields stand directly in the container and carry the prefix its
+// own element would have had. With these meanings each edition's settings
+// give the published structure of its variant, for instance PIT-11 (25):
+// Podmiot1 / OsobaNiefizyczna / NIP for a firm (nothing set),
+// Podmiot1 / OsobaFizyczna / etd:NIP for a person (own prefix not
+// inherited, children "etd:"), Podmiot2 / OsobaFizyczna / etd:PESEL and
+// AdresZamieszkania / KodKraju; PIT-11 (24): Podmiot1 / etd:OsobaFizyczna /
+// etd:NIP (own prefix "etd:", children "etd:").
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/edecl/xml_element.h"
@@ -39,7 +44,7 @@ class EDeklaracjaElement : public Object {
   TAXSLIP_CLASS(EDeklaracjaElement)
  public:
   std::string cPrzedrostek;
-  std::string cPrzedrostekDlaDzieci = "etd:";
+  std::optional<std::string> cPrzedrostekDlaDzieci;
   bool lDziedziczPrzedrostek = true;
 
   // The prefix of this object's own element, given what its parent gives
@@ -47,6 +52,8 @@ class EDeklaracjaElement : public Object {
   std::string PrzedrostekElementu(const std::string& zRodzica) const {
     return lDziedziczPrzedrostek ? zRodzica : cPrzedrostek;
   }
+  // The prefix of the children of an element written with `wlasny`.
+  std::string PrzedrostekDzieci(const std::string& wlasny) const { return cPrzedrostekDlaDzieci.value_or(wlasny); }
 };
 
 // --- header -----------------------------------------------------------------
@@ -95,7 +102,6 @@ class EDeklaracjaNaglowek : public EDeklaracjaElement {
 class EDeklaracjaIdentyfikator : public EDeklaracjaElement {
   TAXSLIP_CLASS(EDeklaracjaIdentyfikator)
  public:
-  EDeklaracjaIdentyfikator() { cPrzedrostek = "etd:"; }
   std::string cNIP;
 
   virtual std::shared_ptr<EDeklaracjaIdentyfikator> Stworz();
@@ -144,7 +150,6 @@ class EDeklaracjaIdentyfikatorOsobyNiefizycznej : public EDeklaracjaIdentyfikato
 class EDeklaracjaAdresSzczegolowy : public EDeklaracjaElement {
   TAXSLIP_CLASS(EDeklaracjaAdresSzczegolowy)
  public:
-  EDeklaracjaAdresSzczegolowy() { cPrzedrostek = ""; }
   bool lTworzWewnatrzKontenera = false;
   std::string cKodKraju, cKodKraju_Poz;
   std::string cUlica, cUlica_Poz;
@@ -211,7 +216,6 @@ class EDeklaracjaAdres : public EDeklaracjaElement {
 class EDeklaracjaPodmiot : public EDeklaracjaElement {
   TAXSLIP_CLASS(EDeklaracjaPodmiot)
  public:
-  EDeklaracjaPodmiot() { cPrzedrostek = ""; }
   std::string cRola;
   std::string cPoz;  // the subject element's "poz", where an edition sets one
   std::shared_ptr<EDeklaracjaIdentyfikator> oOsoba;

@@ -291,10 +291,7 @@ Result<std::string> EDeklaracja::ZbudujXML() {
     pozycjeXML(e, pozycja->aPozycjeSzczegolowe);
   }
   pozycjeXML(root, aPozycjeSzczegolowe);
-  if (!trim(cPouczenie).empty()) {
-    bool znacznik = cPouczenie.find_first_not_of("0123456789 ") == std::string::npos;
-    root->addChild(znacznik ? "Pouczenia" : "Pouczenie", trim(cPouczenie));
-  }
+  if (!trim(cPouczenie).empty()) root->addChild(cElementPouczenia, trim(cPouczenie));
   if (!trim(cOswiadczenie).empty()) root->addChild("Oswiadczenie", cOswiadczenie);
   if (!aZalaczniki.empty()) {
     auto z = root->addChild("Zalaczniki");

@@ -101,6 +101,8 @@ class EDeklaracja : public EDeklaracjaCel {
   std::shared_ptr<EDeklaracjaNaglowek> oNaglowek;
   std::shared_ptr<EDeklaracjaPodmiot> oPodmiot;
   std::string cPouczenie;
+  // The element that holds cPouczenie: the edition's name for it.
+  std::string cElementPouczenia = "Pouczenie";
   std::string cOswiadczenie;
   // The collective positions, in the order they were opened.
   std::vector<std::shared_ptr<EDeklaracjaPozycjaZbiorcza>> aPozycje;
@@ -134,7 +136,7 @@ class EDeklaracja : public EDeklaracjaCel {
 
   // The document of the last build as text: the hooks StworzXML, the header,
   // Podmiot1, StworzPoPodmiocieXML, the collective positions,
-  // PozycjeSzczegolowe, Pouczenie(a), Oswiadczenie, Zalaczniki.
+  // PozycjeSzczegolowe, the note (cElementPouczenia), Oswiadczenie, Zalaczniki.
   Result<std::string> ZbudujXML();
 
   // --- positions ---------------------------------------------------------

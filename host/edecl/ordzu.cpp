@@ -31,7 +31,10 @@ const std::vector<OrdZuGeneracja>& generacjeOrdZu() {
   return g;
 }
 
-EDeklaracjaOrdZu::EDeklaracjaOrdZu() { cPrzedrostek = cPrzedrostekDlaDzieci = "zzu:"; }
+EDeklaracjaOrdZu::EDeklaracjaOrdZu() {
+  cPrzedrostek = "zzu:";
+  cPrzedrostekDlaDzieci = "zzu:";
+}
 
 const OrdZuGeneracja& EDeklaracjaOrdZu::Generacja() const { return generacjeOrdZu()[2]; }
 
@@ -60,7 +63,7 @@ void EDeklaracjaOrdZu::UstawUzasadnienie(const std::string& tekst) {
 }
 
 void EDeklaracjaOrdZu::StworzXML(const XmlElementRef& zalaczniki) {
-  const std::string& p = cPrzedrostekDlaDzieci;
+  const std::string p = PrzedrostekDzieci(cPrzedrostek);
   auto e = zalaczniki->addChild(cPrzedrostek + "Zalacznik_ORD-ZU");
   auto naglowek = e->addChild(p + "Naglowek");
   auto kod = naglowek->addChild(p + "KodFormularza", "ORD-ZU");

@@ -250,8 +250,8 @@ Result<WczytanaEDeklaracja> wczytaj(xmlDocPtr doc) {
   d->lZbiorcza = !d->aPozycje.empty();
   if (!jestPodatnik) return brak("podatnika (Podmiot2)");
   pozycje(*d, dziecko(dek, "PozycjeSzczegolowe", ns, true), d.get());
-  if (xmlNodePtr p = dziecko(dek, "Pouczenia", ns, true)) d->cPouczenie = tekst(p);
-  if (xmlNodePtr p = dziecko(dek, "Pouczenie", ns, true)) d->cPouczenie = tekst(p);
+  for (const char* element : {"Pouczenia", "Pouczenie"})
+    if (xmlNodePtr p = dziecko(dek, element, ns, true)) d->cPouczenie = tekst(p), d->cElementPouczenia = element;
   if (xmlNodePtr p = dziecko(dek, "Oswiadczenie", ns, true)) d->cOswiadczenie = tekst(p);
   if (xmlNodePtr z = dziecko(dek, "Zalaczniki", ns, true))
     for (xmlNodePtr c = z->children; c; c = c->next)

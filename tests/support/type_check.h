@@ -91,21 +91,25 @@ class TypeCheck {
       xmlFree(c);
       return s;
     };
-    // The common-type children of an identity, copied into `to`.
-    auto identity = [&](xmlNodePtr from, xmlNodePtr to) {
+    // The children of an identity, copied into `to`: those of the common
+    // types, and a firm's NIP and full name, which stand in the form's
+    // namespace with the common types' values.
+    const xmlChar* form = xmlDocGetRootElement(src)->ns->href;
+    auto identity = [&](xmlNodePtr from, xmlNodePtr to, bool payer) {
       for (xmlNodePtr c = from->children; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE && c->ns && kEtdForm == reinterpret_cast<const char*>(c->ns->href))
+        if (c->type == XML_ELEMENT_NODE && c->ns &&
+            (kEtdForm == reinterpret_cast<const char*>(c->ns->href) || (payer && xmlStrEqual(c->ns->href, form))))
           xmlNewTextChild(to, etd, c->name, BAD_CAST text(c).c_str());
     };
 
     for (xmlNodePtr p : nodes("/f:Deklaracja/f:Podmiot1/*")) {
       xmlNodePtr platnik = xmlNewChild(root, t, BAD_CAST "Platnik", nullptr);
-      identity(p, xmlNewChild(platnik, etd, p->name, nullptr));
+      identity(p, xmlNewChild(platnik, etd, p->name, nullptr), true);
       ++identities;
     }
     std::vector<xmlNodePtr> persons = nodes("//f:Podmiot2/f:OsobaFizyczna");
     for (xmlNodePtr o : persons) {
-      identity(o, xmlNewChild(root, t, BAD_CAST "Podatnik", nullptr));
+      identity(o, xmlNewChild(root, t, BAD_CAST "Podatnik", nullptr), false);
       ++identities;
     }
     // The address fields stand in the container in the form's namespace;

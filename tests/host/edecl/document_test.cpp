@@ -48,9 +48,9 @@ TEST(EDeclarationDocument, SingleDeclarationHasThePublishedStructure) {
   EXPECT_EQ(x.children("/f:Deklaracja/f:Naglowek"),
             (std::vector<std::string>{"KodFormularza", "WariantFormularza", "CelZlozenia", "Rok", "KodUrzedu"}));
   EXPECT_EQ(x.children("/f:Deklaracja"), (std::vector<std::string>{"Naglowek", "Podmiot1", "Podmiot2",
-                                                                    "PozycjeSzczegolowe", "Pouczenia"}));
+                                                                    "PozycjeSzczegolowe", "Pouczenie"}));
   EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot1/@rola"), "Płatnik/Składający");
-  EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot1/etd:OsobaNiefizyczna/etd:NIP"), "5260001246");
+  EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot1/f:OsobaNiefizyczna/f:NIP"), "5260001246");
   EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot2/@rola"), "Podatnik");
   EXPECT_EQ(x.children("/f:Deklaracja/f:Podmiot2/f:OsobaFizyczna"),
             (std::vector<std::string>{"PESEL", "ImiePierwsze", "Nazwisko", "DataUrodzenia"}));
@@ -61,7 +61,7 @@ TEST(EDeclarationDocument, SingleDeclarationHasThePublishedStructure) {
   EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot2/f:AdresZamieszkania/f:Ulica[@poz='P_23']"), "Długa");
   EXPECT_EQ(x.count("//f:Poczta"), 0) << "lPoczta false leaves the post office out";
   EXPECT_EQ(x.str("/f:Deklaracja/f:PozycjeSzczegolowe/f:P_29"), "1234.50");
-  EXPECT_EQ(x.str("/f:Deklaracja/f:Pouczenia"), "1");
+  EXPECT_EQ(x.str("/f:Deklaracja/f:Pouczenie"), "1");
 }
 
 TEST(EDeclarationDocument, TextIsEscapedAndReadsBackExactly) {
@@ -73,7 +73,7 @@ TEST(EDeclarationDocument, TextIsEscapedAndReadsBackExactly) {
   EXPECT_NE(text.find("&lt;"), std::string::npos);
   Xml x(text);
   ASSERT_TRUE(x.ok());
-  EXPECT_EQ(x.str("//etd:OsobaNiefizyczna/etd:PelnaNazwa"), "Firma \"Zakład\" & <Syn> Łódź");
+  EXPECT_EQ(x.str("//f:OsobaNiefizyczna/f:PelnaNazwa"), "Firma \"Zakład\" & <Syn> Łódź");
   EXPECT_EQ(x.str("//f:AdresZamieszkania/f:Ulica"), "Ząbkowska 5 \"A\" & <B> 'C'");
 }
 
@@ -196,6 +196,7 @@ TEST(EDeclarationDocument, ForeignAddressOrderAndThePayerWithAddress) {
     root->setAtribute("xmlns:etd", "urn:etd");
     auto p = std::make_shared<EDeklaracjaPodmiotDowolny>();
     p->cRola = "Płatnik";
+    p->cPrzedrostekDlaDzieci = "etd:";  // as the older editions set their payer
     auto firma = std::make_shared<EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
     firma->cNIP = "5260001246";
     firma->cPelnaNazwa = "Firma";

@@ -24,7 +24,7 @@ using V27Build = EdFamilyTest;
 // Which positions a form gives, and with what.
 TEST_P(V27Build, PositionsFollowTheirGroups) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   std::vector<Box> zero;
   for (int n = 29; n <= 96; ++n) zero.push_back({n, 0, ""});
   zero.push_back({5, 0, ""});
@@ -79,7 +79,7 @@ TEST_P(V27Build, PositionsFollowTheirGroups) {
 // choice cell gets the number right-aligned in ten characters.
 TEST_P(V27Build, BlankTextsCountAsEmptyAndTheChoiceCellIsTenCharactersWide) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   fill({{8, 0, "2"}, {10, 1, "Nowak Anna"}, {10, 2, "01-02-1970"}});
   auto d = build();
   auto osoba = std::dynamic_pointer_cast<IdentyfikatorPit11Rodziny>(d->oPodatnik->oOsoba);

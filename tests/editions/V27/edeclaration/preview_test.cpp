@@ -73,7 +73,7 @@ const std::vector<Box>& extras() {
 
 TEST_P(SignedPreview, SignedSingleDeclarationOpensReadOnlyWithItsBoxes) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   fill(extras());
   std::map<int, std::string> expected;
   for (int n : {4, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30, 31, 33, 36, 75, 82, 88, 89, 96})
@@ -113,7 +113,7 @@ TEST_P(SignedPreview, SignedSingleDeclarationOpensReadOnlyWithItsBoxes) {
   EXPECT_EQ(map().T(6).substr(0, 4), "1471");
   EXPECT_EQ(map().T(11), "1");
   EXPECT_EQ(trim(cell(12, 1)), "1");
-  EXPECT_EQ(cell(12, 3), "80031512345");
+  EXPECT_EQ(cell(12, 3), "80031512349");
   EXPECT_EQ(map().T(13), "FP1234567");
   EXPECT_EQ(map().T(14), "2");
   EXPECT_EQ(map().T(15), "UA");
@@ -133,7 +133,7 @@ TEST_P(SignedPreview, PayerPersonCorrectionAndCollectivePosition) {
   for (int r = 1; r <= 3; ++r) {
     ASSERT_TRUE(open(r));
     fill(filledForm(ed(), names[r - 1][0], names[r - 1][1], "8001011234" + std::to_string(r)));
-    fill({{8, 0, "2"}, {10, 1, "Nowak Kowalska Anna"}, {10, 2, "01-02-1970"}, {1, 1, "1"}, {1, 3, "70020112345"},
+    fill({{8, 0, "2"}, {10, 1, "Nowak Kowalska Anna"}, {10, 2, "01-02-1970"}, {1, 1, "1"}, {1, 3, "70020112342"},
           {6, 0, names[r - 1][2]}, {29, 0, std::to_string(1000 * r) + ".00"}, {7, 0, "2"}});
     save();
   }
@@ -158,7 +158,7 @@ TEST_P(SignedPreview, PayerPersonCorrectionAndCollectivePosition) {
 // Parts the declaration lacks are skipped; their boxes keep what they held.
 TEST_P(SignedPreview, MissingPartsAreSkipped) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   save();
   host().aPit11WieluPracownikow = Value::array({1, 2});
   // A collective declaration whose second position has no taxpayer.
@@ -212,7 +212,7 @@ TEST_P(SignedPreview, MissingPartsAreSkipped) {
 // back on the page of a previewed correction.
 TEST_P(SignedPreview, CorrectionCarriesItsOrdZuIntoThePreview) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   EXPECT_TRUE(host().FOrdZu.isNothing());
   EXPECT_FALSE(build()->ZnajdzZalacznik(EDEKLARACJAORDZUV3())) << "no attachment page";
   fill({{7, 0, "2"}});

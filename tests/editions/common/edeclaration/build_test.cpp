@@ -34,9 +34,63 @@ std::vector<std::string> declarations(const Xml& x) {
 
 using Build = EdFamilyTest;
 
+// The payer's prefix settings of each variant give its published structure:
+// V25 to V27 a person as a form element with etd children and a firm with
+// form children; V24 etd on both kinds and their children.
+TEST(PayerPrefixes, EachVariantsSettingsGiveItsPublishedStructure) {
+  using taxslip::editions::PrzedrostkiPlatnika;
+  struct Row {
+    const char* what;
+    PrzedrostkiPlatnika settings;
+    bool person;
+    std::vector<std::string> children;  // of Podmiot1, as "prefix:name/prefix:child ..."
+  };
+  const Row rows[] = {
+      {"V25 person", taxslip::editions::kPlatnikOsobaOdV25, true, {"OsobaFizyczna/etd:NIP", "OsobaFizyczna/etd:Nazwisko"}},
+      {"V25 firm", taxslip::editions::kPlatnikFirmaOdV25, false, {"OsobaNiefizyczna/NIP", "OsobaNiefizyczna/PelnaNazwa"}},
+      {"V24 person", taxslip::editions::kPlatnikV24, true, {"etd:OsobaFizyczna/etd:NIP", "etd:OsobaFizyczna/etd:Nazwisko"}},
+      {"V24 firm", taxslip::editions::kPlatnikV24, false, {"etd:OsobaNiefizyczna/etd:NIP", "etd:OsobaNiefizyczna/etd:PelnaNazwa"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    auto doc = host::edecl::XmlDocument::make();
+    auto root = doc->root("Deklaracja");
+    root->setAtribute("xmlns", "urn:form");
+    root->setAtribute("xmlns:etd", "urn:etd");
+    auto podmiot = std::make_shared<EDeklaracjaPodmiotDowolnyBezAdresu>();
+    std::shared_ptr<EDeklaracjaIdentyfikator> id;
+    if (row.person) {
+      auto o = std::make_shared<EDeklaracjaIdentyfikatorOsobyFizycznej>();
+      o->cNIP = "5260001246", o->cNazwisko = "Nowak", o->lPominPESEL = true;
+      id = o;
+    } else {
+      auto f = std::make_shared<EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
+      f->cNIP = "5260001246", f->cPelnaNazwa = "ALFA";
+      id = f;
+    }
+    id->lDziedziczPrzedrostek = row.settings.dziedziczy;
+    id->cPrzedrostek = std::string(row.settings.wlasny);
+    if (row.settings.ustawDzieci) id->cPrzedrostekDlaDzieci = std::string(row.settings.dzieci);
+    podmiot->oOsoba = id;
+    podmiot->StworzXML(root, "Podmiot1");
+    Xml x(doc->text().value());
+    ASSERT_TRUE(x.ok());
+    std::vector<std::string> written;
+    for (int i = 1; i <= x.count("/f:Deklaracja/f:Podmiot1/*/*"); ++i) {
+      const std::string n = "(/f:Deklaracja/f:Podmiot1/*/*)[" + std::to_string(i) + "]";
+      auto prefix = [&x](const std::string& node) {
+        const std::string uri = x.str("namespace-uri(" + node + ")");
+        return uri == "urn:etd" ? std::string("etd:") : uri == "urn:form" ? std::string() : "?" + uri + ":";
+      };
+      written.push_back(prefix(n + "/..") + x.str("local-name(" + n + "/..)") + "/" + prefix(n) + x.str("local-name(" + n + ")"));
+    }
+    EXPECT_EQ(written, row.children);
+  }
+}
+
 TEST_P(Build, HeaderCodesSchemaVersionsAndNamespacesOfSingleAndCollective) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   save();
   host().aPit11WieluPracownikow = Value::array({1});
   struct Row {
@@ -77,7 +131,8 @@ TEST_P(Build, HeaderCodesSchemaVersionsAndNamespacesOfSingleAndCollective) {
     EXPECT_EQ(declarations(x), expected);
     EXPECT_EQ(x.count("/f:Deklaracja/f:Podmiot2"), row.collective ? 0 : 1);
     EXPECT_EQ(x.count("/f:Deklaracja/f:Informacja/f:Podmiot2"), row.collective ? 1 : 0);
-    EXPECT_EQ(x.str("/f:Deklaracja/f:Pouczenia"), "1");
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Pouczenie"), "1");
+    EXPECT_EQ(x.count("/f:Deklaracja/f:Pouczenia"), 0);
   }
 }
 
@@ -94,7 +149,7 @@ TEST_P(Build, ABuildWithoutABoxMapIsARuntimeError) {
 
 TEST_P(Build, AHeaderMadeOnceStaysForLaterBuilds) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   auto d = build(false);
   auto header = d->oNaglowek;
   ASSERT_TRUE(d->oPodatnik);
@@ -109,7 +164,7 @@ TEST_P(Build, AHeaderMadeOnceStaysForLaterBuilds) {
 
 TEST_P(Build, PayerAsFirmOrPersonWithTheNameSplitAtTheLastBlank) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   {
     SCOPED_TRACE("firm");
     auto d = build();
@@ -123,7 +178,10 @@ TEST_P(Build, PayerAsFirmOrPersonWithTheNameSplitAtTheLastBlank) {
     EXPECT_TRUE(d->lMoznaPodpisacDanymiWOgole);
     EXPECT_FALSE(d->lUrzadSkarbowyZFirmyLubWlasciciela);
     Xml x(xml(*d));
-    EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot1/etd:OsobaNiefizyczna/etd:PelnaNazwa"), "ALFA Sp. z o.o.");
+    EXPECT_EQ(x.children("/f:Deklaracja/f:Podmiot1/f:OsobaNiefizyczna"),
+              (std::vector<std::string>{"NIP", "PelnaNazwa"}));
+    EXPECT_EQ(x.count("/f:Deklaracja/f:Podmiot1/f:OsobaNiefizyczna/f:*"), 2) << "form children, no prefix";
+    EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot1/f:OsobaNiefizyczna/f:PelnaNazwa"), "ALFA Sp. z o.o.");
     EXPECT_EQ(x.str("/f:Deklaracja/f:Podmiot1/@rola"), "Płatnik/Składający");
   }
   struct Row {
@@ -138,7 +196,7 @@ TEST_P(Build, PayerAsFirmOrPersonWithTheNameSplitAtTheLastBlank) {
       {" Anna", "", "Anna"},
   };
   fill({{8, 0, "2"}, {10, 2, "01-02-1970"}});
-  put({{1, 3, "70020112345"}});
+  put({{1, 3, "70020112342"}});
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     fill({{10, 1, row.name}});
@@ -149,19 +207,22 @@ TEST_P(Build, PayerAsFirmOrPersonWithTheNameSplitAtTheLastBlank) {
     EXPECT_EQ(osoba->cNazwisko, row.surname);
     EXPECT_EQ(osoba->cImiePierwsze, row.first);
     EXPECT_EQ(osoba->cNIP, "1234563218");
-    EXPECT_EQ(osoba->cPESEL, "70020112345");
+    EXPECT_EQ(osoba->cPESEL, "70020112342");
     EXPECT_TRUE(osoba->lPominPESEL);
     EXPECT_EQ(osoba->cDataUrodzenia, "1970-02-01");
     EXPECT_TRUE(d->lMoznaPodpisacDanymi);
     Xml x(xml(*d));
-    EXPECT_EQ(x.children("/f:Deklaracja/f:Podmiot1/etd:OsobaFizyczna").front(), "NIP");
-    EXPECT_EQ(x.count("/f:Deklaracja/f:Podmiot1/etd:OsobaFizyczna/etd:PESEL"), 0) << "the PESEL is left out";
+    EXPECT_EQ(x.children("/f:Deklaracja/f:Podmiot1/f:OsobaFizyczna").front(), "NIP");
+    EXPECT_EQ(x.count("/f:Deklaracja/f:Podmiot1/f:OsobaFizyczna/etd:*"),
+              static_cast<int>(x.children("/f:Deklaracja/f:Podmiot1/f:OsobaFizyczna").size()))
+        << "a form element with etd children";
+    EXPECT_EQ(x.count("/f:Deklaracja/f:Podmiot1/f:OsobaFizyczna/etd:PESEL"), 0) << "the PESEL is left out";
   }
 }
 
 TEST_P(Build, TaxpayerGetsTheChosenNumberOrTheNinesWithOneRemark) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   struct Row {
     const char* choice;
     const char* nip;
@@ -170,12 +231,20 @@ TEST_P(Build, TaxpayerGetsTheChosenNumberOrTheNinesWithOneRemark) {
     const char* cNIP;
     const char* cPESEL;
     size_t remarks;
+    const char* remark = "Brakujący PESEL i NIP uzupełniony dziewiątkami dla Kowalski Jan";
   };
   const Row rows[] = {
-      {"1", "", "80031512345", 1, "", "80031512345", 0},
-      {"1", "", " 80031512345 ", 1, "", "80031512345", 0},  // trimmed
-      {"0", "526-000-12-46", "80031512345", 0, "5260001246", "", 0},
-      {"0", "", "80031512345", 0, "", "", 0},  // the choice cell alone decides
+      {"1", "", "80031512349", 1, "", "80031512349", 0},
+      // Numbers the authority's types refuse are written, with a remark.
+      {"1", "", "800315123491", 1, "", "800315123491", 1, "Niepoprawny PESEL 800315123491 dla Kowalski Jan"},
+      {"1", "", "80031512345", 1, "", "80031512345", 1, "Niepoprawny PESEL 80031512345 dla Kowalski Jan"},
+      {"1", "", "8003151234A", 1, "", "8003151234A", 1, "Niepoprawny PESEL 8003151234A dla Kowalski Jan"},
+      {"0", "526-000-12-47", "", 0, "5260001247", "", 1, "Niepoprawny NIP 5260001247 dla Kowalski Jan"},
+      {"0", "026-000-12-46", "", 0, "0260001246", "", 1, "Niepoprawny NIP 0260001246 dla Kowalski Jan"},
+      {"0", "52600012", "", 0, "52600012", "", 1, "Niepoprawny NIP 52600012 dla Kowalski Jan"},
+      {"1", "", " 80031512349 ", 1, "", "80031512349", 0},  // trimmed
+      {"0", "526-000-12-46", "80031512349", 0, "5260001246", "", 0},
+      {"0", "", "80031512349", 0, "", "", 0},  // the choice cell alone decides
       {"1", "526-000-12-46", "", 1, "", "", 0},
       {"1", "", "", 1, "", "99999999999", 1},
       {"0", " ", "", 1, "", "99999999999", 1},  // a blank NIP is none: the choice becomes 1
@@ -190,12 +259,15 @@ TEST_P(Build, TaxpayerGetsTheChosenNumberOrTheNinesWithOneRemark) {
     EXPECT_EQ(osoba->nWyborNIPPESEL, Value(row.wybor));
     EXPECT_EQ(osoba->cNIP, row.cNIP);
     EXPECT_EQ(osoba->cPESEL, row.cPESEL);
-    EXPECT_EQ(d->aUwagi.size(), row.remarks);
-    const std::string remark = "Brakujący PESEL i NIP uzupełniony dziewiątkami dla Kowalski Jan";
+    ASSERT_EQ(d->aUwagi.size(), row.remarks);
     if (row.remarks) {
-      EXPECT_EQ(d->aUwagi[0], remark);
+      EXPECT_EQ(d->aUwagi[0], row.remark);
     }
-    EXPECT_EQ(std::count(d->aUwagi.begin(), d->aUwagi.end(), remark), row.remarks ? 1 : 0);
+    EXPECT_EQ(std::count(d->aUwagi.begin(), d->aUwagi.end(), row.remark), row.remarks ? 1 : 0);
+    Xml x(xml(*d));
+    EXPECT_EQ(x.str("//f:Podmiot2/f:OsobaFizyczna/etd:NIP") + x.str("//f:Podmiot2/f:OsobaFizyczna/etd:PESEL"),
+              std::string(row.cNIP) + row.cPESEL)
+        << "the number is written as it stands";
     EXPECT_EQ(osoba->cRodzajObowiazkuPodatkowego_Poz, "P_11");
     EXPECT_EQ(osoba->cKodKrajuWydaniaNrID_Poz, "P_15A");
   }
@@ -203,7 +275,7 @@ TEST_P(Build, TaxpayerGetsTheChosenNumberOrTheNinesWithOneRemark) {
 
 TEST_P(Build, ForeignIdentityIsWrittenOnlyWithItsNumber) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Ivanenko", "Petro", "80031512345"));
+  fill(filledForm(ed(), "Ivanenko", "Petro", "80031512349"));
   fill({{14, 0, "2"}, {15, 0, "UA"}});
   {
     Xml x(xml(*build()));
@@ -242,7 +314,7 @@ TEST_P(Build, ForeignIdentityIsWrittenOnlyWithItsNumber) {
 
 TEST_P(Build, RemarksNameTheEmployeeAndFollowTheCountry) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   put({{11, 0, ""}, {20, 0, ""}, {26, 0, " "}, {27, 0, ""}});
   auto d = build();
   EXPECT_EQ(d->aUwagi, (std::vector<std::string>{"Pole województwa nie zostało wypełnione dla Kowalski Jan",
@@ -263,7 +335,7 @@ using PositionsOf2019And2020 = EdFamilyTest;
 
 TEST_P(PositionsOf2019And2020, PositionGroupsAreAddedWholeWhenAnyOfTheirBoxesIsFilled) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   const std::vector<std::string> always = {"P_11", "P_69", "P_70", "P_71", "P_72", "P_73",
                                            "P_74", "P_83", "P_84", "P_85", "P_89"};
   struct Row {
@@ -315,7 +387,7 @@ TEST_P(PositionsOf2019And2020, PositionGroupsAreAddedWholeWhenAnyOfTheirBoxesIsF
 
 TEST_P(Build, OrdZuAttachmentGoesWithACorrectionThatHoldsOne) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   {
     Xml x(xml(*build()));
     EXPECT_EQ(x.count("/f:Deklaracja/f:Zalaczniki"), 0);
@@ -331,7 +403,7 @@ TEST_P(Build, OrdZuAttachmentGoesWithACorrectionThatHoldsOne) {
             "4-0E");
   EXPECT_EQ(x.str("/f:Deklaracja/f:Zalaczniki/zzu:Zalacznik_ORD-ZU/zzu:PozycjeSzczegolowe/zzu:P_13"),
             "Błędna kwota przychodu");
-  EXPECT_EQ(d->PobierzKodNazwe(), "PIT-11 dla 80031512345 Kowalski Jan korekta");
+  EXPECT_EQ(d->PobierzKodNazwe(), "PIT-11 dla 80031512349 Kowalski Jan korekta");
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Build, everyEdition(), caseName);

@@ -41,7 +41,7 @@ TEST_P(Collective, RunSavesBeforeAndAfterReadsInListOrderAndEndsWhereItBegan) {
   for (const Person& p : people) {
     SCOPED_TRACE(p.surname);
     ASSERT_TRUE(open(p.record));
-    fill(filledForm(ed(), p.surname, p.first, "80031512345"));
+    fill(filledForm(ed(), p.surname, p.first, "80031512349"));
     fill({{6, 0, p.office}, {11, 0, p.kind}, {29, 0, p.amount}});
     save();
   }

@@ -28,7 +28,7 @@ std::shared_ptr<EDeklaracjaIdentyfikatorOsobyFizycznej> taxpayer(EDeklaracjaPit1
 
 TEST_P(Display, DisplayName) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   save();
   struct Row {
     const char* what;
@@ -40,16 +40,16 @@ TEST_P(Display, DisplayName) {
   const Row rows[] = {
       {"NIP and PESEL, correction", {{7, 0, "2"}, {12, 1, "0"}, {12, 2, "526-000-12-46"}}, nullptr, false,
        "PIT-11 dla 5260001246 Kowalski Jan korekta"},
-      {"PESEL", {{7, 0, "1"}, {12, 1, "1"}}, nullptr, false, "PIT-11 dla 80031512345 Kowalski Jan"},
+      {"PESEL", {{7, 0, "1"}, {12, 1, "1"}}, nullptr, false, "PIT-11 dla 80031512349 Kowalski Jan"},
       {"neither", {}, [](EDeklaracjaPit11Rodziny& d) { taxpayer(d)->cPESEL = " "; }, false, "PIT-11 Kowalski Jan"},
-      {"no first name", {{17, 0, ""}}, nullptr, false, "PIT-11 dla 80031512345 Kowalski"},
-      {"no names", {{16, 0, ""}}, nullptr, false, "PIT-11 dla 80031512345 "},
+      {"no first name", {{17, 0, ""}}, nullptr, false, "PIT-11 dla 80031512349 Kowalski"},
+      {"no names", {{16, 0, ""}}, nullptr, false, "PIT-11 dla 80031512349 "},
       {"no header", {}, [](EDeklaracjaPit11Rodziny& d) { d.oNaglowek.reset(); }, false, "Nieokreślony"},
       {"no form code", {}, [](EDeklaracjaPit11Rodziny& d) { d.oNaglowek->oKodFormularza.reset(); }, false,
        "Nieokreślony"},
       {"purpose 2 and blanks", {{16, 0, "Kowalski"}},
        [](EDeklaracjaPit11Rodziny& d) { d.oNaglowek->cCelZlozenia = "2  "; }, false,
-       "PIT-11 dla 80031512345 Kowalski korekta"},
+       "PIT-11 dla 80031512349 Kowalski korekta"},
       {"collective correction", {{16, 0, "Kowalski"}, {7, 0, "2"}}, nullptr, true, "PIT-11Z korekta"},
   };
   host().aPit11WieluPracownikow = Value::array({1});
@@ -65,7 +65,7 @@ TEST_P(Display, DisplayName) {
 TEST_P(Display, WindowRowsOfSingleAndCollective) {
   const std::string year = std::to_string(ed().year);
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   save();
   auto single = build();
   EXPECT_EQ(single->aUwagi.size(), 0u);
@@ -153,7 +153,7 @@ using EntriesThatActivate = EdFamilyTest;
 
 TEST_P(EntriesThatActivate, MenuEntriesCreateAndActivateTheDeclarations) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   save();
   // The chooser as the user leaves it: `choice` confirmed, or cancelled.
   std::vector<std::string> titles;
@@ -172,7 +172,7 @@ TEST_P(EntriesThatActivate, MenuEntriesCreateAndActivateTheDeclarations) {
   };
   const Row rows[] = {
       {"in menu: choose \"Dla tego pracownika\"\nchoose file \"" + single + "\"", Value::array(), Value(),
-       "PIT-11 dla 80031512345 Kowalski Jan", ""},
+       "PIT-11 dla 80031512349 Kowalski Jan", ""},
       {"in menu: choose 2\nchoose file \"" + many + "\"", Value::array(), Value::array({1}), "PIT-11Z", ""},
       {"in menu: choose 2\nchoose file \"" + many + "\"", Value::array({1}), Value(), "PIT-11Z", ""},
       {"in menu: choose 2", Value::array(), Value(), "", "Poproszę wybrać przynajmniej jednego pracownika"},

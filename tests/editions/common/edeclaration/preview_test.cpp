@@ -71,7 +71,7 @@ TEST_P(Preview, WrittenDeclarationsPassTheOfficialTypes) {
     double record;
     const char* surname;
     const char* pesel;
-  } people[] = {{1, "Kowalski", "80031512345"}, {2, "Lis", "85010112345"}, {3, "Nowicka", ""}};
+  } people[] = {{1, "Kowalski", "80031512349"}, {2, "Lis", "85010112345"}, {3, "Nowicka", ""}};
   for (const auto& p : people) {
     ASSERT_TRUE(open(p.record));
     fill(filledForm(ed(), p.surname, "Anna", p.pesel));
@@ -96,7 +96,7 @@ TEST_P(Preview, WrittenDeclarationsPassTheOfficialTypes) {
 TEST_P(Preview, SignedSingleDeclarationOpensReadOnlyWithItsBoxes) {
   if (!canSign()) GTEST_SKIP() << "openssl or xmlsec1 is not available";
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   fill(extras());
   std::map<int, std::string> expected;
   for (int n : {4, 11, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30, 33, 36, 76, 77, 82, 86, 87, 89})
@@ -129,7 +129,7 @@ TEST_P(Preview, SignedSingleDeclarationOpensReadOnlyWithItsBoxes) {
 TEST_P(Preview, SignedCorrectionBringsBackItsOrdZuReason) {
   if (!canSign()) GTEST_SKIP() << "openssl or xmlsec1 is not available";
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   fill({{7, 0, "2"}});
   ASSERT_TRUE(host().OknoFormularza.as<OKNOFORMULARZA>()->editOrdZu(12, "Błędna kwota").isOk());
   save();
@@ -155,7 +155,7 @@ TEST_P(Preview, SignedCollectiveShowsEachPositionInTurn) {
   } people[] = {{1, "Kowalski", "1471", "50000.00"}, {2, "Lis", "1435", "41000.00"}};
   for (const auto& p : people) {
     ASSERT_TRUE(open(p.record));
-    fill(filledForm(ed(), p.surname, "Anna", "80031512345"));
+    fill(filledForm(ed(), p.surname, "Anna", "80031512349"));
     fill({{6, 0, p.office}, {29, 0, p.amount}});
     save();
   }
@@ -179,7 +179,7 @@ TEST_P(Preview, SignedCollectiveShowsEachPositionInTurn) {
 // its boxes keep what they held, nothing throws.
 TEST_P(Preview, ADeclarationLackingAPartRefillsWhatItHas) {
   ASSERT_TRUE(open(1));
-  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   save();
   host().aPit11WieluPracownikow = Value::array({1});
   struct Row {
