@@ -42,6 +42,10 @@ inline constexpr PrzestrzenNazw kNamespaces[] = {
                   "/xml/schematy/dziedzinowe/mf/2018/08/24/eD/ORDZU/"},
 };
 
+// The payer's identifier, a person or a firm alike: "etd:" on its element and
+// on its children (etd:OsobaFizyczna / etd:NIP, etd:OsobaNiefizyczna / etd:NIP).
+inline constexpr editions::PrzedrostkiPlatnika kPayerPrefixes = editions::kPlatnikV24;
+
 // P_10, the kind of tax obligation: page-1 field 26 trimmed ("" when it
 // reads as a number below 0), with the flag and the target, always added;
 // the remark "Pole 10 nie zostało wypełnione dla " tests the field itself.
