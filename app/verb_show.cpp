@@ -10,10 +10,8 @@
 #include "app/form_session.h"
 #include "app/output_path.h"
 #include "app/terminal_text.h"
+#include "app/page_picture.h"
 #include "app/verbs.h"
-#include "host/form/form_printing.h"
-#include "host/form/page.h"
-#include "host/vars/host.h"
 
 namespace taxslip::app {
 
@@ -23,27 +21,6 @@ struct ShowArguments {
   std::string employee;
   std::vector<std::string> png;  // PAGE FILE, or empty
 };
-
-int pagePicture(const std::string& page, const std::string& file) {
-  const host::Host& h = host::current();
-  const int pages = static_cast<int>(h.F.size()) + (h.FOrdZu.as<host::FORMULARZ>() ? 1 : 0);
-  int n = 0;
-  try {
-    n = std::stoi(page);
-  } catch (const std::exception&) {
-  }
-  if (n < 1 || n > pages) {
-    std::cerr << "taxslip: the form has no page " << page << " (it has " << pages << ")\n";
-    return kExitUsage;
-  }
-  const host::Status status = host::zapiszObrazStronyFormularza(n, file);
-  if (!status) {
-    std::cerr << "taxslip: " << status.message() << "\n";
-    return kExitEnvironment;
-  }
-  std::cout << "Page " << n << " drawn into " << file << "\n";
-  return kExitOk;
-}
 
 int showForm(const AppOptions& options, const ShowArguments& arguments) {
   FormPlay play;
@@ -58,7 +35,7 @@ int showForm(const AppOptions& options, const ShowArguments& arguments) {
   };
   play.whileOpen = [&arguments](const Employee& opened) {
     std::cout << "PIT-11 of " << printable(opened.name) << " (record " << opened.record << ")\n" << boxTable(openFormBoxes());
-    return arguments.png.empty() ? kExitOk : pagePicture(arguments.png[0], arguments.png[1]);
+    return arguments.png.empty() ? kExitOk : drawPagePicture(arguments.png[0], arguments.png[1]);
   };
   return playOnForm(options, play);
 }

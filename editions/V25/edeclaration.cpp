@@ -23,6 +23,10 @@ constexpr PrzestrzenNazw kPrzestrzenie[] = {
     editions::kTypyZzu,
 };
 
+// The first published schema of PIT-11 (25), in which accepted filings were
+// made before the one this edition writes.
+constexpr std::string_view kWczesniejszePojedynczej[] = {"/wzor/2019/12/19/8981/"};
+
 }  // namespace
 
 const editions::EDeclarationEdition kEDeclaration{
@@ -33,6 +37,7 @@ const editions::EDeclarationEdition kEDeclaration{
     .wersjaSchemyZbiorczej = "3-1E",
     .wariant = "25",
     .przestrzenie = kPrzestrzenie,
+    .wczesniejszePrzestrzeniePojedynczej = kWczesniejszePojedynczej,
     .pozycje = editions::v25_v26::kPozycje,
     .ostatniePoleKwot = 89,
     .polePodpisu = 90,

@@ -64,6 +64,7 @@ constexpr Edition kV25{
     .printEntry = "DRUKUJFORMULARZPIT11V25",
     .sums = &kV25Sums,
     .lastClearedBox = editions::v25_v26::kFillLastClearedBox,
+    .partnerSignsWithoutEitherName = true,
     .dialogCallsFillByName = true,
     .okTraceHead = "Aktualizuj ",
     .surnameBox = 16,

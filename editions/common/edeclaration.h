@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editions/common/edeclaration_tables.h"
 #include "host/edecl/edeklaracja.h"
@@ -136,14 +137,19 @@ class EDeklaracjaWydania : public EDeklaracjaPit11Rodziny {
 };
 
 // Registers an edition's three classes with the signed-declaration reader
-// for its two form codes ("PIT-11", "PIT-11Z") in its variant.
+// for its two form codes ("PIT-11", "PIT-11Z") in its variant, each with its
+// published form namespaces.
+// The form namespaces (paths) a signed declaration of the edition may be in:
+// that of "xmlns", then the earlier published ones.
+std::vector<std::string> przestrzenieFormularza(const EDeclarationEdition& wydanie, bool zbiorcza);
+
 template <class Deklaracja, class Naglowek, class Identyfikator>
 void zarejestrujWzory(const EDeclarationEdition& wydanie) {
-  for (std::string_view kod : {wydanie.kodFormularza, wydanie.kodFormularzaZbiorczej})
-    host::zarejestrujWzorEDeklaracji({std::string(kod), std::string(wydanie.wariant),
-                                      [] { return std::make_shared<Deklaracja>(); },
-                                      [] { return std::make_shared<Naglowek>(); },
-                                      [] { return std::make_shared<Identyfikator>(); }});
+  for (bool zbiorcza : {false, true})
+    host::zarejestrujWzorEDeklaracji(
+        {std::string(zbiorcza ? wydanie.kodFormularzaZbiorczej : wydanie.kodFormularza), std::string(wydanie.wariant),
+         [] { return std::make_shared<Deklaracja>(); }, [] { return std::make_shared<Naglowek>(); },
+         [] { return std::make_shared<Identyfikator>(); }, przestrzenieFormularza(wydanie, zbiorcza)});
 }
 
 // Defines, inside an edition's namespace, what every edition defines alike

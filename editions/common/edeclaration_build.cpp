@@ -36,6 +36,16 @@ std::string nazwaWydania(const EDeclarationEdition& wydanie, std::string_view wz
   return out;
 }
 
+std::vector<std::string> przestrzenieFormularza(const EDeclarationEdition& wydanie, bool zbiorcza) {
+  std::vector<std::string> out;
+  for (const PrzestrzenNazw& p : wydanie.przestrzenie)
+    if (p.atrybut == "xmlns") out.emplace_back(zbiorcza ? p.sciezkaZbiorczej : p.sciezkaPojedynczej);
+  for (std::string_view s :
+       zbiorcza ? wydanie.wczesniejszePrzestrzenieZbiorczej : wydanie.wczesniejszePrzestrzeniePojedynczej)
+    out.emplace_back(s);
+  return out;
+}
+
 // --- header -----------------------------------------------------------------
 
 std::shared_ptr<host::EDeklaracjaNaglowek> NaglowekPit11Rodziny::Stworz(bool lZbiorcza) {

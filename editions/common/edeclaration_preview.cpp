@@ -14,6 +14,7 @@
 #include "host/form/ordzu.h"
 #include "host/form/window_entry.h"
 #include "host/runtime/text.h"
+#include "host/util/messages.h"
 #include "host/util/numbers.h"
 #include "host/vars/host.h"
 
@@ -23,6 +24,8 @@ using host::EDeklaracjaIdentyfikatorOsobyFizycznej;
 using host::Value;
 
 namespace {
+
+constexpr std::string_view kPodgladTylkoDoOdczytu = "Podglądu e-deklaracji nie można otworzyć w formularzu do edycji.";
 
 // The form kind of the PIT-11 window; the refill writes only into it.
 constexpr double kFormWersjaPit11 = 10;
@@ -51,6 +54,14 @@ Value EDeklaracjaPit11Rodziny::ObejrzyjFormularz(const Value& numerReferencyjny,
   });
   if (!host::exports().call(nazwaWydania(wydanie_, "URUCHOMPIT11*"), {h.GOkno, Value(), Value(), true}).isTrue())
     return {};
+  // A host showing a form itself (JestFormularz) keeps the window editable:
+  // the declaration is not written into it, which a later save would store
+  // over the open employee's form.
+  if (!h.FormTylkoPodglad.isTrue()) {
+    host::ZAMKNIJFORMULARZJAKJEST();
+    host::NIEPOWODZENIE(std::string(kPodgladTylkoDoOdczytu));
+    return {};
+  }
   WypelnijFormularzPodgladu();
   return {};
 }

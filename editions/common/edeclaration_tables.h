@@ -182,6 +182,11 @@ struct EDeclarationEdition {
   PrzedrostkiPlatnika platnikOsoba = kPlatnikOsobaOdV25;
   PrzedrostkiPlatnika platnikFirma = kPlatnikFirmaOdV25;
   std::span<const PrzestrzenNazw> przestrzenie;
+  // The form namespaces (paths) of earlier published schemas of the same
+  // variant, besides the one "xmlns" gives: a signed file in one of them is
+  // read too.
+  std::span<const std::string_view> wczesniejszePrzestrzeniePojedynczej;
+  std::span<const std::string_view> wczesniejszePrzestrzenieZbiorczej;
   std::span<const PozycjaFormularza> pozycje;
   int ostatniePoleKwot;  // the preview restores P_29 .. P_n into boxes 29 .. n
   int polePodpisu;       // the box that shows the signer's names

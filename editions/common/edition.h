@@ -97,6 +97,9 @@ struct Edition {
   // The fill from payroll and the update dialog.
   const fill::SumsEdition* sums;  // the income rows, the placement of the sums, the signer's box
   int lastClearedBox;             // the fill empties the amount boxes from 29 to this one
+  // When the paying partner's name signs (the signer box's cell 1): true,
+  // when either signer name of the host is empty; false, only when both are.
+  bool partnerSignsWithoutEitherName = false;
   // True: the dialog's "OK" runs the fill PIT11<label>AKTUALIZACJA by its
   // exported name (told to the user while it is not registered); false: it
   // runs the fill directly.

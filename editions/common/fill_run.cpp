@@ -137,18 +137,20 @@ void gatherPayroll(const FillArguments& a, const KeptEmployee& kept, PayrollSums
 
 // The signer (cell 1 of the edition's signer box): the one set in the host,
 // else the partner who pays (first name first); "" for a firm payer without
-// a signer.
-std::string signer(const KeptPartner& partner) {
+// a signer. Whether a signer with one of the two names empty is set is the
+// edition's rule.
+std::string signer(const Edition& e, const KeptPartner& partner) {
   const host::Host& h = host::current();
   const std::string first = trim(h.Pit11ImiePodatnika.textOr(""));
   const std::string last = trim(h.Pit11NazwiskoPodatnika.textOr(""));
-  if (first.empty() && last.empty()) return trim(trim(partner.imie) + " " + trim(partner.nazwisko));
+  const bool unset = e.partnerSignsWithoutEitherName ? first.empty() || last.empty() : first.empty() && last.empty();
+  if (unset) return trim(trim(partner.imie) + " " + trim(partner.nazwisko));
   return trim(first + " " + last);
 }
 
-void placeSums(const PayrollSums& sums, const KeptEmployee& kept, const KeptPartner& partner) {
+void placeSums(const Edition& e, const PayrollSums& sums, const KeptEmployee& kept, const KeptPartner& partner) {
   auto map = common::boxMap();
-  for (const BoxWrite& w : sums.placement(signer(partner))) {
+  for (const BoxWrite& w : sums.placement(signer(e, partner))) {
     if (w.cell == 0)
       map->P(w.box, w.value);
     else
@@ -197,7 +199,7 @@ void fillOne(const Edition& e, const FillArguments& a) {
   for (int b = kFirstAmountBox; b <= e.lastClearedBox; ++b) map->P(b, "");
   PayrollSums sums({kept.nazwisko, kept.imie}, *e.sums, h.RokKsiegowy.numberOr(0));
   gatherPayroll(a, kept, sums);
-  placeSums(sums, kept, partner);
+  placeSums(e, sums, kept, partner);
 
   common::page2Change(e, 1, 36, Value(), true);
   copyIntoFormData(e);

@@ -76,8 +76,12 @@ void EDeklaracjaOrdZu::StworzXML(const XmlElementRef& zalaczniki) {
 }
 
 Value EDeklaracjaOrdZu::WypelnijFormularzPodgladu() {
+  // Only the reason: the identification fields before it hold what the
+  // edition copied from the form, which an attachment read back from a
+  // document does not carry.
   if (FormPageAccess* strona = stronaFormularza(current().FOrdZu))
-    for (size_t i = 1; i <= aPola.size(); ++i) strona->ustawTrescPola(i, aPola[i - 1]);
+    for (size_t i = Generacja().poleUzasadnienia; i >= 1 && i <= aPola.size(); ++i)
+      strona->ustawTrescPola(i, aPola[i - 1]);
   return Value(shared_from_this());
 }
 

@@ -39,8 +39,10 @@ class EDeklaracjaOrdZu : public EDeklaracjaZalacznik {
   void UstawUzasadnienie(const std::string& tekst);
 
   void StworzXML(const XmlElementRef& zalaczniki) override;
-  // Writes the texts back into the attachment page in FOrdZu (nothing when
-  // none is attached); answers the attachment.
+  // Writes the reason back into the attachment page in FOrdZu, from its
+  // field to the page's last (nothing when none is attached); the
+  // identification fields before it keep what they hold. Answers the
+  // attachment.
   Value WypelnijFormularzPodgladu();
 
  protected:

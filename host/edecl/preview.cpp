@@ -12,12 +12,13 @@
 namespace host {
 
 Status ObejrzyjPodpisanaEDeklaracjeZTekstu(const std::string& xml, const std::string& nazwaPliku,
-                                          const std::string& numerReferencyjny) {
+                                          const std::string& numerReferencyjny, bool* podpisana) {
   Result<WczytanaEDeklaracja> r = WczytajPodpisanaEDeklaracje(xml);
   if (!r) {
     NIEPOWODZENIE(r.status().message());
     return r.status();
   }
+  if (podpisana) *podpisana = r->podpis.podpisany;
   std::shared_ptr<EDeklaracja> d = r->deklaracja;
   Host& host = current();
   try {
@@ -51,13 +52,13 @@ Status ObejrzyjPodpisanaEDeklaracjeZTekstu(const std::string& xml, const std::st
   return Status::ok();
 }
 
-Status ObejrzyjPodpisanaEDeklaracje(const std::string& plik, const std::string& numerReferencyjny) {
+Status ObejrzyjPodpisanaEDeklaracje(const std::string& plik, const std::string& numerReferencyjny, bool* podpisana) {
   Result<std::string> text = CzytajPlikEDeklaracji(plik);
   if (!text) {
     NIEPOWODZENIE(text.status().message());
     return text.status();
   }
-  return ObejrzyjPodpisanaEDeklaracjeZTekstu(text.value(), plik, numerReferencyjny);
+  return ObejrzyjPodpisanaEDeklaracjeZTekstu(text.value(), plik, numerReferencyjny, podpisana);
 }
 
 Status PokazPozycjePodgladuZbiorczego(size_t n) {

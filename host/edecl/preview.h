@@ -19,11 +19,13 @@ namespace host {
 
 // Loads and shows the signed declaration in `plik`. A file that cannot be
 // read or shown reaches the user as a failure message and comes back as
-// the Status.
-Status ObejrzyjPodpisanaEDeklaracje(const std::string& plik, const std::string& numerReferencyjny);
+// the Status. `podpisana`, when given, tells whether the file holds a
+// signature (a file without one is shown all the same).
+Status ObejrzyjPodpisanaEDeklaracje(const std::string& plik, const std::string& numerReferencyjny,
+                                   bool* podpisana = nullptr);
 // The same for a document already in memory (`nazwaPliku` is only passed on).
 Status ObejrzyjPodpisanaEDeklaracjeZTekstu(const std::string& xml, const std::string& nazwaPliku,
-                                          const std::string& numerReferencyjny);
+                                          const std::string& numerReferencyjny, bool* podpisana = nullptr);
 // Shows collective position n (1-based) of the previewed declaration:
 // `FormPodgladZbiorczyNr` := n, then the refill in `FormWypelnijPodglad`.
 Status PokazPozycjePodgladuZbiorczego(size_t n);

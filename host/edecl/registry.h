@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/edecl/edeklaracja.h"
 
@@ -23,6 +24,10 @@ struct EDeklaracjaWzor {
   // nullptr: the base header and identifier classes.
   std::function<std::shared_ptr<EDeklaracjaNaglowek>()> naglowek;
   std::function<std::shared_ptr<EDeklaracjaIdentyfikatorOsobyFizycznej>()> podatnik;
+  // Every published form namespace of this form code and variant, as paths
+  // under the namespace base address ("/wzor/2020/07/10/9720/"); a signed
+  // file in another namespace is refused. Empty: any namespace is taken.
+  std::vector<std::string> przestrzenieFormularza;
 };
 
 void zarejestrujWzorEDeklaracji(EDeklaracjaWzor wzor);

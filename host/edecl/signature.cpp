@@ -3,6 +3,7 @@
 // The signer's names and signing time of a signed document (see signature.h).
 #include "host/edecl/signature.h"
 
+#include <openssl/asn1.h>
 #include <openssl/evp.h>
 #include <openssl/objects.h>
 #include <openssl/x509.h>
@@ -81,7 +82,48 @@ bool zCertyfikatu(const std::string& b64, DanePodpisu& out) {
   return true;
 }
 
-// "GN=Jan, SN=Kowalski, CN=..." (RFC 4514 or the OpenSSL one-line form).
+int cyfraSzesnastkowa(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A value written as "#" and the hex digits of its DER encoding (RFC 4514):
+// the text of the string type it encodes, as UTF-8; "" when the digits, the
+// encoding or the type (not a string) do not make a text.
+std::string zSzesnastkowego(const std::string& hex) {
+  if (hex.size() < 2 || hex[0] != '#' || (hex.size() - 1) % 2 != 0) return "";
+  std::string der;
+  for (size_t i = 1; i < hex.size(); i += 2) {
+    const int hi = cyfraSzesnastkowa(hex[i]), lo = cyfraSzesnastkowa(hex[i + 1]);
+    if (hi < 0 || lo < 0) return "";
+    der += static_cast<char>(hi * 16 + lo);
+  }
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(der.data());
+  ASN1_TYPE* typ = d2i_ASN1_TYPE(nullptr, &p, static_cast<long>(der.size()));
+  if (!typ) return "";
+  std::string out;
+  const bool calosc = p == reinterpret_cast<const unsigned char*>(der.data()) + der.size();
+  const int t = ASN1_TYPE_get(typ);
+  const bool napis = t == V_ASN1_UTF8STRING || t == V_ASN1_PRINTABLESTRING || t == V_ASN1_T61STRING ||
+                     t == V_ASN1_IA5STRING || t == V_ASN1_BMPSTRING || t == V_ASN1_UNIVERSALSTRING ||
+                     t == V_ASN1_VISIBLESTRING;
+  if (calosc && napis) {
+    unsigned char* utf8 = nullptr;
+    const int len = ASN1_STRING_to_UTF8(&utf8, typ->value.asn1_string);
+    if (len >= 0) out.assign(reinterpret_cast<char*>(utf8), static_cast<size_t>(len));
+    OPENSSL_free(utf8);
+  }
+  ASN1_TYPE_free(typ);
+  return out;
+}
+
+// A value of the subject name: hex-encoded ("#0C06...") or as text.
+std::string wartoscNazwy(const std::string& v) { return !v.empty() && v[0] == '#' ? zSzesnastkowego(v) : v; }
+
+// "GN=Jan, SN=Kowalski, CN=..." (RFC 4514 or the OpenSSL one-line form);
+// a value may be hex-encoded ("2.5.4.42=#0C034A616E").
 void zNazwyPodmiotu(const std::string& s, DanePodpisu& out) {
   size_t i = 0;
   while (i < s.size()) {
@@ -91,7 +133,7 @@ void zNazwyPodmiotu(const std::string& s, DanePodpisu& out) {
     size_t eq = part.find('=');
     if (eq != std::string::npos) {
       std::string key = upperCase(trim(part.substr(0, eq)));
-      std::string val = trim(part.substr(eq + 1));
+      std::string val = wartoscNazwy(trim(part.substr(eq + 1)));
       if ((key == "GN" || key == "GIVENNAME" || key == "2.5.4.42") && out.imie.empty()) out.imie = val;
       if ((key == "SN" || key == "SURNAME" || key == "2.5.4.4") && out.nazwisko.empty()) out.nazwisko = val;
     }

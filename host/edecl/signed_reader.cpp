@@ -15,6 +15,7 @@
 #include "host/edecl/registry.h"
 #include "host/edecl/signature.h"
 #include "host/runtime/text.h"
+#include "host/vars/host.h"
 
 namespace host {
 
@@ -182,6 +183,17 @@ std::shared_ptr<EDeklaracjaOrdZu> zalacznik(xmlNodePtr z) {
   return o;
 }
 
+// Whether the declaration's namespace `ns` is one that the form's variant
+// was published in.
+bool znanaPrzestrzen(const EDeklaracjaWzor& wzor, const xmlChar* ns) {
+  if (wzor.przestrzenieFormularza.empty()) return true;
+  if (!ns) return false;
+  const std::string& baza = current().settings.namespaceBase;
+  for (const std::string& sciezka : wzor.przestrzenieFormularza)
+    if (baza + sciezka == reinterpret_cast<const char*>(ns)) return true;
+  return false;
+}
+
 Result<WczytanaEDeklaracja> wczytaj(xmlDocPtr doc) {
   xmlNodePtr root = xmlDocGetRootElement(doc);
   xmlNodePtr dek = root ? deklaracja(root) : nullptr;
@@ -197,6 +209,11 @@ Result<WczytanaEDeklaracja> wczytaj(xmlDocPtr doc) {
   if (!wzor || !wzor->deklaracja)
     return Status(StatusCode::NotFound, "Nie można obejrzeć e-deklaracji " + kod + " w wariancie " +
                                             (wariant.empty() ? "(brak)" : wariant) + ": ten formularz nie jest obsługiwany.");
+  if (!znanaPrzestrzen(*wzor, ns))
+    return Status(StatusCode::NotFound, "Nie można obejrzeć e-deklaracji " + kod + " w wariancie " + wariant +
+                                            ": przestrzeń nazw formularza " +
+                                            (ns ? reinterpret_cast<const char*>(ns) : std::string("(brak)")) +
+                                            " nie jest znana dla tego wariantu.");
   xmlNodePtr p1 = dziecko(dek, "Podmiot1", ns, true);
   if (!p1) return brak("płatnika (Podmiot1)");
 

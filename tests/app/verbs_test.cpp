@@ -372,6 +372,13 @@ TEST_F(VerbTest, CollectiveEDeclarationAndItsPreview) {
   EXPECT_THAT(lines, Contains(StartsWith("Position 3 of 3: ")));
 }
 
+std::string slurp(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 TEST_F(VerbTest, PreviewShowsTheBoxesReadOnly) {
   ASSERT_EQ(taxslip(2020, {"set", "2", "16=Lis", "17=Katarzyna", "29=1234.50"}).exitCode, kOk);
   const CommandResult written = taxslip(2020, {"--output", "lis.xml", "edeclaration", "2"});
@@ -380,11 +387,15 @@ TEST_F(VerbTest, PreviewShowsTheBoxesReadOnly) {
   // The stored form changes afterwards; the preview shows the declaration.
   ASSERT_EQ(taxslip(2020, {"set", "2", "29=1.00"}).exitCode, kOk);
 
-  const CommandResult r = taxslip(2020, {"preview", "lis.xml", "--reference", "REF-2020-7"});
+  const CommandResult r = taxslip(2020, {"preview", "lis.xml", "--reference", "REF-2020-7", "--png", "1", "page.png"});
   EXPECT_EQ(r.exitCode, kOk) << r.err;
+  EXPECT_EQ(linesOf(r.err), std::vector<std::string>{"taxslip: lis.xml is not signed"});
   const auto lines = linesOf(r.out);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "Preview of the e-declaration lis.xml");
+  EXPECT_EQ(lines.back(), "Page 1 drawn into page.png");
+  EXPECT_EQ(slurp(path("page.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(taxslip(2020, {"preview", "lis.xml", "--png", "9", "page.png"}).exitCode, kUsage);
   EXPECT_THAT(lines, Contains(AllOf(StartsWith("   1     4  1.4 "), EndsWith("  REF-2020-7"))));
   EXPECT_THAT(lines, Contains(AllOf(StartsWith("   1    23  16 "), EndsWith("  Lis"))));
   EXPECT_THAT(lines, Contains(AllOf(StartsWith("   2     1  29 "), EndsWith("  1234.50"))));
@@ -400,12 +411,6 @@ std::string informacja(const std::string& single) {
   return "<Informacja>" + single.substr(from, to - from) + "</Informacja>";
 }
 
-std::string slurp(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST_F(VerbTest, PreviewOfACollectiveDeclarationPositionByPosition) {
   ASSERT_EQ(taxslip(2020, {"set", "2", "16=Lis", "17=Katarzyna", "29=1000.00"}).exitCode, kOk);
@@ -425,6 +430,9 @@ TEST_F(VerbTest, PreviewOfACollectiveDeclarationPositionByPosition) {
   const std::string code = ">PIT-11</KodFormularza>";
   ASSERT_NE(collective.find(code), std::string::npos);
   collective.replace(collective.find(code), code.size(), ">PIT-11Z</KodFormularza>");
+  // In the collective form's own namespace.
+  for (size_t at; (at = collective.find("/wzor/2020/11/13/10091/")) != std::string::npos;)
+    collective.replace(at, 23, "/wzor/2020/11/13/10087/");
   dir_.write("z.xml", collective);
 
   const CommandResult r = taxslip(2020, {"preview", "z.xml"});

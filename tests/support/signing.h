@@ -3,7 +3,8 @@
 // Signing written declarations at test time: a throwaway certificate made
 // with openssl whose subject has a given name (Łucja) and a surname
 // (Żółkiewska), and an enveloped XML signature made with xmlsec1 carrying a
-// XAdES signing time (2022-02-15).
+// XAdES signing time (2022-02-15); or the same signature naming its signer
+// by a subject name alone.
 #pragma once
 
 #include <unistd.h>
@@ -53,6 +54,20 @@ class Signer {
     std::string cmd = "xmlsec1 --sign --privkey-pem '" + (dir_ / "key.pem").string() + "','" +
                       (dir_ / "cert.pem").string() + "' --output '" + out + "' '" + tmpl + "' >/dev/null 2>&1";
     return std::system(cmd.c_str()) == 0 ? out : "";
+  }
+
+  // Signs as sign() does, then names the signer in the key info by the
+  // subject name alone (no certificate), as `subject` gives it. The key info
+  // lies outside what the enveloped signature covers.
+  std::string signWithSubjectName(const std::string& file, const std::string& subject) const {
+    const std::string out = sign(file);
+    if (out.empty()) return "";
+    std::string text = slurp(out);
+    const size_t from = text.find("<ds:X509Data>"), to = text.find("</ds:X509Data>");
+    if (from == std::string::npos || to == std::string::npos) return "";
+    text.replace(from, to - from, "<ds:X509Data><ds:X509SubjectName>" + subject + "</ds:X509SubjectName>");
+    std::ofstream(out, std::ios::binary | std::ios::trunc) << text;
+    return out;
   }
 
  private:

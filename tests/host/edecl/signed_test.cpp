@@ -110,12 +110,24 @@ TEST(SignerData, FromTheSubjectNameOrNothing) {
     Date data;
   };
   const std::string ds = "xmlns:s=\"http://www.w3.org/2000/09/xmldsig#\"";
+  auto subject = [&ds](const std::string& name) {
+    return "<d><s:Signature " + ds + "><s:KeyInfo><s:X509Data><s:X509SubjectName>" + name +
+           "</s:X509SubjectName></s:X509Data></s:KeyInfo></s:Signature></d>";
+  };
   const Row rows[] = {
       {"subject name only",
        "<d><s:Signature " + ds + "><s:KeyInfo><s:X509Data><s:X509SubjectName>CN=Jan Nowak,SN=Nowak,GN=Jan"
        "</s:X509SubjectName></s:X509Data></s:KeyInfo><s:Object><t:SigningTime xmlns:t=\"http://uri.etsi.org/01903/v1.1.1#\">"
        "2020-12-31T23:59:59+01:00</t:SigningTime></s:Object></s:Signature></d>",
        "Jan", "Nowak", Date::of(2020, 12, 31)},
+      // Values hex-encoded as their string type: UTF8String "Łucja", UTF8String
+      // "Kowalska"; a BMPString; values that do not decode show nothing.
+      {"hex-encoded UTF8String values", subject("2.5.4.42=#0C06C58175636A61,2.5.4.4=#0C084B6F77616C736B61,CN=x"),
+       "Łucja", "Kowalska", Date()},
+      {"hex-encoded BMPString", subject("GN=#1E0800C5004E0041004D,SN=Nowak"), "ÅNAM", "Nowak", Date()},
+      {"odd digits, not hex, trailing bytes, not a string",
+       subject("2.5.4.42=#0C06C58175636A6,SN=#0C02ZZZZ"), "", "", Date()},
+      {"trailing bytes, an integer", subject("GN=#0C014A00,SN=#020101"), "", "", Date()},
       {"signature of another namespace", "<d><Signature><X509SubjectName>GN=Jan</X509SubjectName></Signature></d>", "", "",
        Date()},
       {"not XML", "GN=Jan", "", "", Date()},
@@ -141,8 +153,11 @@ TEST_F(SignedDeclaration, ReadByNamespaceWhateverThePrefixes) {
   replaceAll(renamed, "xmlns:etd=", "xmlns:e=");
   replaceAll(renamed, "<etd:", "<e:");
   replaceAll(renamed, "</etd:", "</e:");
+  std::string firstSchema = single;
+  replaceAll(firstSchema, "/wzor/2020/07/10/9720/", "/wzor/2019/12/19/8981/");
   const Row rows[] = {
       {"usual prefixes", sign(single)},
+      {"the variant's first published namespace", sign(firstSchema)},
       {"other prefixes", sign(renamed, "sig", "xd")},
       {"signature in a default namespace", sign(single, "", "q")},
       {"byte order mark", "\xEF\xBB\xBF" + sign(single)},
@@ -197,6 +212,10 @@ TEST_F(SignedDeclaration, BadFilesAreAClearMessage) {
   replaceAll(noPayer, "Podmiot1", "PodmiotX");
   std::string noTaxpayer = good;
   replaceAll(noTaxpayer, "Podmiot2", "PodmiotY");
+  std::string otherNamespace = good;
+  replaceAll(otherNamespace, "http://crd.gov.pl/wzor/2020/07/10/9720/", "http://example.org/x/");
+  std::string collectiveNamespace = good;
+  replaceAll(collectiveNamespace, "/wzor/2020/07/10/9720/", "/wzor/2020/07/10/9719/");
   struct Row {
     const char* what;
     std::string text;
@@ -211,6 +230,10 @@ TEST_F(SignedDeclaration, BadFilesAreAClearMessage) {
       {"unknown form", unknown, "99"},
       {"no payer", noPayer, "Podmiot1"},
       {"no taxpayer", noTaxpayer, "Podmiot2"},
+      {"unknown namespace", otherNamespace,
+       "Nie można obejrzeć e-deklaracji PIT-11 w wariancie 25: przestrzeń nazw formularza http://example.org/x/ nie "
+       "jest znana dla tego wariantu."},
+      {"the collective one's namespace", collectiveNamespace, "http://crd.gov.pl/wzor/2020/07/10/9719/ nie jest znana"},
       {"entity bomb", "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]><Deklaracja>&b;</Deklaracja>", "Naglowek"},
   };
   for (const Row& row : rows) {

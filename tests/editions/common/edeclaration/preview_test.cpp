@@ -126,6 +126,27 @@ TEST_P(Preview, SignedSingleDeclarationOpensReadOnlyWithItsBoxes) {
   EXPECT_EQ(host().FormEdeklaracjaNumerReferencyjny, Value("REF-ALFA-1"));
 }
 
+TEST_P(Preview, AWindowLeftEditableByTheHostIsClosedUnfilled) {
+  if (!canSign()) GTEST_SKIP() << "openssl or xmlsec1 is not available";
+  ASSERT_TRUE(open(1));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
+  save();
+  const std::string written = writePath("pit11.xml");
+  activate(false, written);
+  const std::string file = sign(written);
+  ASSERT_FALSE(file.empty());
+  ASSERT_TRUE(open(2));
+  const std::string surname = map().T(16);
+  host().FormTylkoPodglad = false;
+  host().JestFormularz = true;  // the entry then leaves FormTylkoPodglad as it is
+  EXPECT_TRUE(ObejrzyjPodpisanaEDeklaracje(file, "REF-1").isOk()) << "shown, then closed";
+  EXPECT_EQ(failures(), std::vector<std::string>{"Podglądu e-deklaracji nie można otworzyć w formularzu do edycji."});
+  EXPECT_TRUE(host().OknoFormularza.isNothing()) << "the window is closed as it is";
+  host().JestFormularz = Value();
+  ASSERT_TRUE(open(2));
+  EXPECT_EQ(map().T(16), surname) << "nothing of the declaration reached the stored form";
+}
+
 TEST_P(Preview, SignedCorrectionBringsBackItsOrdZuReason) {
   if (!canSign()) GTEST_SKIP() << "openssl or xmlsec1 is not available";
   ASSERT_TRUE(open(1));
@@ -143,6 +164,13 @@ TEST_P(Preview, SignedCorrectionBringsBackItsOrdZuReason) {
   auto ordzu = host().FOrdZu.as<FORMULARZ>();
   ASSERT_TRUE(ordzu) << "the correction's ORD-ZU page is attached";
   EXPECT_EQ(ordzu->Pole[12]->tresc, "Błędna kwota");
+  // The identification copied from page 1 stays beside the reason.
+  const std::pair<int, const char*> identification[] = {
+      {1, "1234563218"}, {2, "80031512349"}, {3, "ALFA Sp. z o.o."}, {4, "ALFA Sp. z o.o."}, {7, "Kowalski"},
+      {8, "Jan"},        {10, "80031512349"}};
+  for (const auto& [field, text] : identification) EXPECT_EQ(ordzu->Pole[field]->tresc, text) << "field " << field;
+  EXPECT_EQ(ordzu->Pole[9]->tresc, map().T(18));
+  EXPECT_FALSE(map().T(18).empty());
 }
 
 TEST_P(Preview, SignedCollectiveShowsEachPositionInTurn) {

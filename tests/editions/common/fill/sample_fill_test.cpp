@@ -94,6 +94,9 @@ struct FillCase {
   const char* traceMany;
   int ordZuSlotBase;
   std::vector<EmployeeCase> employees;
+  // Box 90 with the paying partner Nowak Jan and only the signer's first name
+  // "Kowal" set in the host: V25 takes the partner when either name is empty.
+  const char* signerWithOneName;
 };
 
 const FillCase kCases[] = {
@@ -104,7 +107,8 @@ const FillCase kCases[] = {
         {70, 2243.41}, {71, 4885.79}, {72, 1872.50}, {73, 1270.79}, {74, 2767.57}, {86, 35636.67},
         {87, 35636.67}, {88, 0}}},
       {19, "Zielińska: no refund in this edition", {{29, 59784.00}, {30, 3000.00}, {64, 0}, {65, 0}}},
-      {14, "Wróbel: income kind Ż to the catch-all row with its costs", {{29, 0}, {64, 43992.00}, {65, 3000.00}}}}},
+      {14, "Wróbel: income kind Ż to the catch-all row with its costs", {{29, 0}, {64, 43992.00}, {65, 3000.00}}}},
+     "Jan Nowak"},
     {"V26", 2020, "26", "PIT11V26AKTUALIZACJA", "PIT11V26ZAPISZ", "PIT11V26CZYTAJ", "Pit11v26Aktualizacja wielu ",
      110,
      {{14, "Wróbel: income kind Ż to the catch-all row",
@@ -115,7 +119,8 @@ const FillCase kCases[] = {
         {72, 4083.12}}},
       {4, "Śliwa: exempt young person over the limit",
        {{29, 0}, {36, 4472.00}, {37, 250.00}, {40, 0}, {69, 0}, {70, 613.11}, {71, 11725.89}, {72, 0},
-        {73, 347.30}, {74, 6642.22}, {86, 85528.00}, {87, 85528.00}, {88, 0}}}}},
+        {73, 347.30}, {74, 6642.22}, {86, 85528.00}, {87, 85528.00}, {88, 0}}}},
+     "Kowal"},
 };
 
 void PrintTo(const FillCase& c, std::ostream* out) { *out << c.label; }
@@ -143,6 +148,27 @@ class SampleFill : public ::testing::TestWithParam<FillCase>, protected taxslip_
 
   host::Array storedSlots(double record) { return OfficeHost::storedSlots(record, GetParam().codecKey); }
 };
+
+TEST_P(SampleFill, ThePartnerSignsWhenTheHostLacksTheSignersName) {
+  ASSERT_TRUE(host::exports().call("URUCHOMPIT11", {Value(), Value(), 4}).isTrue());
+  struct Row {
+    Value first, last;
+    const char* signer;
+  };
+  const Row rows[] = {
+      {Value(), Value(), "Jan Nowak"},
+      {Value("Kowal"), Value(), GetParam().signerWithOneName},
+      {Value("Anna"), Value(" Kowal "), "Anna Kowal"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.first.textOr("-") + "/" + row.last.textOr("-"));
+    scope->Pit11ImiePodatnika = row.first;
+    scope->Pit11NazwiskoPodatnika = row.last;
+    host::exports().call(GetParam().fill, {4, 1, false, true, false, 2});
+    ASSERT_TRUE(map());
+    EXPECT_EQ(map()->TSub(90, 1), row.signer);
+  }
+}
 
 TEST_P(SampleFill, AmountBoxesOfOneEmployeeComeBackFromTheStoredForm) {
   for (const EmployeeCase& c : GetParam().employees) {

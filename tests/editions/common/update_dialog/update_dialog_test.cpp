@@ -58,6 +58,30 @@ TEST_P(UpdateDialogTest, OpensOnTheOpenEmployeeWithTheDefaults) {
   EXPECT_TRUE(storedSlots(record).empty()) << "Anuluj fills and saves nothing";
 }
 
+// A fresh office holds no pay rule yet: the list shows the item the host
+// variable names, so none is chosen; "OK" hands the fill item 0, which it
+// counts by the payroll rules and keeps, so the next dialog chooses none
+// either until the user picks an item.
+TEST_P(UpdateDialogTest, AFreshOfficesPayRuleListChoosesNoneAsTheHostHoldsNone) {
+  open(GetParam().zielinska);
+  ASSERT_TRUE(scope->PitPlaceWyplataWNastepnymMiesiacu.isNothing());
+  const std::string t = play(R"S(
+    in form: press "Akt"
+    always answer no
+    in "Aktualizacja": tick check "uwzględnij wypłaty za miesiąc grudzień"
+    in "Aktualizacja": press "OK"
+    in form: press "Akt"
+    in "Aktualizacja": press "Anuluj"
+  )S");
+  const std::string first = shownLine(t, "Aktualizacja");
+  EXPECT_NE(first.find("combo \"Wypłata\"=\"\""), std::string::npos) << first;
+  EXPECT_EQ(scope->PitPlaceWyplataWNastepnymMiesiacu, Value(0.0));
+  ASSERT_TRUE(map());
+  EXPECT_EQ(map()->T(29), GetParam().zielinskaBox29) << "filled by the payroll rules";
+  const std::string second = t.substr(t.find(first) + first.size());
+  EXPECT_NE(shownLine(second, "Aktualizacja").find("combo \"Wypłata\"=\"\""), std::string::npos) << second;
+}
+
 TEST_P(UpdateDialogTest, AllBusinessesTickAndCloseTheMergeOption) {
   openStillEmployed();
   scope->FormPit11AktualizujWszystkieDzialalnosci = true;
