@@ -45,6 +45,14 @@ class Preview : public EdFamilyTest {
     EXPECT_TRUE(std::filesystem::exists(file));
     return d;
   }
+  // Saves the open form, activates its single declaration into `name` in the
+  // office and answers the signed copy ("" when signing failed).
+  std::string saveActivateAndSign(const std::string& name) {
+    save();
+    const std::string written = writePath(name);
+    activate(false, written);
+    return sign(written);
+  }
   std::string sign(const std::string& file) {
     std::string out = signer_->sign(file);
     EXPECT_FALSE(out.empty()) << "xmlsec1 could not sign " << file;
@@ -101,10 +109,7 @@ TEST_P(Preview, SignedSingleDeclarationOpensReadOnlyWithItsBoxes) {
   std::map<int, std::string> expected;
   for (int n : {4, 11, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30, 33, 36, 76, 77, 82, 86, 87, 89})
     expected[n] = map().T(n);
-  save();
-  const std::string written = writePath("pit11.xml");
-  activate(false, written);
-  const std::string file = sign(written);
+  const std::string file = saveActivateAndSign("pit11.xml");
   ASSERT_FALSE(file.empty());
 
   // Another employee is open when the host shows the signed file.
@@ -130,10 +135,7 @@ TEST_P(Preview, AWindowLeftEditableByTheHostIsClosedUnfilled) {
   if (!canSign()) GTEST_SKIP() << "openssl or xmlsec1 is not available";
   ASSERT_TRUE(open(1));
   fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
-  save();
-  const std::string written = writePath("pit11.xml");
-  activate(false, written);
-  const std::string file = sign(written);
+  const std::string file = saveActivateAndSign("pit11.xml");
   ASSERT_FALSE(file.empty());
   ASSERT_TRUE(open(2));
   const std::string surname = map().T(16);
@@ -153,10 +155,7 @@ TEST_P(Preview, SignedCorrectionBringsBackItsOrdZuReason) {
   fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   fill({{7, 0, "2"}});
   ASSERT_TRUE(host().OknoFormularza.as<OKNOFORMULARZA>()->editOrdZu(12, "Błędna kwota").isOk());
-  save();
-  const std::string f = writePath("korekta.xml");
-  activate(false, f);
-  const std::string file = sign(f);
+  const std::string file = saveActivateAndSign("korekta.xml");
   ASSERT_FALSE(file.empty());
   ASSERT_TRUE(open(2));
   ASSERT_TRUE(ObejrzyjPodpisanaEDeklaracje(file, "REF-2").isOk());
