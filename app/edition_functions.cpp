@@ -7,6 +7,7 @@
 
 #include "app/exit_codes.h"
 #include "app/form_session.h"
+#include "editions/library.h"
 #include "entry/edition_choice.h"
 #include "host/exports/exports.h"
 #include "host/util/numbers.h"
@@ -35,6 +36,39 @@ std::string editionFunction(std::string_view pattern) {
   const size_t star = name.find('*');
   if (star != std::string::npos) name.replace(star, 1, label);
   return name;
+}
+
+const editions::Edition* yearEdition() {
+  const std::string entry = editionFunction("*");
+  for (const editions::Edition* edition : allEditions()) {
+    if (edition->label == entry) return edition;
+  }
+  return nullptr;
+}
+
+std::string missingPartText(const editions::Edition& edition, EditionPart part) {
+  const char* missing = nullptr;
+  switch (part) {
+    case EditionPart::Printing:
+      if (!edition.prints()) missing = "printing";
+      break;
+    case EditionPart::EDeclarations:
+      if (!edition.makesEDeclarations()) missing = "e-declarations";
+      break;
+    case EditionPart::CollectiveDeclarations:
+      if (!edition.makesEDeclarations() || !edition.collectiveDeclarations) missing = "collective e-declarations";
+      break;
+  }
+  return missing ? "edition " + std::string(edition.label) + " has no " + missing : std::string();
+}
+
+int requireEditionPart(EditionPart part) {
+  const editions::Edition* edition = yearEdition();
+  if (!edition) return kExitOk;
+  const std::string missing = missingPartText(*edition, part);
+  if (missing.empty()) return kExitOk;
+  std::cerr << "taxslip: " << missing << "\n";
+  return kExitFailed;
 }
 
 int requireEditionFunction(std::string_view verb, std::initializer_list<std::string_view> patterns) {

@@ -11,7 +11,26 @@
 #include <string>
 #include <string_view>
 
+#include "editions/common/edition.h"
+
 namespace taxslip::app {
+
+// What a verb needs of the year's edition beyond its exported functions.
+enum class EditionPart { Printing, EDeclarations, CollectiveDeclarations };
+
+// The edition of the library that serves the host's accounting year; null
+// when none does (an edition not built yet).
+const editions::Edition* yearEdition();
+
+// "edition NAME has no printing" (no e-declarations, no collective
+// e-declarations) when `edition` lacks `part`; "" when it has it.
+std::string missingPartText(const editions::Edition& edition, EditionPart part);
+
+// kExitOk unless the year's edition is one of the library's and lacks `part`:
+// then tells the user "taxslip: edition NAME has no ..." on stderr and
+// answers kExitFailed. A year no edition serves is left to
+// requireEditionFunction, which names the missing function.
+int requireEditionPart(EditionPart part);
 
 // The exported name for `pattern` in the edition that serves the host's
 // accounting year, "*" standing for the edition's label: "AKTUALIZUJPIT11*"

@@ -65,6 +65,10 @@ int writeEDeclaration(const AppOptions& options, EDeclarationArguments& a) {
     play.script += "in menu: choose \"Dla tego pracownika\"\n";
   }
   play.beforeOpen = [&a, &options, marks] {
+    if (const int part = requireEditionPart(EditionPart::EDeclarations); part != kExitOk) return part;
+    if (a.collective) {
+      if (const int part = requireEditionPart(EditionPart::CollectiveDeclarations); part != kExitOk) return part;
+    }
     const int available = requireEditionFunction("edeclaration", {"URUCHOMPIT11*ED"});
     if (available != kExitOk) return available;
     if (a.check) return kExitOk;  // the trial below tells

@@ -37,6 +37,7 @@ int print(const AppOptions& options, PrintArguments& a) {
     play.script += "in menu: choose \"Dla tego pracownika\"\n";
   }
   play.beforeOpen = [&a, &options, marks] {
+    if (const int part = requireEditionPart(EditionPart::Printing); part != kExitOk) return part;
     const int available = requireEditionFunction(
         "print", {"DRUKUJFORMULARZPIT11*", "DRUKUJFORMULARZPIT11*DLAWIELU", "PIT11*WYBIERZWIELUPRACOWNIKOW"});
     if (available != kExitOk) return available;

@@ -89,7 +89,8 @@ struct Edition {
   std::span<const BoxRule> page3Rules;    // run before the change is confirmed
   bool page2CopiesPage3;                  // page-2 rules write boxes of page 3: the page-2 handler stores page 3 too
   bool page2RunsPage3Handler;             // the page-2 handler ends by running the page-3 handler
-  // Exported functions the host's form buttons run, found by name when pressed.
+  // Exported functions the host's form buttons run, found by name when pressed;
+  // "" for a button the edition does not have (no printing, no e-declarations).
   std::string_view updateEntry;  // FormPrzyciskAkt
   std::string_view edeclEntry;   // FormPrzyciskEDeklaracja (given the button)
   std::string_view printEntry;   // FormPrzyciskDruk
@@ -115,6 +116,10 @@ struct Edition {
   // "": the e-declaration button's entries write declarations; otherwise the
   // failure message they show instead.
   std::string_view edeclarationUnavailable;
+  bool collectiveDeclarations = true;  // the e-declaration menu also makes a collective one
+
+  bool prints() const { return !printEntry.empty(); }
+  bool makesEDeclarations() const { return !edeclEntry.empty(); }
 
   const PageLayout& page(int n) const { return pages[static_cast<size_t>(n - 1)]; }
 };

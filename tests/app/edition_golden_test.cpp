@@ -212,7 +212,9 @@ TEST_P(EditionGoldenTest, StepsOutputsStoredFormsAndDocuments) {
   }
 
   std::set<std::string> expectedNames;
-  for (const fs::directory_entry& entry : fs::directory_iterator(golden)) expectedNames.insert(entry.path().filename().string());
+  for (const fs::directory_entry& entry : fs::directory_iterator(golden)) {
+    expectedNames.insert(entry.path().filename().string());
+  }
   std::set<std::string> actualNames;
   for (const auto& [name, text] : actual) actualNames.insert(name);
   EXPECT_EQ(actualNames, expectedNames) << "the files the steps leave";
@@ -224,7 +226,9 @@ TEST_P(EditionGoldenTest, StepsOutputsStoredFormsAndDocuments) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EditionGoldenTest, ::testing::ValuesIn(kEditions),
-                         [](const ::testing::TestParamInfo<EditionCase>& info) { return std::string(info.param.label); });
+                         [](const ::testing::TestParamInfo<EditionCase>& info) {
+                           return std::string(info.param.label);
+                         });
 
 }  // namespace
 }  // namespace taxslip::test

@@ -139,7 +139,8 @@ TEST_F(NavigationTest, OneNameInTwoDirectoriesIsTwoWorkAreas) {
   makeTable("PRACOW", {{{"NAZWISKO", "Druga"}}, {{"NAZWISKO", "Trzecia"}}}, "FIRMA2");
   ASSERT_TRUE(OTWORZZBIOR("Pracow"));
   WorkArea& first = selected();
-  current().KatalogDanych = office_.string() + "\\firma2\\2020\\";  // as the Parts spell it
+  // As the host spells it: backslashes, another case.
+  current().KatalogDanych = office_.string() + "\\firma2\\2020\\";
   ASSERT_TRUE(OTWORZZBIOR("PRACOW"));
   WorkArea& second = selected();
   EXPECT_NE(&first, &second);

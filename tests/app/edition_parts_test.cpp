@@ -1,0 +1,47 @@
+// File: tests/app/edition_parts_test.cpp
+//
+// What the command says of a verb whose edition lacks the part behind it:
+// an edition without printing, without e-declarations, or with single
+// e-declarations only.
+#include <gtest/gtest.h>
+
+#include "app/edition_functions.h"
+#include "editions/V27/edition_v27.h"
+
+namespace taxslip::app {
+namespace {
+
+TEST(EditionParts, AVerbTheEditionLacksIsNamed) {
+  editions::Edition noPrinting = v27::edition();
+  noPrinting.printEntry = "";
+  editions::Edition noDeclarations = v27::edition();
+  noDeclarations.edeclEntry = "";
+  editions::Edition singleOnly = v27::edition();
+  singleOnly.collectiveDeclarations = false;
+
+  struct Case {
+    const char* what;
+    const editions::Edition& edition;
+    EditionPart part;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"whole edition, printing", v27::edition(), EditionPart::Printing, ""},
+      {"whole edition, collective", v27::edition(), EditionPart::CollectiveDeclarations, ""},
+      {"no printing", noPrinting, EditionPart::Printing, "edition V27 has no printing"},
+      {"no printing, e-declarations", noPrinting, EditionPart::EDeclarations, ""},
+      {"no e-declarations", noDeclarations, EditionPart::EDeclarations, "edition V27 has no e-declarations"},
+      {"no e-declarations, collective", noDeclarations, EditionPart::CollectiveDeclarations,
+       "edition V27 has no collective e-declarations"},
+      {"single only, single", singleOnly, EditionPart::EDeclarations, ""},
+      {"single only, collective", singleOnly, EditionPart::CollectiveDeclarations,
+       "edition V27 has no collective e-declarations"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(missingPartText(c.edition, c.part), c.message);
+  }
+}
+
+}  // namespace
+}  // namespace taxslip::app
