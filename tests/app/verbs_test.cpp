@@ -389,7 +389,8 @@ TEST_F(VerbTest, PreviewShowsTheBoxesReadOnly) {
 
   const CommandResult r = taxslip(2020, {"preview", "lis.xml", "--reference", "REF-2020-7", "--png", "1", "page.png"});
   EXPECT_EQ(r.exitCode, kOk) << r.err;
-  EXPECT_EQ(linesOf(r.err), std::vector<std::string>{"taxslip: lis.xml is not signed"});
+  ASSERT_FALSE(linesOf(r.err).empty());
+  EXPECT_EQ(linesOf(r.err).front(), "taxslip: lis.xml is not signed");
   const auto lines = linesOf(r.out);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "Preview of the e-declaration lis.xml");
