@@ -176,7 +176,10 @@ std::shared_ptr<EDeklaracjaPozycjaZbiorcza> EDeklaracja::DodajPozycjeZbiorcza() 
   return otwarta_;
 }
 
-void EDeklaracja::ZamknijPozycjeZbiorcza() { otwarta_.reset(); }
+void EDeklaracja::ZamknijPozycjeZbiorcza() {
+  if (otwarta_) otwarta_->aPozycjeSzczegolowe.dopasuj();
+  otwarta_.reset();
+}
 
 void EDeklaracja::DodajZalacznik(const std::shared_ptr<EDeklaracjaZalacznik>& zalacznik) {
   nowaBudowaJesliTrzeba();
@@ -280,7 +283,7 @@ void EDeklaracja::pozycjeXML(const XmlElementRef& parent, const EDeklaracjaLista
 Result<std::string> EDeklaracja::ZbudujXML() {
   dokument_ = edecl::XmlDocument::make();
   XmlElementRef root = StworzXML();
-  if (!root || !root->node()) return Status(StatusCode::Invalid, "e-deklaracja: StworzXML answered no root element");
+  if (!root || !root->exists()) return Status(StatusCode::Invalid, "e-deklaracja: StworzXML answered no root element");
   if (oNaglowek) oNaglowek->StworzXML(root);
   if (oPodmiot) oPodmiot->StworzXML(root, "Podmiot1");
   StworzPoPodmiocieXML(root);
@@ -297,7 +300,9 @@ Result<std::string> EDeklaracja::ZbudujXML() {
     auto z = root->addChild("Zalaczniki");
     for (const auto& zalacznik : aZalaczniki) zalacznik->StworzXML(z);
   }
-  return dokument_->text();
+  Result<std::string> text = dokument_->text();
+  dokument_.reset();  // the tree is not needed once written
+  return text;
 }
 
 Value EDeklaracja::Aktywuj() {

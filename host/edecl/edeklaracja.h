@@ -57,6 +57,9 @@ class EDeklaracjaListaPozycji {
   const EDeklaracjaPozycja* znajdz(const std::string& nazwa) const;
   const std::vector<EDeklaracjaPozycja>& wszystkie() const { return pozycje_; }
   void wyczysc() { pozycje_.clear(); }
+  // Gives back the room kept for more positions (a closed collective
+  // position gets no more; a declaration holds thousands of them).
+  void dopasuj() { pozycje_.shrink_to_fit(); }
   // The positions that are written (flagged, or not zero/empty).
   std::vector<const EDeklaracjaPozycja*> zapisywane() const;
 
