@@ -9,7 +9,7 @@
 
 #include "host/edecl/libxml_errors.h"
 #include "host/edecl/official_codes.h"
-#include "host/edecl/signature.h"
+#include "host/edecl/signed_stream.h"
 #include "host/runtime/text.h"
 
 namespace host {
@@ -96,13 +96,10 @@ void EDeklaracja::PobierzDanePodpisuZXMLPodpisanego(const Value& v1, const Value
   nazwisko = std::string();
   data = Date();
   if (!v1.isText() || v1.text().empty() || v1.text().size() > (64u << 20)) return;
-  const std::string& xml = v1.text();
+  // Read as a stream: only the signature's parts are kept, never the whole tree.
   edecl::LibxmlErrors quiet;
-  xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "podpis.xml", nullptr,
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  if (!doc) return;
-  DanePodpisu p = edecl::czytajPodpis(doc);
-  xmlFreeDoc(doc);
+  DanePodpisu p;
+  if (!edecl::readSignedDocument(v1.text(), {}, p)) return;
   imie = p.imie;
   nazwisko = p.nazwisko;
   data = p.data;

@@ -7,21 +7,22 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "host/edecl/libxml_errors.h"
 #include "host/edecl/ordzu.h"
 #include "host/edecl/registry.h"
 #include "host/edecl/signature.h"
+#include "host/edecl/signed_stream.h"
 #include "host/runtime/text.h"
 #include "host/vars/host.h"
 
 namespace host {
 
 namespace {
-
-using Doc = std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)>;
 
 bool nazwa(xmlNodePtr n, const char* local) { return xmlStrEqual(n->name, BAD_CAST local); }
 
@@ -58,23 +59,6 @@ xmlNodePtr dziecko(xmlNodePtr n, const char* local, const xmlChar* ns = nullptr,
 std::string tekstDziecka(xmlNodePtr n, const char* local) {
   xmlNodePtr c = dziecko(n, local);
   return c ? tekst(c) : std::string();
-}
-
-// The declaration element: the root, or (a signature enveloping the
-// document) the first "Deklaracja" below it; the walk is iterative.
-xmlNodePtr deklaracja(xmlNodePtr root) {
-  xmlNodePtr cur = root;
-  while (cur) {
-    if (cur->type == XML_ELEMENT_NODE && nazwa(cur, "Deklaracja")) return cur;
-    if (cur->type == XML_ELEMENT_NODE && cur->children) {
-      cur = cur->children;
-      continue;
-    }
-    while (cur != root && !cur->next) cur = cur->parent;
-    if (cur == root) return nullptr;
-    cur = cur->next;
-  }
-  return nullptr;
 }
 
 Status brak(const std::string& czego) {
@@ -194,92 +178,182 @@ bool znanaPrzestrzen(const EDeklaracjaWzor& wzor, const xmlChar* ns) {
   return false;
 }
 
-Result<WczytanaEDeklaracja> wczytaj(xmlDocPtr doc) {
-  xmlNodePtr root = xmlDocGetRootElement(doc);
-  xmlNodePtr dek = root ? deklaracja(root) : nullptr;
-  if (!dek) return brak("elementu Deklaracja");
-  const xmlChar* ns = uri(dek);
-  xmlNodePtr nag = dziecko(dek, "Naglowek", ns, true);
-  if (!nag) return brak("nagłówka (Naglowek)");
-  xmlNodePtr kodEl = dziecko(nag, "KodFormularza", ns, true);
-  if (!kodEl || tekst(kodEl).empty()) return brak("kodu formularza (KodFormularza)");
-  std::string kod = tekst(kodEl);
-  std::string wariant = tekstDziecka(nag, "WariantFormularza");
-  std::optional<EDeklaracjaWzor> wzor = znajdzWzorEDeklaracji(kod, wariant);
-  if (!wzor || !wzor->deklaracja)
-    return Status(StatusCode::NotFound, "Nie można obejrzeć e-deklaracji " + kod + " w wariancie " +
-                                            (wariant.empty() ? "(brak)" : wariant) + ": ten formularz nie jest obsługiwany.");
-  if (!znanaPrzestrzen(*wzor, ns))
-    return Status(StatusCode::NotFound, "Nie można obejrzeć e-deklaracji " + kod + " w wariancie " + wariant +
-                                            ": przestrzeń nazw formularza " +
-                                            (ns ? reinterpret_cast<const char*>(ns) : std::string("(brak)")) +
-                                            " nie jest znana dla tego wariantu.");
-  xmlNodePtr p1 = dziecko(dek, "Podmiot1", ns, true);
-  if (!p1) return brak("płatnika (Podmiot1)");
+// The declaration read from the children of its element as the stream hands
+// them over, in document order. The header, the subjects, the declaration's
+// own positions, the notes and the attachments are kept (as copies: they are
+// small) and read at the end; each collective position goes into the
+// declaration at once, or, when it comes before the header and the payer
+// that make the declaration, is kept until they have come.
+class Wczytanie {
+ public:
+  Wczytanie() = default;
+  Wczytanie(const Wczytanie&) = delete;
+  Wczytanie& operator=(const Wczytanie&) = delete;
+  ~Wczytanie() { zwolnij(); }
 
-  auto d = wzor->deklaracja();
-  auto n = wzor->naglowek ? wzor->naglowek() : std::make_shared<EDeklaracjaNaglowek>();
-  n->oKodFormularza = std::make_shared<EDeklaracjaNaglowekKodFormularza>();
-  n->oKodFormularza->Stworz(kod, atrybut(kodEl, "kodSystemowy"), atrybut(kodEl, "kodPodatku"),
-                            atrybut(kodEl, "rodzajZobowiazania"), atrybut(kodEl, "wersjaSchemy"));
-  n->cWariantFormularza = wariant;
-  if (xmlNodePtr cel = dziecko(nag, "CelZlozenia", ns, true)) {
-    n->lCelZlozeniaWymagany = true;
-    n->cCelZlozenia = tekst(cel);
-    n->cCelZlozeniaPoz = atrybut(cel, "poz");
+  void deklaracja(xmlNodePtr dek) {
+    jestDeklaracja_ = true;
+    if (const xmlChar* u = uri(dek)) ns_ = reinterpret_cast<const char*>(u);
   }
-  n->cRok = tekstDziecka(nag, "Rok");
-  n->cOkresOd = tekstDziecka(nag, "OkresOd");
-  n->cOkresDo = tekstDziecka(nag, "OkresDo");
-  n->cKodUrzedu = tekstDziecka(nag, "KodUrzedu");
-  d->oNaglowek = n;
 
-  bool zAdresem = false;
-  for (xmlNodePtr c = p1->children; c; c = c->next)
-    if (c->type == XML_ELEMENT_NODE && xmlStrncmp(c->name, BAD_CAST "Adres", 5) == 0) zAdresem = true;
-  std::shared_ptr<EDeklaracjaPodmiot> platnik;
-  if (zAdresem) {
-    auto pd = std::make_shared<EDeklaracjaPodmiotDowolny>();
-    pd->oAdres = adres(p1);
-    platnik = pd;
-  } else {
-    platnik = std::make_shared<EDeklaracjaPodmiotDowolnyBezAdresu>();
+  void przyjmij(xmlNodePtr c) {
+    if (c->type != XML_ELEMENT_NODE || !tenSamNs(c, ns())) return;
+    if (nazwa(c, kElementPozycjiZbiorczej)) {
+      if (d_) {
+        pozycjaZbiorcza(c);
+      } else if (!blad_) {
+        wczesne_.push_back(kopia(c));
+      }
+      return;
+    }
+    for (auto& [element, miejsce] : pojedyncze())
+      if (!*miejsce && nazwa(c, element)) *miejsce = kopia(c);
+    if (!d_ && !blad_ && naglowek_ && platnik_) przygotuj();
   }
-  platnik->cRola = atrybut(p1, "rola");
-  platnik->oOsoba = identyfikator(p1, nullptr);
-  if (!platnik->oOsoba) return brak("danych płatnika (OsobaFizyczna lub OsobaNiefizyczna)");
-  d->oPodmiot = platnik;
 
-  bool jestPodatnik = false;
-  if (xmlNodePtr p2 = dziecko(dek, "Podmiot2", ns, true)) {
-    d->oPodatnik = podatnik(p2, *wzor);
-    jestPodatnik = true;
+  // The declaration, once the whole document is read.
+  Result<WczytanaEDeklaracja> wynik(const DanePodpisu& podpis) {
+    if (!jestDeklaracja_) return brak("elementu Deklaracja");
+    if (!d_ && !blad_) przygotuj();
+    if (blad_) return *blad_;
+    EDeklaracja& d = *d_;
+    bool jestPodatnik = zbiorcze_;
+    if (podatnik_) {
+      d.oPodatnik = podatnik(podatnik_, *wzor_);
+      jestPodatnik = true;
+    }
+    d.lZbiorcza = !d.aPozycje.empty();
+    if (!jestPodatnik) return brak("podatnika (Podmiot2)");
+    pozycje(d, pozycje_, &d);
+    for (auto [element, p] : {std::pair{"Pouczenia", pouczenia_}, std::pair{"Pouczenie", pouczenie_}})
+      if (p) d.cPouczenie = tekst(p), d.cElementPouczenia = element;
+    if (oswiadczenie_) d.cOswiadczenie = tekst(oswiadczenie_);
+    if (zalaczniki_)
+      for (xmlNodePtr c = zalaczniki_->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && nazwa(c, "Zalacznik_ORD-ZU")) d.DodajZalacznik(zalacznik(c));
+    d.EDeklaracja::Stworz();
+    WczytanaEDeklaracja out;
+    out.deklaracja = d_;
+    out.podpis = podpis;
+    return out;
   }
-  for (xmlNodePtr c = dek->children; c; c = c->next) {
-    if (c->type != XML_ELEMENT_NODE || !nazwa(c, kElementPozycjiZbiorczej) || !tenSamNs(c, ns)) continue;
-    auto poz = d->DodajPozycjeZbiorcza();
+
+  // Frees the copies (before the document they were made in goes).
+  void zwolnij() {
+    for (auto& [element, miejsce] : pojedyncze()) {
+      if (*miejsce) xmlFreeNode(*miejsce);
+      *miejsce = nullptr;
+    }
+    for (xmlNodePtr c : wczesne_) xmlFreeNode(c);
+    wczesne_.clear();
+  }
+
+ private:
+  const xmlChar* ns() const { return ns_ ? BAD_CAST ns_->c_str() : nullptr; }
+
+  std::array<std::pair<const char*, xmlNodePtr*>, 8> pojedyncze() {
+    return {{{"Naglowek", &naglowek_},
+             {"Podmiot1", &platnik_},
+             {"Podmiot2", &podatnik_},
+             {"PozycjeSzczegolowe", &pozycje_},
+             {"Pouczenia", &pouczenia_},
+             {"Pouczenie", &pouczenie_},
+             {"Oswiadczenie", &oswiadczenie_},
+             {"Zalaczniki", &zalaczniki_}}};
+  }
+
+  static xmlNodePtr kopia(xmlNodePtr c) { return xmlDocCopyNode(c, c->doc, 1); }
+
+  // The header and the payer make the declaration; the collective
+  // positions that came before them go into it now.
+  void przygotuj() {
+    Result<std::shared_ptr<EDeklaracja>> d = naglowekIPlatnik();
+    if (!d) {
+      blad_ = d.status();
+      return;
+    }
+    d_ = d.value();
+    for (xmlNodePtr c : wczesne_) {
+      pozycjaZbiorcza(c);
+      xmlFreeNode(c);
+    }
+    wczesne_.clear();
+  }
+
+  Result<std::shared_ptr<EDeklaracja>> naglowekIPlatnik() {
+    xmlNodePtr nag = naglowek_;
+    if (!nag) return brak("nagłówka (Naglowek)");
+    xmlNodePtr kodEl = dziecko(nag, "KodFormularza", ns(), true);
+    if (!kodEl || tekst(kodEl).empty()) return brak("kodu formularza (KodFormularza)");
+    std::string kod = tekst(kodEl);
+    std::string wariant = tekstDziecka(nag, "WariantFormularza");
+    wzor_ = znajdzWzorEDeklaracji(kod, wariant);
+    if (!wzor_ || !wzor_->deklaracja)
+      return Status(StatusCode::NotFound, "Nie można obejrzeć e-deklaracji " + kod + " w wariancie " +
+                                              (wariant.empty() ? "(brak)" : wariant) +
+                                              ": ten formularz nie jest obsługiwany.");
+    if (!znanaPrzestrzen(*wzor_, ns()))
+      return Status(StatusCode::NotFound, "Nie można obejrzeć e-deklaracji " + kod + " w wariancie " + wariant +
+                                              ": przestrzeń nazw formularza " + (ns_ ? *ns_ : std::string("(brak)")) +
+                                              " nie jest znana dla tego wariantu.");
+    xmlNodePtr p1 = platnik_;
+    if (!p1) return brak("płatnika (Podmiot1)");
+
+    auto d = wzor_->deklaracja();
+    auto n = wzor_->naglowek ? wzor_->naglowek() : std::make_shared<EDeklaracjaNaglowek>();
+    n->oKodFormularza = std::make_shared<EDeklaracjaNaglowekKodFormularza>();
+    n->oKodFormularza->Stworz(kod, atrybut(kodEl, "kodSystemowy"), atrybut(kodEl, "kodPodatku"),
+                              atrybut(kodEl, "rodzajZobowiazania"), atrybut(kodEl, "wersjaSchemy"));
+    n->cWariantFormularza = wariant;
+    if (xmlNodePtr cel = dziecko(nag, "CelZlozenia", ns(), true)) {
+      n->lCelZlozeniaWymagany = true;
+      n->cCelZlozenia = tekst(cel);
+      n->cCelZlozeniaPoz = atrybut(cel, "poz");
+    }
+    n->cRok = tekstDziecka(nag, "Rok");
+    n->cOkresOd = tekstDziecka(nag, "OkresOd");
+    n->cOkresDo = tekstDziecka(nag, "OkresDo");
+    n->cKodUrzedu = tekstDziecka(nag, "KodUrzedu");
+    d->oNaglowek = n;
+
+    bool zAdresem = false;
+    for (xmlNodePtr c = p1->children; c; c = c->next)
+      if (c->type == XML_ELEMENT_NODE && xmlStrncmp(c->name, BAD_CAST "Adres", 5) == 0) zAdresem = true;
+    std::shared_ptr<EDeklaracjaPodmiot> platnik;
+    if (zAdresem) {
+      auto pd = std::make_shared<EDeklaracjaPodmiotDowolny>();
+      pd->oAdres = adres(p1);
+      platnik = pd;
+    } else {
+      platnik = std::make_shared<EDeklaracjaPodmiotDowolnyBezAdresu>();
+    }
+    platnik->cRola = atrybut(p1, "rola");
+    platnik->oOsoba = identyfikator(p1, nullptr);
+    if (!platnik->oOsoba) return brak("danych płatnika (OsobaFizyczna lub OsobaNiefizyczna)");
+    d->oPodmiot = platnik;
+    return d;
+  }
+
+  void pozycjaZbiorcza(xmlNodePtr c) {
+    EDeklaracja& d = *d_;
+    auto poz = d.DodajPozycjeZbiorcza();
     poz->cKodUrzedu = tekstDziecka(c, "KodUrzedu");
-    if (xmlNodePtr p2 = dziecko(c, "Podmiot2", ns, true)) poz->oPodatnik = podatnik(p2, *wzor);
-    pozycje(*d, dziecko(c, "PozycjeSzczegolowe", ns, true), poz.get());
-    d->ZamknijPozycjeZbiorcza();
-    jestPodatnik = true;
+    if (xmlNodePtr p2 = dziecko(c, "Podmiot2", ns(), true)) poz->oPodatnik = podatnik(p2, *wzor_);
+    pozycje(d, dziecko(c, "PozycjeSzczegolowe", ns(), true), poz.get());
+    d.ZamknijPozycjeZbiorcza();
+    zbiorcze_ = true;
   }
-  d->lZbiorcza = !d->aPozycje.empty();
-  if (!jestPodatnik) return brak("podatnika (Podmiot2)");
-  pozycje(*d, dziecko(dek, "PozycjeSzczegolowe", ns, true), d.get());
-  for (const char* element : {"Pouczenia", "Pouczenie"})
-    if (xmlNodePtr p = dziecko(dek, element, ns, true)) d->cPouczenie = tekst(p), d->cElementPouczenia = element;
-  if (xmlNodePtr p = dziecko(dek, "Oswiadczenie", ns, true)) d->cOswiadczenie = tekst(p);
-  if (xmlNodePtr z = dziecko(dek, "Zalaczniki", ns, true))
-    for (xmlNodePtr c = z->children; c; c = c->next)
-      if (c->type == XML_ELEMENT_NODE && nazwa(c, "Zalacznik_ORD-ZU")) d->DodajZalacznik(zalacznik(c));
-  d->EDeklaracja::Stworz();
 
-  WczytanaEDeklaracja out;
-  out.deklaracja = d;
-  out.podpis = edecl::czytajPodpis(doc);
-  return out;
-}
+  bool jestDeklaracja_ = false;
+  std::optional<std::string> ns_;
+  xmlNodePtr naglowek_ = nullptr, platnik_ = nullptr, podatnik_ = nullptr, pozycje_ = nullptr,
+             pouczenia_ = nullptr, pouczenie_ = nullptr, oswiadczenie_ = nullptr, zalaczniki_ = nullptr;
+  std::vector<xmlNodePtr> wczesne_;  // collective positions before the declaration was made
+  std::optional<EDeklaracjaWzor> wzor_;
+  std::shared_ptr<EDeklaracja> d_;
+  std::optional<Status> blad_;
+  bool zbiorcze_ = false;
+};
 
 }  // namespace
 
@@ -287,16 +361,25 @@ const char* const kPustyLubZbytDuzy = "Plik nie jest poprawną e-deklaracją: pl
 
 Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracje(std::string_view xml) {
   if (xml.empty() || xml.size() > kNajwiekszaEDeklaracja) return Status(StatusCode::Invalid, kPustyLubZbytDuzy);
+  // Read as a stream: a collective declaration of many thousand positions is
+  // never held as a whole tree, one position at a time.
+  Wczytanie wczytanie;
+  std::optional<Result<WczytanaEDeklaracja>> wynik;
+  DanePodpisu podpis;
+  edecl::DeclarationHandlers handlers;
+  handlers.declaration = [&](xmlNodePtr dek) { wczytanie.deklaracja(dek); };
+  handlers.child = [&](xmlNodePtr c) { wczytanie.przyjmij(c); };
+  handlers.end = [&](bool wellFormed) {
+    if (wellFormed) wynik = wczytanie.wynik(podpis);
+    wczytanie.zwolnij();
+  };
   edecl::LibxmlErrors bledy;
-  xmlDocPtr raw = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "e-deklaracja.xml", nullptr,
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA);
-  if (!raw) {
+  if (!edecl::readSignedDocument(xml, handlers, podpis) || !wynik) {
     // Where the text stops being XML (its first error), so that the user can find it.
     const std::string gdzie = bledy.firstLine() > 0 ? " (błąd w wierszu " + std::to_string(bledy.firstLine()) + ")" : "";
     return Status(StatusCode::Invalid, "Plik nie jest poprawną e-deklaracją: to nie jest dokument XML" + gdzie + ".");
   }
-  Doc doc(raw, xmlFreeDoc);
-  return wczytaj(doc.get());
+  return std::move(*wynik);
 }
 
 Result<std::string> CzytajPlikEDeklaracji(const std::string& plik) {
@@ -307,6 +390,7 @@ Result<std::string> CzytajPlikEDeklaracji(const std::string& plik) {
   if (!ec && rozmiar > kNajwiekszaEDeklaracja) return Status(StatusCode::Invalid, kPustyLubZbytDuzy);
   // At most one byte past the limit, whatever the size said.
   std::string tekst;
+  if (!ec && rozmiar > 0) tekst.reserve(static_cast<size_t>(rozmiar));  // read into a text of its size
   char bufor[64 * 1024];
   while (tekst.size() <= kNajwiekszaEDeklaracja && in.read(bufor, sizeof bufor).gcount() > 0) {
     tekst.append(bufor, static_cast<size_t>(in.gcount()));

@@ -225,6 +225,7 @@ TEST_F(SignedDeclaration, BadFilesAreAClearMessage) {
       {"empty", "", "pusty"},
       {"not XML", "PIT-11 dla Kowalski", "to nie jest dokument XML"},
       {"truncated", good.substr(0, good.size() / 2), "to nie jest dokument XML"},
+      {"broken after the declaration", good + "<Deklaracja>", "to nie jest dokument XML"},
       {"not a declaration", "<?xml version=\"1.0\"?><Faktura/>", "Deklaracja"},
       {"no header", noHeader, "Naglowek"},
       {"unknown form", unknown, "99"},
@@ -241,6 +242,39 @@ TEST_F(SignedDeclaration, BadFilesAreAClearMessage) {
     auto r = WczytajPodpisanaEDeklaracje(row.text);
     ASSERT_FALSE(r.isOk());
     EXPECT_NE(r.status().message().find(row.says), std::string::npos) << r.status().message();
+  }
+}
+
+// The declaration is read child by child as the document streams by: the
+// positions of a collective document read the same when they come before
+// the header and the payer, and a signature beside the declaration is found.
+TEST_F(SignedDeclaration, ACollectiveDocumentReadsTheSameInAnyOrderOfItsParts) {
+  HostScope scope;
+  const std::string plain = declaration(true);
+  std::string reordered = plain;
+  const size_t from = reordered.find("<Naglowek>"), to = reordered.find("</Podmiot1>") + 11;
+  ASSERT_LT(from, to);
+  const std::string front = reordered.substr(from, to - from);
+  reordered.erase(from, to - from);
+  reordered.insert(reordered.rfind("</Deklaracja>"), front);
+  std::string beside = sign(plain);
+  const size_t sig = beside.find("<ds:Signature"), sigEnd = beside.find("</ds:Signature>") + 15;
+  ASSERT_LT(sig, sigEnd);
+  const std::string signature = beside.substr(sig, sigEnd - sig);
+  beside.erase(sig, sigEnd - sig);
+  beside = "<Teczka>" + beside.substr(beside.find("<Deklaracja")) + signature + "</Teczka>";
+  for (const std::string* text : {&reordered, &beside}) {
+    auto r = WczytajPodpisanaEDeklaracje(*text);
+    ASSERT_TRUE(r.isOk()) << r.status().message();
+    EDeklaracja& d = *r->deklaracja;
+    ASSERT_EQ(d.aPozycje.size(), 3u);
+    EXPECT_TRUE(d.lZbiorcza);
+    EXPECT_EQ(d.PobierzKodSystemowy(), "PIT-11 (25)");
+    Value t;
+    d.PrzywrocPozycje("P_29", t, d.aPozycje[2].get());
+    EXPECT_EQ(t, Value("1500.25"));
+    EXPECT_EQ(r->podpis.podpisany, text == &beside);
+    if (text == &beside) EXPECT_EQ(r->podpis.nazwisko, "Żółkiewska");
   }
 }
 
