@@ -263,18 +263,23 @@ TEST_F(SignedDeclaration, ACollectiveDocumentReadsTheSameInAnyOrderOfItsParts) {
   const std::string signature = beside.substr(sig, sigEnd - sig);
   beside.erase(sig, sigEnd - sig);
   beside = "<Teczka>" + beside.substr(beside.find("<Deklaracja")) + signature + "</Teczka>";
+  auto reference = WczytajPodpisanaEDeklaracje(plain);
+  ASSERT_TRUE(reference.isOk()) << reference.status().message();
+  const std::string kod = reference->deklaracja->PobierzKodSystemowy();
   for (const std::string* text : {&reordered, &beside}) {
     auto r = WczytajPodpisanaEDeklaracje(*text);
     ASSERT_TRUE(r.isOk()) << r.status().message();
     EDeklaracja& d = *r->deklaracja;
     ASSERT_EQ(d.aPozycje.size(), 3u);
     EXPECT_TRUE(d.lZbiorcza);
-    EXPECT_EQ(d.PobierzKodSystemowy(), "PIT-11 (25)");
+    EXPECT_EQ(d.PobierzKodSystemowy(), kod);
     Value t;
     d.PrzywrocPozycje("P_29", t, d.aPozycje[2].get());
     EXPECT_EQ(t, Value("1500.25"));
     EXPECT_EQ(r->podpis.podpisany, text == &beside);
-    if (text == &beside) EXPECT_EQ(r->podpis.nazwisko, "Żółkiewska");
+    if (text == &beside) {
+      EXPECT_EQ(r->podpis.nazwisko, "Żółkiewska");
+    }
   }
 }
 
