@@ -11,9 +11,13 @@
 
 namespace host {
 
-Status ObejrzyjPodpisanaEDeklaracjeZTekstu(const std::string& xml, const std::string& nazwaPliku,
-                                          const std::string& numerReferencyjny, bool* podpisana) {
-  Result<WczytanaEDeklaracja> r = WczytajPodpisanaEDeklaracje(xml);
+namespace {
+
+// The preview of the document `xml` (a text), which is passed on as it is:
+// a document of many thousand positions is held once.
+Status obejrzyj(const Value& xml, const std::string& nazwaPliku, const std::string& numerReferencyjny,
+                bool* podpisana) {
+  Result<WczytanaEDeklaracja> r = WczytajPodpisanaEDeklaracje(xml.text());
   if (!r) {
     NIEPOWODZENIE(r.status().message());
     return r.status();
@@ -52,13 +56,20 @@ Status ObejrzyjPodpisanaEDeklaracjeZTekstu(const std::string& xml, const std::st
   return Status::ok();
 }
 
+}  // namespace
+
+Status ObejrzyjPodpisanaEDeklaracjeZTekstu(const std::string& xml, const std::string& nazwaPliku,
+                                          const std::string& numerReferencyjny, bool* podpisana) {
+  return obejrzyj(Value(xml), nazwaPliku, numerReferencyjny, podpisana);
+}
+
 Status ObejrzyjPodpisanaEDeklaracje(const std::string& plik, const std::string& numerReferencyjny, bool* podpisana) {
   Result<std::string> text = CzytajPlikEDeklaracji(plik);
   if (!text) {
     NIEPOWODZENIE(text.status().message());
     return text.status();
   }
-  return ObejrzyjPodpisanaEDeklaracjeZTekstu(text.value(), plik, numerReferencyjny, podpisana);
+  return obejrzyj(Value(std::move(text.value())), plik, numerReferencyjny, podpisana);
 }
 
 Status PokazPozycjePodgladuZbiorczego(size_t n) {
