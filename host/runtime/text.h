@@ -11,6 +11,11 @@
 
 namespace host {
 
+// Length of the well-formed UTF-8 sequence at `s[i]`, or 0 when it is not one
+// (a stray or missing continuation byte, an overlong form, a surrogate, a code
+// point beyond U+10FFFF).
+size_t utf8SequenceLength(std::string_view s, size_t i);
+
 // Number of characters.
 size_t characterCount(std::string_view s);
 

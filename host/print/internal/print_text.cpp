@@ -5,47 +5,15 @@
 
 #include <string>
 
+#include "host/runtime/text.h"
+
 namespace host::print {
-
-namespace {
-
-// Length of the well-formed UTF-8 sequence at `s[i]`, or 0 when it is not one
-// (a stray or missing continuation byte, an overlong form, a surrogate, a code
-// point beyond U+10FFFF).
-size_t sequenceLength(std::string_view s, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char c = byte(i);
-  if (c < 0x80) return 1;
-  size_t length;
-  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-  if (c >= 0xC2 && c <= 0xDF) {
-    length = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    length = 3;
-    if (c == 0xE0) low = 0xA0;
-    if (c == 0xED) high = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    length = 4;
-    if (c == 0xF0) low = 0x90;
-    if (c == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + length > s.size()) return 0;
-  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-  for (size_t k = 2; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
-
-}  // namespace
 
 std::string printableText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
-    const size_t length = sequenceLength(text, i);
+    const size_t length = utf8SequenceLength(text, i);
     if (length == 0) {
       out += "\xEF\xBF\xBD";  // U+FFFD, the replacement character
       ++i;
