@@ -174,6 +174,10 @@ std::optional<std::string> TerminalUiDriver::askFile(std::string_view what, std:
 }
 
 bool TerminalUiDriver::act(host::UiWindow& innermost) {
+  if (!acted_) {
+    acted_ = true;
+    failuresBeforeSteps_ = failures_;
+  }
   if (moreSteps && atEnd()) {
     const std::string more = moreSteps(innermost);
     if (!more.empty()) {

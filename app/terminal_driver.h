@@ -74,6 +74,9 @@ class TerminalUiDriver : public host::ScriptedUiDriver {
   int unexpectedFailures() const { return unexpectedFailures_; }
   // All failure messages shown.
   int failures() const { return failures_; }
+  // Failure messages shown since the user's first action (not those of
+  // opening the form).
+  int failuresDuringSteps() const { return failures_ - failuresBeforeSteps_; }
 
  private:
   // The person's answer at the terminal: yes, no, or (end of input) no.
@@ -93,6 +96,8 @@ class TerminalUiDriver : public host::ScriptedUiDriver {
   std::istream& in_;
   int unexpectedFailures_ = 0;
   int failures_ = 0;
+  bool acted_ = false;
+  int failuresBeforeSteps_ = 0;
   // The progress window on show: when it opened, when the bar was drawn last.
   std::chrono::steady_clock::time_point progressOpened_;
   std::chrono::steady_clock::time_point progressDrawn_;

@@ -6,10 +6,12 @@
 // save action and prints what the boxes hold afterwards. BOX is a box number
 // of the form, or BOX.CELL for a cell of a box of several cells.
 #include <iostream>
-#include <regex>
+#include <optional>
+#include <string_view>
 
 #include "app/exit_codes.h"
 #include "app/form_session.h"
+#include "app/terminal_driver.h"
 #include "app/verbs.h"
 #include "host/form/box_map.h"
 #include "host/ui/script.h"
@@ -25,19 +27,40 @@ struct BoxEdit {
   std::string value;
 };
 
-const std::regex& editPattern() {
-  static const std::regex pattern(R"(^([1-9][0-9]{0,3})(?:\.([1-9][0-9]{0,2}))?=(.*)$)");
-  return pattern;
+// The digits of `text`: 1 to `most` of them, the first not 0; nullopt otherwise.
+std::optional<int> boxNumber(std::string_view text, size_t most) {
+  if (text.empty() || text.size() > most || text[0] == '0') return std::nullopt;
+  int n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// BOX=VALUE or BOX.CELL=VALUE (BOX of at most four digits, CELL of at most
+// three); the value is everything after the first "=", line breaks and all,
+// for the box itself to take or refuse.
+std::optional<BoxEdit> parseEdit(std::string_view text) {
+  const size_t equals = text.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  const std::string_view target = text.substr(0, equals);
+  const size_t dot = target.find('.');
+  const auto box = boxNumber(target.substr(0, dot), 4);
+  if (!box) return std::nullopt;
+  BoxEdit edit{*box, 0, std::string(text.substr(equals + 1))};
+  if (dot != std::string_view::npos) {
+    const auto cell = boxNumber(target.substr(dot + 1), 3);
+    if (!cell) return std::nullopt;
+    edit.cell = *cell;
+  }
+  return edit;
 }
 
 std::string checkEdit(const std::string& text) {
-  return std::regex_match(text, editPattern()) ? "" : "not BOX=VALUE or BOX.CELL=VALUE: " + text;
-}
-
-BoxEdit parseEdit(const std::string& text) {
-  std::smatch m;
-  std::regex_match(text, m, editPattern());
-  return {std::stoi(m[1].str()), m[2].matched ? std::stoi(m[2].str()) : 0, m[3].str()};
+  if (parseEdit(text)) return "";
+  const size_t equals = text.find('=');
+  return "not BOX=VALUE or BOX.CELL=VALUE: " + (equals == std::string::npos ? text.substr(0, 40) : text.substr(0, equals) + "=...");
 }
 
 std::string boxName(const BoxEdit& edit) {
@@ -55,13 +78,17 @@ int setBoxes(const AppOptions& options, const SetArguments& arguments) {
   play.employee = arguments.employee;
   play.scriptErrorExit = kExitUsage;  // the steps are the command line's boxes
   for (const std::string& text : arguments.edits) {
-    const BoxEdit edit = parseEdit(text);
+    const BoxEdit edit = *parseEdit(text);  // checked by the command line
     play.script += "in form: edit box " + std::to_string(edit.box) + (edit.cell ? " cell " + std::to_string(edit.cell) : "") +
                    " = " + host::quoted(edit.value) + "\n";
     edits.push_back(edit);
   }
   play.script += "in form: save\n";
   play.whileOpen = [&edits](const Employee& opened) {
+    // The edits were taken (a refused one stops the steps), so a failure
+    // told during the steps is the save's: its message says why.
+    const auto* user = dynamic_cast<const TerminalUiDriver*>(&host::current().ui());
+    if (user && user->failuresDuringSteps() > 0) return kExitFailed;
     std::cout << "Saved the form PIT-11 of " << opened.name << " (record " << opened.record << ")\n";
     auto map = host::current().FMapa.as<host::FORMMAPA>();
     if (!map) return kExitOk;

@@ -74,9 +74,16 @@ std::string employeeName(host::WorkArea& area) {
   return name;
 }
 
-std::string notSavedText(const std::string& name) {
-  return "Nie udało się zapisać formularza PIT-11 pracownika" + (name.empty() ? std::string() : " " + name) +
-         ". Wprowadzone dane nie zostały zapisane.";
+std::string notSavedText(const std::string& name, const std::string& cause) {
+  return "Nie udało się zapisać formularza PIT-11 pracownika" + (name.empty() ? std::string() : " " + name) + ": " +
+         cause + ". Wprowadzone dane nie zostały zapisane.";
+}
+
+// Why the last attempt of a save did not store the form, for the user.
+constexpr const char* kLockedCause = "rekord pracownika jest zablokowany przez innego użytkownika";
+constexpr const char* kDifferentCause = "formularz odczytany po zapisie różni się od zapisanego";
+std::string writeFailedCause(const host::Status& written) {
+  return "zapis do tabeli PRACOW nie powiódł się (" + written.message() + ")";
 }
 
 std::string noEmployeeText(double record) {
@@ -96,10 +103,15 @@ SaveReport storeWithReadBack(const Edition& e, EmployeeTable& table, double reco
   while (!done) {
     const Value encoded = host::ZAPISZFORMDATA(working, kStoredFormName, e.codecKey);
     ++report.attempts;
+    report.cause = kDifferentCause;
     host::guarded([&] {
       table.area().goTo(record);
-      if (!host::RECLOCK()) return;  // refused: nothing stored in this attempt
-      (void)table.area().writeMemo(kMemoField, encoded.text());  // a refused write stores nothing either
+      if (!host::RECLOCK()) {  // refused: nothing stored in this attempt
+        report.cause = kLockedCause;
+        return;
+      }
+      const host::Status written = table.area().writeMemo(kMemoField, encoded.text());  // a refused write stores nothing either
+      if (!written) report.cause = writeFailedCause(written);
       host::RECUNLOCK();
     });
     const Value readBack = host::ODCZYTAJFORMDATA(Value(table.area().memo(kMemoField)), kStoredFormName, e.codecKey);
@@ -107,7 +119,10 @@ SaveReport storeWithReadBack(const Edition& e, EmployeeTable& table, double reco
     // A read-back that decodes to nothing is a failed attempt, counted
     // against the compared ones so that the loop still ends.
     const bool same = !readBack.isNothing() && sameSlots(working, readBack);
-    if (same) report.saved = true;
+    if (same) {
+      report.saved = true;
+      report.cause.clear();
+    }
     done = true;
     if (compared > 0) {
       --compared;
@@ -178,7 +193,7 @@ SaveReport writeForm(const Edition& e) {
       failure = noEmployeeText(record);
     } else {
       report = storeWithReadBack(e, table, record, working);
-      if (!report.saved) failure = notSavedText(employeeName(table.area()));
+      if (!report.saved) failure = notSavedText(employeeName(table.area()), report.cause);
     }
   }
   if (!failure.empty()) host::NIEPOWODZENIE(failure);

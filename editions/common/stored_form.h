@@ -13,6 +13,8 @@
 // In read-only preview none of them touches the table, FormData or the memo.
 #pragma once
 
+#include <string>
+
 #include "editions/common/edition.h"
 #include "host/runtime/value.h"
 
@@ -40,6 +42,7 @@ void readEmployee(const Edition& e, const host::Value& n);
 struct SaveReport {
   int attempts = 0;   // encoded values handed to the record (at most 11)
   bool saved = false; // a read-back matched what was written
+  std::string cause;  // when not saved: why the last attempt stored nothing, for the user
 };
 
 // Writes FormData into the memo of record TaxslipPracownik. Every slot of
@@ -51,7 +54,9 @@ struct SaveReport {
 // them away). Ten attempts are compared; after ten failures an eleventh write
 // is made without retry. When no read-back matched (every lock refused, every
 // value altered) the user is told with NIEPOWODZENIE that the form of that
-// employee could not be saved. A record number that names no record stores
+// employee could not be saved, and why the last attempt failed (the record
+// locked by another user, the table's write refused and its reason, the
+// read-back different). A record number that names no record stores
 // nothing and tells the user so. Runtime errors of the codec itself are not
 // caught (the table is closed all the same).
 SaveReport writeForm(const Edition& e);

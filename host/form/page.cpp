@@ -5,6 +5,7 @@
 
 #include "host/form/field_text.h"
 #include "host/form/form_state.h"
+#include "host/form/typed_text.h"
 #include "host/runtime/error.h"
 #include "host/runtime/text.h"
 #include "host/templates/replikator.h"
@@ -52,8 +53,14 @@ Status FORMULARZ::userEdit(double n, std::string_view text) {
     return Status(StatusCode::Refused,
                   "field " + STRTRIM(n) + " of page " + STRTRIM(nr) + " is not open to entry");
   }
+  const std::string fieldName = field->definicja.box > 0
+                                    ? "box " + std::to_string(field->definicja.box) +
+                                          (field->definicja.cell > 0 ? "." + std::to_string(field->definicja.cell) : "")
+                                    : "field " + STRTRIM(n) + " of page " + STRTRIM(nr);
+  Result<std::string> taken = typedFieldText(field->definicja, text, fieldName);
+  if (!taken) return taken.status();
   field->poptresc = field->tresc;
-  field->tresc = std::string(text);
+  field->tresc = std::move(taken.value());
   aktPole = n;
   if (Zmiana.isBlock()) {
     runAction(Zmiana, {Value(std::static_pointer_cast<Object>(shared_from_this())), n, grupa});

@@ -11,7 +11,8 @@
 //   page->Zmiana = Value::block([](Args& a) { return ZMIANAPIT111V27(a[1], a[2], a[3]); });
 //
 // When the user edits field b of a page (OKNOFORMULARZA's FormSurface), the
-// field's `poptresc` becomes its former text, `tresc` the text typed, the
+// field's `poptresc` becomes its former text, `tresc` the text typed (as the
+// field takes it, typed_text.h: an amount in the form's spelling), the
 // page's `aktPole` b, and `Zmiana` runs with three values: the page itself
 // (the value `a` that the handlers hand to FORMULARZZMIANA), b, and the tab
 // group the page was made with (the object whose `wybrana` is the selected
@@ -84,8 +85,8 @@ class FORMULARZ : public Object, public FormPageAccess {
   void countShow() { ++shows_; }
 
   // The user types `text` into field n: see the file comment. A field that is
-  // not on the page, or that is hidden or a caption, answers a Status and
-  // changes nothing.
+  // not on the page, that is hidden or a caption, or that does not take the
+  // text (typed_text.h) answers a Status and changes nothing.
   Status userEdit(double n, std::string_view text);
 
   // What the fields show now, for drawing.

@@ -28,7 +28,8 @@ class FormSurface : public UiWindow {
 
   // The user types `text` into field `field` of page `page` (both 1-based),
   // so that the page's change handling runs. A page or field that is not
-  // there, or one the user cannot edit, answers a Status naming it.
+  // there, one the user cannot edit, or a text the field does not take (a
+  // control character, too long, not an amount) answers a Status naming it.
   virtual Status editField(int page, int field, std::string_view text) = 0;
   // The same for box `box` of the box map (`FMapa`); `cell` is the cell of a
   // box of several cells, 0 for a box of one. No map, or a box the map does

@@ -159,9 +159,10 @@ TEST_P(FormSide, SavingComparesTheReadBackAndRetriesWithBlanks) {
     EXPECT_EQ(memoReads, row.attempts);
     EXPECT_EQ(slot(23), "Gamma");  // the blanks go to the working copy only
     if (row.told) {
-      EXPECT_EQ(failures(), std::vector<std::string>{
-                                "Nie udało się zapisać formularza PIT-11 pracownika Gamma Gerard. "
-                                "Wprowadzone dane nie zostały zapisane."});
+      const std::string cause = row.refuseLocks ? "rekord pracownika jest zablokowany przez innego użytkownika"
+                                                : "formularz odczytany po zapisie różni się od zapisanego";
+      EXPECT_EQ(failures(), std::vector<std::string>{"Nie udało się zapisać formularza PIT-11 pracownika Gamma Gerard: " +
+                                                     cause + ". Wprowadzone dane nie zostały zapisane."});
     } else {
       EXPECT_TRUE(failures().empty());
     }

@@ -46,6 +46,59 @@ TEST_F(PageTest, EditsThatCannotBeMadeChangeNothing) {
   EXPECT_EQ(p1->Pole[5]->tresc, "");
 }
 
+// What the user types is checked before a field holds it: an amount as an
+// office types it becomes the form's spelling, so the handlers, the printout
+// and the declaration read the same number; anything a box cannot carry is
+// refused with the reason and the field and its handlers are left alone.
+TEST_F(PageTest, TypedTextIsCheckedAndAnAmountTakesTheFormsSpelling) {
+  struct Row {
+    int box;
+    std::string typed;
+    std::string held;     // the field's text after the edit
+    const char* refusal;  // nullptr: taken; else the start of the refusal
+  };
+  const std::string longest(240, 'a');
+  const Row rows[] = {
+      {29, "12,50", "12.50", nullptr},
+      {29, "1 000,00", "1000.00", nullptr},
+      {29, "1\xC2\xA0" "234\xC2\xA0" "567,5", "1234567.50", nullptr},  // no-break spaces
+      {29, " 1000.5 ", "1000.50", nullptr},
+      {29, "-3", "-3.00", nullptr},
+      {29, "99 999 999 999,99", "99999999999.99", nullptr},
+      {29, "0,00", "", nullptr},
+      {29, "  ", "", nullptr},
+      {29, "abc", "", "box 29: \"abc\" is not an amount"},
+      {29, "12.5.1", "", "box 29: \"12.5.1\" is not an amount"},
+      {29, "12,505", "", "box 29: \"12,505\" is not an amount"},
+      {29, "10 00", "", "box 29: \"10 00\" is not an amount"},
+      {29, "1e5", "", "box 29: \"1e5\" is not an amount"},
+      {29, "99999999999999999999", "", "box 29: \"99999999999999999999\" is not an amount"},
+      {29, "100 000 000 000", "", "box 29: \"100 000 000 000\" is not an amount"},
+      {6, "Żółć-Nowak", "Żółć-Nowak", nullptr},
+      {6, longest, longest, nullptr},
+      {6, longest + "a", "", "box 6 takes at most 240 characters; the text has 241"},
+      {6, "ctl\x01", "", "box 6 cannot take the control character U+0001 at character 4"},
+      {6, "two\nlines", "", "box 6 cannot take the line break at character 4: it takes one line of text"},
+      {6, "bad\xFF", "", "box 6 cannot take bytes that are not UTF-8 at character 4"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.typed.substr(0, 40));
+    auto field = map()->WezCPole(row.box);
+    field->tresc = "";
+    changes.clear();
+    const Status status = window->editBox(row.box, 0, row.typed);
+    if (row.refusal) {
+      EXPECT_EQ(status.code(), StatusCode::Refused);
+      EXPECT_EQ(status.message().rfind(row.refusal, 0), 0u) << status.message();
+      EXPECT_TRUE(changes.empty());
+    } else {
+      EXPECT_TRUE(status.isOk()) << status.message();
+      EXPECT_EQ(changes.size(), 1u);
+    }
+    EXPECT_EQ(field->tresc, row.held);
+  }
+}
+
 TEST_F(PageTest, AmountsWrittenReadBackExactly) {
   auto p2 = page(2);
   struct Row {

@@ -1,0 +1,103 @@
+// File: tests/app/set_values_test.cpp
+//
+// `taxslip set` on values a box cannot take, and on saves that cannot be
+// made: each is refused or told with its reason, "Saved" is printed only after
+// a save that worked, and the stored form is left as it was.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/app/command.h"
+
+namespace taxslip::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+constexpr int kOk = 0, kFailed = 1, kScript = 4;
+
+class SetValuesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(runTaxslip({"sample", "office"}, dir_.path()).exitCode, kOk); }
+  CommandResult taxslip(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--office", "office", "--year", "2020"});
+    return runTaxslip(args, dir_.path());
+  }
+  std::string employeeTable() const { return dir_ / "office/ALFA/2020/pracow.sqlite"; }
+  std::string fileBytes(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  TempDir dir_;
+};
+
+TEST_F(SetValuesTest, ABoxTakesAnAmountAsTypedAndRefusesWhatItCannotCarry) {
+  const CommandResult typed = taxslip({"set", "2", "29=12,50", "30=1 000,00"});
+  EXPECT_EQ(typed.exitCode, kOk) << typed.err;
+  EXPECT_THAT(linesOf(typed.out),
+              ElementsAre("Saved the form PIT-11 of Lis Katarzyna (record 2)", "  box 29 = \"12.50\"", "  box 30 = \"1000.00\""));
+
+  const std::string stored = fileBytes(employeeTable());
+  struct Row {
+    std::string edit;
+    std::string err;
+  };
+  const Row rows[] = {
+      {"29=abc", "taxslip: in form: edit box 29 = \"abc\": box 29: \"abc\" is not an amount (type it as 1234,56 or "
+                 "1 234,56, at most 13 digits)"},
+      {"29=12.5.1", "taxslip: in form: edit box 29 = \"12.5.1\": box 29: \"12.5.1\" is not an amount (type it as "
+                    "1234,56 or 1 234,56, at most 13 digits)"},
+      {"29=99999999999999999999", "taxslip: in form: edit box 29 = \"99999999999999999999\": box 29: "
+                                  "\"99999999999999999999\" is not an amount (type it as 1234,56 or 1 234,56, at most "
+                                  "13 digits)"},
+      {"16=ctl\x01", "taxslip: in form: edit box 16 = \"ctl\\x01\": box 16 cannot take the control character U+0001 "
+                     "at character 4"},
+      {"16=Lis\nNowak", "taxslip: in form: edit box 16 = \"Lis\\nNowak\": box 16 cannot take the line break at "
+                        "character 4: it takes one line of text"},
+      {"16=" + std::string(30000, 'a'), "taxslip: in form: edit box 16 = \"" + std::string(56, 'a') +
+                                            "...: box 16 takes at most 240 characters; the text has 30000"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.edit.substr(0, 30));
+    const CommandResult r = taxslip({"set", "2", row.edit});
+    EXPECT_EQ(r.exitCode, kScript);
+    EXPECT_THAT(linesOf(r.err), ElementsAre(row.err));
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+  EXPECT_EQ(fileBytes(employeeTable()), stored);  // nothing saved
+}
+
+TEST_F(SetValuesTest, ASaveThatFailsIsToldWithItsCauseAndNotCalledSaved) {
+  // Another workstation holds the lock of record 2 (its byte in the table's
+  // lock file) for as long as the descriptor is open.
+  const int held = ::open((employeeTable() + "-reclock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  ASSERT_GE(held, 0);
+  struct flock lock{};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = 2;
+  lock.l_len = 1;
+  ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &lock), 0);
+  const CommandResult locked = taxslip({"set", "2", "29=100,00"});
+  ::close(held);
+  EXPECT_EQ(locked.exitCode, kFailed);
+  EXPECT_TRUE(locked.out.empty()) << locked.out;
+  EXPECT_THAT(linesOf(locked.err),
+              ElementsAre("Nie udało się zapisać formularza PIT-11 pracownika Lis Katarzyna: rekord pracownika jest "
+                          "zablokowany przez innego użytkownika. Wprowadzone dane nie zostały zapisane."));
+
+  const CommandResult free = taxslip({"set", "2", "29=100,00"});
+  EXPECT_EQ(free.exitCode, kOk) << free.err;
+  EXPECT_THAT(free.out, HasSubstr("Saved the form PIT-11 of Lis Katarzyna (record 2)"));
+}
+
+}  // namespace
+}  // namespace taxslip::test
