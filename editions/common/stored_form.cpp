@@ -3,11 +3,13 @@
 // Reading and writing the stored form, and the employee switch.
 #include "editions/common/stored_form.h"
 
+#include <optional>
 #include <string>
 
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu.h"
 #include "editions/common/page_handlers.h"
+#include "editions/common/set_aside.h"
 #include "host/form/codec/form_data_codec.h"
 #include "host/form/form_window.h"
 #include "host/form/nip_pesel.h"
@@ -135,9 +137,18 @@ SaveReport storeWithReadBack(const Edition& e, EmployeeTable& table, double reco
 
 }  // namespace
 
+// What is wrong with a stored form that decodes to no form of this edition,
+// for the user; "" when there is none (an empty memo).
+std::string unreadableReason(const std::string& stored, const host::Result<std::optional<Array>>& decoded) {
+  if (!decoded) return "nie da się go odczytać: " + decoded.status().message();
+  if (!decoded.value() && !stored.empty()) return "zapisano go w układzie innej wersji formularza";
+  return "";
+}
+
 void readRecord(const Edition& e) {
   host::Host& h = host::current();
   if (isPreview()) return;
+  std::string unreadable;  // told to the user once the table is closed again
   {
     EmployeeTable table;
     const bool ok = host::guarded([&] {
@@ -145,10 +156,20 @@ void readRecord(const Edition& e) {
         h.FormData = Value::array();
         return;
       }
-      h.FormData = host::ODCZYTAJFORMDATA(Value(table.area().memo(kMemoField)), kStoredFormName, e.codecKey);
+      const std::string stored = table.area().memo(kMemoField);
+      auto decoded = host::decodeFormData(stored, kStoredFormName, e.codecKey);
+      if (decoded && decoded.value()) {
+        h.FormData = Value::array(std::move(*decoded.value()));
+        return;
+      }
+      h.FormData = Value::array();
+      // The next save would write over what cannot be read: keep it first.
+      if (const std::string why = unreadableReason(stored, decoded); !why.empty())
+        unreadable = unreadableFormText(employeeName(table.area()), why, setAsideStoredForm(table.area(), stored));
     });
     if (!ok) h.FormData = Value::array();
   }
+  if (!unreadable.empty()) host::NIEPOWODZENIE(unreadable);
   host::FORMDATARESIZE(static_cast<size_t>(e.formDataSlots));
   for (Value& slot : h.FormData.items()) slot = Value(isBlankSlot(slot) ? std::string() : host::trim(slot.text()));
 }

@@ -27,8 +27,10 @@ namespace taxslip::editions {
 // the next save does not overwrite what was stored; one of more slots is cut
 // to the first e.formDataSlots. A record
 // number that names no record, an empty memo, another edition's or a damaged
-// value, or a runtime error in the decoding gives an empty form; nothing is
-// shown to the user.
+// value, or a runtime error in the decoding gives an empty form. A memo that
+// holds something this edition cannot read (damaged, another edition's
+// layout) is first set aside (set_aside.h) and the user is told with
+// NIEPOWODZENIE, naming the employee.
 void readRecord(const Edition& e);
 
 // TaxslipPracownik = n (a number; anything else counts as 0), reads the memo

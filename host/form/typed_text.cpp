@@ -5,7 +5,6 @@
 
 #include <optional>
 
-#include "host/form/field_text.h"
 #include "host/runtime/text.h"
 #include "host/runtime/xml_characters.h"
 #include "host/ui/script.h"
@@ -83,7 +82,7 @@ Result<std::string> typedFieldText(const FieldDefinition& field, std::string_vie
     return Status(StatusCode::Refused, name + ": " + quoted(text) +
                                            " is not an amount (type it as 1234,56 or 1 234,56, at most " +
                                            std::to_string(kAmountDigits) + " digits)");
-  return amountText(textToNumber(*amount));
+  return *amount;
 }
 
 }  // namespace host

@@ -11,9 +11,10 @@
 // - an amount field takes an amount as a payroll office types it: a decimal
 //   comma or point with at most two decimals, the digits of the zloty grouped
 //   in threes by blanks or not at all ("12,50", "1 000,00", "1000.5", "-3"), at
-//   most 13 digits in all (eleven of zloty); it holds the amount as every
-//   amount is written (field_text.h: "12.50", "1000.00", "" for zero), so the
-//   page handlers, the printout and the e-declaration read the same number.
+//   most 13 digits in all (eleven of zloty); it holds the digits as typed
+//   with a point and without the blanks ("12.50", "1000.00", "1000.5", "-3"),
+//   the spelling in which the fields' numbers are read (field_text.h), so
+//   the page handlers, the printout and the e-declaration read one number.
 //   An empty or blank text empties the field; any other text is refused.
 // Other fields hold the text as typed.
 #pragma once

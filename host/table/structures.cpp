@@ -71,6 +71,18 @@ constexpr FieldSpec kDziennikFields[] = {
     {"KWOTA",      Numeric,   12, 2},
 };
 
+// Stored forms set aside before they could be written over: a form that
+// could not be read (damaged, or stored in another edition's layout), with
+// whose it was and when it was set aside.
+constexpr FieldSpec kOdlozoneFields[] = {
+    {"ID",         Numeric,   8, 0},   // the employee record's ID in PRACOW
+    {"NAZWISKO",   Character, 40, 0},
+    {"IMIE_P",     Character, 30, 0},
+    {"ROK",        Numeric,   4, 0},   // the accounting year of the form
+    {"CZAS",       Character, 19, 0},  // when it was set aside: YYYY-MM-DD HH:MM:SS
+    {"DANE",       Memo,      10, 0},  // the stored bytes, exactly
+};
+
 // One record per pay. Names of the payroll record's answers in comments.
 constexpr FieldSpec kPlaceFields[] = {
     {"ID",         Numeric,   8, 0},   // the employee record's ID in PRACOW
@@ -108,12 +120,13 @@ constexpr OrderSpec kPracowOrders[] = {{3, kSurnameFirstName}};
 constexpr OrderSpec kWspolnikOrders[] = {{1, kPartnerName}};
 constexpr OrderSpec kPlaceOrders[] = {{1, kPayKey}};
 
-constexpr std::array<TableSpec, 5> kTables = {{
+constexpr std::array<TableSpec, 6> kTables = {{
     {"PRACOW",   kPracowFields,   kPracowOrders, kEmployeeId},
     {"FIRMA",    kFirmaFields,    {}},
     {"WSPOLNIK", kWspolnikFields, kWspolnikOrders},
     {"DZIENNIK", kDziennikFields, {}},
     {"PLACE",    kPlaceFields,    kPlaceOrders},
+    {"ODLOZONE", kOdlozoneFields, {}},
 }};
 
 }  // namespace

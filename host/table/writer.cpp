@@ -21,25 +21,37 @@ TableWriter::~TableWriter() {
   if (conn_) (void)conn_->exec("ROLLBACK");
 }
 
+namespace {
+
+// The INSERT of every declared field, recno first.
+std::string insertSql(const TableSpec& declared) {
+  std::string insert = "INSERT INTO " + sqlName(declared.name) + " (recno";
+  std::string values = "?1";
+  for (size_t i = 0; i < declared.fields.size(); ++i) {
+    insert += ", " + sqlName(declared.fields[i].name);
+    values += ", ?" + std::to_string(i + 2);
+  }
+  return insert + ") VALUES (" + values + ")";
+}
+
+std::string tableFilePath(std::string_view directory, const TableSpec& declared) {
+  return (std::filesystem::path(std::string(directory)) / tableFileName(declared.name)).string();
+}
+
+}  // namespace
+
 Result<TableWriter> TableWriter::create(std::string_view directory, std::string_view name) {
   const TableSpec* declared = findTable(name);
   if (!declared) return Status(StatusCode::Invalid, "no table " + std::string(trim(name)) + " is declared");
   std::error_code ec;
   std::filesystem::create_directories(std::string(directory), ec);
-  const std::string file = (std::filesystem::path(std::string(directory)) / tableFileName(declared->name)).string();
+  const std::string file = tableFilePath(directory, *declared);
   if (std::filesystem::exists(file, ec))
     return Status(StatusCode::Invalid, "table " + std::string(declared->name) + " already exists: " + file);
   auto conn = Connection::open(file, true);
   if (!conn) return conn.status();
   std::string create = "CREATE TABLE " + sqlName(declared->name) + " (recno INTEGER PRIMARY KEY";
-  std::string insert = "INSERT INTO " + sqlName(declared->name) + " (recno";
-  std::string values = "?1";
-  for (size_t i = 0; i < declared->fields.size(); ++i) {
-    const FieldSpec& f = declared->fields[i];
-    create += ", " + sqlName(f.name) + " " + table_internal::sqlColumnType(f.type);
-    insert += ", " + sqlName(f.name);
-    values += ", ?" + std::to_string(i + 2);
-  }
+  for (const FieldSpec& f : declared->fields) create += ", " + sqlName(f.name) + " " + table_internal::sqlColumnType(f.type);
   if (Status s = conn.value()->exec(create + ")"); !s) return s;
   // Lookups by the keys of an order without text keys go through an SQL index.
   for (const OrderSpec& o : declared->orders) {
@@ -64,7 +76,31 @@ Result<TableWriter> TableWriter::create(std::string_view directory, std::string_
   TableWriter w;
   w.spec_ = declared;
   w.conn_ = std::move(conn.value());
-  w.insertSql_ = insert + ") VALUES (" + values + ")";
+  w.insertSql_ = insertSql(*declared);
+  return w;
+}
+
+Result<TableWriter> TableWriter::extend(std::string_view directory, std::string_view name) {
+  const TableSpec* declared = findTable(name);
+  if (!declared) return Status(StatusCode::Invalid, "no table " + std::string(trim(name)) + " is declared");
+  const std::string file = tableFilePath(directory, *declared);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec))
+    return Status(StatusCode::NotFound, "table " + std::string(declared->name) + " does not exist: " + file);
+  auto conn = Connection::open(file, false);
+  if (!conn) return conn.status();
+  if (Status s = conn.value()->exec("BEGIN IMMEDIATE"); !s) return s;
+  TableWriter w;
+  w.spec_ = declared;
+  w.conn_ = std::move(conn.value());
+  w.insertSql_ = insertSql(*declared);
+  sqlite3_stmt* last = w.conn_->statement("SELECT coalesce(max(recno), 0) FROM " + sqlName(declared->name));
+  if (!last)
+    return Status(StatusCode::Damaged, "table " + std::string(declared->name) + " in " + file + ": " + w.conn_->lastError());
+  StatementReset reset(last);
+  if (sqlite3_step(last) != SQLITE_ROW)
+    return Status(StatusCode::Damaged, "table " + std::string(declared->name) + " in " + file + ": " + w.conn_->lastError());
+  w.next_ = static_cast<long>(sqlite3_column_int64(last, 0)) + 1;
   return w;
 }
 
@@ -127,6 +163,19 @@ Status TableWriter::finish() {
   Status s = conn_->exec("COMMIT");
   conn_.reset();
   return s;
+}
+
+Status appendRecord(std::string_view directory, std::string_view name,
+                    const std::vector<std::pair<std::string_view, Value>>& fields) {
+  Result<TableWriter> writer = TableWriter::extend(directory, name);
+  if (writer.status().code() == StatusCode::NotFound) {
+    writer = TableWriter::create(directory, name);
+    // Made by another writer in the meantime: append to that one.
+    if (writer.status().code() == StatusCode::Invalid && findTable(name)) writer = TableWriter::extend(directory, name);
+  }
+  if (!writer) return writer.status();
+  if (Status s = writer.value().append(fields); !s) return s;
+  return writer.value().finish();
 }
 
 }  // namespace host

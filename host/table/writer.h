@@ -2,7 +2,8 @@
 //
 // `TableWriter`: makes a new table file with its declared structure and fills
 // it with records in one transaction. For the sample office generator and for
-// tests; the library itself never makes tables or records.
+// tests. The library adds records only through `appendRecord`, for the one
+// table that it keeps itself (the set-aside stored forms, ODLOZONE).
 //
 //   auto w = host::TableWriter::create(dataDir, "PRACOW");
 //   if (!w) return w.status();
@@ -42,6 +43,12 @@ class TableWriter {
   // appended records is kept.
   Status finish();
 
+  // Opens the existing table file of the declared table `name` in
+  // `directory` to append records after its last (in one transaction, begun
+  // at once so that no other writer comes between). NotFound when the file is
+  // missing; Damaged when it is no table file of that structure.
+  static Result<TableWriter> extend(std::string_view directory, std::string_view name);
+
   TableWriter(TableWriter&&) noexcept;
   TableWriter& operator=(TableWriter&&) noexcept;
   ~TableWriter();
@@ -53,5 +60,11 @@ class TableWriter {
   std::string insertSql_;
   long next_ = 1;
 };
+
+// Appends one record to the declared table `name` in `directory` (a file-system
+// path), making the table file first when there is none; committed to the
+// file when it returns ok.
+Status appendRecord(std::string_view directory, std::string_view name,
+                    const std::vector<std::pair<std::string_view, Value>>& fields);
 
 }  // namespace host

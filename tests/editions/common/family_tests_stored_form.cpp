@@ -5,6 +5,7 @@
 // padded, a long one cut, another edition's ignored), saving with its
 // read-back retries and the failure told to the user, the employee switch,
 // and records that name no employee.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "host/runtime/text.h"
@@ -69,6 +70,9 @@ TEST_P(FormSide, TheReaderKeepsAShortStoredFormAndCutsALongOne) {
       EXPECT_EQ(page(1)->Pole[1]->tresc, row.kept ? "s1" : "");
     }
   }
+  // Only another edition's form was told (and set aside, see below).
+  EXPECT_EQ(failures().size(), 1u);
+  host().recordingUi().messages.clear();
   // What was kept is saved back whole, not overwritten by an empty form.
   store(4, numbered(150));
   call("PIT11*PRZECZYTAJ", {4, false});
@@ -94,10 +98,11 @@ TEST_P(FormSide, AnUnreadableMemoOrANonRecordOpensAnEmptyForm) {
     SCOPED_TRACE(row.what);
     storeRaw(4, row.memo);
     host().FormData = Value::array(Array(151, Value("old")));
+    host().recordingUi().messages.clear();
     call("PIT11*CZYTAJ", {row.record});
     ASSERT_EQ(host().FormData.size(), 151u);
     for (size_t i = 1; i <= 151; ++i) ASSERT_EQ(slot(i), "") << i;
-    EXPECT_TRUE(failures().empty());
+    EXPECT_EQ(failures().size(), row.memo.empty() ? 0u : 1u);  // the damaged form is told
     EXPECT_TRUE(tables().openAreas().empty());
   }
 }
@@ -178,6 +183,62 @@ TEST_P(FormSide, SavingComparesTheReadBackAndRetriesWithBlanks) {
     EXPECT_EQ(slot(23), "Gamma");
     EXPECT_EQ(slot(151), "");
   }
+}
+
+// A stored form the edition cannot read opens empty, but the user is told and
+// its bytes are set aside (once, however often it opens) before a save
+// writes over them.
+TEST_P(FormSide, AnUnreadableStoredFormIsToldAndSetAsideBeforeASaveWritesOverIt) {
+  ASSERT_TRUE(openThird());
+  Array slots(151, Value(""));
+  slots[22] = Value("Delta");
+  std::string damaged = encodeFormData(slots, "PIT11", edition().edition().codecKey);
+  damaged[damaged.size() / 2] ^= 0x20;
+  struct Row {
+    const char* what;
+    std::string stored;
+    const char* why;
+  };
+  const Row rows[] = {
+      {"one byte changed", damaged, "nie da się go odczytać: "},
+      {"another edition's layout", encodeFormData(slots, "PIT11", edition().foreignKey),
+       "zapisano go w układzie innej wersji formularza)"},
+      {"no form at all", "some text", "zapisano go w układzie innej wersji formularza)"},
+  };
+  long keptBefore = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    storeRaw(4, row.stored);
+    for (int opening = 1; opening <= 2; ++opening) {
+      host().recordingUi().messages.clear();
+      call("PIT11*CZYTAJ", {4});
+      EXPECT_EQ(slot(23), "");  // opens empty
+      const auto told = failures();
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_EQ(told[0].rfind("Zapisany formularz PIT-11 pracownika Delta Dorota jest uszkodzony (" + std::string(row.why), 0), 0u)
+          << told[0];
+      EXPECT_THAT(told[0], ::testing::EndsWith("i został otwarty jako pusty. Zapisane dane odłożono w tabeli ODLOZONE; "
+                                               "zapis formularza ich nie zastąpi."));
+    }
+    editBox(16, 0, "Nowa");
+    call("PIT11*ZAPISZ");
+    EXPECT_EQ(storedSlot(4, 23), Value("Nowa"));
+    // The stored bytes are kept once, with whose they were.
+    WorkArea& kept = tables().open(host().KatalogDanych, "ODLOZONE");
+    ASSERT_TRUE(kept.isOpen()) << kept.openStatus().message();
+    ASSERT_EQ(kept.recCount(), keptBefore + 1);
+    kept.goTo(static_cast<double>(++keptBefore));
+    EXPECT_EQ(kept.memo("DANE"), row.stored);
+    EXPECT_EQ(kept.number("ID"), 4);
+    EXPECT_EQ(trimRight(kept.text("NAZWISKO")) + " " + trimRight(kept.text("IMIE_P")), "Delta Dorota");
+    EXPECT_EQ(kept.number("ROK"), year());
+    EXPECT_EQ(characterCount(trimRight(kept.text("CZAS"))), 19u);
+    tables().close(kept);
+  }
+  // A form it reads is not set aside.
+  host().recordingUi().messages.clear();
+  call("PIT11*CZYTAJ", {4});
+  EXPECT_TRUE(failures().empty());
 }
 
 TEST_P(FormSide, SavingCleansFormDataAndKeepsSlotsOfNoField) {

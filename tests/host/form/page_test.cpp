@@ -61,11 +61,11 @@ TEST_F(PageTest, TypedTextIsCheckedAndAnAmountTakesTheFormsSpelling) {
   const Row rows[] = {
       {29, "12,50", "12.50", nullptr},
       {29, "1 000,00", "1000.00", nullptr},
-      {29, "1\xC2\xA0" "234\xC2\xA0" "567,5", "1234567.50", nullptr},  // no-break spaces
-      {29, " 1000.5 ", "1000.50", nullptr},
-      {29, "-3", "-3.00", nullptr},
+      {29, "1\xC2\xA0" "234\xC2\xA0" "567,5", "1234567.5", nullptr},  // no-break spaces
+      {29, " 1000.5 ", "1000.5", nullptr},
+      {29, "-3", "-3", nullptr},
       {29, "99 999 999 999,99", "99999999999.99", nullptr},
-      {29, "0,00", "", nullptr},
+      {29, "0,00", "0.00", nullptr},
       {29, "  ", "", nullptr},
       {29, "abc", "", "box 29: \"abc\" is not an amount"},
       {29, "12.5.1", "", "box 29: \"12.5.1\" is not an amount"},
