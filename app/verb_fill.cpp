@@ -16,6 +16,7 @@
 #include "app/exit_codes.h"
 #include "app/form_session.h"
 #include "app/verbs.h"
+#include "editions/common/fill_run.h"
 #include "host/ui/fields.h"
 #include "host/ui/script.h"
 #include "host/ui/window.h"
@@ -106,6 +107,11 @@ int fill(const AppOptions& options, FillArguments& a) {
     const int available = requireEditionFunction("fill", {"AKTUALIZUJPIT11*", "PIT11*AKTUALIZACJA", "PIT11*WYBIERZWIELUPRACOWNIKOW"});
     if (available != kExitOk) return available;
     if (a.check) return reportAvailable("fill", "AKTUALIZUJPIT11*");
+    // A table the fill cannot read stops it before anything is saved.
+    if (const host::Status readable = editions::fill::checkFillTables(a.partner <= 0); !readable) {
+      std::cerr << "taxslip: " << readable.message() << "\n";
+      return kExitEnvironment;
+    }
     if (a.partner > 0 && !partnerExists(a.partner)) {
       std::cerr << "taxslip: --partner " << a.partner << ": no partner of that record in WSPOLNIK\n";
       return kExitUsage;

@@ -25,6 +25,7 @@
 #include "host/table/tables.h"
 #include "host/ui/progress.h"
 #include "host/util/dates.h"
+#include "host/util/messages.h"
 #include "host/util/numbers.h"
 #include "host/vars/host.h"
 
@@ -209,6 +210,19 @@ void fillOne(const Edition& e, const FillArguments& a) {
 
 }  // namespace
 
+host::Status checkFillTables(bool payerIsFirm) {
+  const std::string directory = host::current().KatalogDanych;
+  for (const char* name : {"PRACOW", "PLACE", payerIsFirm ? "FIRMA" : "WSPOLNIK"})
+    if (host::Status s = host::checkTableReadable(directory, name); !s) return s;
+  return host::Status::ok();
+}
+
+bool fillTablesReadable(bool payerIsFirm) {
+  const host::Status readable = checkFillTables(payerIsFirm);
+  if (!readable) host::NIEPOWODZENIE("Nie można wypełnić formularza PIT-11 z danych płacowych: " + readable.message() + ".");
+  return readable.isOk();
+}
+
 std::string traceManyOf(const Edition& e) {
   std::string label(e.label);
   for (char& c : label) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -216,6 +230,7 @@ std::string traceManyOf(const Edition& e) {
 }
 
 void fillFromPayroll(const Edition& e, const FillArguments& a) {
+  if (!fillTablesReadable(a.payerIsFirm)) return;
   if (a.employees.isArray()) {
     runOverList(e, a);
     return;

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "editions/common/edition.h"
+#include "host/runtime/status.h"
 #include "host/runtime/value.h"
 
 namespace taxslip::editions::fill {
@@ -52,11 +53,22 @@ struct FillArguments {
   static FillArguments of(const host::Args& args);
 };
 
-// The fill as described above, driven by an edition's tables.
+// The fill as described above, driven by an edition's tables. When a table
+// it reads cannot be read (fillTablesReadable) nothing is filled or saved.
 void fillFromPayroll(const Edition& e, const FillArguments& a);
 
 // The trace text of a run over a list: "Pit11v27Aktualizacja wielu ".
 std::string traceManyOf(const Edition& e);
+
+// Whether the tables a fill reads in the data directory can be read whole:
+// PRACOW, the payroll's PLACE, and FIRMA when the firm pays (WSPOLNIK when a
+// partner does). A fill from a table that cannot be read would save blanks
+// (no amounts, no payer) into every form, so it does not start; the Status
+// names the table and why.
+host::Status checkFillTables(bool payerIsFirm);
+// checkFillTables, telling the user with NIEPOWODZENIE when a table cannot be
+// read; true when they can all be read.
+bool fillTablesReadable(bool payerIsFirm);
 
 // The per-record trace texts.
 inline constexpr std::string_view kTraceRecord = " + ";

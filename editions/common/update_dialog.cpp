@@ -134,6 +134,13 @@ void followBusinessOptions(UpdateDialog& d) {
 void pressOk(UpdateDialog& d) {
   host::Host& h = host::current();
   const Edition& e = *d.edition;
+  // A fill from tables that cannot be read would save blanks: nothing is
+  // saved, not even the open form, and the dialog ends.
+  if (!fill::fillTablesReadable(d.payer->PobierzDana())) {
+    d.okno->destroy();
+    focusFirstPage();
+    return;
+  }
   writeForm(e);
   const double item = d.employee->PobierzDana();
   if (!e.okTraceHead.empty()) host::Diagnostyka()->trace(std::string(e.okTraceHead) + host::STRTRIM(item));

@@ -50,6 +50,21 @@ std::string codeName(uint32_t code) {
 
 }  // namespace
 
+std::string withoutXmlUnfitCharacters(std::string_view s) {
+  std::string kept;
+  kept.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    const Decoded d = decodeAt(s, i);
+    if (d.length == 0) {
+      ++i;
+      continue;
+    }
+    if (!xmlUnfitCharacter(s.substr(i, d.length))) kept.append(s.substr(i, d.length));
+    i += d.length;
+  }
+  return kept;
+}
+
 size_t utf8CharacterLength(std::string_view s, size_t at) { return at < s.size() ? decodeAt(s, at).length : 0; }
 
 std::optional<std::string> xmlUnfitCharacter(std::string_view s, bool lineBreaks) {

@@ -20,6 +20,11 @@ namespace host {
 // 7", "bytes that are not UTF-8 at character 2".
 std::optional<std::string> xmlUnfitCharacter(std::string_view s, bool lineBreaks = true);
 
+// `s` without what XML cannot carry (xmlUnfitCharacter with line breaks
+// allowed): control characters and bytes that are not UTF-8 are left out,
+// everything else is kept as it is.
+std::string withoutXmlUnfitCharacters(std::string_view s);
+
 // The length in bytes of the UTF-8 character at byte `at` of `s` (strict:
 // no overlong forms, no surrogates); 0 when the bytes there are not UTF-8.
 size_t utf8CharacterLength(std::string_view s, size_t at);

@@ -279,4 +279,14 @@ std::string DBCOMPONENTDATAEXT(const Value&) { return std::string(kDataFileExten
 
 std::string defaultDatabaseEngine() { return "SQLITE"; }
 
+Status checkTableReadable(std::string_view directory, std::string_view name) {
+  Tables& t = tables();
+  WorkArea* selectedBefore = t.selectedArea();
+  WorkArea& area = t.open(directory, name);
+  Status s = area.readAll();
+  t.close(area);
+  if (selectedBefore) t.select(*selectedBefore);
+  return s;
+}
+
 }  // namespace host

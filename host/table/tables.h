@@ -142,6 +142,11 @@ bool XDLISSQLTABLE(std::string_view name);
 // directories, Invalid for an undeclared name, Damaged for a file that is no
 // table.
 Status XDLSTRUCTUREUPDATE(std::string_view tablePath);
+// Whether the table `name` of `directory` (a host-spelled data directory) can
+// be read whole: it exists, is a table file with every declared field, and
+// each of its records reads (WorkArea::readAll). Opens and closes it without
+// changing the selection; the Status names the table and why not.
+Status checkTableReadable(std::string_view directory, std::string_view name);
 Status XDLSTRUCTUREUPDATE(std::string_view directory, std::string_view name);
 // The data-file extension of a database engine, without its point: "sqlite"
 // for every engine (this host keeps every table in SQLite files).

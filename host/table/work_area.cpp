@@ -519,4 +519,19 @@ std::vector<long> WorkArea::recordsWhere(const std::vector<std::pair<std::string
   return out;
 }
 
+Status WorkArea::readAll() {
+  if (!conn_) return openStatus_;
+  const auto damaged = [&] {
+    return Status(StatusCode::Damaged, "table " + name_ + " in " + directory_ + " cannot be read: " + conn_->lastError());
+  };
+  sqlite3_stmt* s = conn_->statement(selectRowSql_.substr(0, selectRowSql_.rfind(" WHERE ")));
+  if (!s) return damaged();
+  StatementReset reset(s);
+  const int columns = static_cast<int>(spec_->fields.size());
+  int rc;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+    for (int c = 0; c < columns; ++c) (void)sqlite3_column_bytes(s, c);  // every value is fetched
+  return rc == SQLITE_DONE ? Status::ok() : damaged();
+}
+
 }  // namespace host

@@ -130,6 +130,12 @@ class WorkArea {
   // any other field is compared record by record.
   std::vector<long> recordsWhere(const std::vector<std::pair<std::string_view, Value>>& equal);
 
+  // Reads every field of every record once, in one pass, and answers
+  // whether the file gave them all: openStatus() for a table that did not
+  // open, Damaged (naming the table and the file's complaint) for a file
+  // that cannot be read to its end. The position is kept.
+  Status readAll();
+
  private:
   friend class Tables;
   WorkArea(Tables& owner, std::string name, std::string directory);
