@@ -20,7 +20,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-constexpr int kOk = 0, kFailed = 1, kScript = 4;
+constexpr int kOk = 0, kFailed = 1, kUsage = 2;
 
 class SetValuesTest : public ::testing::Test {
  protected:
@@ -68,7 +68,7 @@ TEST_F(SetValuesTest, ABoxTakesAnAmountAsTypedAndRefusesWhatItCannotCarry) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.edit.substr(0, 30));
     const CommandResult r = taxslip({"set", "2", row.edit});
-    EXPECT_EQ(r.exitCode, kScript);
+    EXPECT_EQ(r.exitCode, kUsage);  // a value the command line typed
     EXPECT_THAT(linesOf(r.err), ElementsAre(row.err));
     EXPECT_TRUE(r.out.empty()) << r.out;
   }
