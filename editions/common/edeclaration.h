@@ -77,7 +77,8 @@ class EDeklaracjaPit11Rodziny : public host::EDeklaracja {
   // ORD-ZU attachment, then the base's Stworz. A collective build switches
   // the open employee through the edition's PIT11<label>PRZECZYTAJ: the
   // first switch saves the form open before, later ones do not, and the last
-  // one opens again (saving) the employee open before the run.
+  // one opens again the employee open before the run without saving (after
+  // a run over nobody it saves the open form first).
   std::shared_ptr<host::EDeklaracja> Stworz() override;
   // The base's root with the edition's namespaces, in the table's order.
   host::XmlElementRef StworzXML() override;

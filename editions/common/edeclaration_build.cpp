@@ -139,7 +139,10 @@ std::shared_ptr<EDeklaracja> EDeklaracjaPit11Rodziny::Stworz() {
       ZamknijPozycjeZbiorcza();
       zapiszNajpierw = false;
     }
-    host::exports().call(przeczytaj, {otwarty});
+    // Back to the employee open before, without saving the last chosen
+    // one's form as it was read (a form stored by another edition would
+    // come back empty); after a run over nobody the open form is saved here.
+    host::exports().call(przeczytaj, {otwarty, zapiszNajpierw});
   }
 
   if (!h.FOrdZu.isNothing() && host::CZYCOSJESTORDZUV3())

@@ -2,12 +2,14 @@
 //
 // The collective declaration of V25, V26 and V27 over chosen employees: the order
 // in which the open form is switched (saving only before the first and at
-// the end), one collective position per employee with its own taxpayer,
+// a run over nobody), one collective position per employee with its own taxpayer,
 // office and positions, and the remarks of all of them in one list.
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "host/form/codec/form_data_codec.h"
 #include "host/runtime/text.h"
+#include "host/table/tables.h"
 #include "tests/host/edecl/xml_query.h"
 
 namespace edfamily_test {
@@ -19,6 +21,23 @@ class Collective : public EdFamilyTest {
   Array stored(double record, const std::string& key) { return storedSlots(record, key); }
 
   // Box 16 (the surname) is page-1 field 23, FormData slot 23.
+  // The memo of a record as stored.
+  std::string memo(double record) {
+    host::WorkArea& t = host::tables().open(host().KatalogDanych, "PRACOW");
+    t.goTo(record);
+    std::string bytes = t.memo("TAXSLIP");
+    host::tables().close(t);
+    return bytes;
+  }
+
+  // Writes the memo of a record.
+  void writeMemo(double record, const std::string& bytes) {
+    host::WorkArea& t = host::tables().open(host().KatalogDanych, "PRACOW");
+    t.goTo(record);
+    EXPECT_TRUE(t.writeMemo("TAXSLIP", bytes).isOk());
+    host::tables().close(t);
+  }
+
   Value surnameStored(double record, const std::string& key) {
     Array slots = stored(record, key);
     return slots.size() >= 23 ? slots[22] : Value();
@@ -82,11 +101,11 @@ TEST_P(Collective, RunSavesBeforeAndAfterReadsInListOrderAndEndsWhereItBegan) {
     reads.clear();
     host().aPit11WieluPracownikow = Value::array({4, 1, 2});
     auto d = build(true);
-    EXPECT_EQ(reads, (std::vector<std::string>{"4,nothing", "1,false", "2,false", "3"}));
+    EXPECT_EQ(reads, (std::vector<std::string>{"4,nothing", "1,false", "2,false", "3,false"}));
     EXPECT_EQ(host().TaxslipPracownik, 3);
     EXPECT_EQ(map().T(16), "Łukaszewicz") << "the employee open before is open again";
     EXPECT_EQ(surnameStored(3, key), Value("Łukaszewicz")) << "saved before the first switch";
-    EXPECT_EQ(stored(2, key), storedTwo) << "the last one is saved as it was read";
+    EXPECT_EQ(stored(2, key), storedTwo) << "the last one is not saved again";
 
     ASSERT_EQ(d->aPozycje.size(), 3u);
     EXPECT_FALSE(d->oPodatnik);
@@ -116,6 +135,24 @@ TEST_P(Collective, RunSavesBeforeAndAfterReadsInListOrderAndEndsWhereItBegan) {
     EXPECT_EQ(x.str("/f:Deklaracja/f:Informacja[1]/f:PozycjeSzczegolowe/f:P_29"), "90000.00");
     EXPECT_EQ(x.count("/f:Deklaracja/f:Podmiot2"), 0);
   }
+}
+
+TEST_P(Collective, AnotherEditionsStoredFormOfTheLastChosenIsLeftAsItWas) {
+  ASSERT_TRUE(open(1));
+  fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
+  save();
+  // Record 2 holds a form stored by another edition: it reads as an empty
+  // form here, and switching back must not save that empty form over it.
+  Array other(151, Value(std::string()));
+  other[22] = Value("Lis");
+  const std::string otherMemo = encodeFormData(other, "PIT11", "99");
+  writeMemo(2, otherMemo);
+  ASSERT_TRUE(open(1));
+  host().aPit11WieluPracownikow = Value::array({1, 2});
+  auto d = build(true);
+  EXPECT_EQ(d->aPozycje.size(), 2u);
+  EXPECT_EQ(memo(2), otherMemo);
+  EXPECT_EQ(host().TaxslipPracownik, 1);
 }
 
 TEST_P(Collective, RunOverNobodyStillSavesAndRereads) {
