@@ -10,21 +10,16 @@
 
 #include <string>
 
+#include "host/edecl/internal/signature_elements.h"
 #include "host/runtime/text.h"
 
 namespace host::edecl {
 
 namespace {
 
-const char kDsig[] = "http://www.w3.org/2000/09/xmldsig#";
-
-bool jestNs(xmlNodePtr n, const char* uri) {
-  return n->ns && n->ns->href && xmlStrEqual(n->ns->href, BAD_CAST uri);
-}
-
-bool jestXades(xmlNodePtr n) {
-  return n->ns && n->ns->href && xmlStrncmp(n->ns->href, BAD_CAST "http://uri.etsi.org/01903/", 26) == 0;
-}
+using internal::isDsigElement;
+using internal::isXades;
+using internal::named;
 
 // The first element below `n` (depth first, `n` included) for which `pred`
 // holds; the walk is iterative so that deep documents cannot exhaust the stack.
@@ -147,21 +142,21 @@ DanePodpisu czytajPodpis(xmlDocPtr doc) {
   DanePodpisu out;
   xmlNodePtr root = doc ? xmlDocGetRootElement(doc) : nullptr;
   if (!root) return out;
-  xmlNodePtr sig = znajdz(root, [](xmlNodePtr n) { return jestNs(n, kDsig) && xmlStrEqual(n->name, BAD_CAST "Signature"); });
+  xmlNodePtr sig = znajdz(root, [](xmlNodePtr n) { return isDsigElement(n, "Signature"); });
   if (!sig) return out;
   out.podpisany = true;
   bool zCert = false;
   if (xmlNodePtr c = znajdz(sig, [](xmlNodePtr n) {
-        return jestNs(n, kDsig) && xmlStrEqual(n->name, BAD_CAST "X509Certificate");
+        return isDsigElement(n, "X509Certificate");
       }))
     zCert = zCertyfikatu(tresc(c), out);
   if (!zCert || (out.imie.empty() && out.nazwisko.empty()))
     if (xmlNodePtr s = znajdz(sig, [](xmlNodePtr n) {
-          return jestNs(n, kDsig) && xmlStrEqual(n->name, BAD_CAST "X509SubjectName");
+          return isDsigElement(n, "X509SubjectName");
         }))
       zNazwyPodmiotu(tresc(s), out);
   if (xmlNodePtr t = znajdz(sig, [](xmlNodePtr n) {
-        return jestXades(n) && xmlStrEqual(n->name, BAD_CAST "SigningTime");
+        return isXades(n) && named(n, "SigningTime");
       })) {
     std::string v = trim(tresc(t));
     if (v.size() >= 10) {

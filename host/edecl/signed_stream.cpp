@@ -7,27 +7,24 @@
 
 #include <memory>
 
+#include "host/edecl/internal/signature_elements.h"
 #include "host/edecl/signature.h"
 
 namespace host::edecl {
 namespace {
 
-const char kDsig[] = "http://www.w3.org/2000/09/xmldsig#";
+using internal::isDsigElement;
+using internal::isXades;
+using internal::named;
+using internal::kXmlDsigNamespace;
 
-bool inNamespace(xmlNodePtr n, const char* uri) {
-  return n->ns && n->ns->href && xmlStrEqual(n->ns->href, BAD_CAST uri);
-}
-bool isXades(xmlNodePtr n) {
-  return n->ns && n->ns->href && xmlStrncmp(n->ns->href, BAD_CAST "http://uri.etsi.org/01903/", 26) == 0;
-}
-bool named(xmlNodePtr n, const char* local) { return xmlStrEqual(n->name, BAD_CAST local); }
-bool isSignature(xmlNodePtr n) { return inNamespace(n, kDsig) && named(n, "Signature"); }
+bool isSignature(xmlNodePtr n) { return isDsigElement(n, "Signature"); }
 
 // The elements of a signature that the signer is read from (signature.h).
 enum Part { kCertificate, kSubjectName, kSigningTime, kParts };
 int partOf(xmlNodePtr n) {
-  if (inNamespace(n, kDsig) && named(n, "X509Certificate")) return kCertificate;
-  if (inNamespace(n, kDsig) && named(n, "X509SubjectName")) return kSubjectName;
+  if (isDsigElement(n, "X509Certificate")) return kCertificate;
+  if (isDsigElement(n, "X509SubjectName")) return kSubjectName;
   if (isXades(n) && named(n, "SigningTime")) return kSigningTime;
   return -1;
 }
@@ -102,7 +99,7 @@ class SignerParts {
     doc_ = xmlNewDoc(BAD_CAST "1.0");
     root_ = xmlNewDocNode(doc_, nullptr, BAD_CAST "Signature", nullptr);
     xmlDocSetRootElement(doc_, root_);
-    xmlSetNs(root_, xmlNewNs(root_, BAD_CAST kDsig, nullptr));
+    xmlSetNs(root_, xmlNewNs(root_, BAD_CAST kXmlDsigNamespace, nullptr));
   }
   bool keep(xmlNodePtr n) {
     const int part = partOf(n);

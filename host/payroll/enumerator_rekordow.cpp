@@ -42,7 +42,7 @@ ENUMERATORREKORDOW::~ENUMERATORREKORDOW() {
 
 void ENUMERATORREKORDOW::Otworz() {
   zamknij();
-  const TableSpec* declared = findTable(table_);
+  const TableDeclaration* declared = findTable(table_);
   if (!declared) throw RuntimeError("ENUMERATORREKORDOW: no table " + table_ + " is declared");
   table_ = std::string(declared->name);
   host_ = &current();

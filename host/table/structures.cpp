@@ -18,7 +18,7 @@ namespace {
 
 using enum FieldType;
 
-constexpr FieldSpec kPracowFields[] = {
+constexpr FieldDeclaration kPracowFields[] = {
     {"ID",         Numeric,   8, 0},  // employee record identifier (the payroll's key)
     {"NAZWISKO",   Character, 40, 0},
     {"IMIE_P",     Character, 30, 0},  // first name
@@ -49,14 +49,14 @@ constexpr FieldSpec kPracowFields[] = {
     {"TAXSLIP",    Memo,      10, 0},  // the stored PIT-11 form of the record
 };
 
-constexpr FieldSpec kFirmaFields[] = {
+constexpr FieldDeclaration kFirmaFields[] = {
     {"NAZWAPELNA", Character, 120, 0},  // full name; "#" marks a line break
     {"NIP",        Character, 13, 0},
     {"REGON",      Character, 14, 0},
     {"URZADSKARB", Character, 60, 0},
 };
 
-constexpr FieldSpec kWspolnikFields[] = {
+constexpr FieldDeclaration kWspolnikFields[] = {
     {"NAZWISKO",   Character, 40, 0},
     {"IMIE",       Character, 30, 0},
     {"NIP",        Character, 13, 0},
@@ -65,7 +65,7 @@ constexpr FieldSpec kWspolnikFields[] = {
     {"URZADSKARB", Character, 60, 0},
 };
 
-constexpr FieldSpec kDziennikFields[] = {
+constexpr FieldDeclaration kDziennikFields[] = {
     {"DATA",       Date,      8, 0},
     {"OPIS",       Character, 60, 0},
     {"KWOTA",      Numeric,   12, 2},
@@ -74,7 +74,7 @@ constexpr FieldSpec kDziennikFields[] = {
 // Stored forms set aside before they could be written over: a form that
 // could not be read (damaged, or stored in another edition's layout), with
 // whose it was and when it was set aside.
-constexpr FieldSpec kOdlozoneFields[] = {
+constexpr FieldDeclaration kOdlozoneFields[] = {
     {"ID",         Numeric,   8, 0},   // the employee record's ID in PRACOW
     {"NAZWISKO",   Character, 40, 0},
     {"IMIE_P",     Character, 30, 0},
@@ -84,7 +84,7 @@ constexpr FieldSpec kOdlozoneFields[] = {
 };
 
 // One record per pay. Names of the payroll record's answers in comments.
-constexpr FieldSpec kPlaceFields[] = {
+constexpr FieldDeclaration kPlaceFields[] = {
     {"ID",         Numeric,   8, 0},   // the employee record's ID in PRACOW
     {"MIESIAC",    Numeric,   2, 0},   // month the pay is for (miesiac)
     {"ROK",        Numeric,   4, 0},   // year the pay is for
@@ -116,11 +116,11 @@ constexpr std::string_view kPayKey[] = {"ID", "ROK", "MIESIAC", "DATA_WYP"};
 // employee of a fill and for every pay's employee object.
 constexpr std::string_view kEmployeeId[] = {"ID"};
 
-constexpr OrderSpec kPracowOrders[] = {{3, kSurnameFirstName}};
-constexpr OrderSpec kWspolnikOrders[] = {{1, kPartnerName}};
-constexpr OrderSpec kPlaceOrders[] = {{1, kPayKey}};
+constexpr OrderDeclaration kPracowOrders[] = {{3, kSurnameFirstName}};
+constexpr OrderDeclaration kWspolnikOrders[] = {{1, kPartnerName}};
+constexpr OrderDeclaration kPlaceOrders[] = {{1, kPayKey}};
 
-constexpr std::array<TableSpec, 6> kTables = {{
+constexpr std::array<TableDeclaration, 6> kTables = {{
     {"PRACOW",   kPracowFields,   kPracowOrders, kEmployeeId},
     {"FIRMA",    kFirmaFields,    {}},
     {"WSPOLNIK", kWspolnikFields, kWspolnikOrders},
@@ -131,26 +131,26 @@ constexpr std::array<TableSpec, 6> kTables = {{
 
 }  // namespace
 
-int TableSpec::fieldIndex(std::string_view fieldName) const {
+int TableDeclaration::fieldIndex(std::string_view fieldName) const {
   const std::string wanted = upperCase(trim(fieldName));
   for (size_t i = 0; i < fields.size(); ++i)
     if (fields[i].name == wanted) return static_cast<int>(i);
   return -1;
 }
 
-const OrderSpec* TableSpec::order(int number) const {
-  for (const OrderSpec& o : orders)
+const OrderDeclaration* TableDeclaration::order(int number) const {
+  for (const OrderDeclaration& o : orders)
     if (o.number == number) return &o;
   return nullptr;
 }
 
-const TableSpec* findTable(std::string_view name) {
+const TableDeclaration* findTable(std::string_view name) {
   const std::string wanted = upperCase(trim(name));
-  for (const TableSpec& t : kTables)
+  for (const TableDeclaration& t : kTables)
     if (t.name == wanted) return &t;
   return nullptr;
 }
 
-std::span<const TableSpec> declaredTables() { return kTables; }
+std::span<const TableDeclaration> declaredTables() { return kTables; }
 
 }  // namespace host

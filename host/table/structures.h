@@ -19,7 +19,7 @@ namespace host {
 
 enum class FieldType : char { Character = 'C', Numeric = 'N', Date = 'D', Logical = 'L', Memo = 'M' };
 
-struct FieldSpec {
+struct FieldDeclaration {
   std::string_view name;
   FieldType type;
   int width;
@@ -28,15 +28,15 @@ struct FieldSpec {
 
 // A numbered index order: records sorted by the keys in turn (character keys
 // in Polish collation, ignoring trailing blanks), ties by record number.
-struct OrderSpec {
+struct OrderDeclaration {
   int number;
   std::span<const std::string_view> keys;
 };
 
-struct TableSpec {
+struct TableDeclaration {
   std::string_view name;  // upper case, as the host names the table
-  std::span<const FieldSpec> fields;
-  std::span<const OrderSpec> orders;
+  std::span<const FieldDeclaration> fields;
+  std::span<const OrderDeclaration> orders;
   // Fields the host's own libraries look single records up by
   // (WorkArea::recordsWhere, the payroll library's employee lookup): each
   // gets an SQL index when the table file is made (TableWriter), so such a
@@ -46,14 +46,14 @@ struct TableSpec {
   // The 0-based index of a field by name (any case); -1 when there is none.
   int fieldIndex(std::string_view fieldName) const;
   // The declared order with this number; nullptr when there is none.
-  const OrderSpec* order(int number) const;
+  const OrderDeclaration* order(int number) const;
 };
 
 // The declared table of this name (any case); nullptr when none is declared.
-const TableSpec* findTable(std::string_view name);
+const TableDeclaration* findTable(std::string_view name);
 
 // All declared tables: PRACOW, FIRMA, WSPOLNIK, DZIENNIK, PLACE.
-std::span<const TableSpec> declaredTables();
+std::span<const TableDeclaration> declaredTables();
 
 // The payroll table's name ("PLACE"): one record per pay, see structures.cpp.
 inline constexpr std::string_view kPayrollTable = "PLACE";

@@ -33,7 +33,7 @@ int64_t modificationTime(const std::string& file, uint64_t* inode) {
 
 // The fields of `declared` that the table in the file lacks; Damaged when the
 // file is no SQLite file or holds no such table.
-Status missingFields(Connection& c, const TableSpec& declared, std::vector<const FieldSpec*>* missing) {
+Status missingFields(Connection& c, const TableDeclaration& declared, std::vector<const FieldDeclaration*>* missing) {
   std::string error;
   sqlite3_stmt* s = c.statement("PRAGMA table_info(" + sqlName(declared.name) + ")", &error);
   if (!s) return Status(StatusCode::Damaged, "table " + std::string(declared.name) + ": " + c.path() + " is damaged (" + error + ")");
@@ -46,7 +46,7 @@ Status missingFields(Connection& c, const TableSpec& declared, std::vector<const
     return Status(StatusCode::Damaged, "table " + std::string(declared.name) + ": " + c.path() + " is damaged (" + c.lastError() + ")");
   if (columns.empty())
     return Status(StatusCode::Damaged, "table " + std::string(declared.name) + ": " + c.path() + " holds no such table");
-  for (const FieldSpec& f : declared.fields)
+  for (const FieldDeclaration& f : declared.fields)
     if (std::find(columns.begin(), columns.end(), f.name) == columns.end()) missing->push_back(&f);
   return Status::ok();
 }
@@ -76,7 +76,7 @@ std::optional<std::string> Tables::tableFile(std::string_view directory, std::st
 }
 
 WorkArea& Tables::open(std::string_view directory, std::string_view name) {
-  const TableSpec* declared = findTable(name);
+  const TableDeclaration* declared = findTable(name);
   auto area = std::unique_ptr<WorkArea>(new WorkArea(*this, declared ? std::string(declared->name) : std::string(trim(name)),
                                                      std::string(directory)));
   WorkArea& a = *area;
@@ -86,7 +86,7 @@ WorkArea& Tables::open(std::string_view directory, std::string_view name) {
     a.openStatus_ = Status(StatusCode::Invalid, "no table " + a.name_ + " is declared");
     return a;
   }
-  a.spec_ = declared;
+  a.declaration_ = declared;
   const auto file = tableFile(directory, declared->name);
   if (!file) {
     a.openStatus_ = Status(StatusCode::NotFound, "table " + a.name_ + ": directory " + std::string(directory) +
@@ -109,7 +109,7 @@ WorkArea& Tables::open(std::string_view directory, std::string_view name) {
   }
   Connection& c = **conn;
   if (c.checkedTable != declared->name) {
-    std::vector<const FieldSpec*> missing;
+    std::vector<const FieldDeclaration*> missing;
     Status s = missingFields(c, *declared, &missing);
     if (s && !missing.empty())
       s = Status(StatusCode::Damaged, "table " + a.name_ + " in " + a.directory_ + " lacks field " +
@@ -258,16 +258,16 @@ Status XDLSTRUCTUREUPDATE(std::string_view tablePath) {
 }
 
 Status XDLSTRUCTUREUPDATE(std::string_view directory, std::string_view name) {
-  const TableSpec* declared = findTable(name);
+  const TableDeclaration* declared = findTable(name);
   if (!declared) return Status(StatusCode::Invalid, "no table " + std::string(trim(name)) + " is declared");
   const auto file = tables().tableFile(directory, declared->name);
   if (!file || !isFile(*file))
     return Status(StatusCode::NotFound, "table " + std::string(declared->name) + " does not exist in " + std::string(directory));
   auto conn = Connection::open(*file, false);
   if (!conn) return Status(StatusCode::Damaged, "table " + std::string(declared->name) + ": " + conn.status().message());
-  std::vector<const FieldSpec*> missing;
+  std::vector<const FieldDeclaration*> missing;
   if (Status s = missingFields(**conn, *declared, &missing); !s) return s;
-  for (const FieldSpec* f : missing) {
+  for (const FieldDeclaration* f : missing) {
     Status s = conn.value()->exec("ALTER TABLE " + sqlName(declared->name) + " ADD COLUMN " + sqlName(f->name) + " " +
                                   table_internal::sqlColumnType(f->type));
     if (!s) return Status(StatusCode::Io, "table " + std::string(declared->name) + ", field " + std::string(f->name) + ": " + s.message());

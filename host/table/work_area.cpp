@@ -64,14 +64,14 @@ WorkArea::~WorkArea() {
 }
 
 int WorkArea::fieldOrThrow(std::string_view fieldName) const {
-  if (!spec_) throw TableError("table " + name_ + " could not be opened: " + openStatus_.message());
-  const int i = spec_->fieldIndex(fieldName);
+  if (!declaration_) throw TableError("table " + name_ + " could not be opened: " + openStatus_.message());
+  const int i = declaration_->fieldIndex(fieldName);
   if (i < 0) throw RuntimeError("table " + name_ + " has no field " + std::string(trim(fieldName)));
   if (!conn_) throw TableError("table " + name_ + " could not be opened: " + openStatus_.message());
   return i;
 }
 
-bool WorkArea::hasField(std::string_view fieldName) const { return spec_ && spec_->fieldIndex(fieldName) >= 0; }
+bool WorkArea::hasField(std::string_view fieldName) const { return declaration_ && declaration_->fieldIndex(fieldName) >= 0; }
 
 void WorkArea::refresh() {
   if (!conn_) return;
@@ -92,7 +92,7 @@ void WorkArea::refresh() {
 void WorkArea::loadLayout() {
   if (layoutBuilt_ && layoutVersion_ == conn_->externalVersion()) return;
   rowKeys_.clear();
-  sqlite3_stmt* s = conn_->statement("SELECT count(*), coalesce(max(recno), 0) FROM " + sqlName(spec_->name));
+  sqlite3_stmt* s = conn_->statement("SELECT count(*), coalesce(max(recno), 0) FROM " + sqlName(declaration_->name));
   if (!s) throw TableError("table " + name_ + ": " + conn_->lastError());
   {
     StatementReset reset(s);
@@ -101,7 +101,7 @@ void WorkArea::loadLayout() {
     denseKeys_ = rowCount_ == static_cast<long>(sqlite3_column_int64(s, 1));
   }
   if (!denseKeys_) {
-    sqlite3_stmt* k = conn_->statement("SELECT recno FROM " + sqlName(spec_->name) + " ORDER BY recno");
+    sqlite3_stmt* k = conn_->statement("SELECT recno FROM " + sqlName(declaration_->name) + " ORDER BY recno");
     if (!k) throw TableError("table " + name_ + ": " + conn_->lastError());
     StatementReset reset(k);
     while (sqlite3_step(k) == SQLITE_ROW) rowKeys_.push_back(static_cast<long>(sqlite3_column_int64(k, 0)));
@@ -142,14 +142,14 @@ const std::vector<long>& WorkArea::orderedRecords() {
   recCount();  // the current row layout
   if (orderedBuilt_) return ordered_;
   ordered_.clear();
-  const OrderSpec* o = spec_->order(order_);
+  const OrderDeclaration* o = declaration_->order(order_);
   std::vector<int> keys;
   std::string sql = "SELECT recno";
   for (std::string_view k : o->keys) {
-    keys.push_back(spec_->fieldIndex(k));
+    keys.push_back(declaration_->fieldIndex(k));
     sql += ", " + sqlName(k);
   }
-  sql += " FROM " + sqlName(spec_->name) + " ORDER BY recno";
+  sql += " FROM " + sqlName(declaration_->name) + " ORDER BY recno";
   sqlite3_stmt* s = conn_->statement(sql);
   if (!s) throw TableError("table " + name_ + ": " + conn_->lastError());
   StatementReset reset(s);
@@ -162,7 +162,7 @@ const std::vector<long>& WorkArea::orderedRecords() {
     Keyed r{static_cast<long>(sqlite3_column_int64(s, 0)), {}};
     for (size_t k = 0; k < keys.size(); ++k) {
       const int col = static_cast<int>(k) + 1;
-      switch (spec_->fields[static_cast<size_t>(keys[k])].type) {
+      switch (declaration_->fields[static_cast<size_t>(keys[k])].type) {
         case FieldType::Character:
         case FieldType::Memo: r.key.push_back(owner_.sortKey(trimRight(columnText(s, col)))); break;
         case FieldType::Date: {
@@ -235,7 +235,7 @@ void WorkArea::skip(long n) {
 }
 
 void WorkArea::setOrder(int n) {
-  if (n != 0 && (!spec_ || !spec_->order(n)))
+  if (n != 0 && (!declaration_ || !declaration_->order(n)))
     throw RuntimeError("table " + name_ + " has no index order " + std::to_string(n));
   if (n == order_) return;
   order_ = n;
@@ -258,9 +258,9 @@ void WorkArea::loadRow() {
     throw TableError("table " + name_ + ": record " + std::to_string(recno_) + " cannot be read: " + conn_->lastError());
   }
   row_.clear();
-  for (size_t i = 0; i < spec_->fields.size(); ++i) {
+  for (size_t i = 0; i < declaration_->fields.size(); ++i) {
     const int col = static_cast<int>(i);
-    switch (spec_->fields[i].type) {
+    switch (declaration_->fields[i].type) {
       case FieldType::Numeric: row_.emplace_back(sqlite3_column_double(s, col)); break;
       case FieldType::Logical: row_.emplace_back(sqlite3_column_int64(s, col) != 0); break;
       case FieldType::Date: {
@@ -280,8 +280,8 @@ void WorkArea::loadRow() {
 // rest of its record), and a memo read after a write reads only the memo.
 // A record that went away since the move has an empty memo.
 std::string WorkArea::readMemo(int index) {
-  const FieldSpec& f = spec_->fields[static_cast<size_t>(index)];
-  sqlite3_stmt* s = conn_->statement("SELECT " + sqlName(f.name) + " FROM " + sqlName(spec_->name) + " WHERE recno = ?1");
+  const FieldDeclaration& f = declaration_->fields[static_cast<size_t>(index)];
+  sqlite3_stmt* s = conn_->statement("SELECT " + sqlName(f.name) + " FROM " + sqlName(declaration_->name) + " WHERE recno = ?1");
   if (!s) throw RuntimeError("table " + name_ + ": " + conn_->lastError());
   StatementReset reset(s);
   sqlite3_bind_int64(s, 1, rowKey(recno_));
@@ -292,7 +292,7 @@ std::string WorkArea::readMemo(int index) {
   return columnText(s, 0);
 }
 
-Value WorkArea::emptyValue(const FieldSpec& f) const {
+Value WorkArea::emptyValue(const FieldDeclaration& f) const {
   switch (f.type) {
     case FieldType::Character: return std::string(static_cast<size_t>(f.width), ' ');
     case FieldType::Numeric: return 0.0;
@@ -304,7 +304,7 @@ Value WorkArea::emptyValue(const FieldSpec& f) const {
 }
 
 Value WorkArea::readValue(int index) {
-  const FieldSpec& f = spec_->fields[static_cast<size_t>(index)];
+  const FieldDeclaration& f = declaration_->fields[static_cast<size_t>(index)];
   if (f.type == FieldType::Memo) {
     if (eof()) return emptyValue(f);
     std::string bytes = readMemo(index);
@@ -322,16 +322,16 @@ Value WorkArea::field(std::string_view fieldName) { return readValue(fieldOrThro
 
 std::string WorkArea::text(std::string_view fieldName) {
   const int i = fieldOrThrow(fieldName);
-  const FieldType t = spec_->fields[static_cast<size_t>(i)].type;
+  const FieldType t = declaration_->fields[static_cast<size_t>(i)].type;
   if (t != FieldType::Character && t != FieldType::Memo)
-    throw RuntimeError("field " + std::string(spec_->fields[static_cast<size_t>(i)].name) + " of table " + name_ +
+    throw RuntimeError("field " + std::string(declaration_->fields[static_cast<size_t>(i)].name) + " of table " + name_ +
                        " is of type " + typeName(t) + ", not text");
   return readValue(i).text();
 }
 
 namespace {
-void expectType(const TableSpec& declared, const std::string& table, int i, FieldType wanted) {
-  const FieldSpec& f = declared.fields[static_cast<size_t>(i)];
+void expectType(const TableDeclaration& declared, const std::string& table, int i, FieldType wanted) {
+  const FieldDeclaration& f = declared.fields[static_cast<size_t>(i)];
   if (f.type != wanted)
     throw RuntimeError("field " + std::string(f.name) + " of table " + table + " is of type " + typeName(f.type) +
                        ", not " + typeName(wanted));
@@ -340,25 +340,25 @@ void expectType(const TableSpec& declared, const std::string& table, int i, Fiel
 
 double WorkArea::number(std::string_view fieldName) {
   const int i = fieldOrThrow(fieldName);
-  expectType(*spec_, name_, i, FieldType::Numeric);
+  expectType(*declaration_, name_, i, FieldType::Numeric);
   return readValue(i).number();
 }
 
 Date WorkArea::date(std::string_view fieldName) {
   const int i = fieldOrThrow(fieldName);
-  expectType(*spec_, name_, i, FieldType::Date);
+  expectType(*declaration_, name_, i, FieldType::Date);
   return readValue(i).date();
 }
 
 bool WorkArea::logical(std::string_view fieldName) {
   const int i = fieldOrThrow(fieldName);
-  expectType(*spec_, name_, i, FieldType::Logical);
+  expectType(*declaration_, name_, i, FieldType::Logical);
   return readValue(i).logical();
 }
 
 std::string WorkArea::memo(std::string_view fieldName) {
   const int i = fieldOrThrow(fieldName);
-  expectType(*spec_, name_, i, FieldType::Memo);
+  expectType(*declaration_, name_, i, FieldType::Memo);
   return readValue(i).text();
 }
 
@@ -382,8 +382,8 @@ Status WorkArea::checkWritable(bool* tookLock) {
 }
 
 Status WorkArea::writeColumn(int index, const Value& stored) {
-  const FieldSpec& f = spec_->fields[static_cast<size_t>(index)];
-  sqlite3_stmt* s = conn_->statement("UPDATE " + sqlName(spec_->name) + " SET " + sqlName(f.name) + " = ?1 WHERE recno = ?2");
+  const FieldDeclaration& f = declaration_->fields[static_cast<size_t>(index)];
+  sqlite3_stmt* s = conn_->statement("UPDATE " + sqlName(declaration_->name) + " SET " + sqlName(f.name) + " = ?1 WHERE recno = ?2");
   if (!s) return Status(StatusCode::Io, "table " + name_ + ", field " + std::string(f.name) + ": " + conn_->lastError());
   StatementReset reset(s);
   switch (f.type) {
@@ -404,7 +404,7 @@ Status WorkArea::writeColumn(int index, const Value& stored) {
 
 namespace {
 // The stored form of a value for a field; RuntimeError for a value of the wrong kind.
-Value storedForm(const FieldSpec& f, const std::string& table, const Value& v) {
+Value storedForm(const FieldDeclaration& f, const std::string& table, const Value& v) {
   auto wrong = [&]() {
     return RuntimeError("field " + std::string(f.name) + " of table " + table + " (type " + typeName(f.type) +
                         ") cannot take a value of kind " + kindLetter(v.kind()));
@@ -438,7 +438,7 @@ Value storedForm(const FieldSpec& f, const std::string& table, const Value& v) {
 Status WorkArea::put(std::string_view fieldName, const Value& value) {
   if (!conn_) return openStatus_;
   const int i = fieldOrThrow(fieldName);
-  const Value stored = storedForm(spec_->fields[static_cast<size_t>(i)], name_, value);
+  const Value stored = storedForm(declaration_->fields[static_cast<size_t>(i)], name_, value);
   bool took = false;
   if (Status s = checkWritable(&took); !s) return s;
   Status s = writeColumn(i, stored);
@@ -449,7 +449,7 @@ Status WorkArea::put(std::string_view fieldName, const Value& value) {
 Status WorkArea::writeMemo(std::string_view fieldName, std::string_view bytes) {
   if (!conn_) return openStatus_;
   const int i = fieldOrThrow(fieldName);
-  expectType(*spec_, name_, i, FieldType::Memo);
+  expectType(*declaration_, name_, i, FieldType::Memo);
   return put(fieldName, Value(std::string(bytes)));
 }
 
@@ -496,9 +496,9 @@ std::vector<long> WorkArea::recordsWhere(const std::vector<std::pair<std::string
   std::vector<long> out;
   if (!conn_) return out;
   recCount();  // the current row layout
-  std::string sql = "SELECT recno FROM " + sqlName(spec_->name);
+  std::string sql = "SELECT recno FROM " + sqlName(declaration_->name);
   for (size_t k = 0; k < equal.size(); ++k) {
-    const FieldSpec& f = spec_->fields[static_cast<size_t>(fieldOrThrow(equal[k].first))];
+    const FieldDeclaration& f = declaration_->fields[static_cast<size_t>(fieldOrThrow(equal[k].first))];
     const std::string column = f.type == FieldType::Character ? "rtrim(" + sqlName(f.name) + ")" : sqlName(f.name);
     sql += (k ? " AND " : " WHERE ") + column + " = ?" + std::to_string(k + 1);
   }
@@ -507,7 +507,7 @@ std::vector<long> WorkArea::recordsWhere(const std::vector<std::pair<std::string
   if (!s) throw TableError("table " + name_ + ": " + conn_->lastError());
   StatementReset reset(s);
   for (size_t k = 0; k < equal.size(); ++k) {
-    const FieldSpec& f = spec_->fields[static_cast<size_t>(spec_->fieldIndex(equal[k].first))];
+    const FieldDeclaration& f = declaration_->fields[static_cast<size_t>(declaration_->fieldIndex(equal[k].first))];
     const Value stored = storedForm(f, name_, equal[k].second);
     const int at = static_cast<int>(k) + 1;
     if (f.type == FieldType::Numeric) sqlite3_bind_double(s, at, stored.number());
@@ -527,7 +527,7 @@ Status WorkArea::readAll() {
   sqlite3_stmt* s = conn_->statement(selectRowSql_.substr(0, selectRowSql_.rfind(" WHERE ")));
   if (!s) return damaged();
   StatementReset reset(s);
-  const int columns = static_cast<int>(spec_->fields.size());
+  const int columns = static_cast<int>(declaration_->fields.size());
   int rc;
   while ((rc = sqlite3_step(s)) == SQLITE_ROW)
     for (int c = 0; c < columns; ++c) (void)sqlite3_column_bytes(s, c);  // every value is fetched

@@ -61,7 +61,7 @@ class WorkArea {
   // every field read raises RuntimeError with `openStatus()`'s message.
   bool isOpen() const { return conn_ != nullptr; }
   const Status& openStatus() const { return openStatus_; }
-  const TableSpec* declaration() const { return spec_; }
+  const TableDeclaration* declaration() const { return declaration_; }
 
   // --- navigation ---
   // Goes to record n; any n that is not a whole number in 1..recCount() leaves
@@ -148,7 +148,7 @@ class WorkArea {
   void loadLayout();
   long rowKey(long record) const;
   long recordOfKey(long key) const;
-  Value emptyValue(const FieldSpec& f) const;
+  Value emptyValue(const FieldDeclaration& f) const;
   Value readValue(int index);
   Status checkWritable(bool* tookLock);
   Status writeColumn(int index, const Value& stored);
@@ -157,7 +157,7 @@ class WorkArea {
   std::string name_;
   std::string directory_;
   std::string file_;
-  const TableSpec* spec_ = nullptr;
+  const TableDeclaration* declaration_ = nullptr;
   Status openStatus_;
   std::shared_ptr<table_internal::Connection> conn_;
   std::string selectRowSql_;

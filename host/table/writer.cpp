@@ -24,7 +24,7 @@ TableWriter::~TableWriter() {
 namespace {
 
 // The INSERT of every declared field, recno first.
-std::string insertSql(const TableSpec& declared) {
+std::string insertSql(const TableDeclaration& declared) {
   std::string insert = "INSERT INTO " + sqlName(declared.name) + " (recno";
   std::string values = "?1";
   for (size_t i = 0; i < declared.fields.size(); ++i) {
@@ -34,14 +34,14 @@ std::string insertSql(const TableSpec& declared) {
   return insert + ") VALUES (" + values + ")";
 }
 
-std::string tableFilePath(std::string_view directory, const TableSpec& declared) {
+std::string tableFilePath(std::string_view directory, const TableDeclaration& declared) {
   return (std::filesystem::path(std::string(directory)) / tableFileName(declared.name)).string();
 }
 
 }  // namespace
 
 Result<TableWriter> TableWriter::create(std::string_view directory, std::string_view name) {
-  const TableSpec* declared = findTable(name);
+  const TableDeclaration* declared = findTable(name);
   if (!declared) return Status(StatusCode::Invalid, "no table " + std::string(trim(name)) + " is declared");
   std::error_code ec;
   std::filesystem::create_directories(std::string(directory), ec);
@@ -51,10 +51,10 @@ Result<TableWriter> TableWriter::create(std::string_view directory, std::string_
   auto conn = Connection::open(file, true);
   if (!conn) return conn.status();
   std::string create = "CREATE TABLE " + sqlName(declared->name) + " (recno INTEGER PRIMARY KEY";
-  for (const FieldSpec& f : declared->fields) create += ", " + sqlName(f.name) + " " + table_internal::sqlColumnType(f.type);
+  for (const FieldDeclaration& f : declared->fields) create += ", " + sqlName(f.name) + " " + table_internal::sqlColumnType(f.type);
   if (Status s = conn.value()->exec(create + ")"); !s) return s;
   // Lookups by the keys of an order without text keys go through an SQL index.
-  for (const OrderSpec& o : declared->orders) {
+  for (const OrderDeclaration& o : declared->orders) {
     std::string cols;
     bool plain = true;
     for (std::string_view k : o.keys) {
@@ -74,14 +74,14 @@ Result<TableWriter> TableWriter::create(std::string_view directory, std::string_
   }
   if (Status s = conn.value()->exec("BEGIN"); !s) return s;
   TableWriter w;
-  w.spec_ = declared;
+  w.declaration_ = declared;
   w.conn_ = std::move(conn.value());
   w.insertSql_ = insertSql(*declared);
   return w;
 }
 
 Result<TableWriter> TableWriter::extend(std::string_view directory, std::string_view name) {
-  const TableSpec* declared = findTable(name);
+  const TableDeclaration* declared = findTable(name);
   if (!declared) return Status(StatusCode::Invalid, "no table " + std::string(trim(name)) + " is declared");
   const std::string file = tableFilePath(directory, *declared);
   std::error_code ec;
@@ -91,7 +91,7 @@ Result<TableWriter> TableWriter::extend(std::string_view directory, std::string_
   if (!conn) return conn.status();
   if (Status s = conn.value()->exec("BEGIN IMMEDIATE"); !s) return s;
   TableWriter w;
-  w.spec_ = declared;
+  w.declaration_ = declared;
   w.conn_ = std::move(conn.value());
   w.insertSql_ = insertSql(*declared);
   sqlite3_stmt* last = w.conn_->statement("SELECT coalesce(max(recno), 0) FROM " + sqlName(declared->name));
@@ -106,22 +106,22 @@ Result<TableWriter> TableWriter::extend(std::string_view directory, std::string_
 
 Status TableWriter::append(const std::vector<std::pair<std::string_view, Value>>& fields) {
   if (!conn_) return Status(StatusCode::Invalid, "the table writer is finished");
-  std::vector<Value> row(spec_->fields.size());
+  std::vector<Value> row(declaration_->fields.size());
   for (const auto& [name, value] : fields) {
-    const int i = spec_->fieldIndex(name);
-    if (i < 0) throw RuntimeError("table " + std::string(spec_->name) + " has no field " + std::string(trim(name)));
+    const int i = declaration_->fieldIndex(name);
+    if (i < 0) throw RuntimeError("table " + std::string(declaration_->name) + " has no field " + std::string(trim(name)));
     row[static_cast<size_t>(i)] = value;
   }
   sqlite3_stmt* s = conn_->statement(insertSql_);
-  if (!s) return Status(StatusCode::Io, "table " + std::string(spec_->name) + ": " + conn_->lastError());
+  if (!s) return Status(StatusCode::Io, "table " + std::string(declaration_->name) + ": " + conn_->lastError());
   StatementReset reset(s);
   sqlite3_bind_int64(s, 1, next_);
   for (size_t i = 0; i < row.size(); ++i) {
-    const FieldSpec& f = spec_->fields[i];
+    const FieldDeclaration& f = declaration_->fields[i];
     const Value& v = row[i];
     const int at = static_cast<int>(i) + 2;
     auto wrong = [&]() {
-      return RuntimeError("field " + std::string(f.name) + " of table " + std::string(spec_->name) +
+      return RuntimeError("field " + std::string(f.name) + " of table " + std::string(declaration_->name) +
                           " cannot take a value of kind " + kindLetter(v.kind()));
     };
     switch (f.type) {
@@ -153,7 +153,7 @@ Status TableWriter::append(const std::vector<std::pair<std::string_view, Value>>
       }
     }
   }
-  if (sqlite3_step(s) != SQLITE_DONE) return Status(StatusCode::Io, "table " + std::string(spec_->name) + ": " + conn_->lastError());
+  if (sqlite3_step(s) != SQLITE_DONE) return Status(StatusCode::Io, "table " + std::string(declaration_->name) + ": " + conn_->lastError());
   ++next_;
   return Status::ok();
 }

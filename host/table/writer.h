@@ -55,7 +55,7 @@ class TableWriter {
 
  private:
   TableWriter() = default;
-  const TableSpec* spec_ = nullptr;
+  const TableDeclaration* declaration_ = nullptr;
   std::shared_ptr<table_internal::Connection> conn_;
   std::string insertSql_;
   long next_ = 1;

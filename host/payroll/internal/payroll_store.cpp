@@ -29,7 +29,7 @@ constexpr std::string_view kEmployeeFields[] = {"ID", "TYP_UMOWY", "WSPOLPRAC"};
 // A SELECT of declared fields of a declared table; the names are checked
 // against the declaration, so nothing but declared identifiers reaches SQL.
 std::string selectOf(std::string_view table, std::span<const std::string_view> fields) {
-  const TableSpec* declared = findTable(table);
+  const TableDeclaration* declared = findTable(table);
   if (!declared) throw RuntimeError("no table " + std::string(table) + " is declared");
   std::string sql = "SELECT recno";
   for (std::string_view f : fields) {
@@ -40,7 +40,7 @@ std::string selectOf(std::string_view table, std::span<const std::string_view> f
 }
 
 int fieldWidth(std::string_view table, std::string_view field) {
-  const TableSpec* declared = findTable(table);
+  const TableDeclaration* declared = findTable(table);
   return declared->fields[static_cast<size_t>(declared->fieldIndex(field))].width;
 }
 

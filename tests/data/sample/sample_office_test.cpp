@@ -36,12 +36,12 @@ std::string dump(const fs::path& office) {
   std::ostringstream out;
   for (std::string_view b : kBusinesses)
     for (int y = kFirstYear; y <= kLastYear; ++y)
-      for (const host::TableSpec& table : host::declaredTables()) {
+      for (const host::TableDeclaration& table : host::declaredTables()) {
         if (table.name == "ODLOZONE") continue;  // made by the library when it first sets a stored form aside
         host::WorkArea& t = host::tables().open((office / std::string(b) / std::to_string(y)).string(), table.name);
         out << b << '/' << y << '/' << table.name << (t.isOpen() ? "" : " MISSING") << '\n';
         for (t.goTop(); !t.eof(); t.skip()) {
-          for (const host::FieldSpec& f : table.fields) out << valueText(t.field(f.name)) << '|';
+          for (const host::FieldDeclaration& f : table.fields) out << valueText(t.field(f.name)) << '|';
           out << '\n';
         }
         host::tables().closeLast();

@@ -71,7 +71,7 @@ TEST_F(BadInputTest, StructureUpdateBringsAMissingFieldIntoThatTableOnly) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open((dataDir() + "pracow.sqlite").c_str(), &db), SQLITE_OK);
   std::string create = "CREATE TABLE \"PRACOW\" (recno INTEGER PRIMARY KEY";
-  for (const FieldSpec& f : findTable("PRACOW")->fields)
+  for (const FieldDeclaration& f : findTable("PRACOW")->fields)
     if (f.name != "TAXSLIP") create += ", \"" + std::string(f.name) + "\" TEXT NOT NULL DEFAULT ''";
   ASSERT_EQ(sqlite3_exec(db, (create + "); INSERT INTO \"PRACOW\" (recno, \"NAZWISKO\") VALUES (1, 'Lis')").c_str(),
                          nullptr, nullptr, nullptr), SQLITE_OK);
