@@ -22,6 +22,9 @@ struct CommandResult {
 // (not a terminal).
 CommandResult runTaxslip(const std::vector<std::string>& args, const std::string& workDir, const std::string& input = "");
 
+// What a shell command prints on stdout ("" when it cannot run).
+std::string outputOf(const std::string& command);
+
 // The lines of `text` (a last line without a line break counts; no empty
 // line after a final break), each with every `from` replaced by `to`.
 std::vector<std::string> linesOf(const std::string& text, const std::string& from = "", const std::string& to = "");

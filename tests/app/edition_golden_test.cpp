@@ -56,16 +56,6 @@ std::string slurp(const fs::path& file) {
   return text.str();
 }
 
-std::string outputOf(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    ::pclose(pipe);
-  }
-  return out;
-}
-
 // The words of a step line; "..." groups words with their blanks.
 std::vector<std::string> wordsOf(const std::string& line) {
   std::vector<std::string> words;

@@ -33,17 +33,6 @@ using ::testing::StartsWith;
 
 constexpr int kOk = 0, kFailed = 1, kUsage = 2, kEnvironment = 3;
 
-// What a shell command prints on stdout ("" when it cannot run).
-std::string outputOf(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    ::pclose(pipe);
-  }
-  return out;
-}
-
 std::string quotedPath(const std::string& path) { return "'" + path + "'"; }
 
 // The text of an element found by its local name, namespaces aside.
