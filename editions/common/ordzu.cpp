@@ -15,11 +15,6 @@ using host::Value;
 
 namespace {
 
-void copyIntoFormData(const Edition& e, host::FORMULARZ& attachment) {
-  for (int i = 1; i <= e.ordZuFields; ++i)
-    setSlot(static_cast<size_t>(e.ordZuSlotBase + i), attachment.Pole[i]->tresc);
-}
-
 // The payer's surname and first name, split at the last blank of `name`.
 std::pair<std::string, std::string> splitName(const std::string& name) {
   const size_t p = host::lastPositionOf(" ", name);
@@ -52,9 +47,14 @@ void copyBoxesIntoOrdZu(const Edition& e) {
     field(8) = map->T(17);
     field(9) = map->T(18);
     if (taxpayerPesel) field(10) = map->TSub(12, 3);
-    if (!isPreview()) copyIntoFormData(e, *attachment);
+    if (!isPreview()) copyOrdZuIntoFormData(e, *attachment);
   }
   if (!isPreview()) fillOrdZuFromFormData(e);
+}
+
+void copyOrdZuIntoFormData(const Edition& e, const host::FORMULARZ& attachment) {
+  for (int i = 1; i <= e.ordZuFields; ++i)
+    setSlot(static_cast<size_t>(e.ordZuSlotBase + i), attachment.Pole[i]->tresc);
 }
 
 void fillOrdZuFromFormData(const Edition& e) {
@@ -67,7 +67,7 @@ void fillOrdZuFromFormData(const Edition& e) {
 Value ordZuChange(const Edition& e, const Value& b, const Value& x) {
   if (isPreview()) return Value();
   if (auto attachment = ordZuPage()) {
-    copyIntoFormData(e, *attachment);
+    copyOrdZuIntoFormData(e, *attachment);
     attachment->PrzerysujPola(x, b);
   }
   return Value();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "editions/common/edition.h"
+#include "host/form/page.h"
 #include "host/runtime/value.h"
 
 namespace taxslip::editions {
@@ -21,6 +22,9 @@ namespace taxslip::editions {
 // back; in the preview only the page is written.
 void copyBoxesIntoOrdZu(const Edition& e);
 
+// FormData[e.ordZuSlotBase + i] becomes the text of attachment field i,
+// i = 1 .. fields (also in the preview: the callers test it).
+void copyOrdZuIntoFormData(const Edition& e, const host::FORMULARZ& attachment);
 // Attachment field i becomes FormData[e.ordZuSlotBase + i], i = 1 .. fields
 // (also in the preview).
 void fillOrdZuFromFormData(const Edition& e);

@@ -1,0 +1,48 @@
+// File: editions/V24/edition_v24.cpp
+//
+// Edition V24 as data, from its tables (form_tables.h): pages of 49, 53 and
+// 8 fields in FormData slots 1-49, 50-102 and 103-110, the ORD-ZU
+// attachment in slots 111-122; slots 123-151 belong to no field.
+#include "editions/V24/edition_v24.h"
+
+#include "editions/V24/form_tables.h"
+#include "editions/V24/page_handlers.h"
+
+namespace taxslip::v24 {
+namespace {
+
+using editions::Edition;
+
+constexpr Edition kV24{
+    .label = kLabel,
+    .codecKey = kCodecKey,
+    .pit5Wersja = kPit5Wersja,
+    .entrySlots = kEntrySlots,
+    .formDataSlots = kFormDataSlots,
+    .pages = {{kPages[0], kPages[1], kPages[2], {0, "", 0}}},
+    .ordZuSlotBase = kOrdZuSlotBase,
+    .ordZuFields = kOrdZuFields,
+    .boxMap = {},
+    .page2Rules = {},
+    .page2ZeroRows = {},
+    .page3Rules = {},
+    .page2CopiesPage3 = false,
+    .page2RunsPage3Handler = false,
+    .updateEntry = kUpdateEntry,
+    .edeclEntry = kEDeclarationEntry,
+    .printEntry = kPrintEntry,
+    .sums = nullptr,
+    .lastClearedBox = 0,
+    .dialogCallsFillByName = true,
+    .okTraceHead = "Aktualizuj ",
+    .surnameBox = 0,
+    .firstNameBox = 0,
+    .edeclaration = nullptr,
+    .edeclarationClasses = {},
+};
+
+}  // namespace
+
+const editions::Edition& edition() { return kV24; }
+
+}  // namespace taxslip::v24
