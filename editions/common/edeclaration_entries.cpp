@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "editions/common/edeclaration.h"
+#include "editions/common/open_form.h"
 #include "host/exports/exports.h"
 #include "host/runtime/error.h"
 #include "host/ui/form_button.h"
@@ -60,6 +61,12 @@ Value uruchomEDeklaracjeDlaJednego(const host::ClassObject& klasa) {
 
 Value uruchomEDeklaracjeDlaWielu(const EDeclarationEdition& wydanie, const host::ClassObject& klasa) {
   host::Host& h = host::current();
+  // In the preview the employee switch refills the pages from the declaration
+  // shown, so every position would hold the same employee.
+  if (isPreview()) {
+    host::NIEPOWODZENIE(kNotInPreview);
+    return {};
+  }
   const std::string wybor = nazwaWydania(wydanie, "PIT11*WYBIERZWIELUPRACOWNIKOW");
   if (host::exports().has(wybor)) host::exports().call(wybor, {std::string("Wybór pracowników do e-deklaracji zbiorczej")});
   if (!h.aPit11WieluPracownikow.isArray() || h.aPit11WieluPracownikow.size() == 0) {

@@ -34,7 +34,9 @@ host::Value uruchomMenuEDeklaracji(const host::Value& przycisk, std::function<ho
 // where the user chooses, its rows shown). Answers nothing.
 host::Value uruchomEDeklaracjeDlaJednego(const host::ClassObject& klasa);
 
-// The edition's chooser PIT11<label>WYBIERZWIELUPRACOWNIKOW with the title
+// In read-only preview: the failure message kNotInPreview (open_form.h) and
+// nothing else. Otherwise the edition's chooser
+// PIT11<label>WYBIERZWIELUPRACOWNIKOW with the title
 // "Wybór pracowników do e-deklaracji zbiorczej" (its answer is not looked
 // at: a cancelled chooser leaves the last confirmed choice; an edition whose
 // chooser is not registered goes on with that choice too). With

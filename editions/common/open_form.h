@@ -25,6 +25,9 @@ std::shared_ptr<host::FORMULARZ> ordZuPage();
 // FormTylkoPodglad is exactly true: the read-only preview of a signed
 // e-declaration.
 bool isPreview();
+// What a function of the form that cannot work on a previewed declaration
+// tells the user.
+inline constexpr const char* kNotInPreview = "Ta funkcja nie jest dostępna w podglądzie e-deklaracji.";
 
 // FormData[slot] becomes `text`. A RuntimeError when FormData has no such slot.
 void setSlot(size_t slot, std::string text);

@@ -100,6 +100,12 @@ void printMenu(const Edition& edition) {
 }
 
 void printMany(const Edition& edition) {
+  // The stored forms are not read in the preview: every form printed would
+  // show the previewed declaration's texts.
+  if (isPreview()) {
+    host::NIEPOWODZENIE(kNotInPreview);
+    return;
+  }
   Value merge, payRules, stillEmployed;
   if (!chooseManyEmployees(std::string(kPrintChooserTitle), Value(), merge, payRules, stillEmployed))
     return;

@@ -23,7 +23,8 @@ namespace taxslip::editions {
 
 // Opens the menu and returns; the chosen item's action runs later.
 void printMenu(const Edition& edition);
-// The print run over employees chosen in the many-employee chooser.
+// The print run over employees chosen in the many-employee chooser; in
+// read-only preview only the failure message kNotInPreview.
 void printMany(const Edition& edition);
 // The print run over chosen positions of the collective e-declaration in
 // preview (FormPodgladZbiorczyPozycje), each refilled by FormWypelnijPodglad.

@@ -166,7 +166,20 @@ TEST_P(Collective, RunOverNobodyStillSavesAndRereads) {
   EXPECT_EQ(surnameStored(3, ed().variant), Value("Nowy"));
 }
 
+// In the preview the switch refills the pages from the declaration shown,
+// so a collective declaration would repeat one employee: it is refused.
+// (V27's entries write no declaration at all.)
+using CollectivePreview = Collective;
+TEST_P(CollectivePreview, IsRefused) {
+  ASSERT_TRUE(host::exports().call(name("URUCHOMPIT11*"), {Value(), Value(), 1, true}).isTrue());
+  host().aPit11WieluPracownikow = Value::array({1, 2});
+  host::exports().call(name("URUCHOMPIT11*EDDLAWIELU"));
+  EXPECT_EQ(failures(), std::vector<std::string>{"Ta funkcja nie jest dostępna w podglądzie e-deklaracji."});
+  EXPECT_EQ(host().TaxslipPracownik, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, Collective, everyEdition(), caseName);
+INSTANTIATE_TEST_SUITE_P(Editions, CollectivePreview, editionsOf2019And2020(), caseName);
 
 }  // namespace
 }  // namespace edfamily_test

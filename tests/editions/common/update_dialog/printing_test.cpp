@@ -143,6 +143,24 @@ TEST_P(PrintingTest, CollectivePreviewPrintsTheChosenPositions) {
   EXPECT_TRUE(scope->aPit11WieluPracownikow.isNothing()) << "a preview leaves the employees' hand-over alone";
 }
 
+// The preview of a single declaration reads no stored form: a run over
+// employees would print the previewed texts on every form, so it is refused
+// before the chooser opens; the open form itself still prints.
+TEST_P(PrintingTest, SingleDeclarationPreviewRefusesTheManyEmployeePrint) {
+  ASSERT_TRUE(host::exports().call(name("URUCHOMPIT11"), {Value(), Value(), 1, true}).isTrue());
+  ASSERT_TRUE(scope->FormTylkoPodglad.isTrue());
+  const std::string t = play(R"S(
+    in form: press "Druk"
+    in menu: choose 2
+    see failure "Ta funkcja nie jest dostępna w podglądzie e-deklaracji."
+    in form: press "Druk"
+    in menu: choose "Dla tego pracownika"
+    choose printer ")S" + pdf + R"S("
+  )S");
+  EXPECT_EQ(shownLine(t, "Wybór pracowników do wydruku deklaracji"), "") << t;
+  EXPECT_EQ(print_test::pageCount(pdf), kPagesPerForm) << t;
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, PrintingTest, ::testing::ValuesIn(kRows), rowName);
 
 }  // namespace
