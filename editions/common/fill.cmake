@@ -5,7 +5,9 @@ add_library(taxslip_editions_fill STATIC
   ${CMAKE_CURRENT_LIST_DIR}/update_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fill_run.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/payroll_walk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fill_identity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fill_identity_by_field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fill_sums.cpp
   ${CMAKE_CURRENT_LIST_DIR}/income_kind_sums.cpp)
 target_link_libraries(taxslip_editions_fill PUBLIC taxslip_editions_common taxslip_entry host_form host_ui

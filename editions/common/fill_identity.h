@@ -7,6 +7,7 @@
 // Each opens its table, reads, writes the boxes through FMapa and closes it.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,49 @@ class OpenedTable {
  private:
   host::WorkArea& area_;
 };
+
+// The ORD-ZU attachment page's field n becomes `text`; nothing when no
+// attachment page is open.
+void setOrdZuField(int n, const std::string& text);
+
+// A partner's record of WSPOLNIK as the fill reads it: the names as stored,
+// NIP and PESEL trimmed, the birth date.
+struct PartnerRecord {
+  KeptPartner names;
+  std::string nip, pesel;
+  host::Date born;
+};
+// Record `record` of WSPOLNIK in its index order 1 (a number that names no
+// record reads as a partner with empty fields).
+PartnerRecord readPartner(double record);
+
+// The payer's fields 1, 3, 4, 5 and 6 of the ORD-ZU attachment page (NIP;
+// surname and first name, or the full name twice; birth date; PESEL or
+// REGON), the partner's as a paying person, and the taxpayer's fields 2, 7,
+// 8, 9 and 10 (NIP, surname, first name, birth date, PESEL); nothing while
+// no attachment page is open.
+void payerIntoOrdZu(const std::string& nip, const std::string& field3, const std::string& field4,
+                    const std::string& born, const std::string& field6);
+void partnerIntoOrdZu(const PartnerRecord& partner);
+void taxpayerIntoOrdZu(const std::string& nip, const std::string& surname, const std::string& firstName,
+                       const std::string& born, const std::string& pesel);
+
+// What the fill keeps of the current record of PRACOW.
+KeptEmployee keptEmployeeOf(host::WorkArea& pracow);
+
+// The form's year: the accounting year for an employment begun before it,
+// else the year the employment began.
+std::string formYear(const host::Date& hired);
+
+// The kind of the current PRACOW record's foreign identity number as the
+// form codes it: RODZZNI 1 to 6 as "1" to "4", "8", "9"; "0" for another
+// kind or when ZAGRNUMID is empty.
+std::string_view foreignIdKind(host::WorkArea& pracow);
+
+// PRACOW's address fields in the form's order: country, voivodeship, county,
+// commune, street, house, flat, town, postal code, post office.
+inline constexpr std::array<std::string_view, 10> kAddressFieldNames = {
+    "KRAJ", "WOJEWODZ", "POWIAT", "GMINA", "ULICA", "NR_DOMU", "NR_LOKALU", "MIEJSCOWOS", "KOD_POCZT", "POCZTA"};
 
 // DDMMYYYY of a date as the ORD-ZU attachment holds birth dates; "" for the
 // empty date.

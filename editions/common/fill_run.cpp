@@ -16,6 +16,7 @@
 #include "editions/common/fill_sums.h"
 #include "editions/common/open_form.h"
 #include "editions/common/page_handlers.h"
+#include "editions/common/payroll_walk.h"
 #include "editions/common/stored_form.h"
 #include "host/form/nip_pesel.h"
 #include "host/log/diagnostics.h"
@@ -62,79 +63,19 @@ void runOverList(const Edition& e, const FillArguments& a) {
   }
 }
 
-void setHostVariables(const FillArguments& a) {
-  host::Host& h = host::current();
-  h.TaxslipPracownik = a.employees.numberOr(0);
-  h.TaxslipFirma = a.payerIsFirm;
-  h.Pit11Firma = a.payerIsFirm;
-  h.PitPlaceWyplataWNastepnymMiesiacu = a.payRule;
-  h.PitPlaceUwzgledniajGrudzien = a.december;
-  h.FormPit11AktualizujWszystkieDzialalnosci = a.allBusinessesSameNip;
-  h.FormPit11AktualizujWszystkieDzialalnosciRoznyNIP = a.allBusinessesAnyNip;
-  h.FormPit11ScalajPoNIPPESEL = a.mergePerson;
-  h.FormPit11WyplataZaGrudzien = a.december;
-}
+// The sums of the edition's payroll scheme, record by record.
+class PayrollRecordSums : public RecordSums {
+ public:
+  explicit PayrollRecordSums(PayrollSums& sums) : sums_(sums) {}
+  void startRecord(host::WorkArea& record) override { sums_.startRecord(record.text("RODZ_PRZ")); }
+  void add(const host::PLACA& pay) override { sums_.add(pay); }
+  void closeRecord(host::WorkArea& record) override {
+    sums_.closeRecord(record.text("TYP_UMOWY"), record.text("RODZ_PRZ"));
+  }
 
-// The payroll records of employee record `id` (of data year `recordYear`)
-// for month m of the accounting year, by the pay rule.
-host::PLACA::Records paysForMonth(const FillArguments& a, double id, double recordYear, double year, int m) {
-  host::Host& h = host::current();
-  host::PLACA::Records list;
-  if (a.payRule > 1) {
-    // The month entered: only the month itself, of the record of this year.
-    if (recordYear == year) list = host::PLACA::dlaPracownika(id, m, year, "PIT11");
-    return list;
-  }
-  // By the payroll rules: the months back to the one whose pays may still
-  // be paid out in month m (at least the month before), oldest first, each
-  // asked of the record that belongs to that month's year.
-  h.dData = host::OSTATNIDZIENMIESIACA(year, m);
-  const double ahead = h.Opcje.nLiczbaMiesiecyZaliczaniaPlacWprzod;
-  for (double j = std::min(-1.0, -ahead); j <= 0; j += 1) {
-    double y = year;
-    double month = m;
-    host::PLACA::MiesiacWstecz(y, month, -j);
-    if (recordYear != y) continue;
-    host::PLACA::Records more = host::PLACA::dlaPracownika(id, month, y, "PIT11", h.dData);
-    list.insert(list.end(), more.begin(), more.end());
-  }
-  return list;
-}
-
-// Walks the person's employee records and sums their payroll records.
-void gatherPayroll(const FillArguments& a, const KeptEmployee& kept, PayrollSums& sums) {
-  const double year = host::current().RokKsiegowy.numberOr(0);
-  host::ENUMERATORPRACOWNIKA records;
-  records.lWszyscy = a.mergePerson;
-  records.nPracownikID = kept.id;
-  records.cNIP = kept.nip;
-  records.cPESEL = kept.pesel;
-  records.cImie = kept.imie;
-  records.cNazwisko = kept.nazwisko;
-  records.nWyplataWNastepnymMiesiacu = a.payRule;
-  records.lWszystkieDzialalnosci = a.allBusinessesSameNip || a.allBusinessesAnyNip;
-  records.lWszystkieDzialalnosciTenSamNIP = a.allBusinessesSameNip;
-  records.lWszystkieDzialalnosciRoznyNIP = a.allBusinessesAnyNip;
-  records.lQuiet = a.quiet;
-  records.Otworz();
-  while (records.Nastepny()) {
-    host::WorkArea& record = host::selected();
-    const bool sameEmployment = record.text("TYP_UMOWY") == kept.typUmowy && record.date("DATA_ZA") == kept.dataZa;
-    if (!a.mergePerson && !sameEmployment) continue;
-    const double id = record.number("ID");
-    host::Diagnostyka()->trace(std::string(kTraceRecord) + host::STRTRIM(records.Rok) + std::string(kTraceId) +
-                               host::STRTRIM(id) + std::string(kTracePerson) + trim(record.text("IMIE_P")) + " " +
-                               trim(record.text("NAZWISKO")));
-    sums.startRecord(record.text("RODZ_PRZ"));
-    for (int m = 1; m <= 12; ++m) {
-      if (m == 12 && kept.employedToYearEnd && !a.december) continue;
-      for (const auto& pay : paysForMonth(a, id, records.Rok, year, m)) sums.add(*pay);
-    }
-    host::WorkArea& closing = host::selected();
-    sums.closeRecord(closing.text("TYP_UMOWY"), closing.text("RODZ_PRZ"));
-  }
-  records.zamknij();
-}
+ private:
+  PayrollSums& sums_;
+};
 
 // The signer (cell 1 of the edition's signer box): the one set in the host,
 // else the partner who pays (first name first); "" for a firm payer without
@@ -180,7 +121,7 @@ void copyIntoFormData(const Edition& e) {
 }
 
 void fillOne(const Edition& e, const FillArguments& a) {
-  setHostVariables(a);
+  setFillHostVariables(a);
   host::Host& h = host::current();
   common::readEmployee(e, h.TaxslipPracownik);
   auto page1 = common::page(1);
@@ -199,7 +140,8 @@ void fillOne(const Edition& e, const FillArguments& a) {
   auto map = common::boxMap();
   for (int b = kFirstAmountBox; b <= e.lastClearedBox; ++b) map->P(b, "");
   PayrollSums sums({kept.nazwisko, kept.imie}, *e.sums, h.RokKsiegowy.numberOr(0));
-  gatherPayroll(a, kept, sums);
+  PayrollRecordSums recordSums(sums);
+  gatherPayroll(a, kept, recordSums);
   placeSums(e, sums, kept, partner);
 
   common::page2Change(e, 1, 36, Value(), true);

@@ -1,0 +1,138 @@
+// File: editions/V24/fill.cpp
+//
+// Edition V24's fill of one employee (fill.h), on the shared walk over the
+// person's payroll records and the sums by income kind.
+#include "editions/V24/fill.h"
+
+#include "editions/V24/form_tables.h"
+#include "editions/V24/page_handlers.h"
+#include "editions/V24/pay_sums.h"
+#include "editions/common/fill_identity_by_field.h"
+#include "editions/common/income_kind_sums.h"
+#include "editions/common/open_form.h"
+#include "editions/common/payroll_walk.h"
+#include "editions/common/stored_form.h"
+#include "host/form/nip_pesel.h"
+#include "host/runtime/text.h"
+#include "host/util/messages.h"
+#include "host/vars/host.h"
+
+namespace taxslip::v24 {
+namespace {
+
+using editions::page;
+using host::Value;
+using host::trim;
+namespace fill = editions::fill;
+
+constexpr fill::IdentityFields kIdentity{
+    .payerChoice = page1::kPayerChoice,
+    .payerNip = page1::kPayerNip,
+    .payerPesel = page1::kPayerPesel,
+    .payerKind = page1::kPayerKind,
+    .fullName = page1::kFullName,
+    .regon = page1::kRegon,
+    .payerName = page1::kPayerName,
+    .payerBirth = page1::kPayerBirth,
+    .year = page1::kYear,
+    .taxOffice = page1::kTaxOffice,
+    .obligation = page1::kObligation,
+    .taxpayerChoice = page1::kTaxpayerChoice,
+    .nip = page1::kNip,
+    .pesel = page1::kPesel,
+    .foreignNumber = page1::kForeignNumber,
+    .foreignKind = page1::kForeignKind,
+    .foreignCountry = page1::kForeignCountry,
+    .surname = page1::kSurname,
+    .firstName = page1::kFirstName,
+    .birth = page1::kBirth,
+    .address = {page1::kCountry, page1::kProvince, page1::kCounty, page1::kCommune, page1::kStreet, page1::kHouse,
+                page1::kFlat, page1::kTown, page1::kPostalCode, page1::kPostOffice},
+};
+
+// The income-kind sums, record by record: a record's sums go into the rows
+// its RODZ_PRZ chooses.
+class IncomeKindRecordSums : public fill::RecordSums {
+ public:
+  explicit IncomeKindRecordSums(fill::IncomeKindSums& sums) : sums_(sums) {}
+  void startRecord(host::WorkArea&) override { sums_.startRecord(); }
+  void add(const host::PLACA& pay) override { sums_.add(pay); }
+  void closeRecord(host::WorkArea& record) override { sums_.closeRecord(record.text("RODZ_PRZ")); }
+
+ private:
+  fill::IncomeKindSums& sums_;
+};
+
+void write(const std::vector<fill::FieldWrite>& writes) {
+  for (const fill::FieldWrite& w : writes) page(w.page)->P(w.field, w.value);
+}
+
+// Page-3 field 5: the signer set in the host, else the partner who pays
+// (first name first); a firm payer without a signer leaves one blank.
+std::string signer(const fill::KeptPartner& partner) {
+  const host::Host& h = host::current();
+  const std::string first = trim(h.Pit11ImiePodatnika.textOr(""));
+  const std::string last = trim(h.Pit11NazwiskoPodatnika.textOr(""));
+  if (first.empty() || last.empty()) return trim(partner.imie) + " " + trim(partner.nazwisko);
+  return first + " " + last;
+}
+
+// The cost kind of the employee's record marks page-1 field 46 (1) or 48 (2).
+void markCostKind(host::FORMULARZ& p1, double kosztUp) {
+  if (kosztUp != 1 && kosztUp != 2) return;
+  p1.Pole[page1::kCostFirst]->tresc = kosztUp == 1 ? "1" : "0";
+  p1.Pole[page1::kCostFirst + 2]->tresc = kosztUp == 1 ? "0" : "1";
+}
+
+}  // namespace
+
+std::string unreadEmployeeText(double record) {
+  return "Nie udało się odczytać danych pracownika (rekord " + trim(host::numberToText(record)) +
+         "). Formularz PIT-11 nie został wypełniony.";
+}
+
+void fillEmployee(const editions::Edition& e, const fill::FillArguments& a) {
+  fill::setFillHostVariables(a);
+  host::Host& h = host::current();
+  editions::readEmployee(e, h.TaxslipPracownik);
+  const auto p1 = page(1);
+  const Value page1(std::static_pointer_cast<host::Object>(p1));
+  for (int f : page1::kGrey) p1->Pole[f]->tresc.clear();
+
+  fill::KeptPartner partner;
+  if (a.payerIsFirm)
+    fill::fillFirmPayer(kIdentity);
+  else
+    partner = fill::fillPartnerPayer(kIdentity, a.payerRecord);
+  const std::optional<fill::KeptEmployee> kept = fill::fillTaxpayer(kIdentity);
+  if (!kept) {
+    // Filling on would sum nobody's pay into this employee's form and save it.
+    host::NIEPOWODZENIE(unreadEmployeeText(h.TaxslipPracownik));
+    editions::readEmployee(e, h.TaxslipPracownik);
+    return;
+  }
+  if (trim(p1->Pole[page1::kPurpose]->tresc).empty()) p1->Pole[page1::kPurpose]->tresc = "1";
+  showPayerFields(e);
+  host::ZMIANAFORMULARZNIPPESEL(page1, page1::kPayerChoice, 0);
+
+  fill::IncomeKindSums sums(kPaySums, h.RokKsiegowy.numberOr(0));
+  write(sums.preparation());
+  IncomeKindRecordSums recordSums(sums);
+  fill::gatherPayroll(a, *kept, recordSums);
+  write(sums.placement());
+
+  const auto p3 = page(3);
+  p3->Pole[page3::kYesNo]->tresc = "2";
+  p3->Pole[page3::kSigner]->tresc = signer(partner);
+  for (int f : page3::kEmptiedByFill) p3->Pole[f]->tresc.clear();
+
+  page1Change(e, 1, Value(1), Value(page1::kCostFirst), Value(), Value(true));
+  markCostKind(*p1, kept->kosztUp);
+  page2Change(e, 2, Value(1), Value(42), Value(), Value(true));
+  for (int f = page1::kCostFirst; f <= page1::kCostLast; ++f) p1->Pole[f]->poptresc = p1->Pole[f]->tresc;
+  for (int n = 1; n <= 3; ++n) editions::copyPageIntoFormData(e, n);
+  host::UZUPELNIJFORMULARZNIPPESEL_SS(page1, page1::kTaxpayerChoice);
+  editions::writeForm(e);
+}
+
+}  // namespace taxslip::v24
