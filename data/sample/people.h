@@ -34,6 +34,8 @@ std::span<const Person> people();
 struct Partner {
   int business;
   std::string_view surname, firstName, nip, pesel, born;
+  int address;                   // index into the sample office's address table (its town)
+  std::string_view house, flat;  // house and flat number there
 };
 
 std::span<const Partner> partners();

@@ -36,6 +36,19 @@ struct Address {
   std::string_view province, district, commune, street, town, postcode;
 };
 
+// The payer's address of a firm or a partner: an address of the table below
+// with a house and flat number.
+struct PayerAddress {
+  int address;  // index into kAddresses
+  std::string_view house, flat;
+};
+
+constexpr PayerAddress kFirmAddresses[] = {
+    {0, "12", "3"},  // ALFA, Warszawa
+    {1, "7", ""},    // ALFA_ODDZIAL, Kraków
+    {2, "40", "1"},  // BETA, Gdańsk
+};
+
 constexpr Address kAddresses[] = {
     {"MAZOWIECKIE", "Warszawa", "Warszawa", "Puławska", "Warszawa", "02-515"},
     {"MAŁOPOLSKIE", "Kraków", "Kraków", "Długa", "Kraków", "31-147"},
@@ -165,6 +178,13 @@ Status writePayroll(const std::string& dir, int business, int year) {
   return w->finish();
 }
 
+void appendPayerAddress(Fields& f, const PayerAddress& payer) {
+  const Address& a = kAddresses[static_cast<size_t>(payer.address)];
+  f.insert(f.end(), {{"KRAJ", "POLSKA"}, {"WOJEWODZTW", a.province}, {"POWIAT", a.district}, {"GMINA", a.commune},
+                     {"ULICA", a.street}, {"NRDOMU", payer.house}, {"NRLOKALU", payer.flat}, {"MIEJSCOWOS", a.town},
+                     {"KOD", a.postcode}, {"POCZTA", a.town}});
+}
+
 Status writeEmployees(const std::string& dir, int business, int year) {
   auto w = TableWriter::create(dir, "PRACOW");
   if (!w) return w.status();
@@ -195,10 +215,10 @@ Status writeYear(const std::string& dir, int business, int year) {
   {
     auto w = TableWriter::create(dir, "FIRMA");
     if (!w) return w.status();
-    if (Status s = w->append({{"NAZWAPELNA", firm.fullName}, {"NIP", firm.nip}, {"REGON", firm.regon},
-                              {"URZADSKARB", firm.officeCode}});
-        !s)
-      return s;
+    Fields f = {{"NAZWAPELNA", firm.fullName}, {"NIP", firm.nip}, {"REGON", firm.regon},
+                {"URZADSKARB", firm.officeCode}};
+    appendPayerAddress(f, kFirmAddresses[business]);
+    if (Status s = w->append(f); !s) return s;
     if (Status s = w->finish(); !s) return s;
   }
   {
@@ -206,10 +226,11 @@ Status writeYear(const std::string& dir, int business, int year) {
     if (!w) return w.status();
     for (const Partner& p : partners()) {
       if (p.business != business) continue;
-      if (Status s = w->append({{"NAZWISKO", p.surname}, {"IMIE", p.firstName}, {"NIP", p.nip}, {"PESEL", p.pesel},
-                                {"DATAURODZE", isoDate(p.born)}, {"URZADSKARB", firm.officeCode}});
-          !s)
-        return s;
+      Fields f = {{"NAZWISKO", p.surname},        {"IMIE", p.firstName},
+                  {"NIP", p.nip},                 {"PESEL", p.pesel},
+                  {"DATAURODZE", isoDate(p.born)}, {"URZADSKARB", firm.officeCode}};
+      appendPayerAddress(f, {p.address, p.house, p.flat});
+      if (Status s = w->append(f); !s) return s;
     }
     if (Status s = w->finish(); !s) return s;
   }

@@ -2,8 +2,8 @@
 //
 // The declared structures, one aligned row per field. Tables:
 //   PRACOW    employees (one record per employment; the stored form in TAXSLIP)
-//   FIRMA     the firm (one record: the firm's own data)
-//   WSPOLNIK  the firm's partners (order 1: surname, first name)
+//   FIRMA     the firm (one record: the firm's own data and address)
+//   WSPOLNIK  the firm's partners with their addresses (order 1: surname, first name)
 //   DZIENNIK  the journal (only its existence matters to the library)
 //   PLACE     the payroll: one record per pay, with the month it is for, the
 //             date it is paid out and every stored value a payroll record answers
@@ -49,14 +49,39 @@ constexpr FieldDeclaration kPracowFields[] = {
     {"TAXSLIP",    Memo,      10, 0},  // the stored PIT-11 form of the record
 };
 
-constexpr FieldDeclaration kFirmaFields[] = {
+// The address of the firm and of each partner, as the payer's address.
+constexpr FieldDeclaration kPayerAddressFields[] = {
+    {"KRAJ",       Character, 30, 0},
+    {"WOJEWODZTW", Character, 30, 0},  // voivodeship
+    {"POWIAT",     Character, 30, 0},
+    {"GMINA",      Character, 30, 0},
+    {"ULICA",      Character, 40, 0},
+    {"NRDOMU",     Character, 10, 0},
+    {"NRLOKALU",   Character, 10, 0},
+    {"MIEJSCOWOS", Character, 40, 0},  // town
+    {"KOD",        Character, 6, 0},   // postal code
+    {"POCZTA",     Character, 40, 0},  // post office
+};
+
+// `own` followed by the payer's address.
+template <size_t N>
+constexpr auto withPayerAddress(const FieldDeclaration (&own)[N]) {
+  std::array<FieldDeclaration, N + std::size(kPayerAddressFields)> all{};
+  size_t i = 0;
+  for (const FieldDeclaration& f : own) all[i++] = f;
+  for (const FieldDeclaration& f : kPayerAddressFields) all[i++] = f;
+  return all;
+}
+
+constexpr FieldDeclaration kFirmaOwnFields[] = {
     {"NAZWAPELNA", Character, 120, 0},  // full name; "#" marks a line break
     {"NIP",        Character, 13, 0},
     {"REGON",      Character, 14, 0},
     {"URZADSKARB", Character, 60, 0},
 };
+constexpr auto kFirmaFields = withPayerAddress(kFirmaOwnFields);
 
-constexpr FieldDeclaration kWspolnikFields[] = {
+constexpr FieldDeclaration kWspolnikOwnFields[] = {
     {"NAZWISKO",   Character, 40, 0},
     {"IMIE",       Character, 30, 0},
     {"NIP",        Character, 13, 0},
@@ -64,6 +89,7 @@ constexpr FieldDeclaration kWspolnikFields[] = {
     {"DATAURODZE", Date,      8, 0},
     {"URZADSKARB", Character, 60, 0},
 };
+constexpr auto kWspolnikFields = withPayerAddress(kWspolnikOwnFields);
 
 constexpr FieldDeclaration kDziennikFields[] = {
     {"DATA",       Date,      8, 0},
