@@ -33,7 +33,7 @@ struct FieldRule {
 // reads as a number other than 0.
 struct FieldZeroRow {
   std::array<int, 3> fields;
-  std::array<int, 3> sources;
+  std::array<int, 4> sources;
 };
 
 // Runs `rules` on `page` in their order, each reading the fields as the

@@ -1,0 +1,69 @@
+// File: editions/common/two_page_form.h
+//
+// What the two-page forms of 2012, 2013 and 2015A share by field number:
+// page 1 names the payer (1, 5 to 9), the year, the tax office and the
+// purpose (2 to 4), the taxpayer (20 to 35) and the cost-kind cells (36 to
+// 39) in the same fields; 2012 adds the payer's address in 10 to 19, 2013
+// and 2015A the first rows of amounts from 40 on. And the ORD-ZU
+// attachment's copy from that page 1: the payer into attachment fields 1 to
+// 3 and 7 to 10, the taxpayer into 4 to 6 and 11 to 14; field 3 (the
+// payer's PESEL, which only the fill writes) and 15 (the user's reason) are
+// not copied.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "editions/common/ordzu_by_field.h"
+
+namespace taxslip::editions {
+
+// The fields of page 1 by what they hold.
+namespace two_page {
+inline constexpr int kPayerNip = 1;
+inline constexpr int kYear = 2;
+inline constexpr int kTaxOffice = 3;
+inline constexpr int kPurpose = 4;       // "2" a correction
+inline constexpr int kPayerKind = 5;     // "1" a firm, otherwise a natural person
+inline constexpr int kFullName = 6;
+inline constexpr int kRegon = 7;
+inline constexpr std::array<int, 2> kFirmFields = {6, 7};  // shown for a firm, 8 and 9 otherwise
+inline constexpr int kPayerName = 8;     // surname, one blank, first name
+inline constexpr int kPayerBirth = 9;
+inline constexpr int kTaxpayerChoice = 20;  // "0" by NIP, otherwise by PESEL
+inline constexpr int kNip = 21;
+inline constexpr int kPesel = 22;
+inline constexpr int kSurname = 23;
+inline constexpr int kFirstName = 24;
+inline constexpr int kBirth = 25;
+// The taxpayer's address: country, voivodeship, county, commune, street,
+// house, flat, town, postal code, post office.
+inline constexpr int kCountry = 26, kProvince = 27, kCounty = 28, kCommune = 29, kStreet = 30, kHouse = 31,
+                     kFlat = 32, kTown = 33, kPostalCode = 34, kPostOffice = 35;
+inline constexpr int kCostFirst = 36, kCostLast = 39;  // the cost-kind cells; the first non-zero one counts
+}  // namespace two_page
+
+inline constexpr OrdZuCopy kTwoPageOrdZuCopy[] = {
+    // attachment  natural person                                other payer
+    {2,  OrdZuFrom::Field,       two_page::kPayerNip,    OrdZuFrom::Field, two_page::kPayerNip},
+    {7,  OrdZuFrom::SurnameOf,   two_page::kPayerName,   OrdZuFrom::Field, two_page::kFullName},
+    {8,  OrdZuFrom::FirstNameOf, two_page::kPayerName,   OrdZuFrom::Field, two_page::kFullName},
+    {9,  OrdZuFrom::Field,       two_page::kPayerBirth,  OrdZuFrom::Empty, 0},
+    {10, OrdZuFrom::Empty,       0,                      OrdZuFrom::Field, two_page::kRegon},
+    {5,  OrdZuFrom::Field,       two_page::kNip,         OrdZuFrom::Field, two_page::kNip},
+    {6,  OrdZuFrom::Field,       two_page::kPesel,       OrdZuFrom::Field, two_page::kPesel},
+    {11, OrdZuFrom::Field,       two_page::kSurname,     OrdZuFrom::Field, two_page::kSurname},
+    {12, OrdZuFrom::Field,       two_page::kFirstName,   OrdZuFrom::Field, two_page::kFirstName},
+    {13, OrdZuFrom::Field,       two_page::kBirth,       OrdZuFrom::Field, two_page::kBirth},
+    {14, OrdZuFrom::Empty,       0,                      OrdZuFrom::Empty, 0},
+};
+
+// The identifier choices of the attachment's two subjects that the copy
+// and the fill write: the payer by NIP ("0"), the taxpayer by PESEL ("1").
+struct OrdZuFixedText {
+  int attachmentField;
+  std::string_view text;
+};
+inline constexpr OrdZuFixedText kTwoPageOrdZuChoices[] = {{1, "0"}, {4, "1"}};
+
+}  // namespace taxslip::editions
