@@ -10,28 +10,19 @@
 
 #include <string_view>
 
+#include "editions/2012/form_tables.h"
 #include "editions/common/edeclaration_tables.h"
 #include "editions/common/field_positions.h"
+#include "editions/common/two_page_edeclaration.h"
 
 namespace taxslip::e2012 {
 
 using editions::PrzestrzenNazw;
 
-inline constexpr std::string_view kFormCode = "PIT-11";
-inline constexpr std::string_view kSystemCode = "PIT-11 (19)";
-inline constexpr std::string_view kTaxCode = "PIT";
-inline constexpr std::string_view kObligationKind = "Z";
-inline constexpr std::string_view kSchemaVersion = "1-0E";
-inline constexpr std::string_view kVariant = "19";
-inline constexpr std::string_view kPurposePosition = "P_6";
-inline constexpr std::string_view kTaxpayerPosition = "P_20A";
-
 inline constexpr std::string_view kPouczenie = "";
 inline constexpr std::string_view kOswiadczenie =
     "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za uchybienie "
     "obowiązkom płatnika.";
-// The payer is a subject with an address (page1::kPayerAddressFirst on).
-inline constexpr bool kPayerHasAddress = true;
 
 // The root's namespaces, in the order they are set, under the namespace
 // base address; a single declaration only.
@@ -116,6 +107,24 @@ inline constexpr FieldPosition kPositions[] = {
     {79, 2, 45, kK2,  false, true, 13},
     {80, 2, 46, kK2,  false, true, 13},
     {81, 2, 47, kTN,  true,  true, 13},
+};
+
+// The whole declaration as the two-page forms' classes take it.
+inline constexpr editions::TwoPageDeclaration kDeclaration{
+    .formCode = "PIT-11",
+    .systemCode = "PIT-11 (19)",
+    .taxCode = "PIT",
+    .obligationKind = "Z",
+    .schemaVersion = "1-0E",
+    .variant = "19",
+    .purposePosition = "P_6",
+    .taxpayerPosition = "P_20A",
+    .pouczenie = kPouczenie,
+    .oswiadczenie = kOswiadczenie,
+    .payerAddressFirst = page1::kPayerAddressFirst,  // the payer's address in page-1 fields 10 to 19
+    .namespaces = kNamespaces,
+    .positions = kPositions,
+    .groups = kPositionGroups,
 };
 
 }  // namespace taxslip::e2012

@@ -84,6 +84,17 @@ inline constexpr FieldZeroRow kPage2ZeroRows[] = {
     {{38, 39, 40},  {37, 0, 0, 0}},
 };
 
+// What the two-page forms' handlers and reading run with: page 1 (no rules)
+// switches the taxpayer's NIP/PESEL before its one change check.
+inline constexpr editions::TwoPageRules kTwoPageRules{
+    .page1Rules = {},
+    .page1ZeroRows = {},
+    .page1ReadZeroRows = {},
+    .page2Rules = kPage2Rules,
+    .page2ZeroRows = kPage2ZeroRows,
+    .page1SwitchesBeforeCheck = true,
+};
+
 // The exported functions the host's form buttons run.
 inline constexpr std::string_view kUpdateEntry = "AKTUALIZUJPIT112012";
 inline constexpr std::string_view kEDeclarationEntry = "URUCHOMPIT112012ED";

@@ -10,27 +10,18 @@
 
 #include <string_view>
 
+#include "editions/2013/form_tables.h"
 #include "editions/common/edeclaration_tables.h"
 #include "editions/common/field_positions.h"
+#include "editions/common/two_page_edeclaration.h"
 
 namespace taxslip::e2013 {
 
 using editions::PrzestrzenNazw;
 
-inline constexpr std::string_view kFormCode = "PIT-11";
-inline constexpr std::string_view kSystemCode = "PIT-11 (20)";
-inline constexpr std::string_view kTaxCode = "PIT";
-inline constexpr std::string_view kObligationKind = "Z";
-inline constexpr std::string_view kSchemaVersion = "1-0E";
-inline constexpr std::string_view kVariant = "20";
-inline constexpr std::string_view kPurposePosition = "P_6";
-inline constexpr std::string_view kTaxpayerPosition = "P_10A";
-
 inline constexpr std::string_view kPouczenie =
     "Za uchybienie obowiązkom płatnika grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.";
 inline constexpr std::string_view kOswiadczenie = "";
-// The payer is a subject without an address.
-inline constexpr bool kPayerHasAddress = false;
 
 // The root's namespaces, in the order they are set, under the namespace
 // base address; a single declaration only.
@@ -117,6 +108,24 @@ inline constexpr FieldPosition kPositions[] = {
     {70, 2, 36, kK2,  false, true, 13},
     {71, 2, 37, kK2,  false, true, 13},
     {72, 2, 38, kTN,  true,  true, 13},
+};
+
+// The whole declaration as the two-page forms' classes take it.
+inline constexpr editions::TwoPageDeclaration kDeclaration{
+    .formCode = "PIT-11",
+    .systemCode = "PIT-11 (20)",
+    .taxCode = "PIT",
+    .obligationKind = "Z",
+    .schemaVersion = "1-0E",
+    .variant = "20",
+    .purposePosition = "P_6",
+    .taxpayerPosition = "P_10A",
+    .pouczenie = kPouczenie,
+    .oswiadczenie = kOswiadczenie,
+    .payerAddressFirst = 0,  // a payer without an address
+    .namespaces = kNamespaces,
+    .positions = kPositions,
+    .groups = kPositionGroups,
 };
 
 }  // namespace taxslip::e2013

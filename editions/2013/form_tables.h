@@ -104,6 +104,17 @@ inline constexpr FieldZeroRow kPage2ZeroRows[] = {
     {{29, 30, 31},  {28, 0, 0, 0}},
 };
 
+// What the two-page forms' handlers and reading run with: page 1 asks the
+// change check, switches the taxpayer's NIP/PESEL and asks again.
+inline constexpr editions::TwoPageRules kTwoPageRules{
+    .page1Rules = kPage1Rules,
+    .page1ZeroRows = kPage1ZeroRows,
+    .page1ReadZeroRows = kPage1ReadZeroRows,
+    .page2Rules = kPage2Rules,
+    .page2ZeroRows = kPage2ZeroRows,
+    .page1SwitchesBeforeCheck = false,
+};
+
 // The exported functions the host's form buttons run.
 inline constexpr std::string_view kUpdateEntry = "AKTUALIZUJPIT112013";
 inline constexpr std::string_view kEDeclarationEntry = "URUCHOMPIT112013ED";

@@ -8,13 +8,16 @@
 // attachment's copy from that page 1: the payer into attachment fields 1 to
 // 3 and 7 to 10, the taxpayer into 4 to 6 and 11 to 14; field 3 (the
 // payer's PESEL, which only the fill writes) and 15 (the user's reason) are
-// not copied.
+// not copied. And `TwoPageRules`, the tables one such form's page handlers
+// and reading run with (two_page_handlers.h).
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "editions/common/ordzu_by_field.h"
+#include "editions/common/page_field_rules.h"
 
 namespace taxslip::editions {
 
@@ -65,5 +68,23 @@ struct OrdZuFixedText {
   std::string_view text;
 };
 inline constexpr OrdZuFixedText kTwoPageOrdZuChoices[] = {{1, "0"}, {4, "1"}};
+
+// The attachment's last field, the user's reason for the correction: the
+// copy from page 1 stores fields 1 up to the one before it.
+inline constexpr int kOrdZuReasonField = 15;
+
+// What one two-page form's page handlers and reading run with
+// (two_page_handlers.h).
+struct TwoPageRules {
+  std::span<const FieldRule> page1Rules;             // page 1's derived fields, in order
+  std::span<const FieldZeroRow> page1ZeroRows;       // set by page 1's handler after its rules
+  std::span<const FieldZeroRow> page1ReadZeroRows;   // set when a stored form is read
+  std::span<const FieldRule> page2Rules;
+  std::span<const FieldZeroRow> page2ZeroRows;       // set by page 2's handler and when read
+  // true: page 1's handler switches NIP/PESEL and then asks the change check
+  // once (a refusal returns without a redraw); false: it asks the check
+  // (a refusal redraws), switches, and asks again (a refusal returns).
+  bool page1SwitchesBeforeCheck;
+};
 
 }  // namespace taxslip::editions

@@ -1,0 +1,125 @@
+// File: editions/common/two_page_edeclaration.h
+//
+// The single e-declaration of the two-page forms of 2012 and 2013 (PIT-11
+// of variants 19 and 20), read from the page fields of the open form (F[1],
+// F[2], field numbers of two_page_form.h) and driven by an edition's table
+// `TwoPageDeclaration`: the header from page 1, the payer by its kind (a
+// natural person or not, with or without an address), the taxpayer by its
+// NIP/PESEL choice with a Polish or foreign address, the positions of the
+// edition's table, and the ORD-ZU attachment of generation V2V2012.
+//
+// Each edition derives its two classes from these (with its own class
+// names, whose class objects derive directly from the form library's
+// EDEKLARACJA and EDEKLARACJANAGLOWEK) through
+// TAXSLIP_TWO_PAGE_EDEKLARACJA; its declaration derives from
+// TwoPageEDeclarationOf<its header>.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editions/common/edeclaration_tables.h"
+#include "editions/common/field_positions.h"
+#include "host/edecl/edeklaracja.h"
+
+namespace taxslip::editions {
+
+struct TwoPageDeclaration {
+  std::string_view formCode, systemCode, taxCode, obligationKind, schemaVersion;
+  std::string_view variant;
+  std::string_view purposePosition;   // cCelZlozeniaPoz, "P_6"
+  std::string_view taxpayerPosition;  // the taxpayer's cPoz, "P_10A"
+  std::string_view pouczenie, oswiadczenie;
+  int payerAddressFirst;              // the first of page 1's ten payer address fields; 0: no address
+  std::span<const PrzestrzenNazw> namespaces;  // the single declaration's paths
+  std::span<const FieldPosition> positions;
+  std::span<const PositionGroup> groups;
+};
+
+class TwoPageHeader : public host::EDeklaracjaNaglowek {
+ public:
+  explicit TwoPageHeader(const TwoPageDeclaration& table) : table_(table) {}
+  // The form code, system code, tax code, obligation kind and schema
+  // version; the variant; the purpose from page-1 field 4 as it stands, at
+  // the table's position; the year from field 2, trimmed; no period; the
+  // office code prepared from field 3. Then the base's Stworz; answers the
+  // header.
+  std::shared_ptr<host::EDeklaracjaNaglowek> Stworz() override;
+
+ private:
+  const TwoPageDeclaration& table_;
+};
+
+class TwoPageEDeclaration : public host::EDeklaracja {
+ public:
+  explicit TwoPageEDeclaration(const TwoPageDeclaration& table) : table_(table) {}
+
+  // The header (made once per object), the texts, the payer, the taxpayer,
+  // the positions, the ORD-ZU attachment when one is open and holds data,
+  // then the base's Stworz. Answers the declaration.
+  std::shared_ptr<host::EDeklaracja> Stworz() override;
+  // The payer's children prefixed "etd:", the base's root, then the
+  // table's namespaces in order under the namespace base address.
+  host::XmlElementRef StworzXML() override;
+  // The base's step (kept in oXMLDeklaracja and answered), then the taxpayer
+  // as "Podmiot2" under `parent`, its children prefixed "etd:".
+  host::Value StworzPoPodmiocieXML(const host::XmlElementRef& parent = nullptr) override;
+  // "PIT-11", " dla " and the taxpayer's NIP (else PESEL) when it has one,
+  // " korekta" for purpose 2; "Nieokreślony" without a header or its form
+  // code.
+  std::string PobierzKodNazwe() override;
+  // Year, office and purpose under this edition's header only; then the
+  // payer's and the taxpayer's rows. Answers the declaration.
+  host::Value WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& wiersze) override;
+
+ protected:
+  virtual std::shared_ptr<TwoPageHeader> newHeader() const = 0;
+  virtual const host::ClassObject& headerClass() const = 0;
+
+ private:
+  void makePayer();
+  void makeTaxpayer();
+  const TwoPageDeclaration& table_;
+};
+
+// The declaration of one edition: it makes the edition's header class
+// (default-constructible, with its class object as Class()).
+template <class Header>
+class TwoPageEDeclarationOf : public TwoPageEDeclaration {
+ public:
+  using TwoPageEDeclaration::TwoPageEDeclaration;
+
+ protected:
+  std::shared_ptr<TwoPageHeader> newHeader() const override { return std::make_shared<Header>(); }
+  const host::ClassObject& headerClass() const override { return Header::Class(); }
+};
+
+// A payer's or taxpayer's name in one text split at its last blank, as the
+// declaration takes it: the part before a blank that is not the first
+// character is the surname, the part after a blank that is not the last is
+// the first name, each trimmed; without a blank neither. `has` tells which
+// was found.
+struct SplitName {
+  std::string surname, firstName;
+  bool hasSurname = false, hasFirstName = false;
+};
+SplitName splitDeclaredName(std::string_view name);
+
+// Defines, inside an edition's namespace, the edition's two classes
+// declared in its edeclaration.h: for (2013, table) the class objects of
+// EDeklaracjaPit112013 and EDeklaracjaNaglowekPit112013 (under these names,
+// derived directly from the form library's EDEKLARACJA and
+// EDEKLARACJANAGLOWEK), their class functions EDEKLARACJAPIT112013 and
+// EDEKLARACJANAGLOWEKPIT112013, and their constructors over the table.
+#define TAXSLIP_TWO_PAGE_EDEKLARACJA(year, table)                                                          \
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaNaglowekPit11##year, "EDeklaracjaNaglowekPit11" #year,                   \
+                       ::host::EDeklaracjaNaglowek::Class())                                              \
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaPit11##year, "EDeklaracjaPit11" #year, ::host::EDeklaracja::Class())    \
+  const ::host::ClassObject& EDEKLARACJAPIT11##year() { return EDeklaracjaPit11##year::Class(); }         \
+  const ::host::ClassObject& EDEKLARACJANAGLOWEKPIT11##year() { return EDeklaracjaNaglowekPit11##year::Class(); } \
+  EDeklaracjaNaglowekPit11##year::EDeklaracjaNaglowekPit11##year() : TwoPageHeader(table) {}                \
+  EDeklaracjaPit11##year::EDeklaracjaPit11##year() : TwoPageEDeclarationOf(table) {}
+
+}  // namespace taxslip::editions
