@@ -12,6 +12,14 @@ namespace taxslip::v24 {
 namespace {
 
 using editions::Edition;
+using editions::PageLayout;
+
+// The handlers address the page fields by number and run their own rules.
+constexpr PageLayout kPages[] = {
+    {.fields = 49, .templateName = "PIT11-24-1", .slots = {{{1, 49, 0}}}, .onChange = page1Change},
+    {.fields = 53, .templateName = "PIT11-24-2", .slots = {{{1, 53, 49}}}, .onChange = page2Change},
+    {.fields = 8, .templateName = "PIT11-24-3", .slots = {{{1, 8, 102}}}, .onChange = page3Change},
+};
 
 constexpr Edition kV24{
     .label = kLabel,
@@ -19,15 +27,10 @@ constexpr Edition kV24{
     .pit5Wersja = kPit5Wersja,
     .entrySlots = kEntrySlots,
     .formDataSlots = kFormDataSlots,
-    .pages = {{kPages[0], kPages[1], kPages[2], {0, "", 0}}},
+    .pages = kPages,
     .ordZuSlotBase = kOrdZuSlotBase,
     .ordZuFields = kOrdZuFields,
     .boxMap = {},
-    .page2Rules = {},
-    .page2ZeroRows = {},
-    .page3Rules = {},
-    .page2CopiesPage3 = false,
-    .page2RunsPage3Handler = false,
     .updateEntry = kUpdateEntry,
     .edeclEntry = kEDeclarationEntry,
     .printEntry = kPrintEntry,

@@ -24,12 +24,6 @@ inline constexpr double kPit5Wersja = 2019;
 inline constexpr int kEntrySlots = 150;     // the window entry makes and empties this many
 inline constexpr int kFormDataSlots = 151;  // a read leaves exactly this many
 
-inline constexpr std::array<editions::PageLayout, 3> kPages = {{
-    // fields  template      slot base
-    {49,       "PIT11-24-1", 0},
-    {53,       "PIT11-24-2", 49},
-    {8,        "PIT11-24-3", 102},
-}};
 inline constexpr std::array<std::string_view, 3> kTabCaptions = {"PIT-11 strona 1", "PIT-11 strona 2",
                                                                  "PIT-11 strona 3"};
 inline constexpr int kOrdZuSlotBase = 110;

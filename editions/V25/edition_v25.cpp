@@ -15,12 +15,14 @@
 #include "editions/V25/fill.h"
 #include "editions/common/amount_rules_v25_v26.h"
 #include "editions/common/fill_placement_v25_v26.h"
+#include "editions/common/page_handlers.h"
 
 namespace taxslip::v25 {
 namespace {
 
 using editions::BoxBinding;
 using editions::Edition;
+using editions::PageLayout;
 
 // Box -> page field. Boxes 2 and 3 and page-1 fields 5 to 7 are bound to
 // nothing; page 4 has no fields.
@@ -39,30 +41,33 @@ constexpr BoxBinding kBoxMap[] = {
     {91,  91,  3,   10,    2},
 };
 
+// Pages 2 and 3 are not chained: boxes 83 and 86 follow page-3 edits only.
+constexpr PageLayout kPages[] = {
+    {.fields = 38, .templateName = "PIT11-25-1", .slots = {{{1, 38, 0}}}, .onChange = editions::boxPage1Change},
+    {.fields = 54, .templateName = "PIT11-25-2", .slots = {{{1, 54, 38}}}, .onChange = editions::amountsPageChange,
+     .rules = editions::v25_v26::kPage2Rules, .zeroRows = editions::v25_v26::kPage2ZeroRows},
+    {.fields = 11, .templateName = "PIT11-25-3", .slots = {{{1, 11, 92}}}, .onChange = editions::rulesFirstPageChange,
+     .rules = editions::v25_v26::kPage3Rules},
+    {.fields = 0, .templateName = "PIT11-25-4", .slots = {}, .onChange = editions::rulesFirstPageChange},
+};
+
 constexpr Edition kV25{
     .label = "V25",
     .codecKey = "25",
     .pit5Wersja = 2019,
     .entrySlots = 150,
     .formDataSlots = 151,
-    .pages = {{
-        {38, "PIT11-25-1", 0},
-        {54, "PIT11-25-2", 38},
-        {11, "PIT11-25-3", 92},
-        {0,  "PIT11-25-4", 0},    // no fields, no slots
-    }},
+    .pages = kPages,
     .ordZuSlotBase = 110,
     .ordZuFields = 12,
     .boxMap = kBoxMap,
-    .page2Rules = editions::v25_v26::kPage2Rules,
-    .page2ZeroRows = editions::v25_v26::kPage2ZeroRows,
-    .page3Rules = editions::v25_v26::kPage3Rules,
-    .page2CopiesPage3 = false,
-    .page2RunsPage3Handler = false,
     .updateEntry = "AKTUALIZUJPIT11V25",
     .edeclEntry = "URUCHOMPIT11V25ED",
     .printEntry = "DRUKUJFORMULARZPIT11V25",
+    .showPayerByKind = editions::showPayerNameByKind,
+    .keepChoiceConsistent = editions::keepBox28Consistent,
     .sums = &kV25Sums,
+    .chooser = true,
     .lastClearedBox = editions::v25_v26::kFillLastClearedBox,
     .partnerSignsWithoutEitherName = true,
     .dialogCallsFillByName = true,
@@ -73,6 +78,7 @@ constexpr Edition kV25{
     .edeclarationClasses = {EDEKLARACJAPIT11V25, EDEKLARACJANAGLOWEKPIT11V25,
                             EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V25, zarejestrujWzoryPit11v25},
     .edeclarationUnavailable = "",
+    .edeclarationMenu = true,
 };
 
 }  // namespace

@@ -17,12 +17,14 @@
 #include "editions/V26/fill.h"
 #include "editions/common/amount_rules_v25_v26.h"
 #include "editions/common/fill_placement_v25_v26.h"
+#include "editions/common/page_handlers.h"
 
 namespace taxslip::v26 {
 namespace {
 
 using editions::BoxBinding;
 using editions::Edition;
+using editions::PageLayout;
 
 // Box -> page field. Boxes 2 and 3 and page-1 fields 5 to 7 are bound to
 // nothing; page 4 has no fields.
@@ -41,30 +43,34 @@ constexpr BoxBinding kBoxMap[] = {
     {91,  91,  3,   11,    2},
 };
 
+// Box 82, which the page-2 rules sum, opens page 3: the page-2 handler
+// stores page 3 too. Pages 2 and 3 are not chained.
+constexpr PageLayout kPages[] = {
+    {.fields = 38, .templateName = "PIT11-26-1", .slots = {{{1, 38, 0}}}, .onChange = editions::boxPage1Change},
+    {.fields = 53, .templateName = "PIT11-26-2", .slots = {{{1, 53, 38}}}, .onChange = editions::amountsPageChange,
+     .rules = editions::v25_v26::kPage2Rules, .zeroRows = editions::v25_v26::kPage2ZeroRows, .alsoStores = 3},
+    {.fields = 12, .templateName = "PIT11-26-3", .slots = {{{1, 12, 92}}}, .onChange = editions::rulesFirstPageChange,
+     .rules = editions::v25_v26::kPage3Rules},
+    {.fields = 0, .templateName = "PIT11-26-4", .slots = {}, .onChange = editions::rulesFirstPageChange},
+};
+
 constexpr Edition kV26{
     .label = "V26",
     .codecKey = "26",
     .pit5Wersja = 2019,           // the same value as edition V25's
     .entrySlots = 150,
     .formDataSlots = 151,
-    .pages = {{
-        {38, "PIT11-26-1", 0},
-        {53, "PIT11-26-2", 38},
-        {12, "PIT11-26-3", 92},
-        {0,  "PIT11-26-4", 0},    // no fields, no slots
-    }},
+    .pages = kPages,
     .ordZuSlotBase = 110,
     .ordZuFields = 12,
     .boxMap = kBoxMap,
-    .page2Rules = editions::v25_v26::kPage2Rules,  // box 82 among them lies on page 3 here
-    .page2ZeroRows = editions::v25_v26::kPage2ZeroRows,
-    .page3Rules = editions::v25_v26::kPage3Rules,
-    .page2CopiesPage3 = true,
-    .page2RunsPage3Handler = false,
     .updateEntry = "AKTUALIZUJPIT11V26",
     .edeclEntry = "URUCHOMPIT11V26ED",
     .printEntry = "DRUKUJFORMULARZPIT11V26",
+    .showPayerByKind = editions::showPayerNameByKind,
+    .keepChoiceConsistent = editions::keepBox28Consistent,
     .sums = &kV26Sums,
+    .chooser = true,
     .lastClearedBox = editions::v25_v26::kFillLastClearedBox,
     .dialogCallsFillByName = true,
     .okTraceHead = "",  // no line of its own at "OK": what is traced belongs to the fill
@@ -74,6 +80,7 @@ constexpr Edition kV26{
     .edeclarationClasses = {EDEKLARACJAPIT11V26, EDEKLARACJANAGLOWEKPIT11V26,
                             EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V26, zarejestrujWzoryPit11v26},
     .edeclarationUnavailable = "",
+    .edeclarationMenu = true,
 };
 
 }  // namespace

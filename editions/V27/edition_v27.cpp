@@ -7,6 +7,7 @@
 
 #include "editions/V27/edeclaration.h"
 #include "editions/V27/payroll_sums.h"
+#include "editions/common/page_handlers.h"
 
 namespace taxslip::v27 {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using editions::BoxBinding;
 using editions::BoxRule;
 using editions::Edition;
+using editions::PageLayout;
 using editions::RuleKind;
 using editions::ZeroRow;
 
@@ -68,30 +70,33 @@ constexpr BoxRule kPage3Rules[] = {
     {RuleKind::Sum,        92, {93, 94, 95, 0},      {0, 0},    0},
 };
 
+// The page-2 handler ends by running the page-3 handler.
+constexpr PageLayout kPages[] = {
+    {.fields = 38, .templateName = "PIT11-27-1", .slots = {{{1, 38, 0}}}, .onChange = editions::boxPage1Change},
+    {.fields = 55, .templateName = "PIT11-27-2", .slots = {{{1, 55, 38}}}, .onChange = editions::amountsPageChange,
+     .rules = kPage2Rules, .zeroRows = kPage2ZeroRows, .thenRuns = 3},
+    {.fields = 17, .templateName = "PIT11-27-3", .slots = {{{1, 17, 94}}}, .onChange = editions::rulesFirstPageChange,
+     .rules = kPage3Rules},
+    {.fields = 0, .templateName = "PIT11-27-4", .slots = {}, .onChange = editions::rulesFirstPageChange},
+};
+
 constexpr Edition kV27{
     .label = "V27",
     .codecKey = "27",
     .pit5Wersja = 27,
     .entrySlots = 151,
     .formDataSlots = 151,
-    .pages = {{
-        {38, "PIT11-27-1", 0},
-        {55, "PIT11-27-2", 38},
-        {17, "PIT11-27-3", 94},
-        {0,  "PIT11-27-4", 0},    // no fields, no slots
-    }},
+    .pages = kPages,
     .ordZuSlotBase = 114,
     .ordZuFields = 12,
     .boxMap = kBoxMap,
-    .page2Rules = kPage2Rules,
-    .page2ZeroRows = kPage2ZeroRows,
-    .page3Rules = kPage3Rules,
-    .page2CopiesPage3 = false,
-    .page2RunsPage3Handler = true,
     .updateEntry = "AKTUALIZUJPIT11V27",
     .edeclEntry = "URUCHOMPIT11V27ED",
     .printEntry = "DRUKUJFORMULARZPIT11V27",
+    .showPayerByKind = editions::showPayerNameByKind,
+    .keepChoiceConsistent = editions::keepBox28Consistent,
     .sums = &kV27Sums,
+    .chooser = true,
     .lastClearedBox = 95,
     .dialogCallsFillByName = false,
     .okTraceHead = "",  // the fill traces its own run
@@ -101,6 +106,7 @@ constexpr Edition kV27{
     .edeclarationClasses = {EDEKLARACJAPIT11V27, EDEKLARACJANAGLOWEKPIT11V27,
                             EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V27, zarejestrujWzoryPit11v27},
     .edeclarationUnavailable = kNoSchemasMessage,
+    .edeclarationMenu = true,
 };
 
 }  // namespace

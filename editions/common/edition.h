@@ -16,6 +16,7 @@
 
 namespace host {
 class ClassObject;
+class Value;
 }
 
 namespace taxslip::editions {
@@ -25,25 +26,7 @@ struct SumsEdition;
 }
 struct EDeclarationEdition;
 
-inline constexpr int kPageCount = 4;
-
-// One page of the form: how many fields it has, the template it is drawn
-// from, and where its fields lie in FormData (field i in slot slotBase + i).
-struct PageLayout {
-  int fields;
-  std::string_view templateName;
-  int slotBase;
-};
-
-// Boxes firstBox..lastBox bound one to one to the fields of `page` from
-// `firstField` on; or, with `cells` > 0, the one box firstBox (== lastBox)
-// whose cells 1..cells lie in the fields from `firstField` on.
-struct BoxBinding {
-  int firstBox, lastBox;
-  int page;
-  int firstField;
-  int cells;
-};
+struct Edition;
 
 // A box computed from others when a page changes. Box numbers 0 pad the lists.
 //   Difference: target = MAX(sum of plus - sum of minus, 0)
@@ -64,9 +47,60 @@ struct ZeroRow {
   std::array<int, 2> sources;
 };
 
+// The most pages an edition's form has.
+inline constexpr int kMostPages = 4;
+
+// Fields firstField..lastField of a page lie in the FormData slots
+// slotBase + field. A page has at most kMostSlotRanges of them.
+inline constexpr int kMostSlotRanges = 8;
+struct SlotRange {
+  int firstField, lastField;
+  int slotBase;
+};
+
+// What runs when a field of a page has changed: (the edition, the page's
+// number, then the four values of ZMIANAPIT11<n><label>: the form library's
+// change value, the changed field, the tab group, the flag the fill passes).
+using PageChangeHandler = void (*)(const Edition&, int page, const host::Value& a, const host::Value& b,
+                                   const host::Value& Z, const host::Value& x);
+
+// One page of the form: how many fields it has, the template it is drawn
+// from, where its fields lie in FormData (one or more ranges; a page of no
+// fields has none), its change handler and what that handler recomputes,
+// stores and runs besides the page itself.
+struct PageLayout {
+  int fields;
+  std::string_view templateName;
+  std::array<SlotRange, kMostSlotRanges> slots;  // an unused range is {0, 0, 0}
+  PageChangeHandler onChange;
+  std::span<const BoxRule> rules;     // derived boxes, in the order they run
+  std::span<const ZeroRow> zeroRows;  // zero-entry flags
+  int alsoStores = 0;                 // another page the handler copies into FormData too; 0 for none
+  int thenRuns = 0;                   // another page whose handler runs after this one's; 0 for none
+
+  // The FormData slot of field `field`; 0 when it lies in no range.
+  constexpr int slotOf(int field) const {
+    for (const SlotRange& r : slots)
+      if (r.lastField > 0 && field >= r.firstField && field <= r.lastField) return r.slotBase + field;
+    return 0;
+  }
+};
+
+// Boxes firstBox..lastBox bound one to one to the fields of `page` from
+// `firstField` on; or, with `cells` > 0, the one box firstBox (== lastBox)
+// whose cells 1..cells lie in the fields from `firstField` on.
+struct BoxBinding {
+  int firstBox, lastBox;
+  int page;
+  int firstField;
+  int cells;
+};
+
 // The edition's own e-declaration classes (declaration, header, taxpayer's
 // identifier) and the registration of them with the signed-declaration
-// reader.
+// reader; the identifier and the registration are nullptr for an edition
+// without them (no EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11<label>, no
+// preview of a signed declaration).
 struct EDeclarationClasses {
   const host::ClassObject& (*declaration)();
   const host::ClassObject& (*header)();
@@ -80,23 +114,24 @@ struct Edition {
   double pit5Wersja;          // what the window entry writes into Pit5Wersja
   int entrySlots;             // FormData is made at least this long and emptied to here by the window entry
   int formDataSlots;          // FormData holds exactly this many slots after a read of the stored form
-  std::array<PageLayout, kPageCount> pages;
+  std::span<const PageLayout> pages;  // 1 to kMostPages, page 1 first
   int ordZuSlotBase;          // ORD-ZU attachment field i in FormData slot ordZuSlotBase + i
   int ordZuFields;
-  std::span<const BoxBinding> boxMap;
-  std::span<const BoxRule> page2Rules;    // in the order they run
-  std::span<const ZeroRow> page2ZeroRows;
-  std::span<const BoxRule> page3Rules;    // run before the change is confirmed
-  bool page2CopiesPage3;                  // page-2 rules write boxes of page 3: the page-2 handler stores page 3 too
-  bool page2RunsPage3Handler;             // the page-2 handler ends by running the page-3 handler
+  std::span<const BoxBinding> boxMap;  // empty: no box map (FMapa holds nothing, no ZBUDUJMAPEPIT11<label>)
   // Exported functions the host's form buttons run, found by name when pressed;
   // "" for a button the edition does not have (no printing, no e-declarations).
   std::string_view updateEntry;  // FormPrzyciskAkt
   std::string_view edeclEntry;   // FormPrzyciskEDeklaracja (given the button)
   std::string_view printEntry;   // FormPrzyciskDruk
 
+  // Page rules the edition also exports (PIT111<label>USTAWWIDOCZNOSCWGPOLA,
+  // UAKTUALNIJZRODLAPIT11<label>); nullptr where it has no such name.
+  void (*showPayerByKind)(const Edition&) = nullptr;
+  void (*keepChoiceConsistent)(const Edition&) = nullptr;
+
   // The fill from payroll and the update dialog.
   const fill::SumsEdition* sums;  // the income rows, the placement of the sums, the signer's box
+  bool chooser = false;           // the many-employee chooser PIT11<label>WYBIERZWIELUPRACOWNIKOW
   int lastClearedBox;             // the fill empties the amount boxes from 29 to this one
   // When the paying partner's name signs (the signer box's cell 1): true,
   // when either signer name of the host is empty; false, only when both are.
@@ -116,11 +151,15 @@ struct Edition {
   // "": the e-declaration button's entries write declarations; otherwise the
   // failure message they show instead.
   std::string_view edeclarationUnavailable;
+  // true: the e-declaration button pops up a menu (URUCHOMPIT11<label>EDDLAJEDNEGO, and ...EDDLAWIELU
+  // with collective declarations); false: it makes the single declaration at once.
+  bool edeclarationMenu = false;
   bool collectiveDeclarations = true;  // the e-declaration menu also makes a collective one
 
   bool prints() const { return !printEntry.empty(); }
   bool makesEDeclarations() const { return !edeclEntry.empty(); }
 
+  int pageCount() const { return static_cast<int>(pages.size()); }
   const PageLayout& page(int n) const { return pages[static_cast<size_t>(n - 1)]; }
 };
 

@@ -43,9 +43,6 @@ Value classValue(const host::ClassObject& cls) {
   return Value(host::ObjectRef(host::ObjectRef(), const_cast<host::ClassObject*>(&cls)));
 }
 
-using PageHandler = void (*)(const Edition&, const Value&, const Value&, const Value&, const Value&);
-constexpr PageHandler kPageHandlers[kPageCount] = {page1Change, page2Change, page3Change, page4Change};
-
 // The form side: window entry, page makers, drawers and change handlers, box
 // map, stored form, payer visibility, box 28, ORD-ZU.
 void registerFormSide(host::ExportTable& table, const Edition& edition) {
@@ -53,26 +50,28 @@ void registerFormSide(host::ExportTable& table, const Edition& edition) {
   const std::string label(edition.label);
   table.add("URUCHOMPIT11" + label, [e](Args& a) { return Value(openFormWindow(*e, a)); });
 
-  for (int page = 1; page <= kPageCount; ++page) {
+  for (int page = 1; page <= edition.pageCount(); ++page) {
     const std::string n = std::to_string(page);
     table.add("ZROBPIT11" + n + label, [e, page](Args& a) {
       return Value(std::static_pointer_cast<host::Object>(makePage(*e, page, a[1], a[2])));
     });
     table.add("RYSUJPIT11" + n + label, answeringNothing([e, page](Args& a) { drawPage(*e, page, a[1]); }));
-    table.add("ZMIANAPIT11" + n + label, answeringNothing([e, handler = kPageHandlers[page - 1]](Args& a) {
-                handler(*e, a[1], a[2], a[3], a[4]);
-              }));
+    table.add("ZMIANAPIT11" + n + label,
+              answeringNothing([e, page](Args& a) { pageChange(*e, page, a[1], a[2], a[3], a[4]); }));
   }
 
-  table.add("ZBUDUJMAPEPIT11" + label, answeringNothing([e](Args&) { buildBoxMap(*e); }));
+  if (!edition.boxMap.empty())
+    table.add("ZBUDUJMAPEPIT11" + label, answeringNothing([e](Args&) { buildBoxMap(*e); }));
 
   table.add("PIT11" + label + "PRZECZYTAJ", answeringNothing([e](Args& a) { switchEmployee(*e, a[1], a[2]); }));
   table.add("PIT11" + label + "CZYTAJ", answeringNothing([e](Args& a) { readEmployee(*e, a[1]); }));
   table.add("PIT11" + label + "PRZECZYTAJZRECORDU", answeringNothing([e](Args&) { readRecord(*e); }));
   table.add("PIT11" + label + "ZAPISZ", answeringNothing([e](Args&) { writeForm(*e); }));
 
-  table.add("PIT111" + label + "USTAWWIDOCZNOSCWGPOLA", answeringNothing([e](Args&) { showPayerNameByKind(*e); }));
-  table.add("UAKTUALNIJZRODLAPIT11" + label, answeringNothing([e](Args&) { keepBox28Consistent(*e); }));
+  if (const auto rule = edition.showPayerByKind)
+    table.add("PIT111" + label + "USTAWWIDOCZNOSCWGPOLA", answeringNothing([e, rule](Args&) { rule(*e); }));
+  if (const auto rule = edition.keepChoiceConsistent)
+    table.add("UAKTUALNIJZRODLAPIT11" + label, answeringNothing([e, rule](Args&) { rule(*e); }));
 
   table.add("PRZEPISZPIT11" + label + "ORDZU", answeringNothing([e](Args&) { copyBoxesIntoOrdZu(*e); }));
   table.add("WYPELNIJPIT11" + label + "ORDZU", answeringNothing([e](Args&) { fillOrdZuFromFormData(*e); }));
@@ -87,7 +86,9 @@ void registerFillAndPrinting(host::ExportTable& table, const Edition& edition) {
             answeringNothing([e](Args& a) { fill::fillFromPayroll(*e, fill::FillArguments::of(a)); }));
   // The chooser answers whether it was closed with "OK" and writes its flags
   // back through arguments 3 to 5.
-  table.add("PIT11" + label + "WYBIERZWIELUPRACOWNIKOW", [](Args& a) { return Value(chooseManyEmployees(a)); });
+  if (edition.chooser)
+    table.add("PIT11" + label + "WYBIERZWIELUPRACOWNIKOW", [](Args& a) { return Value(chooseManyEmployees(a)); });
+  if (!edition.prints()) return;
   table.add("DRUKUJFORMULARZPIT11" + label, answeringNothing([e](Args&) { printMenu(*e); }));
   table.add("DRUKUJFORMULARZPIT11" + label + "DLAWIELU", answeringNothing([e](Args&) { printMany(*e); }));
   table.add("DRUKUJFORMULARZPIT11" + label + "DLAWIELUPODGLAD", answeringNothing([e](Args&) { printManyPreview(*e); }));
@@ -97,12 +98,14 @@ void registerEDeclaration(host::ExportTable& table, const Edition& edition) {
   const Edition* e = &edition;
   const EDeclarationClasses& classes = edition.edeclarationClasses;
   const std::string label(edition.label);
-  classes.registerTemplates();
+  if (classes.registerTemplates) classes.registerTemplates();
   table.add("EDEKLARACJAPIT11" + label, [k = classes.declaration](Args&) { return classValue(k()); });
   table.add("EDEKLARACJANAGLOWEKPIT11" + label, [k = classes.header](Args&) { return classValue(k()); });
-  table.add("EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11" + label,
-            [k = classes.taxpayerIdentifier](Args&) { return classValue(k()); });
+  if (classes.taxpayerIdentifier)
+    table.add("EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11" + label,
+              [k = classes.taxpayerIdentifier](Args&) { return classValue(k()); });
 
+  const bool many = edition.edeclarationMenu && edition.collectiveDeclarations;
   if (!edition.edeclarationUnavailable.empty()) {
     // The entries only tell the user why no declaration is written; the
     // menu calls them directly.
@@ -110,18 +113,28 @@ void registerEDeclaration(host::ExportTable& table, const Edition& edition) {
       host::NIEPOWODZENIE(std::string(e->edeclarationUnavailable));
       return Value();
     };
+    if (!edition.edeclarationMenu) {
+      table.add("URUCHOMPIT11" + label + "ED", [tellUnavailable](Args&) { return tellUnavailable(); });
+      return;
+    }
     table.add("URUCHOMPIT11" + label + "ED",
               [tellUnavailable](Args& a) { return uruchomMenuEDeklaracji(a[1], tellUnavailable, tellUnavailable); });
     table.add("URUCHOMPIT11" + label + "EDDLAJEDNEGO", [tellUnavailable](Args&) { return tellUnavailable(); });
-    table.add("URUCHOMPIT11" + label + "EDDLAWIELU", [tellUnavailable](Args&) { return tellUnavailable(); });
+    if (many) table.add("URUCHOMPIT11" + label + "EDDLAWIELU", [tellUnavailable](Args&) { return tellUnavailable(); });
+    return;
+  }
+  const auto one = [e](Args&) { return uruchomEDeklaracjeDlaJednego(e->edeclarationClasses.declaration()); };
+  if (!edition.edeclarationMenu) {
+    // The button makes the single declaration at once.
+    table.add("URUCHOMPIT11" + label + "ED", one);
     return;
   }
   table.add("URUCHOMPIT11" + label + "ED", [e](Args& a) { return uruchomMenuEDeklaracji(*e->edeclaration, a[1]); });
-  table.add("URUCHOMPIT11" + label + "EDDLAJEDNEGO",
-            [e](Args&) { return uruchomEDeklaracjeDlaJednego(e->edeclarationClasses.declaration()); });
-  table.add("URUCHOMPIT11" + label + "EDDLAWIELU", [e](Args&) {
-    return uruchomEDeklaracjeDlaWielu(*e->edeclaration, e->edeclarationClasses.declaration());
-  });
+  table.add("URUCHOMPIT11" + label + "EDDLAJEDNEGO", one);
+  if (many)
+    table.add("URUCHOMPIT11" + label + "EDDLAWIELU", [e](Args&) {
+      return uruchomEDeklaracjeDlaWielu(*e->edeclaration, e->edeclarationClasses.declaration());
+    });
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ void placeSums(const Edition& e, const PayrollSums& sums, const KeptEmployee& ke
 }
 
 void copyIntoFormData(const Edition& e) {
-  for (int n = 1; n <= kPageCount; ++n) common::copyPageIntoFormData(e, n);
+  for (int n = 1; n <= e.pageCount(); ++n) common::copyPageIntoFormData(e, n);
   if (auto ordzu = common::ordZuPage()) {
     for (int i = 1; i <= e.ordZuFields; ++i)
       if (auto field = ordzu->Pole.find(i)) common::setSlot(static_cast<size_t>(e.ordZuSlotBase + i), field->tresc);
@@ -144,7 +144,7 @@ void fillOne(const Edition& e, const FillArguments& a) {
   gatherPayroll(a, kept, recordSums);
   placeSums(e, sums, kept, partner);
 
-  common::page2Change(e, 1, 36, Value(), true);
+  common::pageChange(e, 2, 1, 36, Value(), true);
   copyIntoFormData(e);
   host::UZUPELNIJFORMULARZNIPPESEL_SS(Value(page1), 17);
   common::writeForm(e);

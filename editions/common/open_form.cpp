@@ -32,8 +32,18 @@ std::string slotText(size_t slot) { return host::current().FormData.get(slot).te
 
 void copyPageIntoFormData(const Edition& e, int n) {
   const auto p = page(n);
-  const size_t base = static_cast<size_t>(e.page(n).slotBase);
-  for (size_t i = 1; i <= p->Pole.size(); ++i) setSlot(base + i, p->Pole[static_cast<double>(i)]->tresc);
+  const int count = static_cast<int>(p->Pole.size());
+  for (const SlotRange& range : e.page(n).slots)
+    for (int i = range.firstField; i <= range.lastField && i <= count; ++i)
+      if (i >= 1) setSlot(static_cast<size_t>(range.slotBase + i), p->Pole[i]->tresc);
+}
+
+void copyFormDataIntoPage(const Edition& e, int n) {
+  const auto p = page(n);
+  const int count = static_cast<int>(p->Pole.size());
+  for (const SlotRange& range : e.page(n).slots)
+    for (int i = range.firstField; i <= range.lastField && i <= count; ++i)
+      if (i >= 1) p->Pole[i]->tresc = slotText(static_cast<size_t>(range.slotBase + i));
 }
 
 bool isBlankSlot(const Value& slot) { return !slot.isText() || slot.text().empty() || slot.text()[0] == '\0'; }

@@ -34,9 +34,12 @@ void setSlot(size_t slot, std::string text);
 // The text of FormData[slot]; "" for a slot that is missing or not a text.
 std::string slotText(size_t slot);
 
-// Every field i of page n goes into FormData[slotBase + i], for as many
-// fields as the page object has.
+// Every field of page n that lies in one of the page's slot ranges goes into
+// its FormData slot, for as many fields as the page object has.
 void copyPageIntoFormData(const Edition& e, int n);
+// The other way: each such field becomes the text of its slot ("" for a
+// slot that is missing or not a text).
+void copyFormDataIntoPage(const Edition& e, int n);
 
 // Whether a FormData slot is to become the empty text when the readers and
 // the writer clean FormData: it is not a text, or it is empty, or its first

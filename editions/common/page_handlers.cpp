@@ -79,7 +79,7 @@ Value selectedTab(const Value& Z) {
 
 }  // namespace
 
-void page1Change(const Edition& e, const Value& a, const Value& b, const Value& Z, const Value& x) {
+void boxPage1Change(const Edition& e, int, const Value& a, const Value& b, const Value& Z, const Value& x) {
   host::Host& h = host::current();
   const auto p1 = page(1);
   for (int f : kGreyFields) p1->Pole[f]->kolorTla = h.FormSzary;
@@ -144,41 +144,30 @@ void keepBox28Consistent(const Edition& e) {
   copyPageIntoFormData(e, 1);
 }
 
-void page2Change(const Edition& e, const Value& a, const Value& b, const Value& Z, const Value& x) {
+void amountsPageChange(const Edition& e, int n, const Value& a, const Value& b, const Value& Z, const Value& x) {
   if (isPreview()) return;
   if (!host::FORMULARZZMIANA(a, b, x)) return;
-  applyRules(e.page2Rules);
-  setZeroEntryFlags(e.page2ZeroRows);
+  const PageLayout& layout = e.page(n);
+  applyRules(layout.rules);
+  setZeroEntryFlags(layout.zeroRows);
   keepBox28Consistent(e);
-  copyPageIntoFormData(e, 2);
-  if (e.page2CopiesPage3) copyPageIntoFormData(e, 3);
-  page(2)->PrzerysujPola(x, b);
-  if (e.page2RunsPage3Handler) page3Change(e, a, b, Z, x);
+  copyPageIntoFormData(e, n);
+  if (layout.alsoStores != 0) copyPageIntoFormData(e, layout.alsoStores);
+  page(n)->PrzerysujPola(x, b);
+  if (layout.thenRuns != 0) pageChange(e, layout.thenRuns, a, b, Z, x);
 }
 
-void page3Change(const Edition& e, const Value& a, const Value& b, const Value&, const Value& x) {
+void rulesFirstPageChange(const Edition& e, int n, const Value& a, const Value& b, const Value&, const Value& x) {
   if (isPreview()) return;
-  const Value n = b;
-  applyRules(e.page3Rules);
+  const Value field = b;
+  applyRules(e.page(n).rules);
   if (!host::FORMULARZZMIANA(a, b, x)) return;
-  copyPageIntoFormData(e, 3);
-  page(3)->PrzerysujPola(x, n);
-}
-
-void page4Change(const Edition&, const Value& a, const Value& b, const Value&, const Value& x) {
-  if (isPreview()) return;
-  const Value n = b;
-  if (!host::FORMULARZZMIANA(a, b, x)) return;
-  page(4)->PrzerysujPola(x, n);
+  copyPageIntoFormData(e, n);
+  page(n)->PrzerysujPola(x, field);
 }
 
 Value pageChange(const Edition& e, int n, const Value& a, const Value& b, const Value& Z, const Value& x) {
-  switch (n) {
-    case 1: page1Change(e, a, b, Z, x); break;
-    case 2: page2Change(e, a, b, Z, x); break;
-    case 3: page3Change(e, a, b, Z, x); break;
-    default: page4Change(e, a, b, Z, x); break;
-  }
+  e.page(n).onChange(e, n, a, b, Z, x);
   return Value();
 }
 

@@ -1,7 +1,7 @@
 // File: editions/common/page_handlers.h
 //
 // What keeps the pages consistent while the user edits them: the change
-// handlers of pages 1 to 4, the rule that shows the payer's full name (box
+// handlers the pages of an edition name, the rule that shows the payer's full name (box
 // 9) or name and birth date (box 10) by the payer kind (box 8), and the rule
 // that keeps the four-cell choice of box 28 consistent with boxes 29 to 42.
 //
@@ -21,16 +21,23 @@ namespace taxslip::editions {
 
 using host::Value;
 
-void page1Change(const Edition& e, const Value& a, const Value& b, const Value& Z, const Value& x);
-// Runs the page-2 rules and zero-entry rows, keeps box 28 consistent, stores
-// page 2 (and page 3 when e.page2CopiesPage3) and redraws page 2; then runs
-// the page-3 handler when e.page2RunsPage3Handler.
-void page2Change(const Edition& e, const Value& a, const Value& b, const Value& Z, const Value& x);
-// Runs the page-3 rules before it asks FORMULARZZMIANA, so a refused change
-// leaves the recomputed boxes on the page but not in FormData.
-void page3Change(const Edition& e, const Value& a, const Value& b, const Value& Z, const Value& x);
-void page4Change(const Edition& e, const Value& a, const Value& b, const Value& Z, const Value& x);
-// The handler of page n (1..4); answers nothing.
+// The page handlers of an edition with a box map; each is a PageChangeHandler
+// that a PageLayout names as its onChange.
+//
+// Page 1 through the box map: the NIP/PESEL switches, the purpose (box 7:
+// the correction notice and the ORD-ZU attachment), the payer kind (box 8)
+// and the four exclusive cells of box 28.
+void boxPage1Change(const Edition& e, int page, const Value& a, const Value& b, const Value& Z, const Value& x);
+// An amounts page: runs the page's rules and zero-entry rows, keeps box 28
+// consistent, stores the page (and the page's alsoStores) and redraws it;
+// then runs the handler of the page's thenRuns.
+void amountsPageChange(const Edition& e, int page, const Value& a, const Value& b, const Value& Z, const Value& x);
+// Runs the page's rules before it asks FORMULARZZMIANA, so a refused change
+// leaves the recomputed boxes on the page but not in FormData; then stores
+// and redraws the page.
+void rulesFirstPageChange(const Edition& e, int page, const Value& a, const Value& b, const Value& Z,
+                          const Value& x);
+// The handler of page n (1 .. e.pageCount()); answers nothing.
 Value pageChange(const Edition& e, int n, const Value& a, const Value& b, const Value& Z, const Value& x);
 
 // Box 8 whose text reads as the number 1: box 9 shown (typ 0), both cells of

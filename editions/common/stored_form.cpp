@@ -178,13 +178,8 @@ void readEmployee(const Edition& e, const Value& n) {
   host::Host& h = host::current();
   h.TaxslipPracownik = n.numberOr(0);
   readRecord(e);
-  for (int p = 1; p <= kPageCount; ++p) {
-    if (e.page(p).fields == 0) continue;  // page 4 holds no fields
-    const auto pageObject = page(p);
-    const size_t base = static_cast<size_t>(e.page(p).slotBase);
-    for (size_t i = 1; i <= pageObject->Pole.size(); ++i)
-      pageObject->Pole[static_cast<double>(i)]->tresc = slotText(base + i);
-  }
+  for (int p = 1; p <= e.pageCount(); ++p)
+    if (e.page(p).fields > 0) copyFormDataIntoPage(e, p);
   showPayerNameByKind(e);
   const auto p1 = page(1);
   const Value page1(std::static_pointer_cast<host::Object>(p1));

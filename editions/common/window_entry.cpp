@@ -109,11 +109,11 @@ std::shared_ptr<host::OKNOFORMULARZA> buildWindow(const Value& parent) {
 
 // The tab group of the window: a new one with a tab page per page when
 // ZFormularz holds none (a new window), else the kept one.
-std::shared_ptr<host::GRUPAZAKLADEK> tabGroup(const host::OKNOFORMULARZA& window) {
+std::shared_ptr<host::GRUPAZAKLADEK> tabGroup(const Edition& e, const host::OKNOFORMULARZA& window) {
   host::Host& h = host::current();
   if (h.ZFormularz.isNothing()) {
     auto made = std::make_shared<host::GRUPAZAKLADEK>(window.drawingarea, host::Pair{5, 5}, host::Pair{5, 35});
-    for (int i = 1; i <= kPageCount; ++i) made->dodaj("PIT-11 strona " + std::to_string(i), false);
+    for (int i = 1; i <= e.pageCount(); ++i) made->dodaj("PIT-11 strona " + std::to_string(i), false);
     h.ZFormularz = Value(made);
   }
   auto tabs = h.ZFormularz.as<host::GRUPAZAKLADEK>();
@@ -121,8 +121,8 @@ std::shared_ptr<host::GRUPAZAKLADEK> tabGroup(const host::OKNOFORMULARZA& window
   return tabs;
 }
 
-// The colours, the four new pages in F, no attachment, the box map and the
-// scroll bars at page 1.
+// The colours, the edition's new pages in F, no attachment, the box map (or
+// none) and the scroll bars at page 1.
 void makeForm(const Edition& e, const host::GRUPAZAKLADEK& tabs) {
   host::Host& h = host::current();
   h.FormSzaryK = host::RGB(200, 200, 200);
@@ -130,18 +130,22 @@ void makeForm(const Edition& e, const host::GRUPAZAKLADEK& tabs) {
   h.FormSzary = h.FormSzaryK;
   h.FormCiemny = h.FormCiemnyK;
 
-  h.Filosc = kPageCount;
+  h.Filosc = e.pageCount();
   host::Array pages;
-  for (int i = 1; i <= kPageCount; ++i) {
+  for (int i = 1; i <= e.pageCount(); ++i) {
     auto p = makePage(e, i, h.ZFormularz, Value(tabs.zakladka(static_cast<size_t>(i))));
     p->nr = i;
     p->nrmin = 1;
-    p->nrmax = kPageCount;
+    p->nrmax = e.pageCount();
     pages.push_back(Value(p));
   }
   h.F = Value::array(std::move(pages));
   h.FOrdZu = Value();
-  buildBoxMap(e);
+  // An edition without a box map leaves none behind from another edition's form.
+  if (e.boxMap.empty())
+    h.FMapa = Value();
+  else
+    buildBoxMap(e);
 
   const auto p1 = page(1);
   if (auto bar = h.oScrH.as<host::ScrollBar>()) bar->setData(p1->X);
@@ -196,7 +200,7 @@ bool openFormWindow(const Edition& e, Args& args) {
   }
   auto window = h.OknoFormularza.as<host::OKNOFORMULARZA>();
   if (!window) throw host::RuntimeError("OknoFormularza holds no form window");
-  auto tabs = tabGroup(*window);
+  auto tabs = tabGroup(e, *window);
   makeForm(e, *tabs);
 
   installWindowCallbacks(*window);

@@ -48,11 +48,26 @@ TEST(EditionTables, PagesMatchTheirTemplatesAndOwnTheirSlots) {
       EXPECT_LE(e->entrySlots, e->formDataSlots);
       EXPECT_TRUE(slots.insert(slot).second) << what << " shares slot " << slot;
     };
-    for (int p = 1; p <= kPageCount; ++p) {
+    for (int p = 1; p <= e->pageCount(); ++p) {
       const PageLayout& page = e->page(p);
       EXPECT_EQ(host::REPLIKATOR::WczytajZmienna(page.templateName).size(), static_cast<size_t>(page.fields))
           << page.templateName;
-      for (int f = 1; f <= page.fields; ++f) claim(page.slotBase + f, "page " + std::to_string(p) + " field " + std::to_string(f));
+      for (int f = 1; f <= page.fields; ++f) {
+        const std::string what = "page " + std::to_string(p) + " field " + std::to_string(f);
+        ASSERT_NE(page.slotOf(f), 0) << what << " lies in no slot range";
+        claim(page.slotOf(f), what);
+      }
+      for (const SlotRange& range : page.slots) {
+        if (range.lastField == 0) continue;
+        EXPECT_GE(range.firstField, 1);
+        EXPECT_LE(range.lastField, page.fields) << "a range names fields the page does not have";
+      }
+      EXPECT_NE(page.onChange, nullptr);
+      for (int other : {page.alsoStores, page.thenRuns}) {
+        EXPECT_GE(other, 0);
+        EXPECT_LE(other, e->pageCount());
+        EXPECT_NE(other, p);
+      }
     }
     for (int f = 1; f <= e->ordZuFields; ++f) claim(e->ordZuSlotBase + f, "ORD-ZU field " + std::to_string(f));
   }
@@ -66,23 +81,23 @@ TEST(EditionTables, TheBoxMapBindsEachFieldOnceAndTheRulesNameBoundBoxes) {
     for (const auto& [box, bound] : boxes) {
       for (const auto& [p, f] : bound) {
         EXPECT_GE(p, 1);
-        EXPECT_LE(p, kPageCount);
+        EXPECT_LE(p, e->pageCount());
         EXPECT_GE(f, 1) << "box " << box;
         EXPECT_LE(f, e->page(p).fields) << "box " << box;
         EXPECT_TRUE(fields.insert({p, f}).second) << "page " << p << " field " << f << " is bound twice";
       }
     }
     auto bound = [&](int box) { return box == 0 || boxes.count(box) == 1; };
-    for (auto rules : {e->page2Rules, e->page3Rules}) {
-      for (const BoxRule& r : rules) {
+    for (const PageLayout& page : e->pages) {
+      for (const BoxRule& r : page.rules) {
         EXPECT_TRUE(bound(r.target)) << r.target;
         for (int b : r.plus) EXPECT_TRUE(bound(b)) << b;
         for (int b : r.minus) EXPECT_TRUE(bound(b)) << b;
       }
-    }
-    for (const ZeroRow& row : e->page2ZeroRows) {
-      for (int b : row.boxes) EXPECT_TRUE(bound(b)) << b;
-      for (int b : row.sources) EXPECT_TRUE(bound(b)) << b;
+      for (const ZeroRow& row : page.zeroRows) {
+        for (int b : row.boxes) EXPECT_TRUE(bound(b)) << b;
+        for (int b : row.sources) EXPECT_TRUE(bound(b)) << b;
+      }
     }
   }
 }
@@ -102,7 +117,7 @@ TEST(EditionTables, TheBoxMapAgreesWithTheTemplates) {
       }
       for (int b = row.firstBox; b <= row.lastBox; ++b) boxOfField[{row.page, row.firstField + (b - row.firstBox)}] = {b, 0};
     }
-    for (int p = 1; p <= kPageCount; ++p) {
+    for (int p = 1; p <= e->pageCount(); ++p) {
       auto page = host::current().service<host::TemplateStore>().load(e->page(p).templateName);
       ASSERT_TRUE(page.isOk()) << page.status().message();
       for (const host::FieldDefinition& field : (*page)->fields) {

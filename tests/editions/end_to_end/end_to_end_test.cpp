@@ -121,9 +121,9 @@ class YearRunTest : public ::testing::TestWithParam<YearRun>, protected taxslip_
   // tells the page field, the edition's pages the slot.
   std::string storedBox(const host::Array& slots, int box, int cell) {
     const host::FORMMAPA::Binding b = map()->binding(box, cell);
-    for (int p = 1; p <= taxslip::editions::kPageCount; ++p) {
+    for (int p = 1; p <= edition().pageCount(); ++p) {
       if (scope->F.get(static_cast<size_t>(p)).as<host::FORMULARZ>() != b.page) continue;
-      const size_t slot = static_cast<size_t>(edition().page(p).slotBase + static_cast<int>(b.field));
+      const size_t slot = static_cast<size_t>(edition().page(p).slotOf(static_cast<int>(b.field)));
       return slot <= slots.size() ? slots[slot - 1].textOr("<not text>") : "<no slot>";
     }
     return "<not bound>";
