@@ -15,6 +15,7 @@
 #include <string_view>
 
 namespace host {
+class Args;
 class ClassObject;
 class Value;
 }
@@ -128,6 +129,13 @@ struct Edition {
   // UAKTUALNIJZRODLAPIT11<label>); nullptr where it has no such name.
   void (*showPayerByKind)(const Edition&) = nullptr;
   void (*keepChoiceConsistent)(const Edition&) = nullptr;
+
+  // Steps of an edition that addresses its page fields by number, run in
+  // place of the box-map algorithms of editions/common; nullptr: the common one.
+  void (*afterRead)(const Edition&) = nullptr;      // PIT11<label>CZYTAJ, once FormData is in the pages
+  void (*copyIntoOrdZu)(const Edition&) = nullptr;  // PRZEPISZPIT11<label>ORDZU
+  void (*updateDialog)(const Edition&) = nullptr;   // AKTUALIZUJPIT11<label>
+  void (*fill)(const Edition&, host::Args&) = nullptr;  // PIT11<label>AKTUALIZACJA with its arguments
 
   // The fill from payroll and the update dialog.
   const fill::SumsEdition* sums;  // the income rows, the placement of the sums, the signer's box

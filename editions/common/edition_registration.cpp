@@ -73,7 +73,9 @@ void registerFormSide(host::ExportTable& table, const Edition& edition) {
   if (const auto rule = edition.keepChoiceConsistent)
     table.add("UAKTUALNIJZRODLAPIT11" + label, answeringNothing([e, rule](Args&) { rule(*e); }));
 
-  table.add("PRZEPISZPIT11" + label + "ORDZU", answeringNothing([e](Args&) { copyBoxesIntoOrdZu(*e); }));
+  table.add("PRZEPISZPIT11" + label + "ORDZU", answeringNothing([e, copy = edition.copyIntoOrdZu](Args&) {
+              copy ? copy(*e) : copyBoxesIntoOrdZu(*e);
+            }));
   table.add("WYPELNIJPIT11" + label + "ORDZU", answeringNothing([e](Args&) { fillOrdZuFromFormData(*e); }));
   table.add("ZMIANAPIT11" + label + "ORDZU", [e](Args& a) { return ordZuChange(*e, a[2], a[4]); });
 }
@@ -81,9 +83,12 @@ void registerFormSide(host::ExportTable& table, const Edition& edition) {
 void registerFillAndPrinting(host::ExportTable& table, const Edition& edition) {
   const Edition* e = &edition;
   const std::string label(edition.label);
-  table.add("AKTUALIZUJPIT11" + label, answeringNothing([e](Args&) { updateDialog(*e); }));
-  table.add("PIT11" + label + "AKTUALIZACJA",
-            answeringNothing([e](Args& a) { fill::fillFromPayroll(*e, fill::FillArguments::of(a)); }));
+  table.add("AKTUALIZUJPIT11" + label, answeringNothing([e, dialog = edition.updateDialog](Args&) {
+              dialog ? dialog(*e) : updateDialog(*e);
+            }));
+  table.add("PIT11" + label + "AKTUALIZACJA", answeringNothing([e, fill = edition.fill](Args& a) {
+              fill ? fill(*e, a) : fill::fillFromPayroll(*e, fill::FillArguments::of(a));
+            }));
   // The chooser answers whether it was closed with "OK" and writes its flags
   // back through arguments 3 to 5.
   if (edition.chooser)

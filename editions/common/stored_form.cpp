@@ -180,6 +180,10 @@ void readEmployee(const Edition& e, const Value& n) {
   readRecord(e);
   for (int p = 1; p <= e.pageCount(); ++p)
     if (e.page(p).fields > 0) copyFormDataIntoPage(e, p);
+  if (e.afterRead) {
+    e.afterRead(e);
+    return;
+  }
   showPayerNameByKind(e);
   const auto p1 = page(1);
   const Value page1(std::static_pointer_cast<host::Object>(p1));

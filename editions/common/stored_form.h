@@ -34,9 +34,10 @@ namespace taxslip::editions {
 void readRecord(const Edition& e);
 
 // TaxslipPracownik = n (a number; anything else counts as 0), reads the memo
-// and shows it on pages 1 to 3 and on the ORD-ZU page: the payer's name box by
-// the payer kind, the NIP/PESEL switches, and the attachment attached when box
-// 7 is 2 (removed otherwise) and filled from its slots.
+// and shows it on the pages and then, for an edition with its own
+// e.afterRead, runs that; otherwise on the ORD-ZU page: the payer's name box
+// by the payer kind, the NIP/PESEL switches, and the attachment attached when
+// box 7 is 2 (removed otherwise) and filled from its slots.
 void readEmployee(const Edition& e, const host::Value& n);
 
 // What a save did, for the callers that care (the exported writer answers

@@ -5,6 +5,8 @@
 // everything else, three pages without menu, chooser or printing, two pages
 // with only the payer rule, two pages with none of the optional parts), and
 // edition V27 with all of them. The expected lists are written out whole.
+// Then the steps of an edition without a box map that the registration
+// runs in place of the box algorithms, and the slot of a page field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +114,29 @@ TEST(Registration, MakesExactlyTheNamesTheEditionHas) {
     SCOPED_TRACE(std::string(c.edition->label));
     EXPECT_EQ(registeredNames(*c.edition), sorted(c.names));
   }
+}
+
+// The steps an edition without a box map brings run in place of the box
+// algorithms, with the arguments of the call.
+std::vector<std::string> ranSteps;
+void recordCopy(const Edition& e) { ranSteps.push_back("copy " + std::string(e.label)); }
+void recordDialog(const Edition& e) { ranSteps.push_back("dialog " + std::string(e.label)); }
+void recordFill(const Edition& e, host::Args& a) {
+  ranSteps.push_back("fill " + std::string(e.label) + " " + std::to_string(static_cast<int>(a[1].numberOr(0))));
+}
+constexpr Edition kWithOwnSteps{.label = "2013", .pages = kTwoPages, .copyIntoOrdZu = recordCopy,
+                                .updateDialog = recordDialog, .fill = recordFill,
+                                .edeclarationClasses = kTwoClasses};
+
+TEST(Registration, TheEditionsOwnStepsRunInPlaceOfTheBoxAlgorithms) {
+  host::HostScope scope;
+  host::ExportTable table(scope.host());
+  registerEdition(table, kWithOwnSteps);
+  ranSteps.clear();
+  table.call("PRZEPISZPIT112013ORDZU");
+  table.call("AKTUALIZUJPIT112013");
+  table.call("PIT112013AKTUALIZACJA", {host::Value(7.0), host::Value(0.0), host::Value(true)});
+  EXPECT_EQ(ranSteps, (std::vector<std::string>{"copy 2013", "dialog 2013", "fill 2013 7"}));
 }
 
 TEST(PageLayout, FindsTheSlotOfAFieldInEitherRange) {
