@@ -5,6 +5,7 @@
 // attachment in slots 111-122; slots 123-151 belong to no field.
 #include "editions/V24/edition_v24.h"
 
+#include "editions/V24/dialog_texts.h"
 #include "editions/V24/form_tables.h"
 #include "editions/V24/page_handlers.h"
 
@@ -38,8 +39,9 @@ constexpr Edition kV24{
     .lastClearedBox = 0,
     .dialogCallsFillByName = true,
     .okTraceHead = "Aktualizuj ",
-    .surnameBox = 0,
-    .firstNameBox = 0,
+    .printName = {{{.page = 1, .field = kPrintNameFields[0]},
+                   {.page = 1, .field = kPrintNameFields[1]},
+                   {.page = 1, .field = kPrintNameFields[2]}}},
     .edeclaration = nullptr,
     .edeclarationClasses = {},
 };

@@ -72,8 +72,7 @@ constexpr Edition kV25{
     .partnerSignsWithoutEitherName = true,
     .dialogCallsFillByName = true,
     .okTraceHead = "Aktualizuj ",
-    .surnameBox = 16,
-    .firstNameBox = 17,
+    .printName = {{{.box = 16}, {.box = 17}}},  // surname, first name
     .edeclaration = &kEDeclaration,
     .edeclarationClasses = {EDEKLARACJAPIT11V25, EDEKLARACJANAGLOWEKPIT11V25,
                             EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V25, zarejestrujWzoryPit11v25},

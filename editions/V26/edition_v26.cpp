@@ -74,8 +74,7 @@ constexpr Edition kV26{
     .lastClearedBox = editions::v25_v26::kFillLastClearedBox,
     .dialogCallsFillByName = true,
     .okTraceHead = "",  // no line of its own at "OK": what is traced belongs to the fill
-    .surnameBox = 16,
-    .firstNameBox = 17,
+    .printName = {{{.box = 16}, {.box = 17}}},  // surname, first name
     .edeclaration = &kEDeclaration,
     .edeclarationClasses = {EDEKLARACJAPIT11V26, EDEKLARACJANAGLOWEKPIT11V26,
                             EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V26, zarejestrujWzoryPit11v26},

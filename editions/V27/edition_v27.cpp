@@ -100,8 +100,7 @@ constexpr Edition kV27{
     .lastClearedBox = 95,
     .dialogCallsFillByName = false,
     .okTraceHead = "",  // the fill traces its own run
-    .surnameBox = 16,
-    .firstNameBox = 17,
+    .printName = {{{.box = 16}, {.box = 17}}},  // surname, first name
     .edeclaration = &kEDeclaration,
     .edeclarationClasses = {EDEKLARACJAPIT11V27, EDEKLARACJANAGLOWEKPIT11V27,
                             EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V27, zarejestrujWzoryPit11v27},

@@ -97,6 +97,14 @@ struct BoxBinding {
   int cells;
 };
 
+// Where an edition keeps something on its pages: a box of its box map (cell
+// 0 for a box of one field), or, for an edition without one (box 0), page
+// field `field` of page `page`.
+struct Place {
+  int box = 0, cell = 0;
+  int page = 0, field = 0;
+};
+
 // The edition's own e-declaration classes (declaration, header, taxpayer's
 // identifier) and the registration of them with the signed-declaration
 // reader; the identifier and the registration are nullptr for an edition
@@ -151,7 +159,9 @@ struct Edition {
   // The line written to Diagnostyka between the dialog's save and the fill:
   // this head and the chosen item's number (1 for "<wielu>"); "" for none.
   std::string_view okTraceHead;
-  int surnameBox, firstNameBox;  // the boxes whose texts name the person on a printout
+  // What names the person on a printout: the trimmed texts of these places,
+  // each after one blank (" surname first-name"); an unused place has box 0 and page 0.
+  std::array<Place, 3> printName;
 
   // The e-declaration.
   const EDeclarationEdition* edeclaration;

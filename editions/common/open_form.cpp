@@ -24,6 +24,12 @@ std::shared_ptr<host::FORMMAPA> boxMap() {
 
 std::shared_ptr<host::FORMULARZ> ordZuPage() { return host::current().FOrdZu.as<host::FORMULARZ>(); }
 
+std::string placeText(const Place& place) {
+  if (place.box != 0) return place.cell == 0 ? boxMap()->T(place.box) : boxMap()->TSub(place.box, place.cell);
+  const auto field = page(place.page)->Pole.find(place.field);
+  return field ? field->tresc : std::string();
+}
+
 bool isPreview() { return host::current().FormTylkoPodglad.isTrue(); }
 
 void setSlot(size_t slot, std::string text) { host::current().FormData.at(slot) = Value(std::move(text)); }

@@ -22,6 +22,10 @@ std::shared_ptr<host::FORMMAPA> boxMap();
 // The ORD-ZU attachment page in FOrdZu, or nullptr when none is attached.
 std::shared_ptr<host::FORMULARZ> ordZuPage();
 
+// The text of `place` on the open form: through the box map for a box, else
+// the page field's text ("" for a field the page does not have).
+std::string placeText(const Place& place);
+
 // FormTylkoPodglad is exactly true: the read-only preview of a signed
 // e-declaration.
 bool isPreview();

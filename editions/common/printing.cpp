@@ -118,8 +118,10 @@ void printMany(const Edition& edition) {
   run.beforeFirst = [e] { writeForm(*e); };
   run.bringIntoWindow = [e](const Value& record) {
     readEmployee(*e, record);
-    auto map = boxMap();
-    return " " + host::trim(map->T(e->surnameBox)) + " " + host::trim(map->T(e->firstNameBox));
+    std::string name;
+    for (const Place& place : e->printName)
+      if (place.box != 0 || place.page != 0) name += " " + host::trim(placeText(place));
+    return name;
   };
   print(run);
 }
