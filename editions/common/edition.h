@@ -127,8 +127,12 @@ struct Edition {
   int ordZuSlotBase;          // ORD-ZU attachment field i in FormData slot ordZuSlotBase + i
   int ordZuFields;
   std::span<const BoxBinding> boxMap;  // empty: no box map (FMapa holds nothing, no ZBUDUJMAPEPIT11<label>)
+  // The window entry given no record number, or one below 1: true, it opens
+  // the first employee employed in the accounting year; false, record 1.
+  bool searchesFirstEmployee = true;
   // Exported functions the host's form buttons run, found by name when pressed;
-  // "" for a button the edition does not have (no printing, no e-declarations).
+  // "" for a button the edition does not have (no printing, no e-declarations):
+  // the window entry leaves that button as it is.
   std::string_view updateEntry;  // FormPrzyciskAkt
   std::string_view edeclEntry;   // FormPrzyciskEDeklaracja (given the button)
   std::string_view printEntry;   // FormPrzyciskDruk

@@ -61,7 +61,7 @@ void installWindowCallbacks(host::OKNOFORMULARZA& window) {
 
 void installButton(const Value& variable, std::string_view entry, bool passButton) {
   auto button = variable.as<host::FormButton>();
-  if (!button) return;  // the host has no such button
+  if (!button || entry.empty()) return;  // the host has no such button, or the edition no such action
   const std::string name(entry);
   button->activate = Value::block([name, passButton](Args&) {
     host::Host& h = host::current();
@@ -176,7 +176,10 @@ bool openFormWindow(const Edition& e, Args& args) {
   const Value previewBefore = h.FormTylkoPodglad;
   const double employeeBefore = h.TaxslipPracownik;
   if (!h.JestFormularz.isTrue() && preview.isLogical()) h.FormTylkoPodglad = preview;
-  h.TaxslipPracownik = requested < 1 ? firstEmployeeOfYear(requested) : requested;
+  if (requested >= 1)
+    h.TaxslipPracownik = requested;
+  else
+    h.TaxslipPracownik = e.searchesFirstEmployee ? firstEmployeeOfYear(requested) : 1;
 
   host::FORMULARZEINIT();
   bool keep = false;

@@ -14,8 +14,10 @@ namespace taxslip::editions {
 
 // Arguments: (parent window: GOkno when nothing; accounting month: not used;
 // record number in PRACOW: 0 when nothing, below 1 the first employee
-// employed in RokKsiegowy; read-only preview flag). Answers true when the
-// form is open and filled.
+// employed in RokKsiegowy, or 1 for an edition that does not search for one
+// (e.searchesFirstEmployee); read-only preview flag). Answers true when the
+// form is open and filled. A host button whose action the edition lacks
+// (an empty entry name: no printing) is left as it is.
 //
 // False when the form library refuses: its check (TaxslipPracownik and
 // FormTylkoPodglad are then put back as they were, so a form still open

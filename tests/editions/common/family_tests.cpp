@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "editions/common/exported_call.h"
+#include "editions/common/window_entry.h"
 #include "host/ui/control.h"
 #include "host/ui/window.h"
 #include "tests/editions/common/edition_fixture.h"
@@ -194,6 +195,24 @@ TEST_P(FormSide, ButtonsRunTheEditionsEntriesByExportedName) {
   druk->press();
   EXPECT_EQ(failures(), (std::vector<std::string>{taxslip::editions::notAvailableText(name("AKTUALIZUJPIT11*")),
                                                   taxslip::editions::notAvailableText(name("DRUKUJFORMULARZPIT11*"))}));
+}
+
+// An older edition's entry: no search for the first employee (a record
+// number below 1 opens record 1), and no print action, so the host's print
+// button is left as it is.
+TEST_P(FormSide, AnEntryWithoutTheSearchOpensRecordOneAndLeavesAButtonItHasNoActionFor) {
+  makeEmployees(searchEmployees());
+  taxslip::editions::Edition older = edition().edition();
+  older.searchesFirstEmployee = false;
+  older.printEntry = "";
+  exports().add(name("URUCHOMPIT11*"),
+                [&older](Args& a) { return Value(taxslip::editions::openFormWindow(older, a)); });
+  for (const Value& record : {Value(), Value(0), Value(-2)}) {
+    ASSERT_TRUE(open(record));
+    EXPECT_EQ(host().TaxslipPracownik, 1);
+  }
+  EXPECT_TRUE(druk->activate.isNothing());
+  EXPECT_FALSE(akt->activate.isNothing());
 }
 
 TEST_P(FormSide, ClosingEndsTheFormSavingItAndDropsTheWindow) {
