@@ -31,8 +31,6 @@ inline constexpr std::array<std::string_view, 2> kTabCaptions = {"PIT-11 strona 
 // FormData slots of the pages' fields: field n in slot base + n.
 inline constexpr int kPage1SlotBase = 0;   // fields 1 to 39
 inline constexpr int kPage2SlotBase = 50;  // fields 1 to 49
-inline constexpr int kOrdZuSlotBase = 103;
-inline constexpr int kOrdZuFields = 15;
 
 // The fields of page 1 by what they hold: those of every two-page form,
 // and the payer's address, in the order of the taxpayer's (26 to 35).

@@ -38,8 +38,6 @@ inline constexpr std::array<std::string_view, 2> kTabCaptions = {"PIT-11 strona 
 inline constexpr int kPage1SlotBase = 0;                       // fields 1 to 49
 inline constexpr int kPage1TailFirst = 50, kPage1TailSlotBase = 80;  // fields 50 to 53 in 130 to 133
 inline constexpr int kPage2SlotBase = 50;                      // fields 1 to 40
-inline constexpr int kOrdZuSlotBase = 103;
-inline constexpr int kOrdZuFields = 15;
 
 // The fields of page 1 by what they hold: those of every two-page form,
 // then the first two rows of amounts.

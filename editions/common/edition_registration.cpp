@@ -77,7 +77,9 @@ void registerFormSide(host::ExportTable& table, const Edition& edition) {
               copy ? copy(*e) : copyBoxesIntoOrdZu(*e);
             }));
   table.add("WYPELNIJPIT11" + label + "ORDZU", answeringNothing([e](Args&) { fillOrdZuFromFormData(*e); }));
-  table.add("ZMIANAPIT11" + label + "ORDZU", [e](Args& a) { return ordZuChange(*e, a[2], a[4]); });
+  table.add("ZMIANAPIT11" + label + "ORDZU", [e, change = edition.ordZuChange](Args& a) {
+    return change ? change(*e, a[2], a[4]) : ordZuChange(*e, a[2], a[4]);
+  });
 }
 
 void registerFillAndPrinting(host::ExportTable& table, const Edition& edition) {

@@ -1,0 +1,46 @@
+// File: editions/2012/edition_2012.cpp
+//
+// Edition 2012 as data, from its tables (form_tables.h): pages of 39 and 49
+// fields: page 1 in FormData slots 1-39, page 2 in 51-99; the ORD-ZU
+// attachment in slots 104-118. The pages, the reading and the attachment are
+// the two-page forms' (two_page_edition.h) with its rules.
+#include "editions/2012/edition_2012.h"
+
+#include "editions/2012/edeclaration.h"
+#include "editions/2012/form_tables.h"
+#include "editions/common/two_page_edition.h"
+#include "editions/common/two_page_handlers.h"
+
+namespace taxslip::e2012 {
+namespace {
+
+using editions::Edition;
+using editions::PageLayout;
+
+constexpr PageLayout kPages[] = {
+    {.fields = kPage1Fields,
+     .templateName = kTemplates[0],
+     .slots = {{{1, kPage1Fields, kPage1SlotBase}}},
+     .onChange = editions::twoPagePage1<kTwoPageRules>},
+    {.fields = kPage2Fields,
+     .templateName = kTemplates[1],
+     .slots = {{{1, kPage2Fields, kPage2SlotBase}}},
+     .onChange = editions::twoPagePage2<kTwoPageRules>},
+};
+
+constexpr Edition k2012 = editions::twoPageEdition<kTwoPageRules>({
+    .label = kLabel,
+    .pit5Wersja = kPit5Wersja,
+    .entrySlots = kEntrySlots,
+    .formDataSlots = kFormDataSlots,
+    .pages = kPages,
+    .updateEntry = kUpdateEntry,
+    .edeclEntry = kEDeclarationEntry,
+    .classes = {EDEKLARACJAPIT112012, EDEKLARACJANAGLOWEKPIT112012, nullptr, nullptr},
+});
+
+}  // namespace
+
+const editions::Edition& edition() { return k2012; }
+
+}  // namespace taxslip::e2012

@@ -1,0 +1,46 @@
+// File: editions/2013/edition_2013.cpp
+//
+// Edition 2013 as data, from its tables (form_tables.h): pages of 53 and 40
+// fields: page 1 in FormData slots 1-49 and 130-133, page 2 in 51-90; the ORD-ZU
+// attachment in slots 104-118. The pages, the reading and the attachment are
+// the two-page forms' (two_page_edition.h) with its rules.
+#include "editions/2013/edition_2013.h"
+
+#include "editions/2013/edeclaration.h"
+#include "editions/2013/form_tables.h"
+#include "editions/common/two_page_edition.h"
+#include "editions/common/two_page_handlers.h"
+
+namespace taxslip::e2013 {
+namespace {
+
+using editions::Edition;
+using editions::PageLayout;
+
+constexpr PageLayout kPages[] = {
+    {.fields = kPage1Fields,
+     .templateName = kTemplates[0],
+     .slots = {{{1, 49, kPage1SlotBase}, {kPage1TailFirst, kPage1Fields, kPage1TailSlotBase}}},
+     .onChange = editions::twoPagePage1<kTwoPageRules>},
+    {.fields = kPage2Fields,
+     .templateName = kTemplates[1],
+     .slots = {{{1, kPage2Fields, kPage2SlotBase}}},
+     .onChange = editions::twoPagePage2<kTwoPageRules>},
+};
+
+constexpr Edition k2013 = editions::twoPageEdition<kTwoPageRules>({
+    .label = kLabel,
+    .pit5Wersja = kPit5Wersja,
+    .entrySlots = kEntrySlots,
+    .formDataSlots = kFormDataSlots,
+    .pages = kPages,
+    .updateEntry = kUpdateEntry,
+    .edeclEntry = kEDeclarationEntry,
+    .classes = {EDEKLARACJAPIT112013, EDEKLARACJANAGLOWEKPIT112013, nullptr, nullptr},
+});
+
+}  // namespace
+
+const editions::Edition& edition() { return k2013; }
+
+}  // namespace taxslip::e2013

@@ -1,0 +1,65 @@
+// File: editions/common/two_page_edition.h
+//
+// The Edition value of a two-page form of 2012 or 2013: what the edition
+// gives (its label, its window's values, its pages, its button entries and
+// its e-declaration classes) and what every such form has alike: record 1
+// for a record number below 1 (no search for the first employee), no box
+// map, printing, chooser, e-declaration menu or collective declaration, an
+// ORD-ZU attachment of 15 fields from slot 104, and the two-page forms'
+// reading, attachment copy and attachment change (two_page_handlers.h)
+// with the edition's rules `R`.
+//
+//   constexpr Edition k2013 = editions::twoPageEdition<kTwoPageRules>({.label = kLabel, ...});
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "editions/common/edition.h"
+#include "editions/common/two_page_handlers.h"
+
+namespace taxslip::editions {
+
+struct TwoPageForm {
+  std::string_view label;
+  double pit5Wersja;
+  int entrySlots, formDataSlots;
+  std::span<const PageLayout> pages;
+  std::string_view updateEntry, edeclEntry;
+  EDeclarationClasses classes;
+};
+
+inline constexpr int kTwoPageOrdZuSlotBase = 103;
+inline constexpr int kTwoPageOrdZuFields = 15;
+
+template <const TwoPageRules& R>
+constexpr Edition twoPageEdition(const TwoPageForm& f) {
+  return Edition{
+      .label = f.label,
+      .codecKey = "",
+      .pit5Wersja = f.pit5Wersja,
+      .entrySlots = f.entrySlots,
+      .formDataSlots = f.formDataSlots,
+      .pages = f.pages,
+      .ordZuSlotBase = kTwoPageOrdZuSlotBase,
+      .ordZuFields = kTwoPageOrdZuFields,
+      .boxMap = {},
+      .searchesFirstEmployee = false,
+      .updateEntry = f.updateEntry,
+      .edeclEntry = f.edeclEntry,
+      .printEntry = "",
+      .afterRead = twoPageRead<R>,
+      .copyIntoOrdZu = twoPageCopyIntoOrdZu,
+      .ordZuChange = twoPageOrdZuChange,
+      .sums = nullptr,
+      .lastClearedBox = 0,
+      .dialogCallsFillByName = true,
+      .okTraceHead = "",
+      .printName = {},
+      .edeclaration = nullptr,
+      .edeclarationClasses = f.classes,
+      .collectiveDeclarations = false,
+  };
+}
+
+}  // namespace taxslip::editions

@@ -1,0 +1,144 @@
+// File: editions/common/two_page_handlers.cpp
+//
+// The page handlers, ORD-ZU attachment and reading of the two-page forms
+// (two_page_handlers.h), on the by-field rules of editions/common.
+#include "editions/common/two_page_handlers.h"
+
+#include <memory>
+
+#include "editions/common/open_form.h"
+#include "editions/common/ordzu.h"
+#include "editions/common/ordzu_by_field.h"
+#include "editions/common/page1_by_field.h"
+#include "editions/common/two_page_form.h"
+#include "host/form/nip_pesel.h"
+#include "host/form/ordzu.h"
+#include "host/ui/tabs.h"
+#include "host/vars/host.h"
+
+namespace taxslip::editions {
+
+namespace {
+
+using host::Value;
+
+Value asValue(const std::shared_ptr<host::FORMULARZ>& p) { return Value(std::static_pointer_cast<host::Object>(p)); }
+
+// Z:wybrana, the tab group's selected tab; nothing when Z is no tab group.
+Value selectedTab(const Value& Z) {
+  auto tabs = Z.as<host::GRUPAZAKLADEK>();
+  if (!tabs || !tabs->wybrana()) return Value();
+  return Value(std::static_pointer_cast<host::Object>(tabs->wybrana()));
+}
+
+// The attachment page's change action: the second of its three values is
+// the edited field.
+Value ordZuCallback(const Edition& e) {
+  const Edition* edition = &e;
+  return Value::block([edition](host::Args& args) { return twoPageOrdZuChange(*edition, args[2], Value()); });
+}
+
+// The attachment attached for a correction (removed otherwise); answers
+// whether the form library says one is open, whose edits then go to
+// twoPageOrdZuChange.
+bool attachOrdZuForPurpose(const Edition& e) {
+  if (!host::OBSLUZDOLACZANIEORDZUV2V2012(Value(page(1)->W(two_page::kPurpose) == 2))) return false;
+  auto attachment = ordZuPage();
+  if (attachment) attachment->Zmiana = ordZuCallback(e);
+  return attachment != nullptr;
+}
+
+// Whether the edit is to be processed, with the taxpayer's NIP/PESEL switch
+// in the edition's order around the change check.
+bool checkAndSwitch(const TwoPageRules& rules, host::FORMULARZ& p1, const Value& p1Value, const Value& a,
+                    const Value& b, const Value& x) {
+  const double edited = b.numberOr(0);
+  if (rules.page1SwitchesBeforeCheck) {
+    host::ZMIANAFORMULARZNIPPESEL_SS(p1Value, two_page::kTaxpayerChoice, edited);
+    return host::FORMULARZZMIANA(a, b, x);
+  }
+  if (!host::FORMULARZZMIANA(a, b, x)) {
+    p1.PrzerysujPola(x, b);
+    return false;
+  }
+  host::ZMIANAFORMULARZNIPPESEL_SS(p1Value, two_page::kTaxpayerChoice, edited);
+  return host::FORMULARZZMIANA(a, b, x);
+}
+
+}  // namespace
+
+void twoPagePage1Change(const Edition& e, const TwoPageRules& rules, const Value& a, const Value& b, const Value& Z,
+                        const Value& x) {
+  if (isPreview()) return;
+  const auto p1 = page(1);
+  if (!checkAndSwitch(rules, *p1, asValue(p1), a, b, x)) return;
+  const double edited = b.numberOr(0);
+  if (edited == two_page::kPurpose) {
+    p1->aktPoleP = p1->aktPole;
+    if (attachOrdZuForPurpose(e)) {
+      twoPageCopyIntoOrdZu(e);
+      p1->aktPole = two_page::kPurpose;
+      p1->aktPoleP = p1->aktPole;
+    }
+  }
+  if (edited == two_page::kPayerKind) {
+    twoPageShowPayerFields();
+    host::POKAZ(asValue(p1), Z, selectedTab(Z), true);
+    p1->przerysuj = false;
+    p1->przerysuj = true;
+    twoPageCopyIntoOrdZu(e);
+  }
+  applyFieldRules(*p1, rules.page1Rules);
+  setZeroEntryFlags(*p1, rules.page1ZeroRows);
+  copyPageIntoFormData(e, 1);
+  p1->PrzerysujPola(x, b);
+}
+
+void twoPagePage2Change(const Edition& e, const TwoPageRules& rules, const Value& a, const Value& b, const Value& x) {
+  if (isPreview()) return;
+  if (!host::FORMULARZZMIANA(a, b, x)) return;
+  const auto p2 = page(2);
+  applyFieldRules(*p2, rules.page2Rules);
+  setZeroEntryFlags(*p2, rules.page2ZeroRows);
+  copyPageIntoFormData(e, 2);
+  p2->PrzerysujPola(x, b);
+}
+
+void twoPageShowPayerFields() {
+  showPayerFieldsByKind(*page(1), two_page::kPayerKind, two_page::kFirmFields, two_page::kPayerName,
+                        two_page::kPayerBirth);
+}
+
+void twoPageCopyIntoOrdZu(const Edition& e) {
+  if (auto attachment = ordZuPage()) {
+    copyPage1IntoOrdZu(*page(1), *attachment, kTwoPageOrdZuCopy, two_page::kPayerKind);
+    for (const OrdZuFixedText& choice : kTwoPageOrdZuChoices)
+      attachment->Pole[choice.attachmentField]->tresc = std::string(choice.text);
+    if (!isPreview())
+      for (int i = 1; i < kOrdZuReasonField; ++i)
+        setSlot(static_cast<size_t>(e.ordZuSlotBase + i), attachment->Pole[i]->tresc);
+    host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(asValue(attachment), 0);
+  }
+  if (!isPreview()) fillOrdZuFromFormData(e);
+}
+
+Value twoPageOrdZuChange(const Edition& e, const Value& b, const Value& x) {
+  if (isPreview()) return Value();
+  auto attachment = ordZuPage();
+  if (!attachment) return Value();
+  host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(asValue(attachment), b.numberOr(0));
+  return ordZuChange(e, b, x);
+}
+
+void twoPageAfterRead(const Edition& e, const TwoPageRules& rules) {
+  const auto p1 = page(1);
+  twoPageShowPayerFields();
+  p1->przerysuj = false;
+  setZeroEntryFlags(*p1, rules.page1ReadZeroRows);
+  setZeroEntryFlags(*page(2), rules.page2ZeroRows);
+  if (attachOrdZuForPurpose(e)) host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(asValue(ordZuPage()), 0);
+  fillOrdZuFromFormData(e);
+  host::UZUPELNIJFORMULARZNIPPESEL_SS(asValue(p1), two_page::kTaxpayerChoice);
+}
+
+}  // namespace taxslip::editions
