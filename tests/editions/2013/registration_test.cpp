@@ -3,7 +3,8 @@
 // Editions 2013 and 2012 export exactly their names: the window, pages,
 // stored form, ORD-ZU attachment, update dialog and fill, and the single
 // e-declaration's two classes and entry; no printing, chooser, menu,
-// collective declaration, box map, identifier class or preview reader.
+// collective declaration, box map, identifier class or preview reader. And
+// the attachment's change runs as these editions have it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include "editions/2013/edition_2013.h"
 #include "editions/common/edition_registration.h"
 #include "host/exports/exports.h"
+#include "host/form/ordzu.h"
+#include "host/form/page.h"
 #include "host/vars/host.h"
 
 namespace {
@@ -42,6 +45,24 @@ std::vector<std::string> namesOf(const std::string& year) {
 TEST(Registration2013And2012, ExactlyTheNamesOfTheIssue) {
   EXPECT_EQ(registeredNames(taxslip::e2013::edition()), namesOf("2013"));
   EXPECT_EQ(registeredNames(taxslip::e2012::edition()), namesOf("2012"));
+}
+
+// The exported change of the attachment is the two-page forms' one: the
+// attachment's NIP/PESEL switch for the edited field, then all its fields
+// into FormData.
+TEST(Registration2013And2012, TheAttachmentsExportedChangeSwitchesItsSubjects) {
+  host::HostScope scope;
+  host::ExportTable table(scope.host());
+  taxslip::editions::registerEdition(table, taxslip::e2012::edition());
+  scope.host().FormData = host::Value::array(host::Array(151, host::Value(std::string())));
+  ASSERT_TRUE(host::OBSLUZDOLACZANIEORDZUV2V2012(host::Value(true)));
+  auto attachment = scope.host().FOrdZu.as<host::FORMULARZ>();
+  ASSERT_TRUE(attachment);
+  attachment->Pole[1]->tresc = "1";  // the payer by PESEL: its NIP field closes
+  attachment->Pole[15]->tresc = "powód";
+  table.call("ZMIANAPIT112012ORDZU", {host::Value(), host::Value(15.0), host::Value()});
+  EXPECT_TRUE(attachment->Pole[2]->blokada);
+  EXPECT_EQ(scope.host().FormData.get(118).textOr("?"), "powód");
 }
 
 }  // namespace
