@@ -17,6 +17,7 @@
 #include "editions/V26/fill.h"
 #include "editions/common/amount_rules_v25_v26.h"
 #include "editions/common/fill_placement_v25_v26.h"
+#include "editions/common/page1_boxes_v25_v27.h"
 #include "editions/common/page_handlers.h"
 
 namespace taxslip::v26 {
@@ -26,22 +27,15 @@ using editions::BoxBinding;
 using editions::Edition;
 using editions::PageLayout;
 
-// Box -> page field. Boxes 2 and 3 and page-1 fields 5 to 7 are bound to
-// nothing; page 4 has no fields.
-constexpr BoxBinding kBoxMap[] = {
+// Box -> page field: page 1 as in the other editions from V25 on, then the
+// boxes of pages 2 and 3; page 4 has no fields.
+constexpr auto kBoxMap = editions::v25_v27::withPage1Boxes(std::array<BoxBinding, 4>{{
     // boxes   page first  cells
-    {1,   1,   1,   1,     4},   // payer's identifier: choice, NIP, PESEL, reference number
-    {4,   9,   1,   8,     0},
-    {10,  10,  1,   14,    2},   // natural-person payer: name, date of birth
-    {11,  11,  1,   16,    0},
-    {12,  12,  1,   17,    3},   // taxpayer's identifier: choice, NIP, PESEL
-    {13,  27,  1,   20,    0},
-    {28,  28,  1,   35,    4},   // one choice of four
     {29,  81,  2,   1,     0},
     {82,  89,  3,   1,     0},   // box 82 opens page 3
     {90,  90,  3,   9,     2},   // signer
     {91,  91,  3,   11,    2},
-};
+}});
 
 // Box 82, which the page-2 rules sum, opens page 3: the page-2 handler
 // stores page 3 too. Pages 2 and 3 are not chained.

@@ -7,6 +7,7 @@
 
 #include "editions/V27/edeclaration.h"
 #include "editions/V27/payroll_sums.h"
+#include "editions/common/page1_boxes_v25_v27.h"
 #include "editions/common/page_handlers.h"
 
 namespace taxslip::v27 {
@@ -19,22 +20,15 @@ using editions::PageLayout;
 using editions::RuleKind;
 using editions::ZeroRow;
 
-// Box -> page field. Boxes 2 and 3 and page-1 fields 5 to 7 are bound to
-// nothing; page 4 has no fields.
-constexpr BoxBinding kBoxMap[] = {
+// Box -> page field: page 1 as in the other editions from V25 on, then the
+// boxes of pages 2 and 3; page 4 has no fields.
+constexpr auto kBoxMap = editions::v25_v27::withPage1Boxes(std::array<BoxBinding, 4>{{
     // boxes   page first  cells
-    {1,   1,   1,   1,     4},   // payer's identifier: choice, NIP, PESEL, reference number
-    {4,   9,   1,   8,     0},
-    {10,  10,  1,   14,    2},   // natural-person payer: name, date of birth
-    {11,  11,  1,   16,    0},
-    {12,  12,  1,   17,    3},   // taxpayer's identifier: choice, NIP, PESEL
-    {13,  27,  1,   20,    0},
-    {28,  28,  1,   35,    4},   // one choice of four
     {29,  83,  2,   1,     0},
     {84,  96,  3,   1,     0},
     {97,  97,  3,   14,    2},   // signer
     {98,  98,  3,   16,    2},
-};
+}});
 
 constexpr BoxRule kPage2Rules[] = {
     // kind                  box  plus                 minus      limit
