@@ -3,7 +3,6 @@
 // Playing the host on a form: the session of every form verb.
 #include "app/form_session.h"
 
-#include <cstdio>
 #include <iostream>
 #include <sstream>
 
@@ -13,13 +12,13 @@
 #include "app/office_session.h"
 #include "app/output_path.h"
 #include "app/terminal_driver.h"
+#include "app/terminal_text.h"
 #include "host/exports/exports.h"
 #include "host/form/window_entry.h"
 #include "host/log/diagnostics.h"
 #include "host/print/printer.h"
 #include "host/runtime/error.h"
 #include "host/runtime/text.h"
-#include "host/runtime/xml_characters.h"
 #include "host/ui/event_loop.h"
 #include "host/ui/ui_error.h"
 
@@ -27,11 +26,10 @@ namespace taxslip::app {
 
 namespace {
 
-// Line `n` (1-based) of `text`, trimmed; "" past the end.
 // Line n of `text`, trimmed, as a message may quote it: a line longer than
-// 80 characters (a long value a verb typed) is cut with "...", and a control
-// character or a byte that is not UTF-8 is written as "\xNN", so that
-// nothing reaches the terminal raw.
+// 80 characters (a long value a verb typed) is cut with "...", and what a
+// terminal would act on is written as an escape (`printable`), so that
+// nothing reaches the terminal raw; "" past the end.
 std::string lineOf(const std::string& text, int n) {
   constexpr size_t kLongest = 80;
   std::istringstream lines(text);
@@ -40,20 +38,7 @@ std::string lineOf(const std::string& text, int n) {
     if (i != n) continue;
     line = host::trim(line);
     if (host::characterCount(line) > kLongest) line = host::substring(line, 1, kLongest) + "...";
-    std::string shown;
-    for (size_t at = 0; at < line.size();) {
-      const size_t length = host::utf8CharacterLength(line, at);
-      if (length == 0 || static_cast<unsigned char>(line[at]) < 0x20) {
-        char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(line[at])));
-        shown += escaped;
-        ++at;
-      } else {
-        shown += line.substr(at, length);
-        at += length;
-      }
-    }
-    return shown;
+    return printable(line);
   }
   return "";
 }

@@ -1,11 +1,13 @@
 // File: host/runtime/xml_characters.cpp
 //
-// A strict UTF-8 decoder (no overlong forms, no surrogates, nothing past
-// U+10FFFF) and the XML character test over its code points.
+// The XML character test over the code points of a text, read with the
+// runtime's strict UTF-8 check (utf8SequenceLength).
 #include "host/runtime/xml_characters.h"
 
 #include <cstdint>
 #include <cstdio>
+
+#include "host/runtime/text.h"
 
 namespace host {
 
@@ -19,26 +21,13 @@ struct Decoded {
 };
 
 Decoded decodeAt(std::string_view s, size_t i) {
+  const size_t length = utf8SequenceLength(s, i);
+  if (length == 0) return {};
   const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char lead = byte(i);
-  if (lead < 0x80) return {lead, 1};
-  size_t length = 0;
-  uint32_t code = 0, least = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, code = lead & 0x1F, least = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, code = lead & 0x0F, least = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, code = lead & 0x07, least = 0x10000;
-  } else {
-    return {};
-  }
-  if (i + length > s.size()) return {};
-  for (size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return {};
-    code = (code << 6) | (byte(i + k) & 0x3F);
-  }
-  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
+  if (length == 1) return {byte(i), 1};
+  // The lead byte keeps 7 - length bits, each continuation byte 6.
+  uint32_t code = byte(i) & (0x7Fu >> length);
+  for (size_t k = 1; k < length; ++k) code = (code << 6) | (byte(i + k) & 0x3F);
   return {code, length};
 }
 
@@ -47,6 +36,12 @@ std::string codeName(uint32_t code) {
   std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(code));
   return buffer;
 }
+
+// A character XML allows apart from line breaks: tab, U+0020 on, but not
+// U+FFFE and U+FFFF.
+bool isXmlCharacter(uint32_t code) { return (code >= 0x20 || code == '\t') && code != 0xFFFE && code != 0xFFFF; }
+
+bool isLineBreak(uint32_t code) { return code == '\n' || code == '\r'; }
 
 }  // namespace
 
@@ -59,24 +54,22 @@ std::string withoutXmlUnfitCharacters(std::string_view s) {
       ++i;
       continue;
     }
-    if (!xmlUnfitCharacter(s.substr(i, d.length))) kept.append(s.substr(i, d.length));
+    if (isXmlCharacter(d.code) || isLineBreak(d.code)) kept.append(s.substr(i, d.length));
     i += d.length;
   }
   return kept;
 }
 
-size_t utf8CharacterLength(std::string_view s, size_t at) { return at < s.size() ? decodeAt(s, at).length : 0; }
-
 std::optional<std::string> xmlUnfitCharacter(std::string_view s, bool lineBreaks) {
   size_t position = 1;
   for (size_t i = 0; i < s.size(); ++position) {
     const Decoded d = decodeAt(s, i);
-    const std::string at = " at character " + std::to_string(position);
-    if (d.length == 0) return "bytes that are not UTF-8" + at;
-    if (d.code == '\n' || d.code == '\r') {
-      if (!lineBreaks) return "the line break" + at;
-    } else if ((d.code < 0x20 && d.code != '\t') || d.code == 0xFFFE || d.code == 0xFFFF) {
-      return "the control character " + codeName(d.code) + at;
+    const auto at = [position] { return " at character " + std::to_string(position); };
+    if (d.length == 0) return "bytes that are not UTF-8" + at();
+    if (isLineBreak(d.code)) {
+      if (!lineBreaks) return "the line break" + at();
+    } else if (!isXmlCharacter(d.code)) {
+      return "the control character " + codeName(d.code) + at();
     }
     i += d.length;
   }

@@ -25,8 +25,4 @@ std::optional<std::string> xmlUnfitCharacter(std::string_view s, bool lineBreaks
 // everything else is kept as it is.
 std::string withoutXmlUnfitCharacters(std::string_view s);
 
-// The length in bytes of the UTF-8 character at byte `at` of `s` (strict:
-// no overlong forms, no surrogates); 0 when the bytes there are not UTF-8.
-size_t utf8CharacterLength(std::string_view s, size_t at);
-
 }  // namespace host

@@ -43,5 +43,23 @@ TEST(XmlCharacters, NamesTheFirstCharacterXmlCannotCarry) {
   }
 }
 
+// What is left of a text once what XML cannot carry is taken out: every
+// offending character or stray byte goes, everything else stays in place.
+TEST(XmlCharacters, CleaningKeepsEverythingXmlCanCarry) {
+  const std::pair<std::string, std::string> rows[] = {
+      {"Żółć\tśmiało\r\n", "Żółć\tśmiało\r\n"},
+      {"a\x01" "b\x1B[0mc", "ab[0mc"},
+      {std::string("Ż\0ó", 5), "Żó"},
+      {"ab\xFF\xC5", "ab"},
+      {"\xED\xA0\x80x", "x"},                  // a surrogate, byte by byte
+      {"\xEF\xBF\xBEy\xF0\x9F\x98\x80", "y\xF0\x9F\x98\x80"},  // U+FFFE goes, U+1F600 stays
+  };
+  for (const auto& [text, kept] : rows) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(withoutXmlUnfitCharacters(text), kept);
+    EXPECT_FALSE(xmlUnfitCharacter(kept));
+  }
+}
+
 }  // namespace
 }  // namespace host
