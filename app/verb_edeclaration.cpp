@@ -14,6 +14,7 @@
 #include "app/exit_codes.h"
 #include "app/form_session.h"
 #include "app/terminal_driver.h"
+#include "app/terminal_text.h"
 #include "app/verbs.h"
 #include "host/edecl/interface_rows.h"
 #include "host/ui/script.h"
@@ -37,8 +38,9 @@ int showWindows() {
   bool written = false;
   bool writeFailed = false;
   for (const host::EDeklaracjaOkno& window : windows) {
-    std::cout << "E-declaration " << host::quoted(window.nazwa) << "\n";
-    for (const std::string& line : window.tekst) std::cout << "  " << line << "\n";
+    // The rows show the declaration's texts as the tables hold them.
+    std::cout << "E-declaration " << host::quoted(printable(window.nazwa)) << "\n";
+    for (const std::string& line : window.tekst) std::cout << "  " << printable(line) << "\n";
     if (window.plik) {
       std::cout << "Written into " << *window.plik << "\n";
       written = true;

@@ -301,6 +301,14 @@ Result<std::string> EDeklaracja::ZbudujXML() {
     for (const auto& zalacznik : aZalaczniki) zalacznik->StworzXML(z);
   }
   Result<std::string> text = dokument_->text();
+  // Texts from the tables may hold what the document cannot carry: it was
+  // left out, and the remarks say where and what was written.
+  for (const edecl::XmlDocument::CleanedText& c : dokument_->cleanedTexts()) {
+    std::string uwaga = "Z pozycji " + c.name +
+                        " usunięto znaki, których nie można zapisać w e-deklaracji (znaki sterujące lub bajty spoza "
+                        "UTF-8); zapisano: \"" + c.kept + "\"";
+    if (std::find(aUwagi.begin(), aUwagi.end(), uwaga) == aUwagi.end()) aUwagi.push_back(std::move(uwaga));
+  }
   dokument_.reset();  // the tree is not needed once written
   return text;
 }

@@ -3,8 +3,14 @@
 // The e-declaration's XML tree and its writing (see xml_element.h).
 #include "host/edecl/xml_element.h"
 
+#include <libxml/xmlreader.h>
+
 #include <algorithm>
+#include <climits>
 #include <cstring>
+
+#include "host/edecl/libxml_errors.h"
+#include "host/runtime/xml_characters.h"
 
 namespace host::edecl {
 
@@ -72,6 +78,26 @@ void quoted(Out& out, std::string_view s) {
   out.put('"');
   for (char c : s) c == '"' ? out.put(std::string_view("&quot;")) : out.put(c);
   out.put('"');
+}
+
+// Whether `text` reads as XML, the whole of it. A streaming read: it checks
+// the document without holding a tree of it, so a collective declaration's
+// check takes little memory beside its text.
+Status parsesBack(std::string_view text) {
+  const auto failed = [](int line) {
+    return Status(StatusCode::Damaged, "e-deklaracja: the document written does not read back as XML" +
+                                           (line > 0 ? " (error on line " + std::to_string(line) + ")" : std::string()));
+  };
+  if (text.size() > static_cast<size_t>(INT_MAX)) return failed(0);
+  LibxmlErrors errors;
+  xmlTextReaderPtr reader = xmlReaderForMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
+                                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (!reader) return failed(0);
+  int step;
+  while ((step = xmlTextReaderRead(reader)) == 1) {
+  }
+  xmlFreeTextReader(reader);
+  return step == 0 ? Status::ok() : failed(errors.firstLine());
 }
 
 }  // namespace
@@ -155,7 +181,16 @@ std::shared_ptr<XmlElement> XmlDocument::rootElement() {
   return std::make_shared<XmlElement>(std::static_pointer_cast<XmlDocument>(shared_from_this()), 0);
 }
 
+std::string_view XmlDocument::fit(std::string_view name, std::string_view text, std::string& buffer) {
+  if (!xmlUnfitCharacter(text)) return text;
+  buffer = withoutXmlUnfitCharacters(text);
+  cleaned_.push_back({std::string(splitQName(name).second), buffer});
+  return buffer;
+}
+
 uint32_t XmlDocument::addElement(uint32_t parent, std::string_view name, std::string_view text) {
+  std::string cleaned;
+  text = fit(name, text, cleaned);
   auto [prefix, local] = splitQName(name);
   const auto id = static_cast<uint32_t>(elements_.size());
   Element& e = elements_.emplace_back();
@@ -186,6 +221,8 @@ void XmlDocument::putAttribute(uint32_t element, uint32_t prefix, uint32_t local
 }
 
 void XmlDocument::setAttribute(uint32_t element, std::string_view name, std::string_view value) {
+  std::string cleaned;
+  value = fit(name, value, cleaned);
   auto [prefix, local] = splitQName(name);
   if (name == "xmlns" || prefix == "xmlns") {
     const uint32_t declared = name == "xmlns" ? 0 : nameOf(local);
@@ -308,6 +345,7 @@ Result<std::string> XmlDocument::text() {
   out.reserve(size.size);
   Append append{out};
   write(append);
+  if (Status s = parsesBack(out); !s) return s;
   return out;
 }
 

@@ -20,6 +20,11 @@
 // libxml2 escapes it) into a text of exactly the document's size: a
 // collective declaration of many thousand positions holds about twice its
 // document's size while it is written.
+//
+// What XML cannot carry (control characters, bytes that are not UTF-8) is
+// left out of every element text and attribute value, and each such text is
+// noted (`cleanedTexts`) so that the declaration can tell the user; `text`
+// answers a document only when it parses back as XML.
 #pragma once
 
 #include <cstdint>
@@ -75,8 +80,18 @@ class XmlDocument : public Object {
 
   // Resolves every prefix; a prefix that no declaration binds fails.
   Status finish();
-  // The document as UTF-8 text (after `finish`).
+  // The document as UTF-8 text (after `finish`); Damaged when the text does
+  // not parse back as XML.
   Result<std::string> text();
+
+  // A text that lost what XML cannot carry on its way into the document:
+  // the name of its element or attribute, without the prefix, and the text
+  // as written.
+  struct CleanedText {
+    std::string name;
+    std::string kept;
+  };
+  const std::vector<CleanedText>& cleanedTexts() const { return cleaned_; }
 
   // Used by XmlElement.
   uint32_t addElement(uint32_t parent, std::string_view name, std::string_view text);
@@ -139,6 +154,9 @@ class XmlDocument : public Object {
   void bindElement(uint32_t element, uint32_t prefix);
   // Sets an attribute of `element`, replacing one of the same prefix and name.
   void putAttribute(uint32_t element, uint32_t prefix, uint32_t local, std::string_view value, bool isBound);
+  // `text` as the document can carry it: itself when it can, else cleaned
+  // into `buffer` and noted under `name`.
+  std::string_view fit(std::string_view name, std::string_view text, std::string& buffer);
   // Keeps a text in textBlocks_, after its size.
   const char* keep(std::string_view text);
   static std::string_view kept(const char* text);
@@ -157,6 +175,7 @@ class XmlDocument : public Object {
   size_t blockFree_ = 0;
   char* blockAt_ = nullptr;
   std::vector<Pending> pending_;
+  std::vector<CleanedText> cleaned_;
   uint32_t xmlPrefix_ = 0;
   bool declaresDefault_ = false;
   bool finished_ = false;

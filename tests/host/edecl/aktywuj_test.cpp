@@ -5,6 +5,7 @@
 // a failing build reaches the user as a message.
 #include <unistd.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,6 +60,22 @@ TEST(EDeclarationAktywuj, WritesTheChosenFileAndRecordsTheRows) {
   std::filesystem::remove(path);
 }
 
+// A text from the tables that lost what XML cannot carry is named in the
+// window's remarks, and the document is offered as usual.
+TEST(EDeclarationAktywuj, TheWindowTellsWhatWasLeftOutOfATableText) {
+  HostScope scope;
+  auto d = std::make_shared<TestDeklaracja>();
+  d->osoby[0].ulica = "Dł\x01uga\xC3";
+  d->Aktywuj();
+  auto& okna = scope->service<EDeklaracjaOkna>().okna;
+  ASSERT_EQ(okna.size(), 1u);
+  EXPECT_NE(okna[0].xml.find(">Długa</"), std::string::npos) << okna[0].xml;
+  EXPECT_THAT(okna[0].tekst, ::testing::Contains("pole: Z pozycji Ulica usunięto znaki, których nie można zapisać w "
+                                                 "e-deklaracji (znaki sterujące lub bajty spoza UTF-8); zapisano: "
+                                                 "\"Długa\""));
+  EXPECT_TRUE(scope->recordingUi().messages.empty());
+}
+
 TEST(EDeclarationAktywuj, CancelledChoiceWritesNothing) {
   HostScope scope;
   auto d = std::make_shared<TestDeklaracja>();
@@ -77,6 +94,17 @@ TEST(EDeclarationAktywuj, FailuresReachTheUserAsAMessage) {
   ASSERT_EQ(scope->recordingUi().messages.size(), 1u);
   EXPECT_EQ(scope->recordingUi().messages[0].kind, MessageKind::Failure);
   EXPECT_NE(scope->recordingUi().messages[0].text.find("box 29 is not bound"), std::string::npos);
+  EXPECT_TRUE(scope->service<EDeklaracjaOkna>().okna.empty());
+
+  // A document that would not read back as XML is not offered for writing.
+  scope->recordingUi().messages.clear();
+  auto unreadable = std::make_shared<TestDeklaracja>();
+  unreadable->pozycje = [](TestDeklaracja& t, EDeklaracjaCel* cel) { t.DodajPozycje("P 29", "x", {}, cel); };
+  unreadable->Aktywuj();
+  ASSERT_EQ(scope->recordingUi().messages.size(), 1u);
+  EXPECT_THAT(scope->recordingUi().messages[0].text,
+              ::testing::StartsWith("Nie udało się utworzyć dokumentu e-deklaracji: e-deklaracja: the document written "
+                                    "does not read back as XML (error on line "));
   EXPECT_TRUE(scope->service<EDeklaracjaOkna>().okna.empty());
 
   scope->recordingUi().messages.clear();

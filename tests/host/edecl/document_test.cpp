@@ -77,6 +77,48 @@ TEST(EDeclarationDocument, TextIsEscapedAndReadsBackExactly) {
   EXPECT_EQ(x.str("//f:AdresZamieszkania/f:Ulica"), "Ząbkowska 5 \"A\" & <B> 'C'");
 }
 
+// Texts from the tables may hold what XML cannot carry: it is left out of the
+// element and of an attribute, the remarks name the position and what was
+// written, and the document reads back.
+TEST(EDeclarationDocument, WhatXmlCannotCarryIsLeftOutAndNamedInTheRemarks) {
+  HostScope scope;
+  auto d = std::make_shared<TestDeklaracja>();
+  d->osoby[0].ulica = "Ząb\x01kowska\x1B[2J 5\xFF";
+  d->pozycje = [](TestDeklaracja& t, EDeklaracjaCel* cel) {
+    t.DodajPozycje("P_16", std::string("Lis\x7F\xC5\0"), true, cel);
+  };
+  std::string text = build(*d);
+  Xml x(text);
+  ASSERT_TRUE(x.ok()) << text;
+  EXPECT_EQ(x.str("//f:AdresZamieszkania/f:Ulica"), "Ząbkowska[2J 5");
+  EXPECT_EQ(x.str("//f:PozycjeSzczegolowe/f:P_16"), "Lis\x7F") << "DEL is a character XML carries";
+  EXPECT_EQ(d->aUwagi, (std::vector<std::string>{
+                           "Z pozycji Ulica usunięto znaki, których nie można zapisać w e-deklaracji (znaki sterujące "
+                           "lub bajty spoza UTF-8); zapisano: \"Ząbkowska[2J 5\"",
+                           "Z pozycji P_16 usunięto znaki, których nie można zapisać w e-deklaracji (znaki sterujące "
+                           "lub bajty spoza UTF-8); zapisano: \"Lis\x7F\""}));
+
+  auto doc = edecl::XmlDocument::make();
+  doc->root("Deklaracja")->setAtribute("poz", "P\x02_23");
+  auto written = doc->text();
+  ASSERT_TRUE(written.isOk()) << written.status().message();
+  EXPECT_NE(written.value().find("<Deklaracja poz=\"P_23\"/>"), std::string::npos) << written.value();
+  ASSERT_EQ(doc->cleanedTexts().size(), 1u);
+  EXPECT_EQ(doc->cleanedTexts()[0].name, "poz");
+}
+
+// A document that does not read back (here a name XML cannot take) is not
+// answered as text.
+TEST(EDeclarationDocument, ADocumentThatDoesNotReadBackIsDamaged) {
+  HostScope scope;
+  auto doc = edecl::XmlDocument::make();
+  doc->root("Deklaracja")->addChild("P 29", "1");
+  auto written = doc->text();
+  ASSERT_FALSE(written.isOk());
+  EXPECT_EQ(written.status().code(), StatusCode::Damaged);
+  EXPECT_EQ(written.status().message(), "e-deklaracja: the document written does not read back as XML (error on line 3)");
+}
+
 TEST(EDeclarationDocument, DefaultPrefixesGiveTheOlderCommonTypesStructure) {
   HostScope scope;
   // As the 2013 to 2015A editions set it: only the taxpayer's children prefix.
