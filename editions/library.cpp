@@ -4,6 +4,7 @@
 // functions: the entry's and every edition's.
 #include "editions/library.h"
 
+#include "editions/V24/edition_v24.h"
 #include "editions/V25/edition_v25.h"
 #include "editions/V26/edition_v26.h"
 #include "editions/V27/edition_v27.h"
@@ -13,7 +14,8 @@
 namespace taxslip {
 
 std::span<const editions::Edition* const> allEditions() {
-  static const editions::Edition* const kEditions[] = {&v25::edition(), &v26::edition(), &v27::edition()};
+  static const editions::Edition* const kEditions[] = {&v24::edition(), &v25::edition(), &v26::edition(),
+                                                        &v27::edition()};
   return kEditions;
 }
 

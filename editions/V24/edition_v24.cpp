@@ -6,6 +6,7 @@
 #include "editions/V24/edition_v24.h"
 
 #include "editions/V24/dialog_texts.h"
+#include "editions/V24/fill.h"
 #include "editions/V24/form_tables.h"
 #include "editions/V24/page_handlers.h"
 
@@ -33,12 +34,18 @@ constexpr Edition kV24{
     .ordZuFields = kOrdZuFields,
     .boxMap = {},
     .updateEntry = kUpdateEntry,
-    .edeclEntry = kEDeclarationEntry,
+    .edeclEntry = "",  // its e-declaration is not built yet
     .printEntry = kPrintEntry,
+    .showPayerByKind = showPayerFields,
+    .keepChoiceConsistent = settleCostMarks,
+    .afterRead = afterPagesRead,
+    .copyIntoOrdZu = copyIntoOrdZu,
+    .fill = fillFromPayroll,
     .sums = nullptr,
+    .chooser = true,
     .lastClearedBox = 0,
     .dialogCallsFillByName = true,
-    .okTraceHead = "Aktualizuj ",
+    .okTraceHead = kOkTraceHead,
     .printName = {{{.page = 1, .field = kPrintNameFields[0]},
                    {.page = 1, .field = kPrintNameFields[1]},
                    {.page = 1, .field = kPrintNameFields[2]}}},

@@ -135,4 +135,8 @@ void fillEmployee(const editions::Edition& e, const fill::FillArguments& a) {
   editions::writeForm(e);
 }
 
+void fillFromPayroll(const editions::Edition& e, host::Args& args) {
+  fill::fillFromPayroll(e, fill::FillArguments::of(args), fillEmployee);
+}
+
 }  // namespace taxslip::v24

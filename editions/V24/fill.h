@@ -15,10 +15,14 @@
 
 #include "editions/common/edition.h"
 #include "editions/common/fill_run.h"
+#include "host/runtime/value.h"
 
 namespace taxslip::v24 {
 
 void fillEmployee(const editions::Edition& e, const editions::fill::FillArguments& a);
+
+// PIT11V24AKTUALIZACJA: one employee, or each of a list, by fillEmployee.
+void fillFromPayroll(const editions::Edition& e, host::Args& args);
 
 // What the user is told when record `record` of PRACOW cannot be read.
 std::string unreadEmployeeText(double record);

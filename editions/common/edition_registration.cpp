@@ -104,6 +104,7 @@ void registerFillAndPrinting(host::ExportTable& table, const Edition& edition) {
 void registerEDeclaration(host::ExportTable& table, const Edition& edition) {
   const Edition* e = &edition;
   const EDeclarationClasses& classes = edition.edeclarationClasses;
+  if (!classes.declaration) return;  // an edition whose e-declaration is not built
   const std::string label(edition.label);
   if (classes.registerTemplates) classes.registerTemplates();
   table.add("EDEKLARACJAPIT11" + label, [k = classes.declaration](Args&) { return classValue(k()); });

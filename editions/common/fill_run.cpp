@@ -50,7 +50,7 @@ struct ProgressWindow {
   std::shared_ptr<host::OKNOPOSTEPU> window;
 };
 
-void runOverList(const Edition& e, const FillArguments& a) {
+void runOverList(const Edition& e, const FillArguments& a, EmployeeFill fillOne) {
   const host::Array listed = a.employees.items();  // a copy: the run does not follow later changes
   host::Diagnostyka()->trace(traceManyOf(e) + host::STRTRIM(static_cast<double>(listed.size())));
   ProgressWindow progress(static_cast<double>(listed.size()));
@@ -58,7 +58,7 @@ void runOverList(const Edition& e, const FillArguments& a) {
     FillArguments one = a;
     one.employees = employee;
     one.quiet = true;
-    fillFromPayroll(e, one);
+    fillFromPayroll(e, one, fillOne);
     progress.window->zrob();
   }
 }
@@ -171,14 +171,16 @@ std::string traceManyOf(const Edition& e) {
   return "Pit11" + label + "Aktualizacja wielu ";
 }
 
-void fillFromPayroll(const Edition& e, const FillArguments& a) {
+void fillFromPayroll(const Edition& e, const FillArguments& a, EmployeeFill fillOne) {
   if (!fillTablesReadable(a.payerIsFirm)) return;
   if (a.employees.isArray()) {
-    runOverList(e, a);
+    runOverList(e, a, fillOne);
     return;
   }
   fillOne(e, a);
 }
+
+void fillFromPayroll(const Edition& e, const FillArguments& a) { fillFromPayroll(e, a, fillOne); }
 
 FillArguments FillArguments::of(const host::Args& args) {
   FillArguments a;

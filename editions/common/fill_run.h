@@ -57,6 +57,12 @@ struct FillArguments {
 // it reads cannot be read (fillTablesReadable) nothing is filled or saved.
 void fillFromPayroll(const Edition& e, const FillArguments& a);
 
+// The fill of one employee (a.employees one record number).
+using EmployeeFill = void (*)(const Edition& e, const FillArguments& a);
+// The same run, each employee filled by `fillOne`: an edition's own fill of
+// one employee under the shared list run and tables check.
+void fillFromPayroll(const Edition& e, const FillArguments& a, EmployeeFill fillOne);
+
 // The trace text of a run over a list: "Pit11v27Aktualizacja wielu ".
 std::string traceManyOf(const Edition& e);
 

@@ -121,6 +121,13 @@ std::shared_ptr<host::GRUPAZAKLADEK> tabGroup(const Edition& e, const host::OKNO
   return tabs;
 }
 
+// Whether the tab group kept in ZFormularz (if any) has a tab per page of
+// the edition.
+bool keptTabsFit(const Edition& e) {
+  auto tabs = host::current().ZFormularz.as<host::GRUPAZAKLADEK>();
+  return !tabs || tabs->count() == static_cast<size_t>(e.pageCount());
+}
+
 // The colours, the edition's new pages in F, no attachment, the box map (or
 // none) and the scroll bars at page 1.
 void makeForm(const Edition& e, const host::GRUPAZAKLADEK& tabs) {
@@ -196,6 +203,13 @@ bool openFormWindow(const Edition& e, Args& args) {
   for (size_t i = 1; i <= slots; ++i) h.FormData.at(i) = Value("");
   host::USUNBLOKIOBSLUGIFORMULARZA();
 
+  if (keep && !keptTabsFit(e)) {
+    // The kept window shows another edition's number of pages: this
+    // edition's pages would land on the wrong tabs. Its actions are gone
+    // (above), so it closes without saving.
+    if (auto kept = h.OknoFormularza.as<host::OKNOFORMULARZA>()) kept->destroy();
+    h.OknoFormularza = Value();
+  }
   if (!keep || h.OknoFormularza.isNothing()) {
     auto made = buildWindow(parent);
     if (!host::INICJALIZACJAFORMULARZA(Value(), Value(), true)) return refuse(made);

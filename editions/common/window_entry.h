@@ -17,7 +17,10 @@ namespace taxslip::editions {
 // employed in RokKsiegowy, or 1 for an edition that does not search for one
 // (e.searchesFirstEmployee); read-only preview flag). Answers true when the
 // form is open and filled. A host button whose action the edition lacks
-// (an empty entry name: no printing) is left as it is.
+// (an empty entry name: no printing) is left as it is. A window the form
+// library keeps is used again only when its tab group has a tab per page of
+// the edition; otherwise it is closed (without saving: its actions are gone
+// by then) and a new one made.
 //
 // False when the form library refuses: its check (TaxslipPracownik and
 // FormTylkoPodglad are then put back as they were, so a form still open
