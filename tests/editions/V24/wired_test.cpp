@@ -14,7 +14,9 @@
 #include "editions/V25/edition_v25.h"
 #include "editions/common/edition_registration.h"
 #include "host/exports/exports.h"
+#include "host/form/codec/form_data_codec.h"
 #include "host/form/form.h"
+#include "host/table/tables.h"
 #include "host/runtime/text.h"
 #include "host/ui/tabs.h"
 #include "host/vars/host.h"
@@ -106,6 +108,24 @@ TEST_F(V24Wired, AKeptWindowWithAnotherNumberOfTabsIsBuiltAnew) {
   EXPECT_EQ(host().OknoFormularza, v24Window) << "a window of three tabs is kept";
 }
 
+// A form stored by V25 under its own key is not V24's: it opens empty, the
+// user is told, and it is not saved over until the user saves.
+TEST_F(V24Wired, AFormStoredByAnotherEditionOpensEmptyAndIsKept) {
+  host::Array other(151, Value(std::string()));
+  other[32] = Value("Inny");
+  const std::string memo = host::encodeFormData(other, "PIT11", "25");
+  {
+    host::WorkArea& t = host::tables().open(host().KatalogDanych, "PRACOW");
+    t.goTo(3);
+    ASSERT_TRUE(t.writeMemo("TAXSLIP", memo).isOk());
+    host::tables().close(t);
+  }
+  ASSERT_TRUE(open(3));
+  EXPECT_EQ(text(1, 33), "");
+  EXPECT_EQ(failures().size(), 1u);
+  EXPECT_TRUE(storedSlots(3, "24").empty()) << "nothing is written by opening it";
+}
+
 TEST_F(V24Wired, ACorrectionIsReadBackWithItsAttachment) {
   ASSERT_TRUE(open(1));
   edit(1, 11, "1");
@@ -181,6 +201,17 @@ TEST_F(V24Wired, TheFillPlacesTheContractRowByHand) {
     fill(c.record);
     for (const auto& [f, t] : c.fields) EXPECT_EQ(stored(c.record, 2, f), t) << "field " << f;
   }
+}
+
+// By the payroll rules a month takes the pay paid out by its end: Grabowski
+// (record 20) is paid on the 10th of the next month, so January takes
+// December 2017's pay (5130.00, of the record of 2017) and December 2018's
+// pay, paid in 2019, is left out: 5130.00 + 11 * 5244.00.
+TEST_F(V24Wired, ByThePayrollRulesJanuaryTakesThePayOfDecemberBefore) {
+  ASSERT_TRUE(open(1));
+  call("PIT11V24AKTUALIZACJA", {20, 0, true, true, false, 1});
+  EXPECT_EQ(stored(20, 1, 33), "Grabowski");
+  EXPECT_EQ(stored(20, 2, 1), "62814.00");
 }
 
 // A print for many reads each chosen employee's stored form into the window
