@@ -48,9 +48,12 @@ void IncomeKindSums::addInsurance(const host::PLACA& pay) {
 }
 
 void IncomeKindSums::add(const host::PLACA& pay) {
-  if (pay.stawkaPodatku() == kFlatRateTax) return;
+  if (scheme_->skipsFlatRateTax && pay.stawkaPodatku() == kFlatRateTax) return;
   const std::string kind = pay.pracownik ? pay.pracownik->cTypUmowy : " ";
-  const double revenue = pay.przychodPIT11();
+  const double revenue =
+      scheme_->revenue == PayRevenue::Pit11Income
+          ? pay.przychodPIT11()
+          : addAmounts(addAmounts(pay.placaPodstawowa(), pay.placaPozostala()), pay.nZwrotZZakladuPracy);
   const double costs = pay.KosztyUzyskaniaPrzychodu();
   RecordPay& r = record_;
   if (kind == "P") {

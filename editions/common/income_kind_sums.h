@@ -15,7 +15,8 @@
 //   sums.closeRecord(rodzPrz);
 //   for (const FieldWrite& w : sums.placement()) ...   // after the last record
 //
-// A pay taxed at rate 20 (the flat-rate tax) is passed over entirely. A
+// A pay taxed at rate 20 (the flat-rate tax) is passed over entirely, unless
+// the scheme says otherwise. A
 // mandate ("Z") or specific-work ("D") pay counts only under the flat-rate
 // mark "N", or "A" with a basic pay above 200 (200 itself fails), and only
 // from accounting year 2009 on; a pay that fails counts nowhere, its
@@ -133,14 +134,23 @@ struct FieldRange {
   int page, first, last;
 };
 
+// The revenue of one payroll record:
+//   Pit11Income  its przychodPIT11
+//   PayParts     its basic pay, other pay and refund from the workplace
+//                (placaPodstawowa + placaPozostala + nZwrotZZakladuPracy)
+enum class PayRevenue { Pit11Income, PayParts };
+
 // One edition's use of the rules: the rules by RODZ_PRZ, the fields its fill
 // sets to 0 and to "" before the walk, and the placement of the rows and
-// contribution sums after it.
+// contribution sums after it; how a record's revenue is counted, and whether
+// pays taxed at the flat rate of 20 are passed over.
 struct IncomeKindScheme {
   std::span<const IncomeKindRule> rules;
   std::span<const FieldRange> zeroed;
   std::span<const FieldRange> emptied;
   std::span<const FieldPlacement> placement;
+  PayRevenue revenue = PayRevenue::Pit11Income;
+  bool skipsFlatRateTax = true;
 };
 
 // One write into a page field: a number for an amount, a text otherwise.

@@ -1,0 +1,114 @@
+// File: editions/2011/form_tables.h
+//
+// Edition 2011's form as data (accounting year 2011): edition 2009's form
+// with one year field (2) where 2009 holds the period from and to, so every
+// page-1 field from 2009's field 4 on is one lower: page 1 with 46 fields,
+// page 2 with 49, drawn from "PIT11-18-1" and "PIT11-18-2". FormData: page-1
+// fields 1 to 46 packed into slots 1 to 42 but for fields 4, 9, 10 and 32,
+// kept in slots 100 to 103 (slot 43 is unused); page 2 and the ORD-ZU
+// attachment as in 2009. The header carries the year, variant 18 with schema
+// version "1-0", and page-2 field n is position n + 34.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "editions/common/early_form.h"
+
+namespace taxslip::ed2011 {
+
+using namespace editions::early;
+
+inline constexpr std::string_view kLabel = "2011";
+inline constexpr double kPit5Wersja = 2011;
+inline constexpr std::array<std::string_view, 2> kTemplates = {"PIT11-18-1", "PIT11-18-2"};
+
+inline constexpr FieldSlots kPage1Slots[] = {
+    // fields   first slot
+    {1,  3,  1},
+    {4,  4,  100},
+    {5,  8,  4},
+    {9,  9,  101},
+    {10, 10, 102},
+    {11, 31, 8},
+    {32, 32, 103},
+    {33, 46, 29},
+};
+
+inline constexpr Page1Fields kFields{
+    .payerNip = 1,
+    .period = 2,
+    .taxOffice = 3,
+    .purpose = 4,
+    .payerKind = 7,
+    .fullName = 11,
+    .payerName = 12,
+    .payerBirth = 13,
+    .regon = 14,
+    .payerPesel = 15,
+    .payerAddress = 18,
+    .taxpayerNip = 28,
+    .surname = 29,
+    .firstName = 30,
+    .birth = 31,
+    .pesel = 32,
+    .taxpayerAddress = 33,
+    .choice = 43,
+};
+
+inline constexpr Caption kCaptions[] = {
+    {5,  kIdentificationCaption},
+    {6,  kIdentificationCaption},
+    {8,  "8. Nazwa pełna, REGON */ Nazwisko, pierwsze imię, data urodzenia, PESEL **"},
+    {9,  "8. Nazwa pełna, REGON */ Nazwisko, pierwsze imię, data urodzenia, PESEL **"},
+    {10, kPersonOnlyCaption},
+    {16, kAddressCaption},
+    {17, kAddressCaption},
+};
+
+// Edition 2009's payer block, each field one lower.
+inline constexpr PayerKinds kPayerKinds[] = {
+    // field firm person
+    {5,  -1, -2},
+    {6,  -2, -1},
+    {8,  -1, -2},
+    {9,  -2, -1},
+    {10, -2, -1},
+    {11, 0,  -2},
+    {12, -2, 0},
+    {13, -2, 4},
+    {14, 0,  -2},
+    {15, -2, 0},
+    {16, -1, -2},
+    {17, -2, -1},
+};
+
+inline constexpr EarlyForm kForm{
+    .label = kLabel,
+    .period = PeriodField::Year,
+    .page1Fields = 46,
+    .page2Fields = 49,
+    .page1Slots = kPage1Slots,
+    .fields = kFields,
+    .captions = kCaptions,
+    .payerKinds = kPayerKinds,
+    .declaration =
+        {
+            .systemCode = "PIT-11 (18)",
+            .schemaVersion = "1-0",
+            .variant = "18",
+            .purposePosition = "P_6",
+            .periodFromPosition = "",
+            .periodToPosition = "",
+            .schemaPath = "/Repozytorium/Deklaracje/PIT/PIT-11(18)_v1-1.xsd",
+            .positionBase = 34,
+        },
+};
+
+inline constexpr auto kPositions = positionsFrom(kForm.declaration.positionBase, kFields.choice);
+
+// The exported functions the host's form buttons run.
+inline constexpr std::string_view kUpdateEntry = "AKTUALIZUJPIT112011";
+inline constexpr std::string_view kEDeclarationEntry = "URUCHOMPIT112011ED";
+
+}  // namespace taxslip::ed2011

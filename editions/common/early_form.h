@@ -1,0 +1,206 @@
+// File: editions/common/early_form.h
+//
+// `EarlyForm`, the tables of the two oldest editions of the form (2009 and
+// 2011), which share every algorithm: two pages addressed by field number,
+// page 1 packed into FormData slots 1 to 43 with four fields kept apart in
+// slots 100 to 103, page 2 in slots 51 to 99, the ORD-ZU attachment in slots
+// 104 to 113 and 118 to 122, dates held as DDMMYYYY. The two differ in their
+// page 1 (2011 has one year field where 2009 has the period from and to, so
+// every later field is one lower), its captions, the header's codes and the
+// numbering of the e-declaration's positions. Each keeps one constexpr
+// EarlyForm in its own directory (editions/2009/form_tables.h, ...).
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "editions/common/field_positions.h"
+#include "editions/common/page_field_rules.h"
+
+namespace taxslip::editions::early {
+
+// Fields firstField..lastField of a page lie in FormData from slot
+// firstSlot on, one slot each.
+struct FieldSlots {
+  int firstField, lastField, firstSlot;
+};
+
+// A fixed caption written into a page-1 field whenever the form is read.
+struct Caption {
+  int field;
+  std::string_view text;
+};
+
+// The display kind (typ) of a payer-block field for a firm payer and for a
+// natural person.
+struct PayerKinds {
+  int field;
+  int firm, person;
+};
+
+// The fields of page 1 by what they hold.
+struct Page1Fields {
+  int payerNip;
+  int period;   // 2009: the period from (the period to follows); 2011: the year
+  int taxOffice;
+  int purpose;  // "1" filing, "2" correction
+  int payerKind;  // "1" the firm, "2" a natural person
+  int fullName, payerName, payerBirth, regon, payerPesel;
+  int payerAddress;     // the first of ten: country .. post office
+  int taxpayerNip, surname, firstName, birth, pesel;
+  int taxpayerAddress;  // the first of ten
+  int choice;           // the first of the four marks
+};
+
+// What the edition's page 1 holds where 2009 holds the period.
+enum class PeriodField { FromTo, Year };
+
+// The header and root of the e-declaration.
+struct DeclarationCodes {
+  std::string_view systemCode;     // "PIT-11 (17)"
+  std::string_view schemaVersion;  // "" passes none
+  std::string_view variant;        // "17"
+  std::string_view purposePosition;  // "P_7"
+  std::string_view periodFromPosition, periodToPosition;  // "" for a year
+  std::string_view schemaPath;     // under the tax authority's e-declaration server
+  int positionBase;                // page-2 field n is position n + base; the choice is base
+};
+
+struct EarlyForm {
+  std::string_view label;  // "2009"
+  PeriodField period;
+  int page1Fields, page2Fields;
+  std::span<const FieldSlots> page1Slots;
+  Page1Fields fields;
+  std::span<const Caption> captions;
+  std::span<const PayerKinds> payerKinds;  // set by the reading, the page-1 handler and the fill
+  DeclarationCodes declaration;
+};
+
+// The captions both editions write into their payer block.
+inline constexpr std::string_view kIdentificationCaption = "B.1. DANE IDENTYFIKACYJNE";
+inline constexpr std::string_view kAddressCaption = "B.2. ADRES SIEDZIBY */ ADRES ZAMIESZKANIA **";
+inline constexpr std::string_view kPersonOnlyCaption = "   ";
+
+// What both editions hold alike.
+inline constexpr int kFormDataSlots = 150;
+inline constexpr int kEntrySlots = 100;  // the window entry makes and empties this many
+inline constexpr int kPage2SlotBase = 50;  // page-2 field n in slot 50 + n
+
+// The ORD-ZU attachment's fields 1 to 15 in FormData.
+inline constexpr FieldSlots kOrdZuSlots[] = {
+    // fields  first slot
+    {1,  1,  104},
+    {3,  6,  105},
+    {11, 15, 109},
+    {2,  2,  118},
+    {7,  10, 119},
+};
+
+// The derived fields of page 2, in the order they run on every processed
+// edit: the incomes of the rows with costs never below 0, those of the rows
+// without costs the revenue unchanged, fields 42 and 44 kept within 41 and 43.
+inline constexpr FieldRule kPage2Rules[] = {
+    // kind                       target  plus           minus
+    {FieldRuleKind::Difference,  3,  {1, 6, 0, 0},   {2, 7}},
+    {FieldRuleKind::Sum,         9,  {8, 0, 0, 0},   {}},
+    {FieldRuleKind::Sum,         12, {11, 0, 0, 0},  {}},
+    {FieldRuleKind::Sum,         16, {15, 0, 0, 0},  {}},
+    {FieldRuleKind::Sum,         19, {18, 0, 0, 0},  {}},
+    {FieldRuleKind::Difference,  23, {21, 0, 0, 0},  {22, 0}},
+    {FieldRuleKind::Difference,  27, {25, 0, 0, 0},  {26, 0}},
+    {FieldRuleKind::Difference,  31, {29, 0, 0, 0},  {30, 0}},
+    {FieldRuleKind::Difference,  35, {33, 0, 0, 0},  {34, 0}},
+    {FieldRuleKind::Sum,         38, {37, 0, 0, 0},  {}},
+    {FieldRuleKind::CapAtField,  42, {41, 0, 0, 0},  {}},
+    {FieldRuleKind::CapAtField,  44, {43, 0, 0, 0},  {}},
+};
+
+// The zero-entry flags of page 2, on reading and after every processed edit.
+inline constexpr FieldZeroRow kPage2ZeroRows[] = {
+    // fields        sources
+    {{3, 4, 5},     {1, 2, 6, 7}},
+    {{9, 10, 0},    {8, 0, 0, 0}},
+    {{12, 13, 14},  {11, 0, 0, 0}},
+    {{16, 17, 0},   {15, 0, 0, 0}},
+    {{19, 20, 0},   {18, 0, 0, 0}},
+    {{23, 24, 0},   {21, 22, 0, 0}},
+    {{27, 28, 0},   {25, 26, 0, 0}},
+    {{31, 32, 0},   {29, 30, 0, 0}},
+    {{35, 36, 0},   {33, 34, 0, 0}},
+    {{38, 39, 40},  {37, 0, 0, 0}},
+};
+
+// The groups of the e-declaration's positions: page-2 rows added whole when
+// one of their fields is not 0; fields 45 to 47 always.
+inline constexpr PositionGroup kPositionGroups[] = {
+    {GroupTest::AnyAmount, 2, 1,  7},   // 1 (with the choice of page 1)
+    {GroupTest::AnyAmount, 2, 8,  10},  // 2
+    {GroupTest::AnyAmount, 2, 11, 14},  // 3
+    {GroupTest::AnyAmount, 2, 15, 17},  // 4
+    {GroupTest::AnyAmount, 2, 18, 20},  // 5
+    {GroupTest::AnyAmount, 2, 21, 24},  // 6
+    {GroupTest::AnyAmount, 2, 25, 28},  // 7
+    {GroupTest::AnyAmount, 2, 29, 32},  // 8
+    {GroupTest::AnyAmount, 2, 33, 36},  // 9
+    {GroupTest::AnyAmount, 2, 37, 40},  // 10
+    {GroupTest::AnyAmount, 2, 41, 42},  // 11
+    {GroupTest::AnyAmount, 2, 43, 44},  // 12
+    {GroupTest::Always,    2, 45, 47},  // 13
+};
+
+// Page-2 fields 1 to 47 as positions: the kind, whether the flag true is
+// passed, and the group. The advances go in whole zloty, field 47 as a
+// yes/no choice.
+struct Page2Position {
+  RodzajPozycji kind;
+  bool flag;
+  int group;
+};
+inline constexpr int kPositionFields = 47;
+inline constexpr std::array<Page2Position, kPositionFields> kPage2Positions = [] {
+  using enum RodzajPozycji;
+  std::array<Page2Position, kPositionFields> p{};
+  constexpr int kFlagged[] = {1, 3, 5, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 23,
+                              24, 25, 27, 28, 29, 31, 32, 33, 35, 36, 37, 38, 40, 41, 43, 47};
+  constexpr int kWholeZloty[] = {5, 10, 14, 17, 20, 24, 28, 32, 36, 40};
+  constexpr int kGroupEnds[] = {7, 10, 14, 17, 20, 24, 28, 32, 36, 40, 42, 44, 47};
+  int group = 1;
+  for (int f = 1; f <= kPositionFields; ++f) {
+    Page2Position& pos = p[static_cast<size_t>(f - 1)];
+    pos.kind = Kwota2;
+    for (int w : kWholeZloty)
+      if (w == f) pos.kind = KwotaC;
+    if (f == kPositionFields) pos.kind = TakNie;
+    for (int g : kFlagged)
+      if (g == f) pos.flag = true;
+    pos.group = group;
+    if (f == kGroupEnds[group - 1]) ++group;
+  }
+  return p;
+}();
+
+// The positions in the order they are added: page-2 field n as P_(n + base),
+// the choice of page-1 marks `choiceField`.. as P_base right after the first
+// of them. None passes a target.
+inline constexpr int kPositionCount = kPositionFields + 1;
+constexpr std::array<FieldPosition, kPositionCount> positionsFrom(int base, int choiceField) {
+  std::array<FieldPosition, kPositionCount> out{};
+  size_t i = 0;
+  for (int f = 1; f <= kPositionFields; ++f) {
+    const Page2Position& pos = kPage2Positions[static_cast<size_t>(f - 1)];
+    out[i++] = {f + base, 2, f, pos.kind, pos.flag, false, pos.group};
+    if (f == 1) out[i++] = {base, 1, choiceField, RodzajPozycji::Wybor, false, false, pos.group};
+  }
+  return out;
+}
+
+// The slot of field `field` by `slots`; 0 when it lies in none.
+constexpr int slotOf(std::span<const FieldSlots> slots, int field) {
+  for (const FieldSlots& s : slots)
+    if (field >= s.firstField && field <= s.lastField) return s.firstSlot + (field - s.firstField);
+  return 0;
+}
+
+}  // namespace taxslip::editions::early

@@ -1,0 +1,151 @@
+// File: editions/common/early_form_pages.cpp
+//
+// The pages of editions 2009 and 2011: showing FormData, the page change
+// handlers and the ORD-ZU attachment page.
+#include "editions/common/early_form_pages.h"
+
+#include "editions/common/open_form.h"
+#include "editions/common/ordzu_by_field.h"
+#include "editions/common/page_field_rules.h"
+#include "host/form/ordzu.h"
+#include "host/runtime/text.h"
+#include "host/ui/tabs.h"
+
+namespace taxslip::editions::early {
+namespace {
+
+constexpr int kPayerKindFirm = 1;
+constexpr int kPurposeCorrection = 2;
+constexpr int kOrdZuFields = 15;
+
+Value pageValue(const std::shared_ptr<host::FORMULARZ>& p) { return Value(std::static_pointer_cast<host::Object>(p)); }
+
+// Z:wybrana, the tab group's selected tab; nothing when Z is no tab group.
+Value selectedTab(const Value& Z) {
+  auto tabs = Z.as<host::GRUPAZAKLADEK>();
+  if (!tabs || !tabs->wybrana()) return Value();
+  return Value(std::static_pointer_cast<host::Object>(tabs->wybrana()));
+}
+
+// The attachment for a correction, wired and, when newly attached, answered true.
+bool attachOrdZuByPurpose(const EarlyForm& f, const host::FORMULARZ& page1) {
+  const bool correction = page1.W(f.fields.purpose) == kPurposeCorrection;
+  if (!host::OBSLUZDOLACZANIEORDZUV2(Value(correction))) return false;
+  if (auto attachment = ordZuPage()) attachment->Zmiana = ordZuChangeAction();
+  return true;
+}
+
+void copyFormDataIntoPage1(const EarlyForm& f, host::FORMULARZ& page1) {
+  for (int n = 1; n <= f.page1Fields; ++n)
+    if (const int slot = slotOf(f.page1Slots, n)) page1.Pole[n]->tresc = slotText(static_cast<size_t>(slot));
+}
+
+void storeOrdZu(const host::FORMULARZ& attachment, int firstField, int lastField) {
+  for (int n = firstField; n <= lastField; ++n)
+    setSlot(static_cast<size_t>(slotOf(kOrdZuSlots, n)), attachment.Pole[n]->tresc);
+}
+
+}  // namespace
+
+void showPayerBlock(const EarlyForm& f, host::FORMULARZ& page1) {
+  const bool firm = page1.W(f.fields.payerKind) == kPayerKindFirm;
+  for (const PayerKinds& k : f.payerKinds) page1.Pole[k.field]->typ = firm ? k.firm : k.person;
+}
+
+void showFormData(const EarlyForm& f) {
+  const auto p1 = page(1);
+  const auto p2 = page(2);
+  copyFormDataIntoPage1(f, *p1);
+  for (int n = 1; n <= f.page2Fields; ++n) p2->Pole[n]->tresc = slotText(static_cast<size_t>(kPage2SlotBase + n));
+  for (const Caption& c : f.captions) p1->Pole[c.field]->tresc = std::string(c.text);
+  showPayerBlock(f, *p1);
+  p1->przerysuj = false;
+  setZeroEntryFlags(*p2, kPage2ZeroRows);
+  attachOrdZuByPurpose(f, *p1);
+  fillOrdZu();
+}
+
+void storePage1(const EarlyForm& f, const host::FORMULARZ& page1) {
+  for (int n = 1; n <= f.page1Fields; ++n)
+    if (const int slot = slotOf(f.page1Slots, n)) setSlot(static_cast<size_t>(slot), page1.Pole[n]->tresc);
+}
+
+void storePage2(const host::FORMULARZ& page2) {
+  for (size_t n = 1; n <= page2.Pole.size(); ++n)
+    setSlot(static_cast<size_t>(kPage2SlotBase) + n, page2.Pole[static_cast<double>(n)]->tresc);
+}
+
+void page1Change(const EarlyForm& f, const Value& a, const Value& b, const Value& Z, const Value& x) {
+  if (isPreview()) return;
+  const Value edited = b;
+  if (!host::FORMULARZZMIANA(a, b, x)) return;
+  const auto p1 = page(1);
+  const double n = b.numberOr(0);
+  if (n == f.fields.purpose) {
+    p1->aktPoleP = p1->aktPole;
+    if (attachOrdZuByPurpose(f, *p1)) {
+      copyPayerIntoOrdZu(f);
+      p1->aktPole = f.fields.purpose;
+      p1->aktPoleP = p1->aktPole;
+    }
+  } else if (n == f.fields.payerKind) {
+    showPayerBlock(f, *p1);
+    host::POKAZ(pageValue(p1), Z, selectedTab(Z), true);
+    p1->przerysuj = false;
+    p1->przerysuj = true;
+    copyPayerIntoOrdZu(f);
+  }
+  storePage1(f, *p1);
+  p1->PrzerysujPola(x, edited);
+}
+
+void page2Change(const Value& a, const Value& b, const Value& x) {
+  if (isPreview()) return;
+  const Value edited = b;
+  if (!host::FORMULARZZMIANA(a, b, x)) return;
+  const auto p2 = page(2);
+  applyFieldRules(*p2, kPage2Rules);
+  setZeroEntryFlags(*p2, kPage2ZeroRows);
+  storePage2(*p2);
+  p2->PrzerysujPola(x, edited);
+}
+
+void copyPayerIntoOrdZu(const EarlyForm& f) {
+  if (auto attachment = ordZuPage()) {
+    const Page1Fields& p = f.fields;
+    const OrdZuCopy copy[] = {
+        // attachment  natural person                   other payer
+        {3, OrdZuFrom::SurnameOf,   p.payerName,  OrdZuFrom::Field, p.fullName},
+        {4, OrdZuFrom::FirstNameOf, p.payerName,  OrdZuFrom::Field, p.fullName},
+        {5, OrdZuFrom::Field,       p.payerBirth, OrdZuFrom::Empty, 0},
+        {6, OrdZuFrom::Field,       p.payerPesel, OrdZuFrom::Field, p.regon},
+        {1, OrdZuFrom::Field,       p.payerNip,   OrdZuFrom::Field, p.payerNip},
+    };
+    copyPage1IntoOrdZu(*page(1), *attachment, copy, p.payerKind);
+    storeOrdZu(*attachment, 1, 1);
+    storeOrdZu(*attachment, 3, 6);
+  }
+  fillOrdZu();
+}
+
+void fillOrdZu() {
+  auto attachment = ordZuPage();
+  if (!attachment) return;
+  for (int n = 1; n <= kOrdZuFields; ++n)
+    attachment->Pole[n]->tresc = slotText(static_cast<size_t>(slotOf(kOrdZuSlots, n)));
+}
+
+Value ordZuChange(const Value& b, const Value& x) {
+  if (isPreview()) return Value();
+  if (auto attachment = ordZuPage()) {
+    storeOrdZu(*attachment, 1, kOrdZuFields);
+    attachment->PrzerysujPola(x, b);
+  }
+  return Value();
+}
+
+Value ordZuChangeAction() {
+  return Value::block([](host::Args& a) { return ordZuChange(a[2], Value()); });
+}
+
+}  // namespace taxslip::editions::early
