@@ -106,8 +106,6 @@ inline constexpr EarlyForm kForm{
         },
 };
 
-inline constexpr auto kPositions = positionsFrom(kForm.declaration.positionBase, kFields.choice);
-
 // The exported functions the host's form buttons run.
 inline constexpr std::string_view kUpdateEntry = "AKTUALIZUJPIT112009";
 inline constexpr std::string_view kEDeclarationEntry = "URUCHOMPIT112009ED";

@@ -9,7 +9,6 @@
 #include "editions/common/page_field_rules.h"
 #include "host/form/ordzu.h"
 #include "host/runtime/text.h"
-#include "host/ui/tabs.h"
 
 namespace taxslip::editions::early {
 namespace {
@@ -17,15 +16,6 @@ namespace {
 constexpr int kPayerKindFirm = 1;
 constexpr int kPurposeCorrection = 2;
 constexpr int kOrdZuFields = 15;
-
-Value pageValue(const std::shared_ptr<host::FORMULARZ>& p) { return Value(std::static_pointer_cast<host::Object>(p)); }
-
-// Z:wybrana, the tab group's selected tab; nothing when Z is no tab group.
-Value selectedTab(const Value& Z) {
-  auto tabs = Z.as<host::GRUPAZAKLADEK>();
-  if (!tabs || !tabs->wybrana()) return Value();
-  return Value(std::static_pointer_cast<host::Object>(tabs->wybrana()));
-}
 
 // The attachment for a correction, wired and, when newly attached, answered true.
 bool attachOrdZuByPurpose(const EarlyForm& f, const host::FORMULARZ& page1) {
@@ -135,10 +125,14 @@ void fillOrdZu() {
     attachment->Pole[n]->tresc = slotText(static_cast<size_t>(slotOf(kOrdZuSlots, n)));
 }
 
+void storeOrdZuFields() {
+  if (auto attachment = ordZuPage()) storeOrdZu(*attachment, 1, kOrdZuFields);
+}
+
 Value ordZuChange(const Value& b, const Value& x) {
   if (isPreview()) return Value();
   if (auto attachment = ordZuPage()) {
-    storeOrdZu(*attachment, 1, kOrdZuFields);
+    storeOrdZuFields();
     attachment->PrzerysujPola(x, b);
   }
   return Value();

@@ -52,6 +52,8 @@ void page2Change(const Value& a, const Value& b, const Value& x);
 void copyPayerIntoOrdZu(const EarlyForm& f);
 // Attachment fields 1 to 15 from their slots; nothing without an attachment.
 void fillOrdZu();
+// All fifteen attachment fields into their slots; nothing without an attachment.
+void storeOrdZuFields();
 // After an edit of attachment field `b`: all fifteen fields into their slots,
 // then a redraw with (x, b). Nothing in preview or without an attachment.
 Value ordZuChange(const Value& b, const Value& x);

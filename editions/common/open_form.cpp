@@ -4,6 +4,7 @@
 #include "editions/common/open_form.h"
 
 #include "host/runtime/error.h"
+#include "host/ui/tabs.h"
 #include "host/vars/host.h"
 
 namespace taxslip::editions {
@@ -28,6 +29,14 @@ std::string placeText(const Place& place) {
   if (place.box != 0) return place.cell == 0 ? boxMap()->T(place.box) : boxMap()->TSub(place.box, place.cell);
   const auto field = page(place.page)->Pole.find(place.field);
   return field ? field->tresc : std::string();
+}
+
+Value pageValue(const std::shared_ptr<host::FORMULARZ>& p) { return Value(std::static_pointer_cast<host::Object>(p)); }
+
+Value selectedTab(const Value& Z) {
+  auto tabs = Z.as<host::GRUPAZAKLADEK>();
+  if (!tabs || !tabs->wybrana()) return Value();
+  return Value(std::static_pointer_cast<host::Object>(tabs->wybrana()));
 }
 
 bool isPreview() { return host::current().FormTylkoPodglad.isTrue(); }

@@ -26,6 +26,12 @@ std::shared_ptr<host::FORMULARZ> ordZuPage();
 // the page field's text ("" for a field the page does not have).
 std::string placeText(const Place& place);
 
+// A page as a value, as the form library's page operations take it.
+host::Value pageValue(const std::shared_ptr<host::FORMULARZ>& p);
+// Z:wybrana, the selected tab of the tab group Z; nothing when Z is no tab
+// group or none is selected.
+host::Value selectedTab(const host::Value& Z);
+
 // FormTylkoPodglad is exactly true: the read-only preview of a signed
 // e-declaration.
 bool isPreview();

@@ -68,15 +68,6 @@ void setZeroEntryFlags(std::span<const ZeroRow> rows) {
   }
 }
 
-Value pageValue(const std::shared_ptr<host::FORMULARZ>& p) { return Value(std::static_pointer_cast<host::Object>(p)); }
-
-// Z:wybrana, the tab group's selected tab; nothing when Z is no tab group.
-Value selectedTab(const Value& Z) {
-  auto tabs = Z.as<host::GRUPAZAKLADEK>();
-  if (!tabs || !tabs->wybrana()) return Value();
-  return Value(std::static_pointer_cast<host::Object>(tabs->wybrana()));
-}
-
 }  // namespace
 
 void boxPage1Change(const Edition& e, int, const Value& a, const Value& b, const Value& Z, const Value& x) {

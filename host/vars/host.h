@@ -29,6 +29,9 @@ struct HostSettings {
   bool networkVersion = false;
   // The base address of the e-declaration namespaces.
   std::string namespaceBase = "http://crd.gov.pl";
+  // The tax authority's e-declaration server, under which the oldest
+  // declarations (without a namespace of their own) name their schema.
+  std::string schemaServer = "http://e-deklaracje.mf.gov.pl";
   // The directory of the page templates (data/templates of the source tree
   // unless the command or a test points elsewhere).
   std::string templateDirectory;

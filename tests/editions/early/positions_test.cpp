@@ -6,6 +6,7 @@
 // pages hold.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -26,10 +27,13 @@ using namespace taxslip::editions;
 struct Twin {
   const char* name;
   const early::EarlyForm& form;
-  std::span<const FieldPosition> positions;
+  std::array<FieldPosition, early::kPositionCount> positions;
 };
-const Twin kTwins[] = {{"2009", taxslip::ed2009::kForm, taxslip::ed2009::kPositions},
-                       {"2011", taxslip::ed2011::kForm, taxslip::ed2011::kPositions}};
+const Twin kTwins[] = {
+    {"2009", taxslip::ed2009::kForm, early::positionsFrom(taxslip::ed2009::kForm.declaration.positionBase,
+                                                          taxslip::ed2009::kFields.choice)},
+    {"2011", taxslip::ed2011::kForm, early::positionsFrom(taxslip::ed2011::kForm.declaration.positionBase,
+                                                          taxslip::ed2011::kFields.choice)}};
 
 std::string name(int n) { return "P_" + std::to_string(n); }
 

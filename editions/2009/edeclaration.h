@@ -1,0 +1,33 @@
+// File: editions/2009/edeclaration.h
+//
+// The e-declaration classes of edition 2009: the declaration
+// `EDeklaracjaPit112009` and its header `EDeklaracjaNaglowekPit112009`, which
+// run the e-declaration of editions/common/early_form_edeclaration.h with
+// this edition's tables (form_tables.h). Their class objects derive directly
+// from the form library's EDEKLARACJA and EDEKLARACJANAGLOWEK.
+//
+//   auto d = EDEKLARACJAPIT112009().New();   a new declaration
+//   d->Aktywuj();                           built, written, its rows shown
+#pragma once
+
+#include "editions/common/early_form_edeclaration.h"
+
+namespace taxslip::ed2009 {
+
+class EDeklaracjaNaglowekPit112009 : public editions::early::EarlyHeader {
+  TAXSLIP_CLASS(EDeklaracjaNaglowekPit112009)
+ public:
+  EDeklaracjaNaglowekPit112009();
+};
+
+class EDeklaracjaPit112009 : public editions::early::EarlyDeclarationOf<EDeklaracjaNaglowekPit112009> {
+  TAXSLIP_CLASS(EDeklaracjaPit112009)
+ public:
+  EDeklaracjaPit112009();
+};
+
+// Class functions: the class objects, made once.
+const host::ClassObject& EDEKLARACJAPIT112009();
+const host::ClassObject& EDEKLARACJANAGLOWEKPIT112009();
+
+}  // namespace taxslip::ed2009

@@ -1,0 +1,12 @@
+// File: editions/2011/edeclaration.cpp
+//
+// Edition 2011's two e-declaration classes over its tables.
+#include "editions/2011/edeclaration.h"
+
+#include "editions/2011/form_tables.h"
+
+namespace taxslip::ed2011 {
+
+TAXSLIP_EARLY_DECLARATION_CLASSES(2011, kForm)
+
+}  // namespace taxslip::ed2011

@@ -1,0 +1,229 @@
+// File: editions/common/early_form_fill.cpp
+//
+// The fill from payroll of editions 2009 and 2011 (early_form_fill.h).
+#include "editions/common/early_form_fill.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "editions/common/early_form_pages.h"
+#include "editions/common/early_form_pay_sums.h"
+#include "editions/common/fill_identity.h"
+#include "editions/common/open_form.h"
+#include "host/payroll/placa.h"
+#include "host/runtime/error.h"
+#include "host/runtime/text.h"
+#include "host/util/dates.h"
+#include "host/util/messages.h"
+#include "host/util/numbers.h"
+#include "host/vars/host.h"
+
+namespace taxslip::editions::early {
+namespace {
+
+using fill::OpenedTable;
+using host::Date;
+using host::trim;
+
+constexpr int kAddressFields = 10;
+// The payer's address in FIRMA and WSPOLNIK, and the taxpayer's in PRACOW,
+// in the order of the page: country .. post office.
+constexpr std::array<std::string_view, kAddressFields> kPayerAddress = {
+    "KRAJ", "WOJEWODZTW", "POWIAT", "GMINA", "ULICA", "NRDOMU", "NRLOKALU", "MIEJSCOWOS", "KOD", "POCZTA"};
+constexpr std::array<std::string_view, kAddressFields> kTaxpayerAddress = {
+    "KRAJ", "WOJEWODZ", "POWIAT", "GMINA", "ULICA", "NR_DOMU", "NR_LOKALU", "MIEJSCOWOS", "KOD_POCZT", "POCZTA"};
+
+constexpr double kDecember = 12;
+constexpr int kFillChangedField = 26;  // the field the fill's call of the page-2 handler names
+constexpr int kSignerFirstName = 48, kSignerSurname = 49;
+
+// The taxpayer's record of PRACOW, as stored.
+struct Taxpayer {
+  double id = 0;
+  std::string nip, office, surname, firstName, pesel;
+  Date started, left, born;
+  std::array<std::string, kAddressFields> address;
+};
+
+std::optional<Taxpayer> readTaxpayer(double record) {
+  try {
+    OpenedTable table("PRACOW");
+    host::WorkArea& a = table.area();
+    a.goTo(record);
+    if (a.eof()) return std::nullopt;
+    Taxpayer t;
+    t.id = a.number("ID");
+    t.nip = a.text("NIP");
+    t.office = a.text("US");
+    t.surname = a.text("NAZWISKO");
+    t.firstName = a.text("IMIE_P");
+    t.pesel = a.text("PESEL");
+    t.started = a.date("DATA_ZA");
+    t.left = a.date("DATA_ZW");
+    t.born = a.date("DATA_UR");
+    for (size_t i = 0; i < t.address.size(); ++i) t.address[i] = a.text(kTaxpayerAddress[i]);
+    return t;
+  } catch (const host::RuntimeError&) {
+    return std::nullopt;
+  }
+}
+
+// A date in an attachment field: day, month and year with leading zeros
+// ("00000000" for the empty date); in a page field DDMMYYYY, eight blanks
+// for the empty date.
+std::string attachmentDate(const Date& d) { return d.empty() ? "00000000" : d.textCompact(); }
+
+void setOrdZu(int n, const std::string& text) {
+  if (auto attachment = ordZuPage()) attachment->Pole[n]->tresc = text;
+}
+
+// The signer's names: the paying partner's, as stored; "" for the firm.
+struct Signer {
+  std::string surname, firstName;
+};
+
+Signer writePayer(const EarlyForm& f, const FillChoice& c, host::FORMULARZ& p1) {
+  const Page1Fields& fl = f.fields;
+  auto set = [&](int n, std::string text) { p1.Pole[n]->tresc = std::move(text); };
+  Signer signer;
+  auto writeCommon = [&](host::WorkArea& a) {
+    set(fl.payerNip, trim(a.text("NIP")));
+    set(fl.taxOffice, trim(a.text("URZADSKARB")));
+    for (int i = 0; i < kAddressFields; ++i) {
+      const std::string_view name = kPayerAddress[static_cast<size_t>(i)];
+      set(fl.payerAddress + i, a.hasField(name) ? trim(a.text(name)) : std::string());
+    }
+    setOrdZu(1, trim(a.text("NIP")));
+  };
+  if (c.firmPays) {
+    OpenedTable table("FIRMA");
+    host::WorkArea& a = table.area();
+    writeCommon(a);
+    const std::string name = a.text("NAZWAPELNA");
+    std::string shown = name;
+    std::replace(shown.begin(), shown.end(), '#', ' ');
+    set(fl.payerKind, "1");
+    set(fl.fullName, trim(shown));
+    set(fl.payerName, trim(shown));
+    set(fl.payerBirth, "");
+    set(fl.regon, trim(a.text("REGON")));
+    set(fl.payerPesel, "");
+    setOrdZu(3, trim(name));
+    setOrdZu(4, trim(name));
+    setOrdZu(5, "");
+    setOrdZu(6, trim(a.text("REGON")));
+  } else {
+    OpenedTable table("WSPOLNIK");
+    host::WorkArea& a = table.area();
+    a.setOrder(1);
+    a.goTo(c.partner);
+    writeCommon(a);
+    signer = {a.text("NAZWISKO"), a.text("IMIE")};
+    const Date born = a.date("DATAURODZE");
+    set(fl.payerKind, "2");
+    set(fl.fullName, "");
+    set(fl.payerName, trim(signer.surname) + " " + trim(signer.firstName));
+    set(fl.payerBirth, born.textCompact());
+    set(fl.regon, "");
+    set(fl.payerPesel, trim(a.text("PESEL")));
+    setOrdZu(3, trim(signer.surname));
+    setOrdZu(4, trim(signer.firstName));
+    setOrdZu(5, attachmentDate(born));
+    setOrdZu(6, trim(a.text("PESEL")));
+  }
+  if (trim(p1.Pole[fl.purpose]->tresc).empty()) set(fl.purpose, "1");
+  showPayerBlock(f, p1);
+  return signer;
+}
+
+void writeTaxpayer(const EarlyForm& f, const Taxpayer& t, host::FORMULARZ& p1, double year) {
+  const Page1Fields& fl = f.fields;
+  auto set = [&](int n, std::string text) { p1.Pole[n]->tresc = std::move(text); };
+  const Date first = host::PIERWSZYDZIENROKU(year);
+  const Date last = host::OSTATNIDZIENROKU(year);
+  const Date start = t.started < first ? first : t.started;
+  if (f.period == PeriodField::FromTo) {
+    set(fl.period, start.textCompact());
+    set(fl.period + 1, (t.left.empty() || t.left > last ? last : t.left).textCompact());
+  } else {
+    set(fl.period, std::to_string(start.year()));
+  }
+  set(fl.taxOffice, trim(t.office));
+  set(fl.taxpayerNip, trim(t.nip));
+  set(fl.surname, trim(t.surname));
+  set(fl.firstName, trim(t.firstName));
+  set(fl.birth, t.born.textCompact());
+  set(fl.pesel, trim(t.pesel));
+  for (int i = 0; i < kAddressFields; ++i) set(fl.taxpayerAddress + i, trim(t.address[static_cast<size_t>(i)]));
+  setOrdZu(2, trim(t.nip));
+  setOrdZu(7, trim(t.surname));
+  setOrdZu(8, trim(t.firstName));
+  setOrdZu(9, attachmentDate(t.born));
+  setOrdZu(10, trim(t.pesel));
+}
+
+// The person's pay of the year summed into page 2.
+void writePay(const FillChoice& c, const Taxpayer& t, host::FORMULARZ& p2, double year) {
+  fill::IncomeKindSums sums(kPaySums, year);
+  for (const fill::FieldWrite& w : sums.preparation()) p2.P(w.field, w.value);
+  const std::string nip = trim(t.nip);
+  const bool sameNip = c.sameNip && !nip.empty();
+  // Still employed on the last day of the year.
+  const bool employedAtYearEnd = t.left.empty() || t.left > host::OSTATNIDZIENROKU(year);
+  const bool dropDecember = employedAtYearEnd && !c.december;
+  {
+    OpenedTable table("PRACOW");
+    host::WorkArea& a = table.area();
+    for (a.goTop(); !a.eof(); a.skip()) {
+      sums.startRecord();
+      const double id = a.number("ID");
+      if (sameNip ? trim(a.text("NIP")) != nip : id != t.id) continue;
+      for (const auto& pay : host::PLACA::dlaPracownika(id, host::Value(), host::Value(), "PIT11")) {
+        if (dropDecember && pay->miesiac() == kDecember) continue;
+        sums.add(*pay);
+      }
+      sums.closeRecord(a.text("RODZ_PRZ"));
+    }
+  }
+  for (const fill::FieldWrite& w : sums.placement()) p2.P(w.field, w.value);
+}
+
+}  // namespace
+
+FillChoice fillChoiceOf(host::Args& args) {
+  return {args[1].numberOr(0), args[2].numberOr(0), args[3].isTrue(), args[4].isTrue(), args[5].isTrue()};
+}
+
+std::string unreadEmployeeMessage(double record) {
+  return "Nie udało się odczytać danych pracownika (rekord " + host::STRTRIM(record) +
+         "). Formularz PIT-11 nie został wypełniony.";
+}
+
+void fillFromPayroll(const EarlyForm& f, const FillChoice& c, const StoredFormCalls& calls) {
+  host::Host& h = host::current();
+  h.TaxslipPracownik = c.employee;
+  h.TaxslipFirma = host::Value(c.firmPays);
+  calls.readEmployee(c.employee);
+  const std::optional<Taxpayer> taxpayer = readTaxpayer(h.TaxslipPracownik);
+  if (!taxpayer) {
+    host::NIEPOWODZENIE(unreadEmployeeMessage(c.employee));
+    return;
+  }
+  const double year = h.RokKsiegowy.numberOr(0);
+  const auto p1 = page(1);
+  const auto p2 = page(2);
+  const Signer signer = writePayer(f, c, *p1);
+  writeTaxpayer(f, *taxpayer, *p1, year);
+  storeOrdZuFields();
+  writePay(c, *taxpayer, *p2, year);
+  p2->Pole[kSignerFirstName]->tresc = trim(signer.firstName);
+  p2->Pole[kSignerSurname]->tresc = trim(signer.surname);
+  page2Change(host::Value(1.0), host::Value(double(kFillChangedField)), host::Value(true));
+  storePage1(f, *p1);
+  for (int n = 1; n <= f.page2Fields; ++n) p2->Pole[n]->tresc = slotText(static_cast<size_t>(kPage2SlotBase + n));
+  calls.save();
+}
+
+}  // namespace taxslip::editions::early
