@@ -12,6 +12,7 @@
 #include "editions/common/early_form_pay_sums.h"
 #include "editions/common/fill_identity.h"
 #include "editions/common/open_form.h"
+#include "editions/common/payer_address.h"
 #include "host/payroll/placa.h"
 #include "host/runtime/error.h"
 #include "host/runtime/text.h"
@@ -28,10 +29,8 @@ using host::Date;
 using host::trim;
 
 constexpr int kAddressFields = 10;
-// The payer's address in FIRMA and WSPOLNIK, and the taxpayer's in PRACOW,
-// in the order of the page: country .. post office.
-constexpr std::array<std::string_view, kAddressFields> kPayerAddress = {
-    "KRAJ", "WOJEWODZTW", "POWIAT", "GMINA", "ULICA", "NRDOMU", "NRLOKALU", "MIEJSCOWOS", "KOD", "POCZTA"};
+// The taxpayer's address in PRACOW, in the order of the page: country ..
+// post office.
 constexpr std::array<std::string_view, kAddressFields> kTaxpayerAddress = {
     "KRAJ", "WOJEWODZ", "POWIAT", "GMINA", "ULICA", "NR_DOMU", "NR_LOKALU", "MIEJSCOWOS", "KOD_POCZT", "POCZTA"};
 
@@ -91,10 +90,7 @@ Signer writePayer(const EarlyForm& f, const FillChoice& c, host::FORMULARZ& p1) 
   auto writeCommon = [&](host::WorkArea& a) {
     set(fl.payerNip, trim(a.text("NIP")));
     set(fl.taxOffice, trim(a.text("URZADSKARB")));
-    for (int i = 0; i < kAddressFields; ++i) {
-      const std::string_view name = kPayerAddress[static_cast<size_t>(i)];
-      set(fl.payerAddress + i, a.hasField(name) ? trim(a.text(name)) : std::string());
-    }
+    writePayerAddress(a, p1, fl.payerAddress);
     setOrdZu(1, trim(a.text("NIP")));
   };
   if (c.firmPays) {

@@ -59,7 +59,7 @@ class EarlyFill : public ::testing::Test, protected taxslip_test::OfficeHost {
   EarlyFill() : OfficeHost("early-fill", "ALFA", 2009) {
     const Date none;
     write("FIRMA", {{{"NAZWAPELNA", " Piekarnia#Alfa "}, {"NIP", "123-456-32-18"}, {"REGON", " 123456785 "},
-                     {"URZADSKARB", "1435"}}});
+                     {"URZADSKARB", "1435"}, {"KRAJ", "PL"}, {"ULICA", " Polna "}, {"POCZTA", "Kraków"}}});
     write("WSPOLNIK", {{{"NAZWISKO", "Nowak "}, {"IMIE", " Jan"}, {"NIP", "7250001246"}, {"PESEL", "75031204315"},
                         {"DATAURODZE", Date::of(1975, 3, 12)}, {"URZADSKARB", "1436"}}});
     write("PRACOW", {employee(1, "Kowalski", "Jan", "111-222-33-44", " ", Date::of(2005, 2, 1), none),
@@ -132,6 +132,9 @@ TEST_F(EarlyFill, FirmPaysOn2009sPage1WithThePeriodAndTheReadersKinds) {
   EXPECT_EQ(f1(14), "");
   EXPECT_EQ(f1(15), "123456785");
   EXPECT_EQ(f1(16), "");
+  EXPECT_EQ(f1(19), "PL");
+  EXPECT_EQ(f1(23), "Polna");
+  EXPECT_EQ(f1(28), "Kraków");
   EXPECT_EQ(f1(29), "111-222-33-44");
   EXPECT_EQ(f1(30), "Kowalski");
   EXPECT_EQ(f1(32), "01011970");
