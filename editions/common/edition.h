@@ -146,6 +146,7 @@ struct Edition {
   // place of the box-map algorithms of editions/common; nullptr: the common one.
   void (*afterRead)(const Edition&) = nullptr;      // PIT11<label>CZYTAJ, once FormData is in the pages
   void (*copyIntoOrdZu)(const Edition&) = nullptr;  // PRZEPISZPIT11<label>ORDZU
+  void (*fillOrdZu)(const Edition&) = nullptr;      // WYPELNIJPIT11<label>ORDZU
   // ZMIANAPIT11<label>ORDZU with the edited field and the flag.
   host::Value (*ordZuChange)(const Edition&, const host::Value& b, const host::Value& x) = nullptr;
   void (*updateDialog)(const Edition&) = nullptr;   // AKTUALIZUJPIT11<label>

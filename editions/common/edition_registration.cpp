@@ -76,7 +76,9 @@ void registerFormSide(host::ExportTable& table, const Edition& edition) {
   table.add("PRZEPISZPIT11" + label + "ORDZU", answeringNothing([e, copy = edition.copyIntoOrdZu](Args&) {
               copy ? copy(*e) : copyBoxesIntoOrdZu(*e);
             }));
-  table.add("WYPELNIJPIT11" + label + "ORDZU", answeringNothing([e](Args&) { fillOrdZuFromFormData(*e); }));
+  table.add("WYPELNIJPIT11" + label + "ORDZU", answeringNothing([e, load = edition.fillOrdZu](Args&) {
+              load ? load(*e) : fillOrdZuFromFormData(*e);
+            }));
   table.add("ZMIANAPIT11" + label + "ORDZU", [e, change = edition.ordZuChange](Args& a) {
     return change ? change(*e, a[2], a[4]) : ordZuChange(*e, a[2], a[4]);
   });
