@@ -24,13 +24,6 @@ using host::Value;
 
 Value asValue(const std::shared_ptr<host::FORMULARZ>& p) { return Value(std::static_pointer_cast<host::Object>(p)); }
 
-// Z:wybrana, the tab group's selected tab; nothing when Z is no tab group.
-Value selectedTab(const Value& Z) {
-  auto tabs = Z.as<host::GRUPAZAKLADEK>();
-  if (!tabs || !tabs->wybrana()) return Value();
-  return Value(std::static_pointer_cast<host::Object>(tabs->wybrana()));
-}
-
 // The attachment page's change action: the second of its three values is
 // the edited field.
 Value ordZuCallback(const Edition& e) {
