@@ -59,6 +59,14 @@ Value uruchomEDeklaracjeDlaJednego(const host::ClassObject& klasa) {
   return {};
 }
 
+Value runSingleDeclaration(const Edition& e) {
+  if (!e.edeclarationUnavailable.empty()) {
+    host::NIEPOWODZENIE(std::string(e.edeclarationUnavailable));
+    return {};
+  }
+  return uruchomEDeklaracjeDlaJednego(e.edeclarationClasses.declaration());
+}
+
 Value uruchomEDeklaracjeDlaWielu(const EDeclarationEdition& wydanie, const host::ClassObject& klasa) {
   host::Host& h = host::current();
   // In the preview the employee switch refills the pages from the declaration

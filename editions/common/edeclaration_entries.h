@@ -2,7 +2,8 @@
 //
 // The actions behind the e-declaration button of an open form: the button
 // pops up a menu with the declaration for the open employee and the
-// collective one for many (every edition); the entries that create and
+// collective one for many (editions with collective declarations), or makes
+// the single declaration at once (the others); the entries that create and
 // activate the declaration (editions V25 and V26; V27's entries only tell
 // the user that its schemas are not available yet). Each edition exports
 // these under its own names (URUCHOMPIT11<label>ED, ...EDDLAJEDNEGO,
@@ -12,6 +13,7 @@
 #include <functional>
 
 #include "editions/common/edeclaration_tables.h"
+#include "editions/common/edition.h"
 #include "host/runtime/object.h"
 #include "host/runtime/value.h"
 
@@ -33,6 +35,12 @@ host::Value uruchomMenuEDeklaracji(const host::Value& przycisk, std::function<ho
 // A new declaration of `klasa`, activated (built from the open form, written
 // where the user chooses, its rows shown). Answers nothing.
 host::Value uruchomEDeklaracjeDlaJednego(const host::ClassObject& klasa);
+
+// The e-declaration button of an edition that makes single declarations
+// only (no menu): the failure message of an edition whose declarations are
+// unavailable, else a new declaration of the edition's class, activated at
+// once. Answers nothing.
+host::Value runSingleDeclaration(const Edition& e);
 
 // In read-only preview: the failure message kNotInPreview (open_form.h) and
 // nothing else. Otherwise the edition's chooser

@@ -26,6 +26,7 @@ namespace fill {
 struct SumsEdition;
 }
 struct EDeclarationEdition;
+struct StoragePolicy;
 
 struct Edition;
 
@@ -180,6 +181,10 @@ struct Edition {
   // with collective declarations); false: it makes the single declaration at once.
   bool edeclarationMenu = false;
   bool collectiveDeclarations = true;  // the e-declaration menu also makes a collective one
+
+  // How the stored form is encoded, read and written (storage_policy.h);
+  // nothing: the form library's codec under codecKey.
+  const StoragePolicy* storage = nullptr;
 
   bool prints() const { return !printEntry.empty(); }
   bool makesEDeclarations() const { return !edeclEntry.empty(); }

@@ -10,6 +10,7 @@
 #include "editions/common/ordzu.h"
 #include "editions/common/page_handlers.h"
 #include "editions/common/set_aside.h"
+#include "editions/common/storage_policy.h"
 #include "host/form/codec/form_data_codec.h"
 #include "host/form/form_window.h"
 #include "host/form/nip_pesel.h"
@@ -28,7 +29,6 @@ using host::Value;
 
 namespace {
 
-constexpr int kComparedAttempts = 10;
 constexpr const char* kMemoField = "TAXSLIP";
 
 // PRACOW opened and selected for the life of the object; closed however the
@@ -99,11 +99,12 @@ void retitle(const char* title) {
 
 // The attempts of a save: store, read back, compare; see writeForm.
 SaveReport storeWithReadBack(const Edition& e, EmployeeTable& table, double record, const Value& working) {
+  const StoragePolicy& policy = storageOf(e);
   SaveReport report;
-  int compared = kComparedAttempts;
+  int compared = policy.comparedWrites;
   bool done = false;
   while (!done) {
-    const Value encoded = host::ZAPISZFORMDATA(working, kStoredFormName, e.codecKey);
+    const std::string encoded = policy.codec.encode(working.items(), e.codecKey);
     ++report.attempts;
     report.cause = kDifferentCause;
     host::guarded([&] {
@@ -112,14 +113,16 @@ SaveReport storeWithReadBack(const Edition& e, EmployeeTable& table, double reco
         report.cause = kLockedCause;
         return;
       }
-      const host::Status written = table.area().writeMemo(kMemoField, encoded.text());  // a refused write stores nothing either
+      const host::Status written = table.area().writeMemo(kMemoField, encoded);  // a refused write stores nothing either
       if (!written) report.cause = writeFailedCause(written);
       host::RECUNLOCK();
     });
-    const Value readBack = host::ODCZYTAJFORMDATA(Value(table.area().memo(kMemoField)), kStoredFormName, e.codecKey);
+    // A read-back that decodes to no form (or is damaged) is a failed
+    // attempt, counted against the compared ones so that the loop still ends.
+    auto decoded = policy.codec.decode(table.area().memo(kMemoField), e.codecKey);
+    Value readBack;
+    if (decoded && decoded.value()) readBack = Value::array(std::move(*decoded.value()));
     if (!readBack.isNothing()) clearBlankSlots(readBack);
-    // A read-back that decodes to nothing is a failed attempt, counted
-    // against the compared ones so that the loop still ends.
     const bool same = !readBack.isNothing() && sameSlots(working, readBack);
     if (same) {
       report.saved = true;
@@ -141,13 +144,24 @@ SaveReport storeWithReadBack(const Edition& e, EmployeeTable& table, double reco
 // for the user; "" when there is none (an empty memo).
 std::string unreadableReason(const std::string& stored, const host::Result<std::optional<Array>>& decoded) {
   if (!decoded) return "nie da się go odczytać: " + decoded.status().message();
-  if (!decoded.value() && !stored.empty()) return "zapisano go w układzie innej wersji formularza";
+  if (!stored.empty()) return "zapisano go w układzie innej wersji formularza";
   return "";
 }
+
+namespace {
+
+// A stored array of fewer slots than the edition reads, where the policy
+// takes that for another edition's layout.
+bool readAsOtherLayout(const StoragePolicy& policy, const Array& slots, int formDataSlots) {
+  return policy.shortForm == ShortStoredForm::ReadAsEmpty && slots.size() < static_cast<size_t>(formDataSlots);
+}
+
+}  // namespace
 
 void readRecord(const Edition& e) {
   host::Host& h = host::current();
   if (isPreview()) return;
+  const StoragePolicy& policy = storageOf(e);
   std::string unreadable;  // told to the user once the table is closed again
   {
     EmployeeTable table;
@@ -157,8 +171,8 @@ void readRecord(const Edition& e) {
         return;
       }
       const std::string stored = table.area().memo(kMemoField);
-      auto decoded = host::decodeFormData(stored, kStoredFormName, e.codecKey);
-      if (decoded && decoded.value()) {
+      auto decoded = policy.codec.decode(stored, e.codecKey);
+      if (decoded && decoded.value() && !readAsOtherLayout(policy, *decoded.value(), e.formDataSlots)) {
         h.FormData = Value::array(std::move(*decoded.value()));
         return;
       }
@@ -171,7 +185,12 @@ void readRecord(const Edition& e) {
   }
   if (!unreadable.empty()) host::NIEPOWODZENIE(unreadable);
   host::FORMDATARESIZE(static_cast<size_t>(e.formDataSlots));
-  for (Value& slot : h.FormData.items()) slot = Value(isBlankSlot(slot) ? std::string() : host::trim(slot.text()));
+  for (Value& slot : h.FormData.items()) {
+    if (isBlankSlot(slot))
+      slot = Value("");
+    else if (policy.trimsSlots)
+      slot = Value(host::trim(slot.text()));
+  }
 }
 
 void readEmployee(const Edition& e, const Value& n) {

@@ -1,8 +1,12 @@
 // File: editions/common/stored_form.h
 //
 // The stored form: what has been entered into an employee's PIT-11 kept in
-// the memo field TAXSLIP of the employee's record of PRACOW, made and read by
-// the form library's codec under the form name "PIT11" and the edition's key.
+// the memo field TAXSLIP of the employee's record of PRACOW, encoded as the
+// edition's storage policy says (storage_policy.h): by the form library's
+// codec under the form name "PIT11" and the edition's key, or by the
+// runtime's value serialisation. What follows is the form library's policy;
+// the policy decides what a shorter stored form means, whether slots are
+// trimmed and how many writes are read back and compared.
 //
 //   readRecord      the memo of record TaxslipPracownik into FormData
 //   readEmployee    TaxslipPracownik = n, then the memo into FormData and the pages
@@ -24,8 +28,9 @@ namespace taxslip::editions {
 // e.formDataSlots of them, each a text trimmed of blanks at both ends (a slot
 // that was no text or began with the character of code 0 is ""). A stored
 // form of fewer slots keeps them in place, padded with empty texts, so that
-// the next save does not overwrite what was stored; one of more slots is cut
-// to the first e.formDataSlots. A record
+// the next save does not overwrite what was stored (under ReadAsEmpty it is
+// another edition's layout, see below); one of more slots is cut to the
+// first e.formDataSlots. A record
 // number that names no record, an empty memo, another edition's or a damaged
 // value, or a runtime error in the decoding gives an empty form. A memo that
 // holds something this edition cannot read (damaged, another edition's
@@ -55,7 +60,8 @@ struct SaveReport {
 // written, differs in a slot, or decodes to nothing counts as failed, and the
 // next attempt has one blank more at the end of every slot (the readers trim
 // them away). Ten attempts are compared; after ten failures an eleventh write
-// is made without retry. When no read-back matched (every lock refused, every
+// is made without retry (a policy of no compared writes makes one write and
+// reads it back only to tell whether it was stored). When no read-back matched (every lock refused, every
 // value altered) the user is told with NIEPOWODZENIE that the form of that
 // employee could not be saved, and why the last attempt failed (the record
 // locked by another user, the table's write refused and its reason, the
