@@ -27,6 +27,9 @@ struct SumsEdition;
 }
 struct EDeclarationEdition;
 struct StoragePolicy;
+namespace older {
+struct OlderUpdate;
+}
 
 struct Edition;
 
@@ -185,6 +188,9 @@ struct Edition {
   // How the stored form is encoded, read and written (storage_policy.h);
   // nothing: the form library's codec under codecKey.
   const StoragePolicy* storage = nullptr;
+  // The update dialog and fill of the editions before V24 (older_update.h);
+  // nothing for the editions from V24 on.
+  const older::OlderUpdate* olderUpdate = nullptr;
 
   bool prints() const { return !printEntry.empty(); }
   bool makesEDeclarations() const { return !edeclEntry.empty(); }

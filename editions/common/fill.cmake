@@ -10,6 +10,8 @@ add_library(taxslip_editions_fill STATIC
   ${CMAKE_CURRENT_LIST_DIR}/fill_identity_by_field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fill_sums.cpp
   ${CMAKE_CURRENT_LIST_DIR}/income_kind_sums.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/payer_address.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/payer_address.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/older_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/older_fill.cpp)
 target_link_libraries(taxslip_editions_fill PUBLIC taxslip_editions_common taxslip_entry host_form host_ui
   host_print host_payroll host_log host_table host_util host_vars host_runtime)

@@ -1,0 +1,63 @@
+// File: editions/2015B/edition_tables.h
+//
+// Edition 2015B (accounting year 2015) as data, where it differs from its
+// twin 2016 (editions/common/twins_2015b_2016.h): its label and Pit5Wersja,
+// the templates "PIT11-22-1" to "PIT11-22-3", the ORD-ZU attachment in slots
+// 95 to 109, the update dialog of five fields (a firm-data box, the
+// same-person box by NIP or PESEL unticked), and the fill that walks the
+// employee table once per record, takes December by the pay's month, writes
+// the payer's tax office, leaves the kind of tax obligation and keeps the
+// stored foreign number, and keeps no choice for the dialog.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "editions/common/older_update.h"
+#include "editions/common/twins_2015b_2016.h"
+
+namespace taxslip::e2015b {
+
+namespace twins = editions::twins_2015b_2016;
+
+inline constexpr std::string_view kLabel = "2015B";
+inline constexpr double kPit5Wersja = 2015;
+inline constexpr std::array<std::string_view, 3> kTemplates = {"PIT11-22-1", "PIT11-22-2", "PIT11-22-3"};
+inline constexpr int kOrdZuSlotBase = 94;  // attachment field n in slot 94 + n
+
+inline constexpr editions::fill::IncomeKindScheme kPaySums{
+    .rules = editions::fill::kIncomeKindRules,
+    .zeroed = twins::kZeroedBeforeGathering,
+    .emptied = {},
+    .placement = twins::kPlacement,
+};
+
+inline constexpr editions::older::OlderUpdate kUpdate{
+    .dialog =
+        {
+            .width = 360,
+            .height = 210,
+            .topRow = 170,
+            .firmBoxCaption = "w polu B będą umieszczone dane firmy",
+            .firmBoxHelp = "Pole to określa, czy w odpowiednie pola mają być pobierane dane firmy czy wspólnika. "
+                           "Zaznacz tę opcję jeśli chcesz aby w polu B były umieszczane dane firmy",
+            .decemberCaption = twins::kDecemberCaption,
+            .decemberHelp = twins::kDecemberHelp,
+            .samePersonCaption = "uwzględnianie wszystkich o tym samym NIP-ie lub numerze PESEL",
+            .samePersonHelp = "Zaznaczenie tej opcji spowoduje uwzględnienie w PIT11 wypłat wszystkich pracowników o "
+                              "tym samym NIP-e lub numerze PESEL",
+            .samePersonTickedAtOpening = false,
+            .payRuleList = false,
+            .allBusinessesCaption = "",
+            .allBusinessesHelp = "",
+        },
+    .fill = twins::fillTable(twins::identityFields(twins::page1::kTaxOffice, 0, false), false,
+                             editions::older::PayrollWalk::EmployeeTable, false, &kPaySums,
+                             editions::older::ClosingCopy::Page2FromFormData),
+};
+
+// The exported functions the host's form buttons run.
+inline constexpr std::string_view kUpdateEntry = "AKTUALIZUJPIT112015B";
+inline constexpr std::string_view kEDeclarationEntry = "URUCHOMPIT112015BED";
+
+}  // namespace taxslip::e2015b

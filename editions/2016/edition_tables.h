@@ -1,0 +1,63 @@
+// File: editions/2016/edition_tables.h
+//
+// Edition 2016 (accounting years 2016 and 2017) as data, where it differs
+// from its twin 2015B (editions/common/twins_2015b_2016.h): its label and
+// Pit5Wersja, the templates "PIT11-23-1" to "PIT11-23-3", the ORD-ZU
+// attachment in slots 96 to 110, the update dialog of seven fields (the
+// payer-data field, the pay rule and all businesses of the firm's NIP, the
+// same-person box ticked), and the fill that walks the business directories
+// month by month, recognises the same person also by name, counts the nines
+// as no number and keeps its choices for the dialog.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "editions/common/older_update.h"
+#include "editions/common/twins_2015b_2016.h"
+
+namespace taxslip::e2016 {
+
+namespace twins = editions::twins_2015b_2016;
+
+inline constexpr std::string_view kLabel = "2016";
+inline constexpr double kPit5Wersja = 2016;
+inline constexpr std::array<std::string_view, 3> kTemplates = {"PIT11-23-1", "PIT11-23-2", "PIT11-23-3"};
+inline constexpr int kOrdZuSlotBase = 95;  // attachment field n in slot 95 + n
+
+inline constexpr editions::fill::IncomeKindScheme kPaySums{
+    .rules = editions::fill::kIncomeKindRules,
+    .zeroed = twins::kZeroedBeforeGathering,
+    .emptied = {},
+    .placement = twins::kPlacement,
+};
+
+inline constexpr editions::older::OlderUpdate kUpdate{
+    .dialog =
+        {
+            .width = 360,
+            .height = 280,
+            .topRow = 240,
+            .firmBoxCaption = "",
+            .firmBoxHelp = "",
+            .decemberCaption = twins::kDecemberCaption,
+            .decemberHelp = twins::kDecemberHelp,
+            .samePersonCaption = "uwzględnianie wszystkich o tym samym NIP-ie/PESEL/imieniu, nazwisku",
+            .samePersonHelp = "Zaznaczenie tej opcji spowoduje uwzględnienie w PIT11 wypłat wszystkich pracowników o "
+                              "tym samym NIP-e lub numerze PESEL lub jeśli nie jest to możliwe po NIP/PESEL, po imieniu "
+                              "i nazwisku",
+            .samePersonTickedAtOpening = true,
+            .payRuleList = true,
+            .allBusinessesCaption = "Aktualizacja na podstawie wszystkich działalności (ten sam NIP)",
+            .allBusinessesHelp = "Zaznacz tę opcję, jeśli chcesz wypełnić PIT-11 na podstawie wszystkich działalności",
+        },
+    .fill = twins::fillTable(twins::identityFields(0, twins::page1::kObligation, true), true,
+                             editions::older::PayrollWalk::BusinessDirectories, true, &kPaySums,
+                             editions::older::ClosingCopy::Page2IntoFormData),
+};
+
+// The exported functions the host's form buttons run.
+inline constexpr std::string_view kUpdateEntry = "AKTUALIZUJPIT112016";
+inline constexpr std::string_view kEDeclarationEntry = "URUCHOMPIT112016ED";
+
+}  // namespace taxslip::e2016

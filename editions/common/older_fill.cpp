@@ -1,0 +1,486 @@
+// File: editions/common/older_fill.cpp
+//
+// The fill from payroll of the editions before V24 (older_update.h): the
+// employee's record read first (nothing is filled without it), the payer and
+// the taxpayer into page 1 and the ORD-ZU page, the completion walk, the
+// gathering walk over the employee table or the business directories, the
+// placement on page 2, the handlers, the copy into FormData and the save.
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editions/common/exported_call.h"
+#include "editions/common/fill_identity.h"
+#include "editions/common/older_update.h"
+#include "editions/common/open_form.h"
+#include "editions/common/stored_form.h"
+#include "host/form/nip_pesel.h"
+#include "host/payroll/enumerator_rekordow.h"
+#include "host/payroll/kontekst_zbioru.h"
+#include "host/payroll/office.h"
+#include "host/payroll/placa.h"
+#include "host/runtime/error.h"
+#include "host/runtime/text.h"
+#include "host/table/paths.h"
+#include "host/table/tables.h"
+#include "host/util/dates.h"
+#include "host/util/messages.h"
+#include "host/util/numbers.h"
+#include "host/vars/host.h"
+
+namespace taxslip::editions::older {
+namespace {
+
+using fill::compactDate;
+using fill::IncomeKindSums;
+using fill::OpenedTable;
+using host::trim;
+using host::Value;
+
+constexpr const char* kNoNip = "9999999999";
+constexpr const char* kNoPesel = "99999999999";
+constexpr const char* kAddressFields[] = {"KRAJ",   "WOJEWODZ",  "POWIAT",     "GMINA",     "ULICA",
+                                          "NR_DOMU", "NR_LOKALU", "MIEJSCOWOS", "KOD_POCZT", "POCZTA"};
+
+// The open employee's record as the fill keeps it (texts as stored).
+struct EmployeeRecord {
+  double id = 0;
+  std::string nip, pesel, imie, nazwisko, us, foreignId, foreignCountry;
+  double foreignKind = 0, kosztUp = 0;
+  bool limitedObligation = false;
+  host::Date hired, born;
+  bool employedToYearEnd = false;
+  std::string address[10];
+};
+
+std::optional<EmployeeRecord> readEmployeeRecord(double record) {
+  EmployeeRecord r;
+  bool found = false;
+  OpenedTable table("PRACOW");
+  host::WorkArea& p = table.area();
+  host::guarded([&] {
+    p.goTo(record);
+    if (!p.isOpen() || p.eof()) return;
+    r.id = p.number("ID");
+    r.nip = p.text("NIP");
+    r.pesel = p.text("PESEL");
+    r.imie = p.text("IMIE_P");
+    r.nazwisko = p.text("NAZWISKO");
+    r.kosztUp = p.number("KOSZT_UP");
+    r.hired = p.date("DATA_ZA");
+    r.employedToYearEnd = p.date("DATA_ZW").empty();
+    r.us = p.text("US");
+    r.limitedObligation = p.logical("OGROBPOD");
+    r.foreignId = p.text("ZAGRNUMID");
+    r.foreignKind = p.number("RODZZNI");
+    r.foreignCountry = p.text("KRAJZNI");
+    r.born = p.date("DATA_UR");
+    for (size_t i = 0; i < 10; ++i) r.address[i] = p.text(kAddressFields[i]);
+    found = true;
+  });
+  if (!found) return std::nullopt;
+  return r;
+}
+
+void setText(int pageNumber, int field, const std::string& text) {
+  if (field == 0) return;
+  if (auto pg = page(pageNumber))
+    if (auto f = pg->Pole.find(field)) f->tresc = text;
+}
+
+std::string fieldText(int pageNumber, int field) {
+  if (auto pg = page(pageNumber))
+    if (auto f = pg->Pole.find(field)) return f->tresc;
+  return "";
+}
+
+void setOrdZu(int field, const std::string& text) {
+  if (auto ordzu = ordZuPage())
+    if (auto f = ordzu->Pole.find(field)) f->tresc = text;
+}
+
+std::string withoutDashes(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (c != '-') out += c;
+  return trim(out);
+}
+
+std::string fourDigits(double year) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%04d", static_cast<int>(year));
+  return buffer;
+}
+
+std::string exportedName(const Edition& e, std::string_view head, std::string_view tail = {}) {
+  return std::string(head) + std::string(e.label) + std::string(tail);
+}
+
+// The payer: the firm's record of FIRMA, or record `record` of WSPOLNIK (a
+// number that names none reads as a partner with empty fields). Answers the
+// partner's first name and surname as stored (empty for the firm).
+std::pair<std::string, std::string> fillPayer(const IdentityFields& f, const OlderFillChoice& c) {
+  const bool ordzu = static_cast<bool>(ordZuPage());
+  if (c.payerIsFirm) {
+    OpenedTable table("FIRMA");
+    host::WorkArea& firma = table.area();
+    const std::string nip = trim(firma.text("NIP"));
+    const std::string name = trim(firma.text("NAZWAPELNA"));
+    std::string shown = firma.text("NAZWAPELNA");
+    for (char& ch : shown)
+      if (ch == '#') ch = ' ';
+    setText(1, f.payerNip, nip);
+    setText(1, f.payerOffice, trim(firma.text("URZADSKARB")));
+    setText(1, f.payerKind, "1");
+    setText(1, f.firmName, trim(shown));
+    setText(1, f.firmRegon, trim(firma.text("REGON")));
+    if (ordzu) {
+      for (auto [field, text] : std::initializer_list<std::pair<int, std::string>>{
+               {1, "0"}, {2, nip}, {3, ""}, {7, name}, {8, name}, {9, ""}, {10, trim(firma.text("REGON"))}})
+        setOrdZu(field, text);
+    }
+    return {};
+  }
+  OpenedTable table("WSPOLNIK");
+  host::WorkArea& wspolnik = table.area();
+  wspolnik.setOrder(1);
+  wspolnik.goTo(c.payerRecord);
+  std::pair<std::string, std::string> names{wspolnik.text("IMIE"), wspolnik.text("NAZWISKO")};
+  const std::string nip = trim(wspolnik.text("NIP"));
+  const std::string born = compactDate(wspolnik.date("DATAURODZE"));
+  setText(1, f.payerNip, nip);
+  setText(1, f.payerOffice, trim(wspolnik.text("URZADSKARB")));
+  setText(1, f.payerKind, "2");
+  setText(1, f.personName, trim(names.second) + " " + trim(names.first));
+  setText(1, f.personBirth, born);
+  if (ordzu) {
+    for (auto [field, text] : std::initializer_list<std::pair<int, std::string>>{
+             {1, "0"}, {2, nip}, {3, trim(wspolnik.text("PESEL"))}, {7, trim(names.second)},
+             {8, trim(names.first)}, {9, born}, {10, ""}})
+      setOrdZu(field, text);
+  }
+  return names;
+}
+
+std::string foreignKindText(const EmployeeRecord& r) {
+  if (trim(r.foreignId).empty()) return "0";
+  switch (static_cast<int>(r.foreignKind)) {
+    case 1: return "1";
+    case 2: return "2";
+    case 3: return "3";
+    case 4: return "4";
+    case 5: return "8";
+    case 6: return "9";
+    default: return "0";
+  }
+}
+
+void fillTaxpayer(const IdentityFields& f, const EmployeeRecord& r) {
+  const double year = host::current().RokKsiegowy.numberOr(0);
+  const host::Date first = host::PIERWSZYDZIENROKU(year);
+  setText(1, f.year, fourDigits(r.hired.empty() || r.hired < first ? year : r.hired.year()));
+  setText(1, f.office, trim(r.us));
+  setText(1, f.obligation, r.limitedObligation ? "2" : "1");
+  setText(1, f.idChoice, trim(r.pesel).empty() ? "0" : "1");
+  setText(1, f.nip, trim(r.nip));
+  setText(1, f.pesel, trim(r.pesel));
+  if (f.foreignFromRecord) {
+    setText(1, f.foreignId, trim(r.foreignId));
+    setText(1, f.foreignKind, foreignKindText(r));
+    setText(1, f.foreignCountry, trim(r.foreignCountry));
+  } else {
+    // The stored foreign number stays, unless it is only the first name;
+    // without a number there is no kind, and without a kind no country.
+    if (fieldText(1, f.foreignId) == trim(r.imie)) setText(1, f.foreignId, "");
+    if (fieldText(1, f.foreignId).empty()) setText(1, f.foreignKind, "0");
+    if (host::textToNumber(fieldText(1, f.foreignKind)) == 0) {
+      setText(1, f.foreignKind, "0");
+      setText(1, f.foreignCountry, "");
+    }
+  }
+  setText(1, f.surname, trim(r.nazwisko));
+  setText(1, f.firstName, trim(r.imie));
+  setText(1, f.birth, compactDate(r.born));
+  for (int i = 0; i < 10; ++i) setText(1, f.addressFirst + i, trim(r.address[i]));
+  if (ordZuPage()) {
+    for (auto [field, text] : std::initializer_list<std::pair<int, std::string>>{
+             {4, "1"}, {5, trim(r.nip)}, {6, trim(r.pesel)}, {11, trim(r.nazwisko)}, {12, trim(r.imie)},
+             {13, compactDate(r.born)}, {14, ""}})
+      setOrdZu(field, text);
+  }
+}
+
+// Who is the same person: by NIP, by PESEL, or (with placeholders, when
+// neither is known) by name.
+struct Person {
+  double id = 0;
+  std::string nip, pesel, imie, nazwisko;
+  bool byNip = false, byPesel = false, byName = false;
+};
+
+bool isNoNip(const FillTable& t, const std::string& nip) { return t.byPlaceholders && withoutDashes(nip) == kNoNip; }
+bool isNoPesel(const FillTable& t, const std::string& pesel) { return t.byPlaceholders && trim(pesel) == kNoPesel; }
+
+// A person without a NIP takes the one of the first record with the same
+// PESEL, one without a PESEL the one of the first record with the same NIP.
+void completeNumbers(const FillTable& t, Person& person) {
+  OpenedTable table("PRACOW");
+  host::WorkArea& p = table.area();
+  for (p.goTop(); !p.eof(); p.skip()) {
+    if (trim(person.nip).empty() && !trim(person.pesel).empty() && trim(p.text("PESEL")) == trim(person.pesel) &&
+        !isNoPesel(t, person.pesel))
+      person.nip = p.text("NIP");
+    if (trim(person.pesel).empty() && !trim(person.nip).empty() && trim(p.text("NIP")) == trim(person.nip) &&
+        !isNoNip(t, person.nip))
+      person.pesel = p.text("PESEL");
+  }
+}
+
+void recognise(const FillTable& t, Person& person) {
+  person.byNip = !trim(person.nip).empty() && !isNoNip(t, person.nip);
+  person.byPesel = !trim(person.pesel).empty() && !isNoPesel(t, person.pesel);
+  person.byName = t.byPlaceholders && !person.byNip && !person.byPesel;
+}
+
+bool matches(const Person& person, bool samePerson, host::WorkArea& record) {
+  if (!samePerson) return record.number("ID") == person.id;
+  return (person.byNip && trim(record.text("NIP")) == trim(person.nip)) ||
+         (person.byPesel && trim(record.text("PESEL")) == trim(person.pesel)) ||
+         (person.byName && trim(record.text("IMIE_P")) == trim(person.imie) &&
+          trim(record.text("NAZWISKO")) == trim(person.nazwisko));
+}
+
+// Walk over the employee table: each matching record's pays of the year;
+// the December pay of an employee still employed at the year's end only
+// when asked for. The employee's own record always matches.
+void walkEmployeeTable(const OlderFillChoice& c, const Person& person, bool employedToYearEnd,
+                       IncomeKindSums& sums) {
+  OpenedTable table("PRACOW");
+  host::WorkArea& p = table.area();
+  for (p.goTop(); !p.eof(); p.skip()) {
+    sums.startRecord();
+    const bool own = static_cast<double>(p.recNo()) == c.employee;
+    if (!own && !matches(person, c.samePerson, p)) continue;
+    const double id = p.number("ID");
+    const std::string kind = p.text("RODZ_PRZ");
+    const long at = p.recNo();
+    for (const auto& pay : host::PLACA::dlaPracownika(id, Value(), Value(), "PIT11")) {
+      if (employedToYearEnd && !c.december && pay->miesiac() == 12) continue;
+      sums.add(*pay);
+    }
+    p.goTo(static_cast<double>(at));
+    sums.closeRecord(kind);
+  }
+}
+
+// The business directories to read: the current one, or every business of
+// the office (and the program's own data) whose firm in the accounting year
+// has the firm's NIP, each once.
+std::vector<std::string> businessDirectories(const OlderFillChoice& c, const std::string& firmNip) {
+  const host::Host& h = host::current();
+  // Entries end in a separator: the year follows.
+  std::string current = h.KatalogKorzenia;
+  if (!current.empty() && current.back() != '\\' && current.back() != '/') current += '\\';
+  if (!c.allBusinesses) return {current};
+  if (firmNip.empty()) {
+    // Every business without a NIP would count as the firm's.
+    host::POWIADOMIENIE(std::string(kFirmWithoutNip));
+    return {current};
+  }
+  const std::string year = fourDigits(h.RokKsiegowy.numberOr(0));
+  std::vector<std::string> candidates{h.KatalogProgramu + "\\Dane\\"};
+  for (const host::DirectoryEntry& entry : host::listDirectory(h.KatalogBiura + "\\*.*"))
+    if (entry.directory) candidates.push_back(h.KatalogBiura + "\\" + entry.name + "\\");
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  for (const std::string& candidate : candidates) {
+    if (!host::isDirectory(candidate + year)) continue;
+    if (!host::isFile(candidate + year + "\\Firma." + host::DBCOMPONENTDATAEXT())) continue;
+    if (host::firmNip(candidate + year) != firmNip) continue;
+    const auto key = host::canonicalKey(candidate);
+    if (!key || !seen.insert(*key).second) continue;  // a business reached twice is read once
+    out.push_back(candidate);
+  }
+  return out;
+}
+
+// KatalogKorzenia and KatalogDanych as they were, and the walk's tables
+// closed, however the walk ends.
+struct DirectoryWalkScope {
+  DirectoryWalkScope() : root(host::current().KatalogKorzenia), data(host::current().KatalogDanych) {}
+  ~DirectoryWalkScope() {
+    host::KONTEKSTZBIORU::zamknijWszystkie();
+    host::current().KatalogKorzenia = root;
+    host::current().KatalogDanych = data;
+  }
+  DirectoryWalkScope(const DirectoryWalkScope&) = delete;
+  DirectoryWalkScope& operator=(const DirectoryWalkScope&) = delete;
+  host::KONTEKSTZBIORU::Scope context;
+  std::string root, data;
+};
+
+host::PLACA::Records paysForMonth(const OlderFillChoice& c, double id, double recordYear, double year, int m) {
+  host::PLACA::Records list;
+  auto add = [&list](host::PLACA::Records more) { list.insert(list.end(), more.begin(), more.end()); };
+  if (c.payRule > 1) {
+    if (recordYear == year) add(host::PLACA::dlaPracownika(id, m, year, "PIT11"));
+    return list;
+  }
+  // By the payroll rules a month takes the month before and its own, both
+  // with its own last day; January the year before's December.
+  const host::Date last = host::OSTATNIDZIENMIESIACA(year, m);
+  if (m == 1) {
+    if (recordYear == year - 1) add(host::PLACA::dlaPracownika(id, 12, year - 1, "PIT11", last));
+  } else if (recordYear == year) {
+    add(host::PLACA::dlaPracownika(id, m - 1, year, "PIT11", last));
+  }
+  if (recordYear == year) add(host::PLACA::dlaPracownika(id, m, year, "PIT11", last));
+  return list;
+}
+
+void walkBusinessDirectories(const OlderFillChoice& c, const Person& person, bool samePerson,
+                             bool employedToYearEnd, const std::string& firmNip, IncomeKindSums& sums) {
+  host::Host& h = host::current();
+  const double year = h.RokKsiegowy.numberOr(0);
+  const double firstYear = c.payRule == 1 ? year - 1 : year;
+  const std::vector<std::string> directories = businessDirectories(c, firmNip);
+  DirectoryWalkScope scope;
+  for (const std::string& directory : directories) {
+    h.KatalogKorzenia = directory;
+    h.KatalogDanych = directory + host::STRTRIM(year) + "\\";
+    host::guarded([&] {
+      for (double y = firstYear; y <= year; ++y) {
+        (void)host::XDLSTRUCTUREUPDATE(directory + fourDigits(y) + "\\PRACOW");
+        (void)host::XDLSTRUCTUREUPDATE(directory + fourDigits(y) + "\\PLACE");
+      }
+    });
+    auto records = host::ENUMERATORREKORDOW::New("PRACOW", Value(), Value(), directory);
+    records->OdRoku = firstYear;
+    records->DoRoku = year;
+    records->Otworz();
+    while (records->Nastepny()) {
+      sums.startRecord();
+      host::WorkArea& record = host::selected();
+      if (!matches(person, samePerson, record)) continue;
+      const double id = record.number("ID");
+      const std::string kind = record.text("RODZ_PRZ");
+      for (int m = 1; m <= 12; ++m) {
+        if (m == 12 && employedToYearEnd && !c.december) continue;
+        for (const auto& pay : paysForMonth(c, id, records->Rok, year, m)) sums.add(*pay);
+      }
+      sums.closeRecord(kind);
+    }
+    records->zamknij();
+  }
+}
+
+void place(const FillTable& t, const IncomeKindSums& sums, const std::pair<std::string, std::string>& partner) {
+  for (const fill::FieldWrite& w : sums.placement())
+    if (auto pg = page(w.page)) pg->p(w.field, w.value);
+  setText(2, t.flagField, "2");
+  const host::Host& h = host::current();
+  std::string first = trim(h.Pit11ImiePodatnika.textOr(""));
+  std::string last = trim(h.Pit11NazwiskoPodatnika.textOr(""));
+  if (first.empty() || last.empty()) {
+    first = trim(partner.first);
+    last = trim(partner.second);
+  }
+  setText(2, t.signerFirstName, first);
+  setText(2, t.signerSurname, last);
+}
+
+void closeFill(const Edition& e, const FillTable& t, double kosztUp) {
+  callExported(exportedName(e, "ZMIANAPIT111"), {1.0, 40.0, Value(), true});
+  if (kosztUp == 1) {
+    setText(1, t.costFirst, "1");
+    setText(1, t.costSecond, "0");
+  } else if (kosztUp == 2) {
+    setText(1, t.costFirst, "0");
+    setText(1, t.costSecond, "1");
+  }
+  callExported(exportedName(e, "ZMIANAPIT112"), {1.0, 36.0, Value(), true});
+  for (int n = 1; n <= t.page1CopiedFields; ++n) setSlot(static_cast<size_t>(n), fieldText(1, n));
+  const size_t base = static_cast<size_t>(t.page2SlotBase);
+  if (t.closing == ClosingCopy::Page2IntoFormData) {
+    for (int n = t.costFirst; n <= t.costLast; ++n)
+      if (auto f = page(1)->Pole.find(n)) f->poptresc = f->tresc;
+    for (int n = 1; n <= t.page2Fields; ++n) setSlot(base + static_cast<size_t>(n), fieldText(2, n));
+  } else {
+    for (int n = 1; n <= t.page2Fields; ++n) setText(2, n, slotText(base + static_cast<size_t>(n)));
+  }
+  host::UZUPELNIJFORMULARZNIPPESEL_SS(Value(page(1)), t.fields.idChoice);
+  writeForm(e);
+}
+
+}  // namespace
+
+std::string employeeNotReadText(double record) {
+  return "Nie udało się odczytać danych pracownika (rekord " + host::trim(host::numberToText(record)) +
+         "). Formularz PIT-11 nie został wypełniony.";
+}
+
+OlderFillChoice OlderFillChoice::of(const host::Args& args) {
+  OlderFillChoice c;
+  c.employee = args[1].numberOr(0);
+  c.payerRecord = args[2].numberOr(0);
+  c.payerIsFirm = args[3].isTrue();
+  c.december = args[4].isTrue();
+  c.samePerson = args[5].isTrue();
+  c.payRule = args[6].numberOr(2);
+  c.allBusinesses = args[7].isTrue();
+  return c;
+}
+
+void olderFill(const Edition& e, const OlderFillChoice& c) {
+  host::Host& h = host::current();
+  const FillTable& t = e.olderUpdate->fill;
+  // Without the employee's record there is nobody to fill: nothing is
+  // written, and the form of a record that names no employee is not saved.
+  const std::optional<EmployeeRecord> employee = readEmployeeRecord(c.employee);
+  if (!employee) {
+    host::NIEPOWODZENIE(employeeNotReadText(c.employee));
+    return;
+  }
+  h.TaxslipPracownik = c.employee;
+  h.TaxslipFirma = c.payerIsFirm;
+  if (t.writesDialogDefaults) {
+    h.Pit11Firma = c.payerIsFirm;
+    h.PitPlaceWyplataWNastepnymMiesiacu = c.payRule;
+    h.PitPlaceUwzgledniajGrudzien = c.december;
+    h.FormPit11AktualizujWszystkieDzialalnosci = c.allBusinesses;
+  }
+  callExported(exportedName(e, "PIT11", "CZYTAJ"), {c.employee});
+
+  std::string firmNip;
+  if (t.walk == PayrollWalk::BusinessDirectories) {
+    OpenedTable firma("FIRMA");
+    firmNip = withoutDashes(firma.area().text("NIP"));
+  }
+  const auto partner = fillPayer(t.fields, c);
+  fillTaxpayer(t.fields, *employee);
+  callExported(exportedName(e, "PIT111", "USTAWWIDOCZNOSCWGPOLA"));
+  if (!h.FOrdZu.isNothing()) host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(h.FOrdZu, 0);
+
+  IncomeKindSums sums(*t.sums, h.RokKsiegowy.numberOr(0));
+  for (const fill::FieldWrite& w : sums.preparation())
+    if (auto pg = page(w.page)) pg->p(w.field, w.value);
+
+  Person person{employee->id, employee->nip, employee->pesel, employee->imie, employee->nazwisko};
+  if (c.samePerson) completeNumbers(t, person);
+  recognise(t, person);
+  if (t.walk == PayrollWalk::EmployeeTable) {
+    walkEmployeeTable(c, person, employee->employedToYearEnd, sums);
+  } else {
+    // By the payroll rules, or over all businesses, records are the same
+    // person's by number or name, never by an ID another person may have
+    // in another business or year.
+    const bool samePerson = c.samePerson || c.payRule == 1 || c.allBusinesses;
+    walkBusinessDirectories(c, person, samePerson, employee->employedToYearEnd, firmNip, sums);
+  }
+  place(t, sums, partner);
+  closeFill(e, t, employee->kosztUp);
+}
+
+}  // namespace taxslip::editions::older

@@ -1,0 +1,130 @@
+// File: editions/common/older_update.h
+//
+// The update dialog and the fill from payroll of the editions before V24,
+// which address page fields by number and fill one employee at a time:
+//
+// - `olderUpdateDialog`, the modal "Aktualizacja": the employee (one item per
+//   employee not gone before the accounting year, the open one preselected),
+//   whether the firm or a partner pays, the December pay, the same person's
+//   other records, and where the edition has them the pay rule and all
+//   businesses of the firm's NIP. "OK" saves the open form, fills the chosen
+//   employee's and closes.
+// - `olderFill`, the fill: the payer and the taxpayer into page 1 (and the
+//   ORD-ZU page when open), the person's NIP or PESEL completed from another
+//   record of the same person (first walk), the person's payroll gathered
+//   record by record (second walk) over the employee table, or over the
+//   employee tables of the business directories month by month, summed by
+//   income kind (income_kind_sums.h), placed on page 2, the pages' change
+//   handlers run, the pages copied into FormData and the form saved.
+//
+// Both are driven by the edition's `OlderUpdate` tables; the pages are read,
+// recomputed and saved through the edition's exported functions
+// (PIT11<label>CZYTAJ, ZMIANAPIT111<label>, ZMIANAPIT112<label>,
+// PIT111<label>USTAWWIDOCZNOSCWGPOLA, PIT11<label>ZAPISZ).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "editions/common/edition.h"
+#include "editions/common/income_kind_sums.h"
+#include "host/runtime/value.h"
+
+namespace taxslip::editions::older {
+
+// The dialog of one edition. Rows stand 30 units apart from `topRow` down,
+// in this order: the employee list, the payer row, the partner, December,
+// the pay rule (when the edition has it), the same person, all businesses
+// (when it has it); the buttons at y = 10.
+struct DialogTable {
+  double width, height;
+  double topRow;
+  // The payer row: "" makes it the form library's payer-data field; a
+  // caption makes it a check box with that caption and help.
+  std::string_view firmBoxCaption, firmBoxHelp;
+  std::string_view decemberCaption, decemberHelp;
+  std::string_view samePersonCaption, samePersonHelp;
+  bool samePersonTickedAtOpening;
+  bool payRuleList;  // the "Wypłata" list: by the payroll rules or the month entered
+  // The all-businesses box ("" for none); it is unticked and closed on a
+  // local copy of the data, in the network version and while the journal is
+  // kept in an SQL store.
+  std::string_view allBusinessesCaption, allBusinessesHelp;
+};
+
+// Page-1 fields of the identification (0: the edition does not write it).
+struct IdentityFields {
+  int payerNip, payerOffice, payerKind, firmName, firmRegon, personName, personBirth;
+  int year, office, obligation, idChoice, nip, pesel;
+  int foreignId, foreignKind, foreignCountry;
+  // true: the foreign number, its kind and country come from the record
+  // (ZAGRNUMID, RODZZNI, KRAJZNI); false: the stored ones stay, a number
+  // that is the first name is dropped, and a kind of 0 empties the country.
+  bool foreignFromRecord;
+  int surname, firstName, birth, addressFirst;  // the address: ten fields from addressFirst
+};
+
+// How the payroll is gathered.
+//   EmployeeTable        the employee table of the data directory, each
+//                        matching record's pays of the year at once, the
+//                        December pay by its month
+//   BusinessDirectories  the employee tables of the current business (or of
+//                        every business of the firm's NIP), month by month
+//                        under the pay rule, by the payroll rules reaching
+//                        into the year before
+enum class PayrollWalk { EmployeeTable, BusinessDirectories };
+
+// What the closing copies after the page handlers have run:
+//   Page2IntoFormData  page 1 and page 2 into FormData, page 1's cost cells'
+//                      previous contents set to their texts
+//   Page2FromFormData  page 1 into FormData, page 2 shown again from FormData
+enum class ClosingCopy { Page2IntoFormData, Page2FromFormData };
+
+struct FillTable {
+  IdentityFields fields;
+  bool writesDialogDefaults;  // the fill keeps its choices for the dialog's next opening
+  PayrollWalk walk;
+  // Recognition of the same person: NIP or PESEL; with `byPlaceholders`
+  // also the nines as no number, and the name when neither is known.
+  bool byPlaceholders;
+  const fill::IncomeKindScheme* sums;
+  int flagField;                    // page 2: "2"
+  int signerFirstName, signerSurname;  // page 2
+  int costFirst, costSecond;        // page 1: the cells the employee's kind of costs 1 or 2 marks
+  int costLast;                     // page 1: the cost cells costFirst..costLast
+  int page1CopiedFields;            // page-1 fields 1..n lie in slots 1..n
+  int page2Fields, page2SlotBase;   // page-2 field n in slot page2SlotBase + n
+  ClosingCopy closing;
+};
+
+struct OlderUpdate {
+  DialogTable dialog;
+  FillTable fill;
+};
+
+// The fill's arguments, in the order of the exported fill.
+struct OlderFillChoice {
+  double employee = 0;
+  double payerRecord = 0;  // 0 when the firm pays
+  bool payerIsFirm = true;
+  bool december = false;
+  bool samePerson = false;
+  double payRule = 2;       // 1 by the payroll rules, 2 the month entered
+  bool allBusinesses = false;
+
+  // From the exported fill's arguments (nothing counts as false, a missing
+  // pay rule as 2).
+  static OlderFillChoice of(const host::Args& args);
+};
+
+void olderUpdateDialog(const Edition& e);
+void olderFill(const Edition& e, const OlderFillChoice& c);
+
+inline constexpr std::string_view kNoEmployeesListed = "Nie ma wprowadzonych pracowników";
+inline constexpr std::string_view kFirmWithoutNip =
+    "Firma nie ma numeru NIP: uwzględniono tylko bieżącą działalność.";
+// The fill stops, before anything is written, when the employee's record
+// cannot be read.
+std::string employeeNotReadText(double record);
+
+}  // namespace taxslip::editions::older

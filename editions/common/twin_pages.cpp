@@ -1,0 +1,179 @@
+// File: editions/common/twin_pages.cpp
+//
+// The pages of editions 2015B and 2016 (twin_pages.h), on the by-field rules
+// of editions/common and the twins' tables.
+#include "editions/common/twin_pages.h"
+
+#include <memory>
+
+#include "editions/common/open_form.h"
+#include "editions/common/ordzu_by_field.h"
+#include "editions/common/page1_by_field.h"
+#include "editions/common/page_field_rules.h"
+#include "editions/common/stored_form.h"
+#include "editions/common/twins_2015b_2016.h"
+#include "host/form/nip_pesel.h"
+#include "host/form/ordzu.h"
+#include "host/ui/tabs.h"
+#include "host/vars/host.h"
+
+namespace taxslip::editions::twins_2015b_2016 {
+
+namespace {
+
+Value asValue(const std::shared_ptr<host::FORMULARZ>& p) { return Value(std::static_pointer_cast<host::Object>(p)); }
+
+// Z:wybrana, the tab group's selected tab; nothing when Z is no tab group.
+Value selectedTab(const Value& Z) {
+  auto tabs = Z.as<host::GRUPAZAKLADEK>();
+  if (!tabs || !tabs->wybrana()) return Value();
+  return Value(std::static_pointer_cast<host::Object>(tabs->wybrana()));
+}
+
+Value ordZuChangeAction(const Edition& e) {
+  const Edition* edition = &e;
+  return Value::block([edition](host::Args& a) { return ordZuChange(*edition, a[2], a[4]); });
+}
+
+// The attachment attached for a correction (removed otherwise); a new one
+// gets its change action. True when the form library made a new one.
+bool attachOrdZuForPurpose(const Edition& e, const host::FORMULARZ& p1) {
+  if (!host::OBSLUZDOLACZANIEORDZUV2V2012(Value(p1.W(page1::kPurpose) == 2))) return false;
+  if (auto attachment = ordZuPage()) attachment->Zmiana = ordZuChangeAction(e);
+  return true;
+}
+
+void storeOrdZu(const Edition& e, const host::FORMULARZ& attachment, int last) {
+  for (int i = 1; i <= last; ++i)
+    if (auto f = attachment.Pole.find(i)) setSlot(static_cast<size_t>(e.ordZuSlotBase + i), f->tresc);
+}
+
+// The other cost marks after an edit of mark `edited`, by the edition's rule.
+void keepCostMarks(host::FORMULARZ& p1, CostMarks rule, int edited) {
+  if (edited < page1::kCostFirst || edited > page1::kCostLast) return;
+  if (rule == CostMarks::MarkedClearsOthers) {
+    keepMarksExclusive(p1, edited, page1::kCostFirst, page1::kCostLast);
+    return;
+  }
+  const auto changed = p1.Pole[edited];
+  if (changed->poptresc == changed->tresc) return;
+  for (int f = page1::kCostFirst; f <= page1::kCostLast; ++f)
+    if (f != edited) p1.Pole[f]->tresc = "0";
+}
+
+}  // namespace
+
+void copyPageIntoSlots(int p) {
+  const auto pg = page(p);
+  for (const FieldSlots& r : kSlots)
+    if (r.page == p)
+      for (int f = r.firstField; f <= r.lastField; ++f)
+        setSlot(static_cast<size_t>(r.slotBase + f), pg->Pole[f]->tresc);
+}
+
+void page1Change(const Edition& e, CostMarks rule, const Value& a, const Value& b, const Value& Z, const Value& x) {
+  if (isPreview()) return;
+  const auto p1 = page(1);
+  const double edited = b.numberOr(0);
+  if (!host::FORMULARZZMIANA(a, b, x)) {
+    p1->PrzerysujPola(x, b);
+    return;
+  }
+  host::ZMIANAFORMULARZNIPPESEL_SS(asValue(p1), page1::kTaxpayerChoice, edited);
+  if (!host::FORMULARZZMIANA(a, b, x)) return;
+  if (edited == page1::kPurpose) {
+    p1->aktPoleP = p1->aktPole;
+    if (attachOrdZuForPurpose(e, *p1)) {
+      copyIntoOrdZu(e);
+      p1->aktPole = page1::kPurpose;
+      p1->aktPoleP = p1->aktPole;
+    }
+  } else if (edited == page1::kPayerKind) {
+    showPayerFields(e);
+    host::POKAZ(asValue(p1), Z, selectedTab(Z), true);
+    p1->przerysuj = false;
+    p1->przerysuj = true;
+    copyIntoOrdZu(e);
+  } else {
+    keepCostMarks(*p1, rule, static_cast<int>(edited));
+  }
+  settleCostMarks(e);
+  copyIntoOrdZu(e);
+  copyPageIntoSlots(1);
+  p1->PrzerysujPola(x, b);
+}
+
+void page2Change(const Edition& e, int, const Value& a, const Value& b, const Value&, const Value& x) {
+  if (isPreview()) return;
+  if (!host::FORMULARZZMIANA(a, b, x)) return;
+  const auto p2 = page(2);
+  applyFieldRules(*p2, kPage2Rules);
+  setZeroEntryFlags(*p2, kPage2ZeroRows);
+  settleCostMarks(e);
+  copyPageIntoSlots(2);
+  p2->PrzerysujPola(x, b);
+}
+
+void page3Change(const Edition&, int, const Value& a, const Value& b, const Value&, const Value& x) {
+  if (isPreview()) return;
+  if (!host::FORMULARZZMIANA(a, b, x)) return;
+  page(3)->PrzerysujPola(x, b);
+}
+
+void showPayerFields(const Edition&) {
+  showPayerFieldsByKind(*page(1), page1::kPayerKind, page1::kFirmFields, page1::kPayerName, page1::kPayerBirth);
+}
+
+void settleCostMarks(const Edition&) {
+  const auto p1 = page(1);
+  settleMarks(*p1, page1::kCostFirst, page1::kCostLast, *page(2), page2::kFirstRowFirst, page2::kFirstRowLast);
+  for (int f = 1; f <= page1::kCopiedFields; ++f) setSlot(static_cast<size_t>(f), p1->Pole[f]->tresc);
+}
+
+void copyIntoOrdZu(const Edition& e) {
+  const auto attachment = ordZuPage();
+  if (!attachment) return;
+  attachment->Pole[kOrdZuPayerChoice]->tresc = "0";
+  attachment->Pole[kOrdZuTaxpayerChoice]->tresc = "1";
+  copyPage1IntoOrdZu(*page(1), *attachment, kOrdZuCopy, page1::kPayerKind);
+  if (!isPreview()) storeOrdZu(e, *attachment, kOrdZuFields - 1);
+  host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(asValue(attachment), 0);
+  if (!isPreview()) fillOrdZu(e);
+}
+
+void fillOrdZu(const Edition& e) {
+  const auto attachment = ordZuPage();
+  if (!attachment) return;
+  for (int i = 1; i <= kOrdZuFields; ++i)
+    if (auto f = attachment->Pole.find(i)) f->tresc = slotText(static_cast<size_t>(e.ordZuSlotBase + i));
+}
+
+Value ordZuChange(const Edition& e, const Value& b, const Value& x) {
+  if (isPreview()) return Value();
+  const auto attachment = ordZuPage();
+  if (!attachment) return Value();
+  host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(asValue(attachment), b.numberOr(0));
+  storeOrdZu(e, *attachment, kOrdZuFields);
+  attachment->PrzerysujPola(x, b);
+  return Value();
+}
+
+void readIntoPages(const Edition& e, const Value& n) {
+  host::Host& h = host::current();
+  h.TaxslipPracownik = n.numberOr(0);
+  readRecord(e);
+  for (const FieldSlots& r : kSlots) {
+    const auto pg = page(r.page);
+    for (int f = r.firstField; f <= r.lastField; ++f)
+      pg->Pole[f]->tresc = slotText(static_cast<size_t>(r.slotBase + f));
+  }
+  showPayerFields(e);
+  const auto p1 = page(1);
+  p1->przerysuj = false;
+  setZeroEntryFlags(*page(2), kPage2ZeroRows);
+  if (attachOrdZuForPurpose(e, *p1)) host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(h.FOrdZu, 0);
+  fillOrdZu(e);
+  host::UZUPELNIJFORMULARZNIPPESEL_SS(asValue(p1), page1::kTaxpayerChoice);
+}
+
+}  // namespace taxslip::editions::twins_2015b_2016

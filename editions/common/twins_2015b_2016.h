@@ -1,0 +1,193 @@
+// File: editions/common/twins_2015b_2016.h
+//
+// What editions 2015B and 2016 share, field for field: three pages addressed
+// by field number (47, 50 and no fields), the same slots of FormData for the
+// pages (page-1 fields 1 to 43 in slots 1 to 43 and 44 to 47 in slots 130 to
+// 133, page-2 field n in slot 44 + n), the fields of page 1 by what they
+// hold, the derived fields and zero-entry flags of page 2, the ORD-ZU
+// attachment's copy of page 1 (15 fields; each edition keeps them in its own
+// slots), and the fields the fill writes. Each edition's folder holds what
+// tells them apart.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "editions/common/ordzu_by_field.h"
+#include "editions/common/older_update.h"
+#include "editions/common/page_field_rules.h"
+
+namespace taxslip::editions::twins_2015b_2016 {
+
+inline constexpr int kEntrySlots = 150;     // the window entry makes and empties this many
+inline constexpr int kFormDataSlots = 151;  // a read leaves exactly this many
+inline constexpr int kPage1Fields = 47, kPage2Fields = 50, kPage3Fields = 0;
+
+// Where the pages' fields lie in FormData: fields first..last of a page in
+// slots slotBase + field. Page 1 needs two ranges: with one base its fields
+// 44 to 47 would lie over slots 44 to 47, where page 2 begins.
+struct FieldSlots {
+  int page, firstField, lastField, slotBase;
+};
+inline constexpr FieldSlots kSlots[] = {
+    {1, 1, 43, 0},
+    {1, 44, 47, 86},
+    {2, 1, 50, 44},
+};
+inline constexpr std::array<std::string_view, 3> kTabCaptions = {"PIT-11 strona 1", "PIT-11 strona 2",
+                                                                 "PIT-11 strona 3"};
+inline constexpr int kOrdZuFields = 15;
+
+// The fields of page 1 by what they hold.
+namespace page1 {
+inline constexpr int kPayerNip = 1;
+inline constexpr int kYear = 2;
+inline constexpr int kTaxOffice = 3;
+inline constexpr int kPurpose = 4;      // "1" first filing, "2" correction
+inline constexpr int kPayerKind = 5;    // "1" not a natural person, "2" natural person
+inline constexpr int kFullName = 6;
+inline constexpr std::array<int, 2> kFirmFields = {6, 7};  // shown for a firm, 8 and 9 otherwise
+inline constexpr int kRegon = 7;
+inline constexpr int kPayerName = 8;    // surname, one blank, first name
+inline constexpr int kPayerBirth = 9;
+inline constexpr int kObligation = 20;  // "1" unlimited, "2" limited
+inline constexpr int kTaxpayerChoice = 21;
+inline constexpr int kNip = 22;
+inline constexpr int kPesel = 23;
+inline constexpr int kForeignNumber = 24;
+inline constexpr int kForeignKind = 25;
+inline constexpr int kForeignCountry = 26;
+inline constexpr int kSurname = 27;
+inline constexpr int kFirstName = 28;
+inline constexpr int kBirth = 29;
+inline constexpr int kAddressFirst = 30;  // country .. post office, ten fields
+inline constexpr int kCostFirst = 40, kCostLast = 43;  // the four cost marks
+inline constexpr int kCopiedFields = 43;  // fields 1..43 lie in slots 1..43
+}  // namespace page1
+
+// The fields of page 2 that are not amounts.
+namespace page2 {
+inline constexpr int kYesNo = 48;  // the fill sets "2"
+inline constexpr int kSignerFirstName = 49, kSignerSurname = 50;
+inline constexpr int kFirstRowFirst = 1, kFirstRowLast = 7;  // the amounts the cost marks follow
+}  // namespace page2
+
+using editions::FieldRule;
+using editions::FieldRuleKind;
+using editions::FieldZeroRow;
+
+// The derived fields of page 2, in the order they run (the limits last).
+inline constexpr FieldRule kPage2Rules[] = {
+    // kind                         target  plus            minus
+    {FieldRuleKind::Difference,  3,  {1, 6, 0, 0},     {2, 7}},
+    {FieldRuleKind::Sum,         9,  {8, 0, 0, 0},     {}},
+    {FieldRuleKind::Sum,         12, {11, 0, 0, 0},    {}},
+    {FieldRuleKind::Sum,         16, {15, 0, 0, 0},    {}},
+    {FieldRuleKind::Sum,         19, {18, 0, 0, 0},    {}},
+    {FieldRuleKind::Difference,  23, {21, 0, 0, 0},    {22, 0}},
+    {FieldRuleKind::Difference,  27, {25, 0, 0, 0},    {26, 0}},
+    {FieldRuleKind::Difference,  30, {29, 32, 0, 0},   {33, 0}},
+    {FieldRuleKind::Difference,  36, {34, 0, 0, 0},    {35, 0}},
+    {FieldRuleKind::Sum,         39, {38, 0, 0, 0},    {}},
+    {FieldRuleKind::CapAtField,  43, {42, 0, 0, 0},    {}},
+    {FieldRuleKind::CapAtField,  45, {44, 0, 0, 0},    {}},
+};
+
+// The zero-entry flags of page 2, set after the rules, and on reading.
+inline constexpr FieldZeroRow kPage2ZeroRows[] = {
+    // fields        sources
+    {{8, 0, 0},     {8, 9, 10}},
+    {{9, 10, 0},    {8, 0, 0}},
+    {{12, 13, 14},  {11, 0, 0}},
+    {{16, 17, 0},   {15, 0, 0}},
+    {{19, 20, 0},   {18, 0, 0}},
+    {{23, 24, 0},   {21, 22, 0}},
+    {{27, 28, 0},   {25, 26, 0}},
+    {{30, 31, 0},   {29, 32, 33}},
+    {{36, 37, 0},   {34, 35, 0}},
+    {{39, 40, 41},  {38, 0, 0}},
+};
+
+// The ORD-ZU attachment's identification from page 1. Field 1 (the payer's
+// choice) is always "0", field 4 (the taxpayer's) "1"; fields 3 and 15 are
+// never copied.
+using editions::OrdZuCopy;
+using editions::OrdZuFrom;
+inline constexpr int kOrdZuPayerChoice = 1, kOrdZuTaxpayerChoice = 4;
+inline constexpr OrdZuCopy kOrdZuCopy[] = {
+    // attachment  natural person                          other payer
+    {2,  OrdZuFrom::Field,       page1::kPayerNip,    OrdZuFrom::Field, page1::kPayerNip},
+    {5,  OrdZuFrom::Field,       page1::kNip,         OrdZuFrom::Field, page1::kNip},
+    {6,  OrdZuFrom::Field,       page1::kPesel,       OrdZuFrom::Field, page1::kPesel},
+    {7,  OrdZuFrom::SurnameOf,   page1::kPayerName,   OrdZuFrom::Field, page1::kFullName},
+    {8,  OrdZuFrom::FirstNameOf, page1::kPayerName,   OrdZuFrom::Field, page1::kFullName},
+    {9,  OrdZuFrom::Field,       page1::kPayerBirth,  OrdZuFrom::Empty, 0},
+    {10, OrdZuFrom::Empty,       0,                   OrdZuFrom::Field, page1::kRegon},
+    {11, OrdZuFrom::Field,       page1::kSurname,     OrdZuFrom::Field, page1::kSurname},
+    {12, OrdZuFrom::Field,       page1::kFirstName,   OrdZuFrom::Field, page1::kFirstName},
+    {13, OrdZuFrom::Field,       page1::kBirth,       OrdZuFrom::Field, page1::kBirth},
+    {14, OrdZuFrom::Empty,       0,                   OrdZuFrom::Empty, 0},
+};
+
+// The fill's fields of page 1 (the payer's tax office is written only by
+// edition 2015B, the kind of tax obligation and the foreign number from the
+// record only by 2016).
+constexpr older::IdentityFields identityFields(int payerOffice, int obligation, bool foreignFromRecord) {
+  return {page1::kPayerNip, payerOffice,        page1::kPayerKind,   page1::kFullName,
+          page1::kRegon,    page1::kPayerName,  page1::kPayerBirth,  page1::kYear,
+          page1::kTaxOffice, obligation,        page1::kTaxpayerChoice, page1::kNip,
+          page1::kPesel,    page1::kForeignNumber, page1::kForeignKind, page1::kForeignCountry,
+          foreignFromRecord, page1::kSurname,    page1::kFirstName,   page1::kBirth,
+          page1::kAddressFirst};
+}
+
+// The fill's closing fields, as both editions place them.
+constexpr older::FillTable fillTable(older::IdentityFields fields, bool writesDialogDefaults, older::PayrollWalk walk,
+                                     bool byPlaceholders, const fill::IncomeKindScheme* sums,
+                                     older::ClosingCopy closing) {
+  return {fields,          writesDialogDefaults,    walk,
+          byPlaceholders,  sums,                    page2::kYesNo,
+          page2::kSignerFirstName, page2::kSignerSurname, page1::kCostFirst,
+          page1::kCostFirst + 2, page1::kCostLast,  page1::kCopiedFields,
+          kPage2Fields,    44,                      closing};
+}
+
+// The fill sets page-2 fields 1 to 47 to 0 before it gathers, and places
+// the rows after it: employment into 1, 2, 5 and its 50%-costs part into 6,
+// 7; the contract rows "L-B-D-Z-K", "S", "A" and "W" into their revenue,
+// costs and advance fields (the "A" row's advance in 31, before its revenue
+// in 32); rows "I" and "O" together into 38 and 41, their costs nowhere; the
+// social contributions into 42, the health contributions into 44.
+inline constexpr fill::FieldRange kZeroedBeforeGathering[] = {{2, 1, 47}};
+inline constexpr fill::FieldPlacement kPlacement[] = {
+    // page field  row                      column
+    fill::fromRow(2, 1,  fill::kRowEmployment,   fill::kRevenue),
+    fill::fromRow(2, 2,  fill::kRowEmployment,   fill::kCosts),
+    fill::fromRow(2, 5,  fill::kRowEmployment,   fill::kAdvance),
+    fill::fromRow(2, 6,  fill::kRowEmployment50, fill::kRevenue),
+    fill::fromRow(2, 7,  fill::kRowEmployment50, fill::kCosts),
+    fill::fromRow(2, 21, fill::kRowContracts,    fill::kRevenue),
+    fill::fromRow(2, 22, fill::kRowContracts,    fill::kCosts),
+    fill::fromRow(2, 24, fill::kRowContracts,    fill::kAdvance),
+    fill::fromRow(2, 25, fill::kRowS,            fill::kRevenue),
+    fill::fromRow(2, 26, fill::kRowS,            fill::kCosts),
+    fill::fromRow(2, 28, fill::kRowS,            fill::kAdvance),
+    fill::fromRow(2, 31, fill::kRowA,            fill::kAdvance),
+    fill::fromRow(2, 32, fill::kRowA,            fill::kRevenue),
+    fill::fromRow(2, 33, fill::kRowA,            fill::kCosts),
+    fill::fromRow(2, 34, fill::kRowW,            fill::kRevenue),
+    fill::fromRow(2, 35, fill::kRowW,            fill::kCosts),
+    fill::fromRow(2, 37, fill::kRowW,            fill::kAdvance),
+    fill::fromRows(2, 38, fill::kRowI, fill::kRowO, fill::kRevenue),
+    fill::fromRows(2, 41, fill::kRowI, fill::kRowO, fill::kAdvance),
+    fill::fromSocial(2, 42),
+    fill::fromHealth(2, 44),
+};
+
+// The dialog's December box, as both editions caption it.
+inline constexpr std::string_view kDecemberCaption = "uwzględnianie wypłaty za miesiąc grudzień";
+inline constexpr std::string_view kDecemberHelp =
+    "Pole to określa, czy uwzględniane będą wypłaty za miesiąc grudzień (jeśli występują i pracownik jest "
+    "zatrudniony w ostatnim dniu roku)";
+
+}  // namespace taxslip::editions::twins_2015b_2016

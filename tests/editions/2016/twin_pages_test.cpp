@@ -1,0 +1,192 @@
+// File: tests/editions/2016/twin_pages_test.cpp
+//
+// The pages of editions 2016 and 2015B, one body for the twins, on their
+// pages made from each edition's templates: page 2's derived fields, limits
+// and zero-entry flags with its slots, the cost marks by each twin's rule,
+// the reading of a stored form into the pages (fields 44 to 47 from slots
+// 130 to 133, the zero-entry flags, a correction's attachment), and the
+// attachment in each twin's slots.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editions/2015B/edition_tables.h"
+#include "editions/2016/edition_tables.h"
+#include "editions/common/edition.h"
+#include "editions/common/storage_policy.h"
+#include "editions/common/twin_pages.h"
+#include "host/form/codec/value_serialisation.h"
+#include "host/form/page.h"
+#include "host/table/tables.h"
+#include "host/table/writer.h"
+#include "host/templates/replikator.h"
+#include "tests/support/sample_office_host.h"
+
+namespace {
+
+using namespace host;
+namespace twins = taxslip::editions::twins_2015b_2016;
+using taxslip::editions::Edition;
+
+struct Twin {
+  const char* label;
+  const std::array<std::string_view, 3>* templates;
+  int ordZuSlotBase;
+  twins::CostMarks costMarks;
+};
+const Twin k2016{"2016", &taxslip::e2016::kTemplates, taxslip::e2016::kOrdZuSlotBase,
+                 twins::CostMarks::MarkedClearsOthers};
+const Twin k2015B{"2015B", &taxslip::e2015b::kTemplates, taxslip::e2015b::kOrdZuSlotBase,
+                  twins::CostMarks::ChangeClearsOthers};
+
+class TwinPages : public ::testing::Test, protected taxslip_test::OfficeHost {
+ protected:
+  TwinPages() : OfficeHost("twins", "FIRMA", 2016) {
+    auto w = TableWriter::create(host().KatalogDanych, "PRACOW");
+    EXPECT_TRUE(w->append({{"NAZWISKO", "Alfa"}}).isOk());
+    EXPECT_TRUE(w->finish().isOk());
+  }
+
+  void open(const Twin& twin) {
+    twin_ = &twin;
+    edition_.label = twin.label;
+    edition_.entrySlots = 150;
+    edition_.formDataSlots = 151;
+    edition_.ordZuSlotBase = twin.ordZuSlotBase;
+    edition_.ordZuFields = 15;
+    edition_.storage = &taxslip::editions::kSerialisedVerifiedStorage;
+    Array pages;
+    const int fields[] = {47, 50, 0};
+    for (int p = 0; p < 3; ++p) {
+      auto pg = std::make_shared<FORMULARZ>(fields[p], 2100, 2950, 800, 1123, Value(), Value(), "rys");
+      pg->Pole = REPLIKATOR::WczytajZmienna((*twin.templates)[static_cast<size_t>(p)]);
+      pages.push_back(Value(std::static_pointer_cast<Object>(pg)));
+    }
+    host().F = Value::array(pages);
+    host().FormData = Value::array(Array(151, Value("")));
+  }
+  std::string& text(int p, int field) { return page(p).Pole[field]->tresc; }
+  FORMULARZ& page(int n) { return *host().F.get(static_cast<size_t>(n)).as<FORMULARZ>(); }
+  std::string slot(size_t n) { return host().FormData.get(n).textOr("?"); }
+  void edit(int p, int field, const char* typed) {
+    page(p).Pole[field]->poptresc = text(p, field);
+    text(p, field) = typed;
+    if (p == 1)
+      twins::page1Change(edition_, twin_->costMarks, Value(), Value(double(field)), Value(), Value());
+    else
+      twins::page2Change(edition_, p, Value(), Value(double(field)), Value(), Value());
+  }
+  void store(const Array& slots) {
+    WorkArea& t = tables().open(host().KatalogDanych, "PRACOW");
+    t.goTo(1);
+    EXPECT_TRUE(t.writeMemo("TAXSLIP", serializeValue(Value::array(slots))).isOk());
+    tables().close(t);
+  }
+
+  Edition edition_{};
+  const Twin* twin_ = nullptr;
+};
+
+TEST_F(TwinPages, Page2DerivesLimitsFlagsAndStoresItsSlots) {
+  open(k2016);
+  struct Row {
+    const char* what;
+    std::vector<std::pair<int, const char*>> typed;
+    int field;
+    double value;
+    std::vector<std::pair<int, bool>> flags;
+  };
+  const Row rows[] = {
+      {"income", {{1, "5000"}, {2, "250"}}, 3, 4750, {}},
+      {"never below 0", {{1, "100"}, {2, "250"}}, 3, 0, {}},
+      {"the 50% pair counts", {{1, "1000"}, {2, "100"}, {6, "600"}, {7, "300"}}, 3, 1200, {}},
+      {"29 + 32 - 33", {{29, "100"}, {32, "50"}, {33, "30"}}, 30, 120, {{30, true}, {31, true}}},
+      {"a copy keeps its sign", {{8, "-40"}}, 9, -40, {{8, true}, {9, true}, {10, true}}},
+      {"flags of an empty source", {{10, "12"}}, 9, 0, {{8, true}, {9, false}, {10, false}}},
+      {"a limit", {{42, "300"}, {43, "500"}}, 43, 300, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    open(k2016);
+    for (auto [field, typed] : row.typed) edit(2, field, typed);
+    EXPECT_EQ(page(2).W(row.field), row.value);
+    for (auto [field, flag] : row.flags) EXPECT_EQ(page(2).Pole[field]->zerowpis, flag) << field;
+    for (int n = 1; n <= 50; ++n) ASSERT_EQ(slot(44 + static_cast<size_t>(n)), text(2, n)) << n;
+    EXPECT_EQ(slot(44), "");
+  }
+}
+
+TEST_F(TwinPages, UnmarkingACostMarkFollowsEachTwinsRule) {
+  struct Row {
+    const Twin* twin;
+    const char* expected;  // cells 40 to 43 after the edit
+  };
+  // 40 and 41 marked, an amount on page 2; the user unmarks 40.
+  const Row rows[] = {{&k2016, "0100"}, {&k2015B, "1000"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.twin->label);
+    open(*row.twin);
+    text(2, 1) = "100";
+    for (int f = 40; f <= 43; ++f) text(1, f) = f <= 41 ? "1" : "0";
+    edit(1, 40, "0");
+    std::string cells;
+    for (int f = 40; f <= 43; ++f) cells += text(1, f);
+    EXPECT_EQ(cells, row.expected);
+    EXPECT_EQ(slot(40), text(1, 40));
+  }
+  // Marking a cell clears the others in both; 2016 also sets their previous text.
+  for (const Twin* twin : {&k2016, &k2015B}) {
+    SCOPED_TRACE(twin->label);
+    open(*twin);
+    text(2, 1) = "100";
+    text(1, 40) = "1";
+    edit(1, 42, "1");
+    EXPECT_EQ(text(1, 40), "0");
+    EXPECT_EQ(page(1).Pole[41]->poptresc, twin == &k2016 ? "1" : "");
+  }
+}
+
+TEST_F(TwinPages, ReadingShowsBothRangesOfPage1TheFlagsAndTheAttachmentInEachTwinsSlots) {
+  Array stored(151, Value(""));
+  stored[3] = Value("2");         // purpose: a correction
+  stored[42] = Value("last");     // page-1 field 43
+  stored[43] = Value("no field");
+  stored[129] = Value("44th");    // page-1 field 44
+  stored[132] = Value("47th");    // page-1 field 47
+  stored[44 + 8 - 1] = Value("100");  // page-2 field 8
+  for (int n = 1; n <= 15; ++n) stored[static_cast<size_t>(94 + n - 1)] = Value("z" + std::to_string(n));
+  stored[109] = Value("z16");  // slot 110
+  store(stored);
+  struct Row {
+    const Twin* twin;
+    const char* first;   // attachment field 1
+    const char* last;    // attachment field 15
+  };
+  // The same stored form one field apart: slots 95 to 109 in 2015B, 96 to 110 in 2016.
+  const Row rows[] = {{&k2015B, "z1", "z15"}, {&k2016, "z2", "z16"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.twin->label);
+    open(*row.twin);
+    host().FOrdZu = Value();
+    twins::readIntoPages(edition_, Value(1.0));
+    EXPECT_EQ(text(1, 43), "last");
+    EXPECT_EQ(text(1, 44), "44th");
+    EXPECT_EQ(text(1, 47), "47th");
+    EXPECT_EQ(text(2, 8), "100");
+    EXPECT_TRUE(page(2).Pole[8]->zerowpis);
+    EXPECT_TRUE(page(2).Pole[9]->zerowpis);
+    auto attachment = host().FOrdZu.as<FORMULARZ>();
+    ASSERT_TRUE(attachment);
+    EXPECT_EQ(attachment->Pole[1]->tresc, row.first);
+    EXPECT_EQ(attachment->Pole[15]->tresc, row.last);
+    // The copy from page 1 never stores field 15.
+    attachment->Pole[15]->tresc = "typed";
+    twins::copyIntoOrdZu(edition_);
+    EXPECT_EQ(attachment->Pole[15]->tresc, row.last);
+    EXPECT_EQ(attachment->Pole[4]->tresc, "1");
+  }
+}
+
+}  // namespace
