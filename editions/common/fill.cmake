@@ -3,6 +3,7 @@
 # fill from payroll shared by editions V26 and V27 (fill_run.h).
 add_library(taxslip_editions_fill STATIC
   ${CMAKE_CURRENT_LIST_DIR}/update_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_parts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fill_run.cpp
   ${CMAKE_CURRENT_LIST_DIR}/payroll_walk.cpp

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editions/common/dialog_parts.h"
 #include "editions/common/fill_run.h"
 #include "editions/common/older_update.h"
 #include "editions/common/stored_form.h"
@@ -55,43 +56,19 @@ struct Dialog {
 
 template <typename Fn>
 Value action(const std::shared_ptr<Dialog>& d, Fn fn) {
-  std::weak_ptr<Dialog> weak = d;
-  return Value::block([weak, fn](Args& a) {
-    if (auto dialog = weak.lock()) fn(*dialog, a);
-    return Value();
-  });
+  return dialogAction(d, fn);
 }
 
-bool employeeTableIsEmpty() {
-  host::OTWORZZBIOR("PRACOW");
-  const bool empty = host::selected().recCount() == 0;
-  host::ZAMKNIJZBIOR();
-  return empty;
-}
-
-// Every employee not gone before the accounting year, in the table's third
-// index order (surname, first name); the open one selected, else item 1.
+// The employees of the year, the open one selected, else item 1.
 void listEmployees(Dialog& d) {
-  const double year = host::current().RokKsiegowy.numberOr(0);
-  host::OTWORZZBIOR("PRACOW");
-  host::WorkArea& pracow = host::selected();
-  pracow.setOrder(3);
-  for (pracow.goTop(); !pracow.eof(); pracow.skip()) {
-    const host::Date left = pracow.date("DATA_ZW");
-    if (!left.empty() && left.year() < year) continue;
-    d.records.push_back(static_cast<double>(pracow.recNo()));
-    d.employee->AddItem(host::trim(pracow.text("NAZWISKO")) + " " + host::trim(pracow.text("IMIE_P")));
+  for (const ListedEmployee& listed : employeesOfTheYear()) {
+    d.records.push_back(listed.record);
+    d.employee->AddItem(listed.surname + " " + listed.firstName);
   }
-  host::ZAMKNIJZBIOR();
   d.employee->UstawDana(1);
   const double open = host::current().TaxslipPracownik;
   for (size_t i = 0; i < d.records.size(); ++i)
     if (d.records[i] == open) d.employee->UstawDana(static_cast<double>(i + 1));
-}
-
-void focusFirstPage() {
-  if (auto tabs = host::current().ZFormularz.as<host::GRUPAZAKLADEK>(); tabs && tabs->count() >= 1)
-    host::setFocus(tabs->zakladka(1));
 }
 
 // Counting by the payroll rules, or from all businesses, takes in the same

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editions/common/dialog_parts.h"
 #include "editions/common/exported_call.h"
 #include "editions/common/fill_run.h"
 #include "editions/common/stored_form.h"
@@ -74,18 +75,7 @@ struct UpdateDialog {
 
 template <typename Fn>
 Value action(const std::shared_ptr<UpdateDialog>& d, Fn fn) {
-  std::weak_ptr<UpdateDialog> weak = d;
-  return Value::block([weak, fn](Args& a) {
-    if (auto dialog = weak.lock()) fn(*dialog, a);
-    return Value();
-  });
-}
-
-bool employeeTableIsEmpty() {
-  host::OTWORZZBIOR("PRACOW");
-  const bool empty = host::selected().recCount() == 0;
-  host::ZAMKNIJZBIOR();
-  return empty;
+  return dialogAction(d, fn);
 }
 
 // Slot 1: "<wielu>", then every employee not gone before the accounting
@@ -93,18 +83,11 @@ bool employeeTableIsEmpty() {
 void listEmployees(UpdateDialog& d) {
   d.employee->AddItem(std::string(kManyItem));
   d.records = {-1};
-  const double year = host::current().RokKsiegowy.numberOr(0);
-  host::OTWORZZBIOR("PRACOW");
-  host::WorkArea& pracow = host::selected();
-  pracow.setOrder(3);
-  for (pracow.goTop(); !pracow.eof(); pracow.skip()) {
-    const host::Date left = pracow.date("DATA_ZW");
-    if (!left.empty() && left.year() < year) continue;
-    d.records.push_back(static_cast<double>(pracow.recNo()));
-    d.employee->AddItem(host::trim(pracow.text("NAZWISKO")) + " " + host::trim(pracow.text("IMIE_P")) + " (" +
-                        pracow.date("DATA_ZA").textDashed() + ", " + pracow.text("TYP_UMOWY") + ")");
+  for (const ListedEmployee& listed : employeesOfTheYear()) {
+    d.records.push_back(listed.record);
+    d.employee->AddItem(listed.surname + " " + listed.firstName + " (" + listed.hired.textDashed() + ", " +
+                        listed.contract + ")");
   }
-  host::ZAMKNIJZBIOR();
   d.employee->UstawDana(1);
   const double open = host::current().TaxslipPracownik;
   for (size_t i = 0; i < d.records.size(); ++i) {
@@ -113,11 +96,6 @@ void listEmployees(UpdateDialog& d) {
       break;
     }
   }
-}
-
-void focusFirstPage() {
-  if (auto tabs = host::current().ZFormularz.as<host::GRUPAZAKLADEK>(); tabs && tabs->count() >= 1)
-    host::setFocus(tabs->zakladka(1));
 }
 
 // Slots 7 and 9: either ticked ticks slot 5 and closes it; neither opens it

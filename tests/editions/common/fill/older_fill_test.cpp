@@ -50,6 +50,8 @@ struct Pay {
   double id, month;
   std::string contract;  // for the employee record's TYP_UMOWY
   double income, advance, social;
+  int year = 2016;
+  Date paid = {};  // empty: the 10th of its month
 };
 
 class OlderFill : public ::testing::Test, protected taxslip_test::OfficeHost {
@@ -75,8 +77,8 @@ class OlderFill : public ::testing::Test, protected taxslip_test::OfficeHost {
   // The business `business` of the office in the accounting year: its firm,
   // partner, employees and pays.
   void makeBusiness(const std::string& business, const std::string& nip, const std::vector<Employee>& employees,
-                    const std::vector<Pay>& pays) {
-    const std::string dir = (office / business / "2016").string();
+                    const std::vector<Pay>& pays, int year = 2016) {
+    const std::string dir = (office / business / std::to_string(year)).string();
     auto firma = TableWriter::create(dir, "FIRMA");
     ASSERT_TRUE(firma.isOk()) << firma.status().message();
     ASSERT_TRUE(firma->append({{"NAZWAPELNA", "Alfa#Sp. z o.o."}, {"NIP", nip}, {"REGON", "123456785"},
@@ -97,8 +99,9 @@ class OlderFill : public ::testing::Test, protected taxslip_test::OfficeHost {
     ASSERT_TRUE(pracow->finish().isOk());
     auto place = TableWriter::create(dir, "PLACE");
     for (const Pay& p : pays)
-      ASSERT_TRUE(place->append({{"ID", p.id}, {"ROK", 2016.0}, {"MIESIAC", p.month},
-                                 {"DATA_WYP", Date::of(2016, static_cast<int>(p.month), 10)}, {"STAWKA", 18.0},
+      ASSERT_TRUE(place->append({{"ID", p.id}, {"ROK", double(p.year)}, {"MIESIAC", p.month},
+                                 {"DATA_WYP", p.paid.empty() ? Date::of(p.year, static_cast<int>(p.month), 10) : p.paid},
+                                 {"STAWKA", 18.0},
                                  {"CRYCZALT", "N"}, {"PRZYCHOD", p.income}, {"PLACA_POD", p.income},
                                  {"ZALICZKA", p.advance}, {"UB_SPOL", p.social}})
                       .isOk());
@@ -320,6 +323,28 @@ TEST_F(OlderFillBusinesses, AllBusinessesOfTheNipAreReadOnceAndTheDirectoriesRes
     EXPECT_EQ(host().KatalogDanych, data);
     EXPECT_TRUE(tables().openAreas().empty());
     EXPECT_EQ(host().FormPit11AktualizujWszystkieDzialalnosci, Value(row.all));
+  }
+}
+
+TEST_F(OlderFillBusinesses, ByThePayrollRulesJanuaryTakesTheDecemberOfTheYearBefore) {
+  makeOffice();
+  makeBusiness("ALFA", "123-456-32-18", {{1, "Kowalski", "Jan", "111-111-11-11", "", " ", 0}},
+               {{1, 12, "P", 800, 80, 8, 2015, Date::of(2016, 1, 5)}}, 2015);
+  struct Row {
+    double payRule;
+    double employment;
+  };
+  // The same person either way: ALFA's records 1 and 4 of 2016 (March and
+  // June), and by the payroll rules also 2015's record 1 with its December
+  // paid out in January.
+  for (const Row& row : {Row{2, 1040}, Row{1, 1840}}) {
+    SCOPED_TRACE(row.payRule);
+    older::OlderFillChoice c;
+    c.employee = 1;
+    c.samePerson = true;
+    c.payRule = row.payRule;
+    fill(c);
+    EXPECT_EQ(amount(1), row.employment);
   }
 }
 

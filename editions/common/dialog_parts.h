@@ -1,0 +1,48 @@
+// File: editions/common/dialog_parts.h
+//
+// What the update dialogs of every edition share: actions that hold their
+// dialog weakly (so that a window, its fields and their actions make no
+// cycle), the test for an employee table without records, the employees
+// listed for the accounting year, and the focus back on the form's first
+// page.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/runtime/date.h"
+#include "host/runtime/value.h"
+
+namespace taxslip::editions {
+
+// An action that runs fn(dialog, arguments) while the dialog lives.
+template <typename Dialog, typename Fn>
+host::Value dialogAction(const std::shared_ptr<Dialog>& d, Fn fn) {
+  std::weak_ptr<Dialog> weak = d;
+  return host::Value::block([weak, fn](host::Args& a) {
+    if (auto dialog = weak.lock()) fn(*dialog, a);
+    return host::Value();
+  });
+}
+
+// Whether PRACOW holds no record at all.
+bool employeeTableIsEmpty();
+
+// An employee the dialog lists: record number, trimmed surname and first
+// name, the hiring date and the contract kind as stored.
+struct ListedEmployee {
+  double record;
+  std::string surname, firstName;
+  host::Date hired;
+  std::string contract;
+};
+// Every employee not gone before the accounting year (an empty leaving date,
+// or one in that year or later), in PRACOW's third index order (surname,
+// first name).
+std::vector<ListedEmployee> employeesOfTheYear();
+
+// The input focus on the form window's first tab page, when there is one.
+void focusFirstPage();
+
+}  // namespace taxslip::editions
