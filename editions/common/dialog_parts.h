@@ -45,4 +45,15 @@ std::vector<ListedEmployee> employeesOfTheYear();
 // The input focus on the form window's first tab page, when there is one.
 void focusFirstPage();
 
+// The texts every update dialog shows alike.
+inline constexpr const char* kEmployeeHint = "Wybierz pracownika dla którego chcesz zaktualizować dokument";
+inline constexpr const char* kPartnerHint = "Wybierz płatnika podatku, lub zaznacz że płatnikiem jest firma";
+inline constexpr const char* kOkHint = "Naciśnij jeśli chcesz wprowadzić nowe ustawienia dokumentu";
+inline constexpr const char* kCancelHint = "Naciśnij jeśli chcesz anulować aktualizację dokumentu";
+inline constexpr const char* kPayRuleItems[] = {"Zgodnie z zasadami płac", "Rozliczana w miesiącu wprowadzenia"};
+// Rows stand this far apart; a drop-down list stands kComboDrop below its
+// row with a height of 200, so that its top edge is 20 above the row.
+inline constexpr double kRowGap = 30;
+inline constexpr double kComboDrop = 180;
+
 }  // namespace taxslip::editions

@@ -1,8 +1,7 @@
 // File: editions/common/older_dialog.cpp
 //
 // The update dialog of the editions before V24 (older_update.h): one
-// employee, no chooser. A drop-down list stands 180 below its row with a
-// height of 200, so that its top edge is 20 above the row.
+// employee, no chooser.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "editions/common/fill_run.h"
 #include "editions/common/older_update.h"
 #include "editions/common/stored_form.h"
+#include "editions/common/update_dialog.h"
 #include "host/form/payer_field.h"
 #include "host/runtime/text.h"
 #include "host/table/tables.h"
@@ -28,16 +28,6 @@ namespace {
 using host::Args;
 using host::Pair;
 using host::Value;
-
-constexpr double kRowGap = 30;
-constexpr double kComboDrop = 180;
-
-constexpr const char* kEmployeeHint = "Wybierz pracownika dla którego chcesz zaktualizować dokument";
-constexpr const char* kPartnerHint = "Wybierz płatnika podatku, lub zaznacz że płatnikiem jest firma";
-constexpr const char* kOkHint = "Naciśnij jeśli chcesz wprowadzić nowe ustawienia dokumentu";
-constexpr const char* kCancelHint = "Naciśnij jeśli chcesz anulować aktualizację dokumentu";
-constexpr const char* kPayRuleItems[] = {"Zgodnie z zasadami płac", "Rozliczana w miesiącu wprowadzenia"};
-constexpr std::string_view kNoEmployees = "Nie ma wprowadzonych żadnych pracowników.";
 
 // The dialog while it is open. Actions hold it weakly, so that the window,
 // its fields and their actions make no cycle.

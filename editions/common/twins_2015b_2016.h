@@ -13,9 +13,9 @@
 #include <array>
 #include <string_view>
 
+#include "editions/common/amount_rules_2015b_to_v24.h"
 #include "editions/common/ordzu_by_field.h"
 #include "editions/common/older_update.h"
-#include "editions/common/page_field_rules.h"
 
 namespace taxslip::editions::twins_2015b_2016 {
 
@@ -72,41 +72,10 @@ inline constexpr int kSignerFirstName = 49, kSignerSurname = 50;
 inline constexpr int kFirstRowFirst = 1, kFirstRowLast = 7;  // the amounts the cost marks follow
 }  // namespace page2
 
-using editions::FieldRule;
-using editions::FieldRuleKind;
-using editions::FieldZeroRow;
-
-// The derived fields of page 2, in the order they run (the limits last).
-inline constexpr FieldRule kPage2Rules[] = {
-    // kind                         target  plus            minus
-    {FieldRuleKind::Difference,  3,  {1, 6, 0, 0},     {2, 7}},
-    {FieldRuleKind::Sum,         9,  {8, 0, 0, 0},     {}},
-    {FieldRuleKind::Sum,         12, {11, 0, 0, 0},    {}},
-    {FieldRuleKind::Sum,         16, {15, 0, 0, 0},    {}},
-    {FieldRuleKind::Sum,         19, {18, 0, 0, 0},    {}},
-    {FieldRuleKind::Difference,  23, {21, 0, 0, 0},    {22, 0}},
-    {FieldRuleKind::Difference,  27, {25, 0, 0, 0},    {26, 0}},
-    {FieldRuleKind::Difference,  30, {29, 32, 0, 0},   {33, 0}},
-    {FieldRuleKind::Difference,  36, {34, 0, 0, 0},    {35, 0}},
-    {FieldRuleKind::Sum,         39, {38, 0, 0, 0},    {}},
-    {FieldRuleKind::CapAtField,  43, {42, 0, 0, 0},    {}},
-    {FieldRuleKind::CapAtField,  45, {44, 0, 0, 0},    {}},
-};
-
-// The zero-entry flags of page 2, set after the rules, and on reading.
-inline constexpr FieldZeroRow kPage2ZeroRows[] = {
-    // fields        sources
-    {{8, 0, 0},     {8, 9, 10}},
-    {{9, 10, 0},    {8, 0, 0}},
-    {{12, 13, 14},  {11, 0, 0}},
-    {{16, 17, 0},   {15, 0, 0}},
-    {{19, 20, 0},   {18, 0, 0}},
-    {{23, 24, 0},   {21, 22, 0}},
-    {{27, 28, 0},   {25, 26, 0}},
-    {{30, 31, 0},   {29, 32, 33}},
-    {{36, 37, 0},   {34, 35, 0}},
-    {{39, 40, 41},  {38, 0, 0}},
-};
+// The derived fields and zero-entry flags of page 2 (run by its handler,
+// the flags also set on reading).
+using amounts_2015b_to_v24::kPage2Rules;
+using amounts_2015b_to_v24::kPage2ZeroRows;
 
 // The ORD-ZU attachment's identification from page 1. Field 1 (the payer's
 // choice) is always "0", field 4 (the taxpayer's) "1"; fields 3 and 15 are

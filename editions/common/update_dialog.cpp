@@ -35,11 +35,6 @@ using host::Args;
 using host::Pair;
 using host::Value;
 
-constexpr double kRowGap = 30;
-constexpr double kComboDrop = 180;
-
-constexpr const char* kEmployeeHint = "Wybierz pracownika dla którego chcesz zaktualizować dokument";
-constexpr const char* kPartnerHint = "Wybierz płatnika podatku, lub zaznacz że płatnikiem jest firma";
 constexpr const char* kDecemberCaption = "uwzględnij wypłaty za miesiąc grudzień";
 constexpr const char* kDecemberHint =
     "Pole to określa, czy uwzględniane będą wypłaty za miesiąc grudzień (jeśli występują i pracownik jest "
@@ -52,9 +47,6 @@ constexpr const char* kSameNipCaption = "aktualizacja na podstawie wszystkich dz
 constexpr const char* kAnyNipCaption = "aktualizacja na podstawie wszystkich działalności (dowolny NIP)";
 constexpr const char* kBusinessesHint =
     "Zaznacz tę opcję, jeśli chcesz wypełnić PIT-11 na podstawie wszystkich działalności";
-constexpr const char* kOkHint = "Naciśnij jeśli chcesz wprowadzić nowe ustawienia dokumentu";
-constexpr const char* kCancelHint = "Naciśnij jeśli chcesz anulować aktualizację dokumentu";
-constexpr const char* kPayRuleItems[] = {"Zgodnie z zasadami płac", "Rozliczana w miesiącu wprowadzenia"};
 
 // The dialog while it is open. Actions hold it weakly, so that the window,
 // its fields and their actions make no cycle.
