@@ -13,6 +13,7 @@
 
 #include "editions/common/exported_call.h"
 #include "editions/common/fill_identity.h"
+#include "editions/common/fill_run.h"
 #include "editions/common/older_update.h"
 #include "editions/common/open_form.h"
 #include "editions/common/stored_form.h"
@@ -433,9 +434,13 @@ OlderFillChoice OlderFillChoice::of(const host::Args& args) {
   return c;
 }
 
+void olderFillEntry(const Edition& e, host::Args& args) { olderFill(e, OlderFillChoice::of(args)); }
+
 void olderFill(const Edition& e, const OlderFillChoice& c) {
   host::Host& h = host::current();
   const FillTable& t = e.olderUpdate->fill;
+  // A fill from tables that cannot be read would save blanks.
+  if (!fill::fillTablesReadable(c.payerIsFirm)) return;
   // Without the employee's record there is nobody to fill: nothing is
   // written, and the form of a record that names no employee is not saved.
   const std::optional<EmployeeRecord> employee = readEmployeeRecord(c.employee);

@@ -118,7 +118,11 @@ struct OlderFillChoice {
 };
 
 void olderUpdateDialog(const Edition& e);
+// A fill whose tables cannot be read (fill_run.h) or whose employee record
+// cannot be read fills and saves nothing; both are told.
 void olderFill(const Edition& e, const OlderFillChoice& c);
+// The exported fill PIT11<label>AKTUALIZACJA: olderFill with its arguments.
+void olderFillEntry(const Edition& e, host::Args& args);
 
 inline constexpr std::string_view kNoEmployeesListed = "Nie ma wprowadzonych pracowników";
 inline constexpr std::string_view kFirmWithoutNip =

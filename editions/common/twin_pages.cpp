@@ -63,14 +63,6 @@ void keepCostMarks(host::FORMULARZ& p1, CostMarks rule, int edited) {
 
 }  // namespace
 
-void copyPageIntoSlots(int p) {
-  const auto pg = page(p);
-  for (const FieldSlots& r : kSlots)
-    if (r.page == p)
-      for (int f = r.firstField; f <= r.lastField; ++f)
-        setSlot(static_cast<size_t>(r.slotBase + f), pg->Pole[f]->tresc);
-}
-
 void page1Change(const Edition& e, CostMarks rule, const Value& a, const Value& b, const Value& Z, const Value& x) {
   if (isPreview()) return;
   const auto p1 = page(1);
@@ -99,7 +91,7 @@ void page1Change(const Edition& e, CostMarks rule, const Value& a, const Value& 
   }
   settleCostMarks(e);
   copyIntoOrdZu(e);
-  copyPageIntoSlots(1);
+  copyPageIntoFormData(e, 1);
   p1->PrzerysujPola(x, b);
 }
 
@@ -110,7 +102,7 @@ void page2Change(const Edition& e, int, const Value& a, const Value& b, const Va
   applyFieldRules(*p2, kPage2Rules);
   setZeroEntryFlags(*p2, kPage2ZeroRows);
   settleCostMarks(e);
-  copyPageIntoSlots(2);
+  copyPageIntoFormData(e, 2);
   p2->PrzerysujPola(x, b);
 }
 
@@ -158,15 +150,8 @@ Value ordZuChange(const Edition& e, const Value& b, const Value& x) {
   return Value();
 }
 
-void readIntoPages(const Edition& e, const Value& n) {
+void afterPagesRead(const Edition& e) {
   host::Host& h = host::current();
-  h.TaxslipPracownik = n.numberOr(0);
-  readRecord(e);
-  for (const FieldSlots& r : kSlots) {
-    const auto pg = page(r.page);
-    for (int f = r.firstField; f <= r.lastField; ++f)
-      pg->Pole[f]->tresc = slotText(static_cast<size_t>(r.slotBase + f));
-  }
   showPayerFields(e);
   const auto p1 = page(1);
   p1->przerysuj = false;
@@ -174,6 +159,14 @@ void readIntoPages(const Edition& e, const Value& n) {
   if (attachOrdZuForPurpose(e, *p1)) host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(h.FOrdZu, 0);
   fillOrdZu(e);
   host::UZUPELNIJFORMULARZNIPPESEL_SS(asValue(p1), page1::kTaxpayerChoice);
+}
+
+void readIntoPages(const Edition& e, const Value& n) {
+  host::current().TaxslipPracownik = n.numberOr(0);
+  readRecord(e);
+  for (int p = 1; p <= e.pageCount(); ++p)
+    if (e.page(p).fields > 0) copyFormDataIntoPage(e, p);
+  afterPagesRead(e);
 }
 
 }  // namespace taxslip::editions::twins_2015b_2016

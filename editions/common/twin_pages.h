@@ -60,13 +60,13 @@ void fillOrdZu(const Edition& e);
 // brought into line, its fields 1 to 15 into FormData, the redraw.
 Value ordZuChange(const Edition& e, const Value& b, const Value& x);
 
-// The loader: TaxslipPracownik = n, the stored form read, the pages shown
-// from FormData, the payer's fields by kind, the zero-entry flags of page 2,
-// the attachment attached for a correction (its change action set when new)
-// and filled, the taxpayer's NIP/PESEL choice completed. Stores nothing.
+// What the loader does once the pages show FormData: the payer's fields by
+// kind, the zero-entry flags of page 2, the attachment attached for a
+// correction (its change action set when new) and filled, the taxpayer's
+// NIP/PESEL choice completed. Stores nothing.
+void afterPagesRead(const Edition& e);
+// The loader whole: TaxslipPracownik = n, the stored form read, the pages
+// shown from FormData, then afterPagesRead.
 void readIntoPages(const Edition& e, const Value& n);
-
-// Page `page` into FormData by the twins' slots.
-void copyPageIntoSlots(int page);
 
 }  // namespace taxslip::editions::twins_2015b_2016

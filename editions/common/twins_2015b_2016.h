@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "editions/common/amount_rules_2015b_to_v24.h"
+#include "editions/common/edition.h"
 #include "editions/common/ordzu_by_field.h"
 #include "editions/common/older_update.h"
 
@@ -26,14 +27,8 @@ inline constexpr int kPage1Fields = 47, kPage2Fields = 50, kPage3Fields = 0;
 // Where the pages' fields lie in FormData: fields first..last of a page in
 // slots slotBase + field. Page 1 needs two ranges: with one base its fields
 // 44 to 47 would lie over slots 44 to 47, where page 2 begins.
-struct FieldSlots {
-  int page, firstField, lastField, slotBase;
-};
-inline constexpr FieldSlots kSlots[] = {
-    {1, 1, 43, 0},
-    {1, 44, 47, 86},
-    {2, 1, 50, 44},
-};
+inline constexpr std::array<SlotRange, kMostSlotRanges> kPage1Slots = {{{1, 43, 0}, {44, 47, 86}}};
+inline constexpr std::array<SlotRange, kMostSlotRanges> kPage2Slots = {{{1, 50, 44}}};
 inline constexpr std::array<std::string_view, 3> kTabCaptions = {"PIT-11 strona 1", "PIT-11 strona 2",
                                                                  "PIT-11 strona 3"};
 inline constexpr int kOrdZuFields = 15;

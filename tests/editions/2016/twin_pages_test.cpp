@@ -1,7 +1,7 @@
 // File: tests/editions/2016/twin_pages_test.cpp
 //
-// The pages of editions 2016 and 2015B, one body for the twins, on their
-// pages made from each edition's templates: page 2's derived fields, limits
+// The pages of editions 2016 and 2015B, one body for the twins, through each
+// edition's Edition value, on its pages made from its templates: page 2's derived fields, limits
 // and zero-entry flags with its slots, the cost marks by each twin's rule,
 // the reading of a stored form into the pages (fields 44 to 47 from slots
 // 130 to 133, the zero-entry flags, a correction's attachment), and the
@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "editions/2015B/edition_2015b.h"
 #include "editions/2015B/edition_tables.h"
+#include "editions/2016/edition_2016.h"
 #include "editions/2016/edition_tables.h"
 #include "editions/common/edition.h"
-#include "editions/common/storage_policy.h"
 #include "editions/common/twin_pages.h"
 #include "host/form/codec/value_serialisation.h"
 #include "host/form/page.h"
@@ -32,14 +33,10 @@ using taxslip::editions::Edition;
 
 struct Twin {
   const char* label;
-  const std::array<std::string_view, 3>* templates;
-  int ordZuSlotBase;
-  twins::CostMarks costMarks;
+  const Edition& (*edition)();
 };
-const Twin k2016{"2016", &taxslip::e2016::kTemplates, taxslip::e2016::kOrdZuSlotBase,
-                 twins::CostMarks::MarkedClearsOthers};
-const Twin k2015B{"2015B", &taxslip::e2015b::kTemplates, taxslip::e2015b::kOrdZuSlotBase,
-                  twins::CostMarks::ChangeClearsOthers};
+const Twin k2016{"2016", taxslip::e2016::edition};
+const Twin k2015B{"2015B", taxslip::e2015b::edition};
 
 class TwinPages : public ::testing::Test, protected taxslip_test::OfficeHost {
  protected:
@@ -50,18 +47,12 @@ class TwinPages : public ::testing::Test, protected taxslip_test::OfficeHost {
   }
 
   void open(const Twin& twin) {
-    twin_ = &twin;
-    edition_.label = twin.label;
-    edition_.entrySlots = 150;
-    edition_.formDataSlots = 151;
-    edition_.ordZuSlotBase = twin.ordZuSlotBase;
-    edition_.ordZuFields = 15;
-    edition_.storage = &taxslip::editions::kSerialisedVerifiedStorage;
+    edition_ = &twin.edition();
     Array pages;
-    const int fields[] = {47, 50, 0};
-    for (int p = 0; p < 3; ++p) {
-      auto pg = std::make_shared<FORMULARZ>(fields[p], 2100, 2950, 800, 1123, Value(), Value(), "rys");
-      pg->Pole = REPLIKATOR::WczytajZmienna((*twin.templates)[static_cast<size_t>(p)]);
+    for (int p = 1; p <= edition_->pageCount(); ++p) {
+      const auto& layout = edition_->page(p);
+      auto pg = std::make_shared<FORMULARZ>(layout.fields, 2100, 2950, 800, 1123, Value(), Value(), "rys");
+      pg->Pole = REPLIKATOR::WczytajZmienna(layout.templateName);
       pages.push_back(Value(std::static_pointer_cast<Object>(pg)));
     }
     host().F = Value::array(pages);
@@ -73,10 +64,7 @@ class TwinPages : public ::testing::Test, protected taxslip_test::OfficeHost {
   void edit(int p, int field, const char* typed) {
     page(p).Pole[field]->poptresc = text(p, field);
     text(p, field) = typed;
-    if (p == 1)
-      twins::page1Change(edition_, twin_->costMarks, Value(), Value(double(field)), Value(), Value());
-    else
-      twins::page2Change(edition_, p, Value(), Value(double(field)), Value(), Value());
+    edition_->page(p).onChange(*edition_, p, Value(), Value(double(field)), Value(), Value());
   }
   void store(const Array& slots) {
     WorkArea& t = tables().open(host().KatalogDanych, "PRACOW");
@@ -85,8 +73,7 @@ class TwinPages : public ::testing::Test, protected taxslip_test::OfficeHost {
     tables().close(t);
   }
 
-  Edition edition_{};
-  const Twin* twin_ = nullptr;
+  const Edition* edition_ = nullptr;
 };
 
 TEST_F(TwinPages, Page2DerivesLimitsFlagsAndStoresItsSlots) {
@@ -170,7 +157,7 @@ TEST_F(TwinPages, ReadingShowsBothRangesOfPage1TheFlagsAndTheAttachmentInEachTwi
     SCOPED_TRACE(row.twin->label);
     open(*row.twin);
     host().FOrdZu = Value();
-    twins::readIntoPages(edition_, Value(1.0));
+    twins::readIntoPages(*edition_, Value(1.0));
     EXPECT_EQ(text(1, 43), "last");
     EXPECT_EQ(text(1, 44), "44th");
     EXPECT_EQ(text(1, 47), "47th");
@@ -183,7 +170,7 @@ TEST_F(TwinPages, ReadingShowsBothRangesOfPage1TheFlagsAndTheAttachmentInEachTwi
     EXPECT_EQ(attachment->Pole[15]->tresc, row.last);
     // The copy from page 1 never stores field 15.
     attachment->Pole[15]->tresc = "typed";
-    twins::copyIntoOrdZu(edition_);
+    edition_->copyIntoOrdZu(*edition_);
     EXPECT_EQ(attachment->Pole[15]->tresc, row.last);
     EXPECT_EQ(attachment->Pole[4]->tresc, "1");
   }
