@@ -1,0 +1,75 @@
+// File: editions/common/twin_edition.h
+//
+// The Edition value of edition 2015B or 2016, made from the edition's own
+// tables (editions/2015B/edition_tables.h, editions/2016/edition_tables.h)
+// and the twins' (twins_2015b_2016.h): three pages by slot ranges with the
+// twins' handlers under the edition's cost-mark rule, the reading's steps,
+// the ORD-ZU copy, the serialised stored form read back after every write,
+// the older editions' dialog and fill, no box map, no printing, a single
+// e-declaration without a menu.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "editions/common/edition.h"
+#include "editions/common/older_update.h"
+#include "editions/common/storage_policy.h"
+#include "editions/common/twin_pages.h"
+#include "editions/common/twins_2015b_2016.h"
+
+namespace taxslip::editions::twins_2015b_2016 {
+
+template <CostMarks Rule>
+constexpr std::array<PageLayout, 3> twinPages(const std::array<std::string_view, 3>& templates) {
+  return {{
+      {.fields = kPage1Fields, .templateName = templates[0], .slots = kPage1Slots, .onChange = page1ChangeBy<Rule>},
+      {.fields = kPage2Fields, .templateName = templates[1], .slots = kPage2Slots, .onChange = page2Change},
+      {.fields = kPage3Fields, .templateName = templates[2], .slots = {}, .onChange = page3Change},
+  }};
+}
+
+// What tells one twin's Edition from the other's.
+struct TwinValues {
+  std::string_view label;
+  double pit5Wersja;
+  int ordZuSlotBase;
+  std::string_view updateEntry, edeclEntry;
+  const older::OlderUpdate* update;
+};
+
+constexpr Edition twinEdition(const TwinValues& v, std::span<const PageLayout> pages) {
+  return {
+      .label = v.label,
+      .codecKey = "",
+      .pit5Wersja = v.pit5Wersja,
+      .entrySlots = kEntrySlots,
+      .formDataSlots = kFormDataSlots,
+      .pages = pages,
+      .ordZuSlotBase = v.ordZuSlotBase,
+      .ordZuFields = kOrdZuFields,
+      .boxMap = {},
+      .updateEntry = v.updateEntry,
+      .edeclEntry = v.edeclEntry,
+      .printEntry = "",
+      .showPayerByKind = showPayerFields,
+      .keepChoiceConsistent = settleCostMarks,
+      .afterRead = afterPagesRead,
+      .copyIntoOrdZu = copyIntoOrdZu,
+      .updateDialog = older::olderUpdateDialog,
+      .fill = older::olderFillEntry,
+      .sums = nullptr,
+      .lastClearedBox = 0,
+      .dialogCallsFillByName = false,
+      .okTraceHead = "",
+      .printName = {},
+      .edeclaration = nullptr,
+      .edeclarationClasses = {},
+      .edeclarationMenu = false,
+      .collectiveDeclarations = false,
+      .storage = &kSerialisedVerifiedStorage,
+      .olderUpdate = v.update,
+  };
+}
+
+}  // namespace taxslip::editions::twins_2015b_2016
