@@ -47,17 +47,24 @@ void IncomeKindSums::addInsurance(const host::PLACA& pay) {
   addTo(health_, pay.nUbezpieczenieZdrowotneDoOdliczenia);
 }
 
+double IncomeKindSums::revenueOf(const host::PLACA& pay) const {
+  switch (scheme_->revenue) {
+    case PayRevenue::Pit11Income:
+      return pay.przychodPIT11();
+    case PayRevenue::PayParts:
+      return addAmounts(addAmounts(pay.placaPodstawowa(), pay.placaPozostala()), pay.nZwrotZZakladuPracy);
+  }
+  return 0;
+}
+
 void IncomeKindSums::add(const host::PLACA& pay) {
   if (scheme_->skipsFlatRateTax && pay.stawkaPodatku() == kFlatRateTax) return;
   const std::string kind = pay.pracownik ? pay.pracownik->cTypUmowy : " ";
-  const double revenue =
-      scheme_->revenue == PayRevenue::Pit11Income
-          ? pay.przychodPIT11()
-          : addAmounts(addAmounts(pay.placaPodstawowa(), pay.placaPozostala()), pay.nZwrotZZakladuPracy);
+  const double revenue = revenueOf(pay);
   const double costs = pay.KosztyUzyskaniaPrzychodu();
   RecordPay& r = record_;
   if (kind == "P") {
-    if (pay.kosztyUzyskaniaPrzychoduArt22Ust9Pkt3) {
+    if (scheme_->splitsFiftyPercentCosts && pay.kosztyUzyskaniaPrzychoduArt22Ust9Pkt3) {
       addTo(r.wages50, revenue);
       addTo(r.wages50Costs, costs);
     } else {
@@ -93,8 +100,9 @@ void IncomeKindSums::takeInto(IncomeRow row, RowTake take) {
       addTo(cells[kCosts], r.wages50Costs);
       break;
     case RowTake::Contracts:
+    case RowTake::ContractsNoCosts:
       addTo(cells[kRevenue], addAmounts(r.contracts, r.work));
-      addTo(cells[kCosts], addAmounts(r.contractsCosts, r.workCosts));
+      if (take == RowTake::Contracts) addTo(cells[kCosts], addAmounts(r.contractsCosts, r.workCosts));
       addTo(cells[kAdvance], addAmounts(r.contractsAdvance, r.workAdvance));
       break;
     case RowTake::ContractsAndWages:

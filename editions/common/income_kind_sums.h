@@ -15,14 +15,15 @@
 //   sums.closeRecord(rodzPrz);
 //   for (const FieldWrite& w : sums.placement()) ...   // after the last record
 //
-// A pay taxed at rate 20 (the flat-rate tax) is passed over entirely, unless
-// the scheme says otherwise. A
-// mandate ("Z") or specific-work ("D") pay counts only under the flat-rate
-// mark "N", or "A" with a basic pay above 200 (200 itself fails), and only
-// from accounting year 2009 on; a pay that fails counts nowhere, its
-// contributions neither. Any other contract kind is summed as a mandate
-// without that test. There is no exemption, no refund and no 50%-costs
-// question. Every amount is summed to the grosz with host::addAmounts.
+// A mandate ("Z") or specific-work ("D") pay counts only under the
+// flat-rate mark "N", or "A" with a basic pay above 200 (200 itself fails),
+// and only from accounting year 2009 on; a pay that fails counts nowhere,
+// its contributions neither. Any other contract kind is summed as a mandate
+// without that test. There is no exemption question. Every amount is summed
+// to the grosz with host::addAmounts. Where the editions differ the scheme
+// says it: what a pay's revenue is, whether a pay taxed at rate 20 (the
+// flat-rate tax) is passed over entirely, and whether employment pay with
+// the 50% costs is summed apart.
 #pragma once
 
 #include <array>
@@ -69,7 +70,9 @@ enum Column { kRevenue, kCosts, kAdvance, kColumnCount };
 //   Contracts         the mandate, other and specific-work pay together
 //   ContractsAndWages revenue and advance of the contracts and of the wages;
 //                     no costs (the row's costs are never placed)
-enum class RowTake { None, Wages, Wages50, Contracts, ContractsAndWages };
+//   ContractsNoCosts  revenue and advance of the contracts; the row's costs
+//                     stay 0
+enum class RowTake { None, Wages, Wages50, Contracts, ContractsAndWages, ContractsNoCosts };
 
 struct RowShare {
   IncomeRow row;
@@ -99,6 +102,20 @@ inline constexpr IncomeKindRule kIncomeKindRules[] = {
     {"A",          false, {kRowA, RowTake::Contracts},                 {kRowNone, RowTake::None}},
     {"W",          false, {kRowW, RowTake::Contracts},                 {kRowNone, RowTake::None}},
     {"I",          false, {kRowI, RowTake::ContractsAndWages},         {kRowNone, RowTake::None}},
+};
+
+// The rules of editions 2015A and 2015B: a blank code takes all employment
+// pay into one row, a letter the contract pay into its row ("I" without its
+// costs), any other code adds to no row.
+inline constexpr IncomeKindRule kIncomeKindRules2015[] = {
+    // codes        contained  first                                    second
+    {" ",          false, {kRowEmployment, RowTake::Wages},            {kRowNone, RowTake::None}},
+    {"L-B-D-Z-K",  true,  {kRowContracts, RowTake::Contracts},         {kRowNone, RowTake::None}},
+    {"S",          false, {kRowS, RowTake::Contracts},                 {kRowNone, RowTake::None}},
+    {"O",          false, {kRowO, RowTake::Contracts},                 {kRowNone, RowTake::None}},
+    {"A",          false, {kRowA, RowTake::Contracts},                 {kRowNone, RowTake::None}},
+    {"W",          false, {kRowW, RowTake::Contracts},                 {kRowNone, RowTake::None}},
+    {"I",          false, {kRowI, RowTake::ContractsNoCosts},          {kRowNone, RowTake::None}},
 };
 
 // Where a placed field takes its value: the sum of up to three row cells
@@ -141,16 +158,16 @@ struct FieldRange {
 enum class PayRevenue { Pit11Income, PayParts };
 
 // One edition's use of the rules: the rules by RODZ_PRZ, the fields its fill
-// sets to 0 and to "" before the walk, and the placement of the rows and
-// contribution sums after it; how a record's revenue is counted, and whether
-// pays taxed at the flat rate of 20 are passed over.
+// sets to 0 and to "" before the walk, the placement of the rows and
+// contribution sums after it, and how a pay is read.
 struct IncomeKindScheme {
   std::span<const IncomeKindRule> rules;
   std::span<const FieldRange> zeroed;
   std::span<const FieldRange> emptied;
   std::span<const FieldPlacement> placement;
   PayRevenue revenue = PayRevenue::Pit11Income;
-  bool skipsFlatRateTax = true;
+  bool skipsFlatRateTax = true;         // a pay at rate 20 counts nowhere
+  bool splitsFiftyPercentCosts = true;  // employment pay with the 50% costs is summed apart (RecordPay::wages50)
 };
 
 // One write into a page field: a number for an amount, a text otherwise.
@@ -187,6 +204,7 @@ class IncomeKindSums {
 
  private:
   bool flatRateCounts(const host::PLACA& pay) const;
+  double revenueOf(const host::PLACA& pay) const;
   void addInsurance(const host::PLACA& pay);
   void takeInto(IncomeRow row, RowTake take);
 
