@@ -4,14 +4,16 @@
 // (21)", schema version "1-0E"), the four namespaces of its root, the texts
 // it states, and where its amount positions lie: the cost-kind choice P_24
 // from the cells of page-1 fields 36 to 39, page-1 fields 40 to 49 as P_25
-// to P_34 and page-2 fields 1 to 38 as P_35 to P_72 (the rows, kinds and
-// groups are those edition 2015B shares, editions/common/positions_2015.h).
+// to P_34 and page-2 fields 1 to 38 as P_35 to P_72, as the two-page forms
+// with amounts lay them out (editions/common/two_page_amounts.h).
 #pragma once
 
 #include <string_view>
 
+#include "editions/2015A/form_tables.h"
 #include "editions/common/edeclaration_tables.h"
-#include "editions/common/positions_2015.h"
+#include "editions/common/two_page_edeclaration.h"
+#include "editions/common/two_page_amounts.h"
 
 namespace taxslip::v2015a {
 
@@ -19,7 +21,7 @@ using editions::PrzestrzenNazw;
 
 inline constexpr std::string_view kFormCode = "PIT-11";
 inline constexpr std::string_view kSystemCode = "PIT-11 (21)";
-inline constexpr std::string_view kFormKind = "PIT";  // the header's third and fourth texts
+inline constexpr std::string_view kFormKind = "PIT";  // the header's tax code and obligation kind
 inline constexpr std::string_view kFormSubkind = "Z";
 inline constexpr std::string_view kSchemaVersion = "1-0E";
 inline constexpr std::string_view kVariant = "21";
@@ -34,22 +36,32 @@ inline constexpr PrzestrzenNazw kNamespaces[] = {
     {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2011/10/07/eD/ORDZU/", ""},
 };
 
-// The payer's and the taxpayer's children carry this prefix; the taxpayer
-// is written as this element.
-inline constexpr std::string_view kChildPrefix = "etd:";
-inline constexpr std::string_view kTaxpayerElement = "Podmiot2";
-inline constexpr std::string_view kPayerRole = "Płatnik";
-inline constexpr std::string_view kTaxpayerRole = "Podatnik";
-inline constexpr std::string_view kNote =
+inline constexpr std::string_view kPouczenie =
     "Za uchybienie obowiązkom płatnika grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.";
 
-inline constexpr editions::AmountPositionLayout kPositionLayout{
-    .codeOffset = 0,
-    .choicePage = 1,
-    .choiceField = 36,
-    .runs = {{{25, 1, 40, 49}, {35, 2, 1, 38}}},
+inline constexpr const auto& kPositions = editions::kTwoPagePositions;
+inline constexpr const auto& kPositionGroups = editions::kTwoPagePositionGroups;
+
+inline constexpr editions::TwoPageDeclaration kDeclaration{
+    .formCode = kFormCode,
+    .systemCode = kSystemCode,
+    .taxCode = kFormKind,
+    .obligationKind = kFormSubkind,
+    .schemaVersion = kSchemaVersion,
+    .variant = kVariant,
+    .purposePosition = kPurposePosition,
+    .taxpayerPosition = "",
+    .pouczenie = kPouczenie,
+    .oswiadczenie = "",
+    .payerAddressFirst = 0,  // a payer without an address
+    .namespaces = kNamespaces,
+    .positions = kPositions,
+    .groups = kPositionGroups,
+    .signsWithPersonalData = true,
+    .previewLabel = kLabel,
+    .referenceField = page1::kReference,
+    .signerFirstNameField = page2::kSignerFirstName,
+    .signerSurnameField = page2::kSignerSurname,
 };
-inline constexpr auto kPositions = editions::amountPositions2015(kPositionLayout);
-inline constexpr auto kPositionGroups = editions::amountPositionGroups2015(kPositionLayout);
 
 }  // namespace taxslip::v2015a

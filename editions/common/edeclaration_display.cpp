@@ -22,27 +22,31 @@ double cel(const std::string& cCelZlozenia) { return host::textToNumber(host::tr
 
 }  // namespace
 
-std::string EDeklaracjaPit11Rodziny::PobierzKodNazwe() {
+std::string kodNazwaDeklaracji(const host::EDeklaracja& d, bool zNazwiskiem) {
   std::string nazwa = "Nieokreślony";
-  if (!oNaglowek || !oNaglowek->isDerivedFrom(host::EDEKLARACJANAGLOWEK().name()) || !oNaglowek->oKodFormularza ||
-      !oNaglowek->oKodFormularza->isDerivedFrom(host::EDEKLARACJANAGLOWEKKODFORMULARZA().name()))
+  const auto& n = d.oNaglowek;
+  if (!n || !n->isDerivedFrom(host::EDEKLARACJANAGLOWEK().name()) || !n->oKodFormularza ||
+      !n->oKodFormularza->isDerivedFrom(host::EDEKLARACJANAGLOWEKKODFORMULARZA().name()))
     return nazwa;
-  nazwa = oNaglowek->oKodFormularza->cKodFormularza;
-  if (oPodatnik && oPodatnik->isDerivedFrom(host::EDEKLARACJAOSOBAFIZYCZNA().name()) && oPodatnik->oOsoba &&
-      oPodatnik->oOsoba->isDerivedFrom(host::EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ().name())) {
-    if (auto o = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(oPodatnik->oOsoba)) {
+  nazwa = n->oKodFormularza->cKodFormularza;
+  const auto& podatnik = d.oPodatnik;
+  if (podatnik && podatnik->isDerivedFrom(host::EDEKLARACJAOSOBAFIZYCZNA().name()) && podatnik->oOsoba &&
+      podatnik->oOsoba->isDerivedFrom(host::EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ().name())) {
+    if (auto o = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(podatnik->oOsoba)) {
       if (!puste(o->cNIP))
         nazwa += " dla " + host::trim(o->cNIP);
       else if (!puste(o->cPESEL))
         nazwa += " dla " + host::trim(o->cPESEL);
-      nazwa += " " + host::trim(host::trim(o->cNazwisko) + " " + host::trim(o->cImiePierwsze));
+      if (zNazwiskiem) nazwa += " " + host::trim(host::trim(o->cNazwisko) + " " + host::trim(o->cImiePierwsze));
     }
   }
-  if (!puste(oNaglowek->cOkresOd)) nazwa += " od " + host::trim(oNaglowek->cOkresOd);
-  if (!puste(oNaglowek->cOkresDo)) nazwa += " do " + host::trim(oNaglowek->cOkresDo);
-  if (oNaglowek->lCelZlozeniaWymagany && cel(oNaglowek->cCelZlozenia) == 2) nazwa += " korekta";
+  if (!puste(n->cOkresOd)) nazwa += " od " + host::trim(n->cOkresOd);
+  if (!puste(n->cOkresDo)) nazwa += " do " + host::trim(n->cOkresDo);
+  if (n->lCelZlozeniaWymagany && cel(n->cCelZlozenia) == 2) nazwa += " korekta";
   return nazwa;
 }
+
+std::string EDeklaracjaPit11Rodziny::PobierzKodNazwe() { return kodNazwaDeklaracji(*this, true); }
 
 Value EDeklaracjaPit11Rodziny::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w) {
   if (lZbiorcza && oNaglowek && cel(oNaglowek->cCelZlozenia) == 2) {

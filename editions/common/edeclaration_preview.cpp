@@ -39,30 +39,36 @@ std::string dwieCyfry(double n) {
 
 }  // namespace
 
-Value EDeklaracjaPit11Rodziny::ObejrzyjFormularz(const Value& numerReferencyjny, const Value& v1, const Value& v2,
-                                                 const Value& v3) {
+bool otworzPodglad(host::EDeklaracja& d, const std::string& wejscie, const Value& numerReferencyjny, const Value& v1,
+                   const Value& v2, const Value& v3, const Value& odswiez) {
   host::Host& h = host::current();
   host::ZAMKNIJFORMULARZJAKJEST();
-  h.FormEdeklaracjaPodgladu = Value(shared_from_this());
+  h.FormEdeklaracjaPodgladu = Value(d.shared_from_this());
   h.FormEdeklaracjaNumerReferencyjny = numerReferencyjny;
-  PobierzDanePodpisuZXMLPodpisanego(v1, v2, v3, h.FormEdeklaracjaPodpisImie, h.FormEdeklaracjaPodpisNazwisko,
-                                    h.FormEdeklaracjaPodpisData);
-  // Reads the declaration held when it runs, not the one held now.
-  h.FormWypelnijPodglad = Value::block([](host::Args&) -> Value {
-    auto d = host::current().FormEdeklaracjaPodgladu.as<EDeklaracjaPit11Rodziny>();
-    return d ? d->WypelnijFormularzPodgladu() : Value();
-  });
-  if (!host::exports().call(nazwaWydania(wydanie_, "URUCHOMPIT11*"), {h.GOkno, Value(), Value(), true}).isTrue())
-    return {};
+  host::EDeklaracja::PobierzDanePodpisuZXMLPodpisanego(v1, v2, v3, h.FormEdeklaracjaPodpisImie,
+                                                        h.FormEdeklaracjaPodpisNazwisko, h.FormEdeklaracjaPodpisData);
+  h.FormWypelnijPodglad = odswiez;
+  if (!host::exports().call(wejscie, {h.GOkno, Value(), Value(), true}).isTrue()) return false;
   // A host showing a form itself (JestFormularz) keeps the window editable:
   // the declaration is not written into it, which a later save would store
   // over the open employee's form.
   if (!h.FormTylkoPodglad.isTrue()) {
     host::ZAMKNIJFORMULARZJAKJEST();
     host::NIEPOWODZENIE(std::string(kPodgladTylkoDoOdczytu));
-    return {};
+    return false;
   }
-  WypelnijFormularzPodgladu();
+  return true;
+}
+
+Value EDeklaracjaPit11Rodziny::ObejrzyjFormularz(const Value& numerReferencyjny, const Value& v1, const Value& v2,
+                                                 const Value& v3) {
+  // Reads the declaration held when it runs, not the one held now.
+  const Value odswiez = Value::block([](host::Args&) -> Value {
+    auto d = host::current().FormEdeklaracjaPodgladu.as<EDeklaracjaPit11Rodziny>();
+    return d ? d->WypelnijFormularzPodgladu() : Value();
+  });
+  if (otworzPodglad(*this, nazwaWydania(wydanie_, "URUCHOMPIT11*"), numerReferencyjny, v1, v2, v3, odswiez))
+    WypelnijFormularzPodgladu();
   return {};
 }
 

@@ -207,7 +207,7 @@ Value stworzPodmiot2XML(host::EDeklaracja& d, const host::XmlElementRef& parent)
   return h.oXMLDeklaracja;
 }
 
-void dodajWierszeOdNaglowka(host::EDeklaracja& d, host::EDeklaracjaWiersze& w, bool naglowekWydania) {
+void dodajWierszeNaglowka(const host::EDeklaracja& d, host::EDeklaracjaWiersze& w, bool naglowekWydania) {
   const auto& n = d.oNaglowek;
   if (n && naglowekWydania) {
     w.NowyWierszOpisu();
@@ -226,17 +226,14 @@ void dodajWierszeOdNaglowka(host::EDeklaracja& d, host::EDeklaracjaWiersze& w, b
                   host::EDeklaracja::SprawdzCelZlozenia(n->cCelZlozenia));
     }
   }
+}
+
+void dodajWierszeOdNaglowka(host::EDeklaracja& d, host::EDeklaracjaWiersze& w, bool naglowekWydania) {
+  dodajWierszeNaglowka(d, w, naglowekWydania);
   w.NowyWierszOpisu();
   w.DodajOpis(20, "Płatnik/Składający");
   if (d.oPodmiot) d.oPodmiot->WypelnijWierszeIntefejsu(w);
-  if (!d.aUwagi.empty()) {
-    w.NowyWierszOpisu();
-    w.DodajOpis(20, "Uwagi");
-    for (const std::string& uwaga : d.aUwagi) {
-      w.NowyWierszPola();
-      w.DodajPole(20, 400, uwaga, Value(), true);
-    }
-  }
+  d.DodajWierszeUwag(w);
   w.NowyWierszOpisu();
   if (d.lZbiorcza) {
     w.DodajOpis(20, "Liczba podatników");

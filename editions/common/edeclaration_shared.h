@@ -21,6 +21,20 @@
 
 namespace taxslip::editions {
 
+// The display name: the form code, " dla " and the taxpayer's NIP (else
+// PESEL) and, `zNazwiskiem`, the taxpayer's names, the period, " korekta"
+// for purpose 2; "Nieokreślony" without a header or its form code.
+std::string kodNazwaDeklaracji(const host::EDeklaracja& d, bool zNazwiskiem);
+
+// The preview's opening: the open form closed, the declaration, the reference
+// number and the signer kept in the host variables, FormWypelnijPodglad set
+// to `odswiez`, the window entry `wejscie` run read-only. Answers true when
+// the window is open read-only and is to be refilled; a window the host keeps
+// editable (JestFormularz) is closed unfilled, which a later save would store
+// over the open employee's form, and the user told.
+bool otworzPodglad(host::EDeklaracja& d, const std::string& wejscie, const host::Value& numerReferencyjny,
+                   const host::Value& v1, const host::Value& v2, const host::Value& v3, const host::Value& odswiez);
+
 // Sets d.oPodmiot to a new payer without address, its identifier prefixed as
 // the edition's table says: a natural person (box 8 is 2) with NIP and PESEL from box 1 cells 2 and 3, the birth date from box 10
 // cell 2 and the names split from box 10 cell 1 at its last blank (no blank:
@@ -51,6 +65,10 @@ std::shared_ptr<host::EDeklaracjaAdresPolski> stworzAdresPodatnika(host::EDeklar
 // the "etd:" prefixes written under `parent`; a collective declaration gets
 // the same prefixes on each position's taxpayer. Answers oXMLDeklaracja.
 host::Value stworzPodmiot2XML(host::EDeklaracja& d, const host::XmlElementRef& parent);
+
+// The window rows of the header: year, office (single only) and purpose
+// (when required) of `d.oNaglowek` when `naglowekWydania` holds.
+void dodajWierszeNaglowka(const host::EDeklaracja& d, host::EDeklaracjaWiersze& w, bool naglowekWydania);
 
 // The window rows from the header on: year, office (single only) and purpose
 // (when required) of `d.oNaglowek` when `naglowekWydania` holds, then the

@@ -27,7 +27,6 @@ void copyPage1IntoOrdZu(const host::FORMULARZ& page1, host::FORMULARZ& attachmen
       case OrdZuFrom::SurnameOf: text = splitAtLastBlank(page1.Pole[source]->tresc).first; break;
       case OrdZuFrom::FirstNameOf: text = splitAtLastBlank(page1.Pole[source]->tresc).second; break;
       case OrdZuFrom::Empty: break;
-      case OrdZuFrom::Text: text = row.text; break;
     }
     attachment.Pole[row.attachmentField]->tresc = std::move(text);
   }

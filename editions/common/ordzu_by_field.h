@@ -18,8 +18,8 @@ namespace taxslip::editions {
 
 // Where an attachment field takes its text from: a page-1 field's text as
 // it stands, the surname (the part before the field's last blank) or the
-// first name (the part after it), each trimmed, "", or the row's own text.
-enum class OrdZuFrom { Field, SurnameOf, FirstNameOf, Empty, Text };
+// first name (the part after it), each trimmed, or "".
+enum class OrdZuFrom { Field, SurnameOf, FirstNameOf, Empty };
 
 struct OrdZuCopy {
   int attachmentField;
@@ -27,7 +27,6 @@ struct OrdZuCopy {
   int naturalField;
   OrdZuFrom otherPayer;     // any other payer kind
   int otherField;
-  std::string_view text = {};  // what OrdZuFrom::Text writes
 };
 
 // A name split at its last blank into (surname, first name), each trimmed;

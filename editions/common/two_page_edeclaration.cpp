@@ -5,6 +5,7 @@
 // display name and window rows.
 #include "editions/common/two_page_edeclaration.h"
 
+#include "editions/common/edeclaration_shared.h"
 #include "editions/common/open_form.h"
 #include "editions/common/two_page_form.h"
 #include "host/edecl/interface_rows.h"
@@ -23,11 +24,6 @@ using host::XmlElementRef;
 namespace {
 
 std::string field(int p, int n) { return page(p)->Pole[n]->tresc; }
-
-bool blank(const std::string& s) { return host::trim(s).empty(); }
-
-// The number a text starts with ("2  " and " 2" count as 2, "" as 0).
-double numberOf(const std::string& s) { return host::textToNumber(host::trim(s)); }
 
 // The Polish or the foreign address of the ten page-1 fields from `first`
 // (country, voivodeship, county, commune, street, house, flat, town, postal
@@ -64,6 +60,13 @@ std::shared_ptr<host::EDeklaracjaAdres> addressFrom(int first) {
 }
 
 }  // namespace
+
+std::vector<std::string> formNamespaces(const TwoPageDeclaration& table) {
+  std::vector<std::string> out;
+  for (const PrzestrzenNazw& p : table.namespaces)
+    if (p.atrybut == "xmlns") out.emplace_back(p.sciezkaPojedynczej);
+  return out;
+}
 
 SplitName splitDeclaredName(std::string_view name) {
   SplitName out;
@@ -159,6 +162,10 @@ void TwoPageEDeclaration::makeTaxpayer() {
 }
 
 std::shared_ptr<EDeklaracja> TwoPageEDeclaration::Stworz() {
+  if (table_.signsWithPersonalData) {
+    lMoznaPodpisacDanymi = page(1)->W(two_page::kPayerKind) == 2;
+    lMoznaPodpisacDanymiWOgole = true;
+  }
   if (!oNaglowek) oNaglowek = newHeader()->Stworz();
   cPouczenie = std::string(table_.pouczenie);
   cOswiadczenie = std::string(table_.oswiadczenie);
@@ -190,44 +197,10 @@ Value TwoPageEDeclaration::StworzPoPodmiocieXML(const XmlElementRef& parent) {
   return h.oXMLDeklaracja;
 }
 
-std::string TwoPageEDeclaration::PobierzKodNazwe() {
-  std::string name = "Nieokreślony";
-  if (!oNaglowek || !oNaglowek->isDerivedFrom(host::EDEKLARACJANAGLOWEK().name()) || !oNaglowek->oKodFormularza ||
-      !oNaglowek->oKodFormularza->isDerivedFrom(host::EDEKLARACJANAGLOWEKKODFORMULARZA().name()))
-    return name;
-  name = oNaglowek->oKodFormularza->cKodFormularza;
-  if (oPodatnik && oPodatnik->isDerivedFrom(host::EDEKLARACJAOSOBAFIZYCZNA().name()) && oPodatnik->oOsoba &&
-      oPodatnik->oOsoba->isDerivedFrom(host::EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ().name())) {
-    if (auto o = std::dynamic_pointer_cast<host::EDeklaracjaIdentyfikatorOsobyFizycznej>(oPodatnik->oOsoba)) {
-      if (!blank(o->cNIP))
-        name += " dla " + host::trim(o->cNIP);
-      else if (!blank(o->cPESEL))
-        name += " dla " + host::trim(o->cPESEL);
-    }
-  }
-  if (!blank(oNaglowek->cOkresOd)) name += " od " + host::trim(oNaglowek->cOkresOd);
-  if (!blank(oNaglowek->cOkresDo)) name += " do " + host::trim(oNaglowek->cOkresDo);
-  if (oNaglowek->lCelZlozeniaWymagany && numberOf(oNaglowek->cCelZlozenia) == 2) name += " korekta";
-  return name;
-}
+std::string TwoPageEDeclaration::PobierzKodNazwe() { return kodNazwaDeklaracji(*this, false); }
 
 Value TwoPageEDeclaration::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w) {
-  if (oNaglowek && oNaglowek->isDerivedFrom(headerClass().name())) {
-    w.NowyWierszOpisu();
-    w.DodajOpis(20, Value(std::string("Rok")));
-    w.DodajOpis(90, Value(std::string("Urząd Skarbowy")));
-    w.NowyWierszPola();
-    w.DodajPole(20, 50, Value(oNaglowek->cRok));
-    w.DodajPole(90, 300, Value(EDeklaracja::ZdekodujKodUrzedu(oNaglowek->cKodUrzedu)),
-                Value(EDeklaracja::SprawdzKodUrzedu(oNaglowek->cKodUrzedu)));
-    if (oNaglowek->lCelZlozeniaWymagany) {
-      w.NowyWierszOpisu();
-      w.DodajOpis(20, Value(std::string("Cel złożenia")));
-      w.NowyWierszPola();
-      w.DodajPole(20, 150, Value(EDeklaracja::ZdekodujCelZlozenia(oNaglowek->cCelZlozenia)),
-                  Value(EDeklaracja::SprawdzCelZlozenia(oNaglowek->cCelZlozenia)));
-    }
-  }
+  dodajWierszeNaglowka(*this, w, oNaglowek && oNaglowek->isDerivedFrom(headerClass().name()));
   w.NowyWierszOpisu();
   w.DodajOpis(20, Value(std::string("Płatnik")));
   if (oPodmiot) oPodmiot->WypelnijWierszeIntefejsu(w);

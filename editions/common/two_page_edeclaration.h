@@ -1,12 +1,13 @@
 // File: editions/common/two_page_edeclaration.h
 //
-// The single e-declaration of the two-page forms of 2012 and 2013 (PIT-11
-// of variants 19 and 20), read from the page fields of the open form (F[1],
+// The single e-declaration of the two-page forms of 2012, 2013 and 2015A
+// (PIT-11 of variants 19, 20 and 21), read from the page fields of the open form (F[1],
 // F[2], field numbers of two_page_form.h) and driven by an edition's table
 // `TwoPageDeclaration`: the header from page 1, the payer by its kind (a
 // natural person or not, with or without an address), the taxpayer by its
 // NIP/PESEL choice with a Polish or foreign address, the positions of the
-// edition's table, and the ORD-ZU attachment of generation V2V2012.
+// edition's table, the ORD-ZU attachment of generation V2V2012, and (2015A)
+// the preview of a signed declaration in the edition's window.
 //
 // Each edition derives its two classes from these (with its own class
 // names, whose class objects derive directly from the form library's
@@ -19,10 +20,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editions/common/edeclaration_tables.h"
 #include "editions/common/field_positions.h"
 #include "host/edecl/edeklaracja.h"
+#include "host/edecl/registry.h"
 
 namespace taxslip::editions {
 
@@ -36,6 +39,18 @@ struct TwoPageDeclaration {
   std::span<const PrzestrzenNazw> namespaces;  // the single declaration's paths
   std::span<const FieldPosition> positions;
   std::span<const PositionGroup> groups;
+  // true: the declaration may be signed with the payer's personal data when
+  // the payer is a natural person (lMoznaPodpisacDanymi), and with personal
+  // data at all (lMoznaPodpisacDanymiWOgole).
+  bool signsWithPersonalData = false;
+  // The preview of a signed declaration in the edition's window; "" for an
+  // edition without one. The label ends the exported names the preview
+  // calls (URUCHOMPIT11<label>, PIT111<label>USTAWWIDOCZNOSCWGPOLA,
+  // PRZEPISZPIT11<label>ORDZU); the reference number goes greyed into a
+  // page-1 field, the signer into two page-2 fields.
+  std::string_view previewLabel = {};
+  int referenceField = 0;
+  int signerFirstNameField = 0, signerSurnameField = 0;
 };
 
 class TwoPageHeader : public host::EDeklaracjaNaglowek {
@@ -54,7 +69,8 @@ class TwoPageHeader : public host::EDeklaracjaNaglowek {
 
 class TwoPageEDeclaration : public host::EDeklaracja {
  public:
-  explicit TwoPageEDeclaration(const TwoPageDeclaration& table) : table_(table) {}
+  // The pages hold dates as DDMMYYYY.
+  explicit TwoPageEDeclaration(const TwoPageDeclaration& table) : table_(table) { lDataFormularzaBezKresek = true; }
 
   // The header (made once per object), the texts, the payer, the taxpayer,
   // the positions, the ORD-ZU attachment when one is open and holds data,
@@ -73,6 +89,22 @@ class TwoPageEDeclaration : public host::EDeklaracja {
   // Year, office and purpose under this edition's header only; then the
   // payer's and the taxpayer's rows. Answers the declaration.
   host::Value WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& wiersze) override;
+
+  // The preview (two_page_preview.cpp), with a preview label only.
+  bool MoznaObejrzecFormularz() override { return !table_.previewLabel.empty(); }
+  // Closes the open form, keeps the declaration, the reference number and
+  // the signer in the host variables, opens the edition's window read-only
+  // and refills it; a window the host keeps editable is closed unfilled and
+  // the user told. Answers nothing.
+  host::Value ObejrzyjFormularz(const host::Value& numerReferencyjny, const host::Value& v1, const host::Value& v2,
+                                const host::Value& v3) override;
+  // Writes the pages from the declaration (nothing when FormWersja is not
+  // 10): payer, header, taxpayer, address, the cost-kind cell its position
+  // names, the amounts, the reference number and signer, the ORD-ZU
+  // attachment of a correction that carries one. A part the declaration
+  // lacks (payer identity, header, taxpayer, address) leaves its fields as
+  // they were. Answers the declaration.
+  host::Value WypelnijFormularzPodgladu();
 
  protected:
   virtual std::shared_ptr<TwoPageHeader> newHeader() const = 0;
@@ -107,19 +139,32 @@ struct SplitName {
 };
 SplitName splitDeclaredName(std::string_view name);
 
+// Registers an edition's two classes with the signed-declaration reader for
+// its form code in its variant, in the namespace of its "xmlns".
+std::vector<std::string> formNamespaces(const TwoPageDeclaration& table);
+template <class Declaration, class Header>
+void registerTwoPageTemplates(const TwoPageDeclaration& table) {
+  host::zarejestrujWzorEDeklaracji({std::string(table.formCode), std::string(table.variant),
+                                    [] { return std::make_shared<Declaration>(); },
+                                    [] { return std::make_shared<Header>(); }, nullptr, formNamespaces(table)});
+}
+
 // Defines, inside an edition's namespace, the edition's two classes
 // declared in its edeclaration.h: for (2013, table) the class objects of
 // EDeklaracjaPit112013 and EDeklaracjaNaglowekPit112013 (under these names,
 // derived directly from the form library's EDEKLARACJA and
 // EDEKLARACJANAGLOWEK), their class functions EDEKLARACJAPIT112013 and
 // EDEKLARACJANAGLOWEKPIT112013, and their constructors over the table.
-#define TAXSLIP_TWO_PAGE_EDEKLARACJA(year, table)                                                          \
-  TAXSLIP_DEFINE_CLASS(EDeklaracjaNaglowekPit11##year, "EDeklaracjaNaglowekPit11" #year,                   \
+// With a label of letters, the class names take it as `v` ("2015a") and the
+// class functions as `V` ("2015A").
+#define TAXSLIP_TWO_PAGE_EDEKLARACJA(year, table) TAXSLIP_TWO_PAGE_EDEKLARACJA_NAMED(year, year, table)
+#define TAXSLIP_TWO_PAGE_EDEKLARACJA_NAMED(v, V, table)                                                    \
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaNaglowekPit11##v, "EDeklaracjaNaglowekPit11" #v,                         \
                        ::host::EDeklaracjaNaglowek::Class())                                              \
-  TAXSLIP_DEFINE_CLASS(EDeklaracjaPit11##year, "EDeklaracjaPit11" #year, ::host::EDeklaracja::Class())    \
-  const ::host::ClassObject& EDEKLARACJAPIT11##year() { return EDeklaracjaPit11##year::Class(); }         \
-  const ::host::ClassObject& EDEKLARACJANAGLOWEKPIT11##year() { return EDeklaracjaNaglowekPit11##year::Class(); } \
-  EDeklaracjaNaglowekPit11##year::EDeklaracjaNaglowekPit11##year() : TwoPageHeader(table) {}                \
-  EDeklaracjaPit11##year::EDeklaracjaPit11##year() : TwoPageEDeclarationOf(table) {}
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaPit11##v, "EDeklaracjaPit11" #v, ::host::EDeklaracja::Class())          \
+  const ::host::ClassObject& EDEKLARACJAPIT11##V() { return EDeklaracjaPit11##v::Class(); }               \
+  const ::host::ClassObject& EDEKLARACJANAGLOWEKPIT11##V() { return EDeklaracjaNaglowekPit11##v::Class(); } \
+  EDeklaracjaNaglowekPit11##v::EDeklaracjaNaglowekPit11##v() : TwoPageHeader(table) {}                    \
+  EDeklaracjaPit11##v::EDeklaracjaPit11##v() : TwoPageEDeclarationOf(table) {}
 
 }  // namespace taxslip::editions

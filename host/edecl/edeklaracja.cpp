@@ -313,6 +313,16 @@ Result<std::string> EDeklaracja::ZbudujXML() {
   return text;
 }
 
+void EDeklaracja::DodajWierszeUwag(EDeklaracjaWiersze& w) const {
+  if (aUwagi.empty()) return;
+  w.NowyWierszOpisu();
+  w.DodajOpis(20, "Uwagi");
+  for (const std::string& uwaga : aUwagi) {
+    w.NowyWierszPola();
+    w.DodajPole(20, 400, uwaga, Value(), true);
+  }
+}
+
 Value EDeklaracja::Aktywuj() {
   Host& host = current();
   EDeklaracjaOkno okno;
@@ -326,6 +336,12 @@ Value EDeklaracja::Aktywuj() {
     okno.xml = xml.value();
     auto wiersze = std::make_shared<EDeklaracjaWiersze>();
     WypelnijWierszeIntefejsu(*wiersze);
+    // An edition whose rows show no remarks still lets the user see them
+    // (a negative amount, a required value missing), after its rows.
+    const bool pokazane = std::any_of(wiersze->wiersze().begin(), wiersze->wiersze().end(), [](const auto& w) {
+      return w.rodzaj == EDeklaracjaWiersz::Rodzaj::Opis && !w.elementy.empty() && w.elementy[0].tresc == "Uwagi";
+    });
+    if (!pokazane) DodajWierszeUwag(*wiersze);
     okno.wiersze = wiersze->wiersze();
     okno.tekst = wiersze->tekst();
     okno.nazwa = PobierzKodNazwe();

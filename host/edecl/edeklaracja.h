@@ -173,6 +173,10 @@ class EDeklaracja : public EDeklaracjaCel {
   // array {page, field} checks the text of that field of F[page].
   bool WymaganaWartoscNiezerowa(const Value& wartosc, const std::string& uwaga);
 
+  // The remarks as window rows: "Uwagi", then one row per remark; nothing
+  // without remarks.
+  void DodajWierszeUwag(EDeklaracjaWiersze& wiersze) const;
+
   // --- restoring for the preview ----------------------------------------
   // `tekst` := the text of the position (of `cel`, or of the declaration
   // when cel is nullptr); "" when it holds none.

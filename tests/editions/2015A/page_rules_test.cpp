@@ -1,7 +1,7 @@
 // File: tests/editions/2015A/page_rules_test.cpp
 //
-// Edition 2015A's page tables run on a page as its handlers and its reading
-// run them: each case gives the texts typed and the numbers and zero-entry
+// Edition 2015A's page tables (those of the two-page forms with amounts)
+// run on a page as its handlers and its reading run them: each case gives the texts typed and the numbers and zero-entry
 // flags that must follow.
 #include <gtest/gtest.h>
 
@@ -11,11 +11,13 @@
 
 #include "editions/2015A/form_tables.h"
 #include "editions/common/page_field_rules.h"
+#include "editions/common/two_page_amounts.h"
 #include "host/form/page.h"
 
 namespace {
 
 namespace v = taxslip::v2015a;
+namespace editions = taxslip::editions;
 using taxslip::editions::applyFieldRules;
 using taxslip::editions::FieldRule;
 using taxslip::editions::FieldZeroRow;
@@ -50,7 +52,7 @@ TEST(Edition2015APageRules, Page1HandlerDerivesIncomeAndSecondRow) {
       {"48 copies 47; 47 flagged with 47, 48 and 49", {{47, "300"}, {48, "1"}}, {{48, 300}}, {47, 48, 49}},
       {"49 alone flags 47 only", {{49, "120"}}, {{48, 0}}, {47}},
   };
-  run(v::kPage1Fields, v::kPage1Rules, v::kPage1ZeroRows, cases);
+  run(v::kPage1Fields, editions::kTwoPagePage1Rules, editions::kTwoPagePage1ZeroRows, cases);
 }
 
 TEST(Edition2015APageRules, Page1ReadingFlagsTheIncomeByItsFourSources) {
@@ -59,7 +61,7 @@ TEST(Edition2015APageRules, Page1ReadingFlagsTheIncomeByItsFourSources) {
       {"advance and 43 decide nothing", {{43, "5"}, {44, "7"}, {42, "9"}}, {}, {}},
       {"47 flags 48 and 49", {{47, "1"}}, {}, {48, 49}},
   };
-  run(v::kPage1Fields, {}, v::kPage1ReadZeroRows, cases);
+  run(v::kPage1Fields, {}, editions::kTwoPagePage1ReadZeroRows, cases);
 }
 
 TEST(Edition2015APageRules, Page2DerivesIncomesCapsContributionsAndFlagsRows) {
@@ -75,7 +77,7 @@ TEST(Edition2015APageRules, Page2DerivesIncomesCapsContributionsAndFlagsRows) {
       {"the contributions' second parts are capped by the first", {{32, "300"}, {33, "450"}, {34, "50"}, {35, "20"}},
        {{33, 300}, {35, 20}}, {}},
   };
-  run(v::kPage2Fields, v::kPage2Rules, v::kPage2ZeroRows, cases);
+  run(v::kPage2Fields, editions::kTwoPagePage2Rules, editions::kTwoPagePage2ZeroRows, cases);
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+// File: editions/common/two_page_amounts.h
+//
+// The amounts of the two-page forms of editions 2013 and 2015A, which lay
+// them out alike: page 1 holds the first two rows from field 40 on, page 2
+// (40 fields) the other eight rows, the two contribution pairs, two further
+// amounts, the yes/no box 38 and the signer in 39 and 40. Here once: the
+// derived fields and zero-entry flags of both pages, where the fill's pay
+// sums go, and where the e-declaration's positions P_24 to P_72 lie.
+#pragma once
+
+#include "editions/common/income_kind_sums.h"
+#include "editions/common/page_field_rules.h"
+#include "editions/common/positions_2015.h"
+
+namespace taxslip::editions {
+
+// The derived fields of page 1, after every processed edit.
+inline constexpr FieldRule kTwoPagePage1Rules[] = {
+    // kind                        target  plus            minus
+    {FieldRuleKind::Difference,  42, {40, 45, 0, 0},   {41, 46}},
+    {FieldRuleKind::Sum,         48, {47, 0, 0, 0},    {}},
+};
+// The zero-entry flags page 1's handler sets (those of 42 and 43 only the
+// reading does).
+inline constexpr FieldZeroRow kTwoPagePage1ZeroRows[] = {
+    // fields        sources
+    {{47, 0, 0},    {47, 48, 49, 0}},
+    {{48, 49, 0},   {47, 0, 0, 0}},
+};
+// The zero-entry flags of page 1 set when a stored form is read into it.
+inline constexpr FieldZeroRow kTwoPagePage1ReadZeroRows[] = {
+    {{42, 43, 0},   {40, 41, 45, 46}},
+    {{48, 49, 0},   {47, 0, 0, 0}},
+};
+
+// The derived fields of page 2, in the order they run, then the caps of the
+// two contribution parts.
+inline constexpr FieldRule kTwoPagePage2Rules[] = {
+    {FieldRuleKind::Sum,         2,  {1, 0, 0, 0},     {}},
+    {FieldRuleKind::Sum,         6,  {5, 0, 0, 0},     {}},
+    {FieldRuleKind::Sum,         9,  {8, 0, 0, 0},     {}},
+    {FieldRuleKind::Difference,  13, {11, 0, 0, 0},    {12, 0}},
+    {FieldRuleKind::Difference,  17, {15, 0, 0, 0},    {16, 0}},
+    {FieldRuleKind::Difference,  20, {19, 22, 0, 0},   {23, 0}},
+    {FieldRuleKind::Difference,  26, {24, 0, 0, 0},    {25, 0}},
+    {FieldRuleKind::Sum,         29, {28, 0, 0, 0},    {}},
+    {FieldRuleKind::CapAtField,  33, {32, 0, 0, 0},    {}},
+    {FieldRuleKind::CapAtField,  35, {34, 0, 0, 0},    {}},
+};
+// The zero-entry flags of page 2, set by its handler and by the reading
+// alike.
+inline constexpr FieldZeroRow kTwoPagePage2ZeroRows[] = {
+    {{2, 3, 4},     {1, 0, 0, 0}},
+    {{6, 7, 0},     {5, 0, 0, 0}},
+    {{9, 10, 0},    {8, 0, 0, 0}},
+    {{13, 14, 0},   {11, 12, 0, 0}},
+    {{17, 18, 0},   {15, 16, 0, 0}},
+    {{20, 21, 0},   {19, 22, 23, 0}},
+    {{26, 27, 0},   {24, 25, 0, 0}},
+    {{29, 30, 31},  {28, 0, 0, 0}},
+};
+
+// The fill's pay sums: before the walk page-1 fields 40 to 49 and page-2
+// fields 1 to 37 become 0; after it the employment row goes into page-1
+// fields 40, 41 and 44, the contract rows "L-B-D-Z-K", "S", "A" and "W"
+// into their revenue, costs and advance fields of page 2 (the "A" row's
+// advance in 21, before its revenue in 22), rows "I" and "O" together into
+// 28 and 31 with their costs nowhere, the social contributions into 32 and
+// the health contributions into 34.
+inline constexpr fill::FieldRange kTwoPagePayZeroed[] = {
+    {1, 40, 49}, {2, 1, 37},
+};
+inline constexpr fill::FieldPlacement kTwoPagePayPlacement[] = {
+    // page field  row                      column
+    fill::fromRow(1, 40, fill::kRowEmployment, fill::kRevenue),
+    fill::fromRow(1, 41, fill::kRowEmployment, fill::kCosts),
+    fill::fromRow(1, 44, fill::kRowEmployment, fill::kAdvance),
+    fill::fromRow(2, 11, fill::kRowContracts,  fill::kRevenue),
+    fill::fromRow(2, 12, fill::kRowContracts,  fill::kCosts),
+    fill::fromRow(2, 14, fill::kRowContracts,  fill::kAdvance),
+    fill::fromRow(2, 15, fill::kRowS,          fill::kRevenue),
+    fill::fromRow(2, 16, fill::kRowS,          fill::kCosts),
+    fill::fromRow(2, 18, fill::kRowS,          fill::kAdvance),
+    fill::fromRow(2, 22, fill::kRowA,          fill::kRevenue),
+    fill::fromRow(2, 23, fill::kRowA,          fill::kCosts),
+    fill::fromRow(2, 21, fill::kRowA,          fill::kAdvance),
+    fill::fromRow(2, 24, fill::kRowW,          fill::kRevenue),
+    fill::fromRow(2, 25, fill::kRowW,          fill::kCosts),
+    fill::fromRow(2, 27, fill::kRowW,          fill::kAdvance),
+    fill::fromRows(2, 28, fill::kRowI, fill::kRowO, fill::kRevenue),
+    fill::fromRows(2, 31, fill::kRowI, fill::kRowO, fill::kAdvance),
+    fill::fromSocial(2, 32),
+    fill::fromHealth(2, 34),
+};
+
+// The e-declaration: the cost-kind choice P_24 from the cells of page-1
+// fields 36 to 39, page-1 fields 40 to 49 as P_25 to P_34, page-2 fields 1
+// to 38 as P_35 to P_72.
+inline constexpr AmountPositionLayout kTwoPagePositionLayout{
+    .codeOffset = 0,
+    .choicePage = 1,
+    .choiceField = 36,
+    .runs = {{{25, 1, 40, 49}, {35, 2, 1, 38}}},
+};
+inline constexpr auto kTwoPagePositions = amountPositions2015(kTwoPagePositionLayout);
+inline constexpr auto kTwoPagePositionGroups = amountPositionGroups2015(kTwoPagePositionLayout);
+
+}  // namespace taxslip::editions
