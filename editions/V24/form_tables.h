@@ -12,6 +12,7 @@
 #include <array>
 #include <string_view>
 
+#include "editions/common/amount_rules_2015b_to_v24.h"
 #include "editions/common/edition.h"
 #include "editions/common/ordzu_by_field.h"
 #include "editions/common/page_field_rules.h"
@@ -77,38 +78,10 @@ using editions::FieldRule;
 using editions::FieldRuleKind;
 using editions::FieldZeroRow;
 
-// The derived fields of page 2, in the order they run.
-inline constexpr FieldRule kPage2Rules[] = {
-    // kind                         target  plus            minus
-    {FieldRuleKind::Difference,  3,  {1, 6, 0, 0},     {2, 7}},
-    {FieldRuleKind::Sum,         9,  {8, 0, 0, 0},     {}},
-    {FieldRuleKind::Sum,         12, {11, 0, 0, 0},    {}},
-    {FieldRuleKind::Sum,         16, {15, 0, 0, 0},    {}},
-    {FieldRuleKind::Sum,         19, {18, 0, 0, 0},    {}},
-    {FieldRuleKind::Difference,  23, {21, 0, 0, 0},    {22, 0}},
-    {FieldRuleKind::Difference,  27, {25, 0, 0, 0},    {26, 0}},
-    {FieldRuleKind::Difference,  30, {29, 32, 0, 0},   {33, 0}},
-    {FieldRuleKind::Difference,  36, {34, 0, 0, 0},    {35, 0}},
-    {FieldRuleKind::Sum,         39, {38, 0, 0, 0},    {}},
-    {FieldRuleKind::CapAtField,  43, {42, 0, 0, 0},    {}},
-    {FieldRuleKind::CapAtField,  45, {44, 0, 0, 0},    {}},
-};
-
-// The zero-entry flags of page 2, set after the rules above; the sum field
-// 53 is derived after them.
-inline constexpr FieldZeroRow kPage2ZeroRows[] = {
-    // fields        sources
-    {{8, 0, 0},     {8, 9, 10}},
-    {{9, 10, 0},    {8, 0, 0}},
-    {{12, 13, 14},  {11, 0, 0}},
-    {{16, 17, 0},   {15, 0, 0}},
-    {{19, 20, 0},   {18, 0, 0}},
-    {{23, 24, 0},   {21, 22, 0}},
-    {{27, 28, 0},   {25, 26, 0}},
-    {{30, 31, 0},   {29, 32, 33}},
-    {{36, 37, 0},   {34, 35, 0}},
-    {{39, 40, 41},  {38, 0, 0}},
-};
+// The derived fields and zero-entry flags of page 2 are those of 2015B and
+// 2016; the sum field 53 is derived after them.
+using editions::amounts_2015b_to_v24::kPage2Rules;
+using editions::amounts_2015b_to_v24::kPage2ZeroRows;
 inline constexpr FieldRule kPage2Sum[] = {
     {FieldRuleKind::Sum, 53, {46, 48, 50, 52}, {}},
 };
