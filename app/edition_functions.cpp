@@ -15,33 +15,25 @@
 
 namespace taxslip::app {
 
-namespace {
-
-constexpr std::string_view kWindowEntryPrefix = "URUCHOMPIT11";
-
-}  // namespace
-
 std::string yearText() {
   const host::Value& year = host::current().RokKsiegowy;
   return year.isNumber() ? host::STRTRIM(year.number()) : std::string("given");
 }
 
-std::string editionFunction(std::string_view pattern) {
+std::string yearLabel() {
   const host::Host& h = host::current();
-  const std::string_view entry = windowEntryForYear(h.RokKsiegowy, h.today());
-  if (entry.size() <= kWindowEntryPrefix.size() || entry.substr(0, kWindowEntryPrefix.size()) != kWindowEntryPrefix)
-    return "";
-  const std::string label(entry.substr(kWindowEntryPrefix.size()));
-  std::string name(pattern);
-  const size_t star = name.find('*');
-  if (star != std::string::npos) name.replace(star, 1, label);
-  return name;
+  return std::string(editions::labelOfWindowEntry(windowEntryForYear(h.RokKsiegowy, h.today())));
+}
+
+std::string editionFunction(editions::Exported function) {
+  const std::string label = yearLabel();
+  return label.empty() ? std::string() : editions::exportedName(label, function);
 }
 
 const editions::Edition* yearEdition() {
-  const std::string entry = editionFunction("*");
+  const std::string label = yearLabel();
   for (const editions::Edition* edition : allEditions()) {
-    if (edition->label == entry) return edition;
+    if (edition->label == label) return edition;
   }
   return nullptr;
 }
@@ -58,6 +50,9 @@ std::string missingPartText(const editions::Edition& edition, EditionPart part) 
     case EditionPart::CollectiveDeclarations:
       if (!edition.makesEDeclarations() || !edition.collectiveDeclarations) missing = "collective e-declarations";
       break;
+    case EditionPart::Chooser:
+      if (!edition.dialog.hasChooser()) missing = "many-employee chooser";
+      break;
   }
   return missing ? "edition " + std::string(edition.label) + " has no " + missing : std::string();
 }
@@ -71,9 +66,9 @@ int requireEditionPart(EditionPart part) {
   return kExitFailed;
 }
 
-int requireEditionFunction(std::string_view verb, std::initializer_list<std::string_view> patterns) {
-  for (std::string_view pattern : patterns) {
-    const std::string name = editionFunction(pattern);
+int requireEditionFunction(std::string_view verb, std::initializer_list<editions::Exported> functions) {
+  for (editions::Exported function : functions) {
+    const std::string name = editionFunction(function);
     if (!name.empty() && host::exports().has(name)) continue;
     std::cerr << "taxslip: " << verb << " is not available for the year " << yearText() << " ("
               << (name.empty() ? std::string("no edition serves the year") : name + " is not built yet") << ")\n";
@@ -82,8 +77,8 @@ int requireEditionFunction(std::string_view verb, std::initializer_list<std::str
   return kExitOk;
 }
 
-int reportAvailable(std::string_view verb, std::string_view pattern) {
-  std::cout << verb << " is available for the year " << yearText() << " (" << editionFunction(pattern) << ")\n";
+int reportAvailable(std::string_view verb, editions::Exported function) {
+  std::cout << verb << " is available for the year " << yearText() << " (" << editionFunction(function) << ")\n";
   return kStopBeforeOpen;
 }
 

@@ -182,6 +182,14 @@ int playOnForm(const AppOptions& options, const FormPlay& play) {
     if (ready == kStopBeforeOpen) return kExitOk;
     if (ready != kExitOk) return ready;
   }
+  if (play.editionSteps) {
+    try {
+      user->addSteps(play.editionSteps());
+    } catch (const host::ScriptError& e) {
+      std::cerr << "taxslip: " << describeScriptError(e, play, user->scriptText()) << "\n";
+      return play.scriptErrorExit;
+    }
+  }
 
   h.setUi(user.get());
   int status = playSteps(h, *user, employee, play);

@@ -57,6 +57,10 @@ struct FormPlay {
   // kStopBeforeOpen to stop with kExitOk, or the exit status to stop with,
   // having told the user why.
   std::function<int()> beforeOpen;
+  // Steps that depend on the year's edition (its dialog's captions, whether
+  // its button opens a menu): asked once `beforeOpen` has let the session
+  // go on, and played after `script`.
+  std::function<std::string()> editionSteps;
   // Steps that depend on what a window shows (terminal_driver.h): asked
   // whenever the steps have run out and a window wants the user's action.
   std::function<std::string(host::UiWindow&)> moreSteps;

@@ -178,19 +178,19 @@ bool TerminalUiDriver::act(host::UiWindow& innermost) {
     acted_ = true;
     failuresBeforeSteps_ = failures_;
   }
-  if (moreSteps && atEnd()) {
-    const std::string more = moreSteps(innermost);
-    if (!more.empty()) {
-      // Blank lines first, so that the new steps' line numbers go on from
-      // the script's.
-      if (!scriptText_.empty() && scriptText_.back() != '\n') scriptText_ += '\n';
-      const std::string part =
-          std::string(static_cast<size_t>(std::count(scriptText_.begin(), scriptText_.end(), '\n')), '\n') + more;
-      append(part);
-      scriptText_ += more;
-    }
-  }
+  if (moreSteps && atEnd()) addSteps(moreSteps(innermost));
   return ScriptedUiDriver::act(innermost);
+}
+
+void TerminalUiDriver::addSteps(const std::string& more) {
+  if (more.empty()) return;
+  // Blank lines first, so that the new steps' line numbers go on from the
+  // script's.
+  if (!scriptText_.empty() && scriptText_.back() != '\n') scriptText_ += '\n';
+  const std::string part =
+      std::string(static_cast<size_t>(std::count(scriptText_.begin(), scriptText_.end(), '\n')), '\n') + more;
+  scriptText_ += more;  // first, so that an error in `more` can quote its line
+  append(part);
 }
 
 void TerminalUiDriver::notice(const host::UiEvent& event) {

@@ -66,6 +66,9 @@ class TerminalUiDriver : public host::ScriptedUiDriver {
   // script text, or "" when the user has nothing more to do there.
   std::function<std::string(host::UiWindow&)> moreSteps;
 
+  // Appends `more` to the steps to play (a malformed line is a ScriptError).
+  void addSteps(const std::string& more);
+
   // The whole script played so far: the script given, then every part added
   // by `moreSteps`, so that a step's line number names its line here.
   const std::string& scriptText() const { return scriptText_; }

@@ -3,7 +3,8 @@
 // `taxslip edeclaration`: writes the e-declaration through the form's
 // e-declaration button, as the user does: "Dla tego pracownika" for the open
 // employee, or "Zbiorcza e-deklaracja dla wielu" (--collective) for the
-// employees marked in the chooser. The file choice takes --output (or the
+// employees marked in the chooser, in the button's menu; the button of an
+// edition with single declarations only opens no menu. The file choice takes --output (or the
 // person at the terminal). What the e-declaration window shows — its name,
 // its rows and the remarks about missing or replaced data — is printed, then
 // the file written.
@@ -60,23 +61,22 @@ int writeEDeclaration(const AppOptions& options, EDeclarationArguments& a) {
   FormPlay play;
   play.employee = a.who.formEmployee();
   play.script = "in form: press \"EDeklaracja\"\n";
-  if (a.collective && !a.check) {
-    play.script += "in menu: choose \"Zbiorcza e-deklaracja dla wielu\"\n";
-    play.moreSteps = [marks](host::UiWindow& window) { return (*marks)(window); };
-  } else {
-    play.script += "in menu: choose \"Dla tego pracownika\"\n";
-  }
+  const bool collective = a.collective && !a.check;
+  if (collective) play.moreSteps = [marks](host::UiWindow& window) { return (*marks)(window); };
+  play.editionSteps = [collective]() -> std::string {
+    return collective ? "in menu: choose \"Zbiorcza e-deklaracja dla wielu\"\n" : "in menu: choose \"Dla tego pracownika\"\n";
+  };
   play.beforeOpen = [&a, &options, marks] {
     if (const int part = requireEditionPart(EditionPart::EDeclarations); part != kExitOk) return part;
     if (a.collective) {
       if (const int part = requireEditionPart(EditionPart::CollectiveDeclarations); part != kExitOk) return part;
     }
-    const int available = requireEditionFunction("edeclaration", {"URUCHOMPIT11*ED"});
+    const int available = requireEditionFunction("edeclaration", {editions::Exported::EDeclarationEntry});
     if (available != kExitOk) return available;
     if (a.check) return kExitOk;  // the trial below tells
     if (a.collective) {
       // The collective declaration's employees are marked in the edition's chooser.
-      const int chooser = requireEditionFunction("edeclaration --collective", {"PIT11*WYBIERZWIELUPRACOWNIKOW"});
+      const int chooser = requireEditionFunction("edeclaration --collective", {editions::Exported::Chooser});
       if (chooser != kExitOk) return chooser;
     }
     if (options.output.empty() && !terminalSettings().interactive) {
@@ -97,7 +97,7 @@ int writeEDeclaration(const AppOptions& options, EDeclarationArguments& a) {
         return kExitFailed;
       }
       std::cout << "edeclaration is available for the year " << yearText() << " ("
-                << editionFunction("URUCHOMPIT11*ED") << ")\n";
+                << editionFunction(editions::Exported::EDeclarationEntry) << ")\n";
       return kExitOk;
     };
   } else {

@@ -39,9 +39,9 @@ int print(const AppOptions& options, PrintArguments& a) {
   play.beforeOpen = [&a, &options, marks] {
     if (const int part = requireEditionPart(EditionPart::Printing); part != kExitOk) return part;
     const int available = requireEditionFunction(
-        "print", {"DRUKUJFORMULARZPIT11*", "DRUKUJFORMULARZPIT11*DLAWIELU", "PIT11*WYBIERZWIELUPRACOWNIKOW"});
+        "print", {editions::Exported::PrintMenu, editions::Exported::PrintMany, editions::Exported::Chooser});
     if (available != kExitOk) return available;
-    if (a.check) return reportAvailable("print", "DRUKUJFORMULARZPIT11*");
+    if (a.check) return reportAvailable("print", editions::Exported::PrintMenu);
     if (options.printer.empty() && !terminalSettings().interactive) {
       std::cerr << "taxslip: print needs --printer FILE (the PDF file to print into)\n";
       return kExitUsage;

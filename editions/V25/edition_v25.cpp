@@ -66,6 +66,7 @@ constexpr Edition kV25{
     .partnerSignsWithoutEitherName = true,
     .dialogCallsFillByName = true,
     .okTraceHead = "Aktualizuj ",
+    .dialog = editions::kUpdateDialogTextsV25V27,
     .printName = {{{.box = 16}, {.box = 17}}},  // surname, first name
     .edeclaration = &kEDeclaration,
     .edeclarationClasses = {EDEKLARACJAPIT11V25, EDEKLARACJANAGLOWEKPIT11V25,

@@ -68,6 +68,7 @@ constexpr Edition kV26{
     .lastClearedBox = editions::v25_v26::kFillLastClearedBox,
     .dialogCallsFillByName = true,
     .okTraceHead = "",  // no line of its own at "OK": what is traced belongs to the fill
+    .dialog = editions::kUpdateDialogTextsV25V27,
     .printName = {{{.box = 16}, {.box = 17}}},  // surname, first name
     .edeclaration = &kEDeclaration,
     .edeclarationClasses = {EDEKLARACJAPIT11V26, EDEKLARACJANAGLOWEKPIT11V26,

@@ -94,6 +94,7 @@ constexpr Edition kV27{
     .lastClearedBox = 95,
     .dialogCallsFillByName = false,
     .okTraceHead = "",  // the fill traces its own run
+    .dialog = editions::kUpdateDialogTextsV25V27,
     .printName = {{{.box = 16}, {.box = 17}}},  // surname, first name
     .edeclaration = &kEDeclaration,
     .edeclarationClasses = {EDEKLARACJAPIT11V27, EDEKLARACJANAGLOWEKPIT11V27,

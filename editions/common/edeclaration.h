@@ -189,8 +189,4 @@ void zarejestrujWzory(const EDeclarationEdition& wydanie) {
 // zrodloBledow when FMapa holds none.
 host::FORMMAPA& mapaFormularza(const EDeclarationEdition& wydanie);
 
-// An exported name of the edition: "*" in `wzor` becomes its label
-// ("PIT11*PRZECZYTAJ" -> "PIT11V26PRZECZYTAJ").
-std::string nazwaWydania(const EDeclarationEdition& wydanie, std::string_view wzor);
-
 }  // namespace taxslip::editions

@@ -6,6 +6,7 @@
 #include "editions/common/edeclaration.h"
 
 #include "editions/common/edeclaration_shared.h"
+#include "editions/common/exported_names.h"
 #include "host/edecl/ordzu.h"
 #include "host/exports/exports.h"
 #include "host/form/ordzu.h"
@@ -23,17 +24,6 @@ host::FORMMAPA& mapaFormularza(const EDeclarationEdition& wydanie) {
   auto mapa = host::current().FMapa.as<host::FORMMAPA>();
   if (!mapa) throw host::RuntimeError(std::string(wydanie.zrodloBledow) + ": FMapa holds no box map");
   return *mapa;
-}
-
-std::string nazwaWydania(const EDeclarationEdition& wydanie, std::string_view wzor) {
-  std::string out;
-  for (char c : wzor) {
-    if (c == '*')
-      out += wydanie.label;
-    else
-      out += c;
-  }
-  return out;
 }
 
 std::vector<std::string> przestrzenieFormularza(const EDeclarationEdition& wydanie, bool zbiorcza) {
@@ -128,7 +118,7 @@ std::shared_ptr<EDeklaracja> EDeklaracjaPit11Rodziny::Stworz() {
   if (!lZbiorcza) {
     StworzPozycjeDotPracownikaZFormularza(*this);
   } else {
-    const std::string przeczytaj = nazwaWydania(wydanie_, "PIT11*PRZECZYTAJ");
+    const std::string przeczytaj = exportedName(wydanie_.label, Exported::SwitchEmployee);
     const double otwarty = h.TaxslipPracownik;
     Value zapiszNajpierw;  // nothing: the first switch saves the form open before the run
     for (size_t i = 1; i <= dlugosc(h.aPit11WieluPracownikow); ++i) {

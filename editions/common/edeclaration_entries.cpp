@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "editions/common/edeclaration.h"
+#include "editions/common/exported_names.h"
 #include "editions/common/open_form.h"
 #include "host/exports/exports.h"
 #include "host/runtime/error.h"
@@ -22,40 +23,39 @@ using host::Value;
 
 namespace {
 
-std::shared_ptr<host::EDeklaracja> nowa(const host::ClassObject& klasa) {
-  auto d = std::dynamic_pointer_cast<host::EDeklaracja>(klasa.New());
-  if (!d) throw host::RuntimeError(klasa.name() + " is not an e-declaration class");
+std::shared_ptr<host::EDeklaracja> newDeclaration(const host::ClassObject& declarationClass) {
+  auto d = std::dynamic_pointer_cast<host::EDeklaracja>(declarationClass.New());
+  if (!d) throw host::RuntimeError(declarationClass.name() + " is not an e-declaration class");
   return d;
 }
 
 }  // namespace
 
-Value uruchomMenuEDeklaracji(const EDeclarationEdition& wydanie, const Value& przycisk) {
+Value openDeclarationMenu(const EDeclarationEdition& edition, const Value& button) {
   // Both found by name when chosen.
-  const std::string jeden = nazwaWydania(wydanie, "URUCHOMPIT11*EDDLAJEDNEGO");
-  const std::string wielu = nazwaWydania(wydanie, "URUCHOMPIT11*EDDLAWIELU");
-  return uruchomMenuEDeklaracji(
-      przycisk, [jeden] { return host::exports().call(jeden); }, [wielu] { return host::exports().call(wielu); });
+  const std::string single = exportedName(edition.label, Exported::SingleDeclaration);
+  const std::string collective = exportedName(edition.label, Exported::CollectiveDeclaration);
+  return openDeclarationMenu(
+      button, [single] { return host::exports().call(single); }, [collective] { return host::exports().call(collective); });
 }
 
-Value uruchomMenuEDeklaracji(const Value& przycisk, std::function<Value()> dlaJednego,
-                             std::function<Value()> dlaWielu) {
+Value openDeclarationMenu(const Value& button, std::function<Value()> single, std::function<Value()> collective) {
   auto menu = std::make_shared<host::PopupMenu>(Value(host::desktop()));
   menu->create();
   menu->addItem("Dla tego pracownika");
   menu->addItem("Zbiorcza e-deklaracja dla wielu");
-  menu->itemSelected = Value::block([jeden = std::move(dlaJednego), wielu = std::move(dlaWielu)](host::Args& a) {
-    return a[1].numberOr(0) == 1 ? jeden() : wielu();
+  menu->itemSelected = Value::block([single = std::move(single), collective = std::move(collective)](host::Args& a) {
+    return a[1].numberOr(0) == 1 ? single() : collective();
   });
-  Value wlasciciel;
-  host::Pair polozenie;
-  if (auto b = przycisk.as<host::FormButton>()) wlasciciel = b->owner, polozenie = b->position;
-  menu->popUp(wlasciciel, host::DPISCALE::Scale(polozenie));
+  Value owner;
+  host::Pair position;
+  if (auto b = button.as<host::FormButton>()) owner = b->owner, position = b->position;
+  menu->popUp(owner, host::DPISCALE::Scale(position));
   return {};
 }
 
-Value uruchomEDeklaracjeDlaJednego(const host::ClassObject& klasa) {
-  nowa(klasa)->Aktywuj();
+Value activateSingleDeclaration(const host::ClassObject& declarationClass) {
+  newDeclaration(declarationClass)->Aktywuj();
   return {};
 }
 
@@ -64,10 +64,10 @@ Value runSingleDeclaration(const Edition& e) {
     host::NIEPOWODZENIE(std::string(e.edeclarationUnavailable));
     return {};
   }
-  return uruchomEDeklaracjeDlaJednego(e.edeclarationClasses.declaration());
+  return activateSingleDeclaration(e.edeclarationClasses.declaration());
 }
 
-Value uruchomEDeklaracjeDlaWielu(const EDeclarationEdition& wydanie, const host::ClassObject& klasa) {
+Value activateCollectiveDeclaration(const EDeclarationEdition& edition, const host::ClassObject& declarationClass) {
   host::Host& h = host::current();
   // In the preview the employee switch refills the pages from the declaration
   // shown, so every position would hold the same employee.
@@ -75,13 +75,13 @@ Value uruchomEDeklaracjeDlaWielu(const EDeclarationEdition& wydanie, const host:
     host::NIEPOWODZENIE(kNotInPreview);
     return {};
   }
-  const std::string wybor = nazwaWydania(wydanie, "PIT11*WYBIERZWIELUPRACOWNIKOW");
-  if (host::exports().has(wybor)) host::exports().call(wybor, {std::string("Wybór pracowników do e-deklaracji zbiorczej")});
+  const std::string chooser = exportedName(edition.label, Exported::Chooser);
+  if (host::exports().has(chooser)) host::exports().call(chooser, {std::string("Wybór pracowników do e-deklaracji zbiorczej")});
   if (!h.aPit11WieluPracownikow.isArray() || h.aPit11WieluPracownikow.size() == 0) {
     host::NIEPOWODZENIE("Poproszę wybrać przynajmniej jednego pracownika");
     return {};
   }
-  auto d = nowa(klasa);
+  auto d = newDeclaration(declarationClass);
   d->lZbiorcza = true;
   d->Aktywuj();
   return {};

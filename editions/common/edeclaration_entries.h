@@ -20,21 +20,21 @@
 namespace taxslip::editions {
 
 // Pops up the menu "Dla tego pracownika", "Zbiorcza e-deklaracja dla wielu"
-// at `przycisk` (a FormButton: in its owner at its position scaled by
+// at `button` (a FormButton: in its owner at its position scaled by
 // DPISCALE; anything else: no owner, position 0, 0). Item 1 runs the
 // edition's URUCHOMPIT11<label>EDDLAJEDNEGO, any other its ...EDDLAWIELU,
 // both found by name when chosen; closing the menu runs neither. Answers
 // nothing.
-host::Value uruchomMenuEDeklaracji(const EDeclarationEdition& wydanie, const host::Value& przycisk);
+host::Value openDeclarationMenu(const EDeclarationEdition& edition, const host::Value& button);
 
-// The same menu, whose item 1 runs `dlaJednego` and any other `dlaWielu`
-// (the item-selected action answers what they answer).
-host::Value uruchomMenuEDeklaracji(const host::Value& przycisk, std::function<host::Value()> dlaJednego,
-                                   std::function<host::Value()> dlaWielu);
+// The same menu, whose item 1 runs `single` and any other `collective` (the
+// item-selected action answers what they answer).
+host::Value openDeclarationMenu(const host::Value& button, std::function<host::Value()> single,
+                                std::function<host::Value()> collective);
 
-// A new declaration of `klasa`, activated (built from the open form, written
-// where the user chooses, its rows shown). Answers nothing.
-host::Value uruchomEDeklaracjeDlaJednego(const host::ClassObject& klasa);
+// A new declaration of `declarationClass`, activated (built from the open
+// form, written where the user chooses, its rows shown). Answers nothing.
+host::Value activateSingleDeclaration(const host::ClassObject& declarationClass);
 
 // The e-declaration button of an edition that makes single declarations
 // only (no menu): the failure message of an edition whose declarations are
@@ -50,7 +50,7 @@ host::Value runSingleDeclaration(const Edition& e);
 // chooser is not registered goes on with that choice too). With
 // aPit11WieluPracownikow empty, the failure message "Poproszę wybrać
 // przynajmniej jednego pracownika" and no declaration; otherwise a new
-// collective declaration of `klasa`, activated. Answers nothing.
-host::Value uruchomEDeklaracjeDlaWielu(const EDeclarationEdition& wydanie, const host::ClassObject& klasa);
+// collective declaration of `declarationClass`, activated. Answers nothing.
+host::Value activateCollectiveDeclaration(const EDeclarationEdition& edition, const host::ClassObject& declarationClass);
 
 }  // namespace taxslip::editions

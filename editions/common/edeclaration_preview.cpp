@@ -8,6 +8,7 @@
 #include "editions/common/edeclaration.h"
 
 #include "editions/common/edeclaration_shared.h"
+#include "editions/common/exported_names.h"
 #include "host/edecl/ordzu.h"
 #include "host/exports/exports.h"
 #include "host/form/nip_pesel.h"
@@ -109,7 +110,7 @@ Value EDeklaracjaPit11Rodziny::WypelnijFormularzPodgladu() {
     m.PSub(10, 1, "");
     m.PSub(10, 2, "");
   }
-  host::exports().call(nazwaWydania(wydanie_, "PIT111*USTAWWIDOCZNOSCWGPOLA"));
+  host::exports().call(exportedName(wydanie_.label, Exported::ShowPayerByKind));
 
   // The source: the collective position shown, or the declaration itself.
   auto pozycja = pozycjaPodgladu(*this);
@@ -162,7 +163,7 @@ Value EDeklaracjaPit11Rodziny::WypelnijFormularzPodgladu() {
 
   // ORD-ZU: attached only for a correction whose declaration carries one;
   // its edits are ignored.
-  przywrocOrdZu(*this, m, nazwaWydania(wydanie_, "PRZEPISZPIT11*ORDZU"));
+  przywrocOrdZu(*this, m, exportedName(wydanie_.label, Exported::CopyIntoOrdZu));
 
   if (s1) s1->przerysuj = true;
   return Value(shared_from_this());

@@ -14,6 +14,8 @@
 #include <span>
 #include <string_view>
 
+#include "editions/common/update_dialog_texts.h"
+
 namespace host {
 class Args;
 class ClassObject;
@@ -170,6 +172,7 @@ struct Edition {
   // The line written to Diagnostyka between the dialog's save and the fill:
   // this head and the chosen item's number (1 for "<wielu>"); "" for none.
   std::string_view okTraceHead;
+  UpdateDialogTexts dialog;  // the update dialog's captions; whether it offers the chooser
   // What names the person on a printout: the trimmed texts of these places,
   // each after one blank (" surname first-name"); an unused place has box 0 and page 0.
   std::array<Place, 3> printName;

@@ -128,22 +128,22 @@ void registerEDeclaration(host::ExportTable& table, const Edition& edition) {
       return;
     }
     table.add("URUCHOMPIT11" + label + "ED",
-              [tellUnavailable](Args& a) { return uruchomMenuEDeklaracji(a[1], tellUnavailable, tellUnavailable); });
+              [tellUnavailable](Args& a) { return openDeclarationMenu(a[1], tellUnavailable, tellUnavailable); });
     table.add("URUCHOMPIT11" + label + "EDDLAJEDNEGO", [tellUnavailable](Args&) { return tellUnavailable(); });
     if (many) table.add("URUCHOMPIT11" + label + "EDDLAWIELU", [tellUnavailable](Args&) { return tellUnavailable(); });
     return;
   }
-  const auto one = [e](Args&) { return uruchomEDeklaracjeDlaJednego(e->edeclarationClasses.declaration()); };
+  const auto one = [e](Args&) { return activateSingleDeclaration(e->edeclarationClasses.declaration()); };
   if (!edition.edeclarationMenu) {
     // The button makes the single declaration at once.
     table.add("URUCHOMPIT11" + label + "ED", one);
     return;
   }
-  table.add("URUCHOMPIT11" + label + "ED", [e](Args& a) { return uruchomMenuEDeklaracji(*e->edeclaration, a[1]); });
+  table.add("URUCHOMPIT11" + label + "ED", [e](Args& a) { return openDeclarationMenu(*e->edeclaration, a[1]); });
   table.add("URUCHOMPIT11" + label + "EDDLAJEDNEGO", one);
   if (many)
     table.add("URUCHOMPIT11" + label + "EDDLAWIELU", [e](Args&) {
-      return uruchomEDeklaracjeDlaWielu(*e->edeclaration, e->edeclarationClasses.declaration());
+      return activateCollectiveDeclaration(*e->edeclaration, e->edeclarationClasses.declaration());
     });
 }
 

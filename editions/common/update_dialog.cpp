@@ -12,6 +12,7 @@
 
 #include "editions/common/dialog_parts.h"
 #include "editions/common/exported_call.h"
+#include "editions/common/exported_names.h"
 #include "editions/common/fill_run.h"
 #include "editions/common/stored_form.h"
 #include "entry/selection_list.h"
@@ -34,19 +35,6 @@ namespace {
 using host::Args;
 using host::Pair;
 using host::Value;
-
-constexpr const char* kDecemberCaption = "uwzględnij wypłaty za miesiąc grudzień";
-constexpr const char* kDecemberHint =
-    "Pole to określa, czy uwzględniane będą wypłaty za miesiąc grudzień (jeśli występują i pracownik jest "
-    "zatrudniony w ostatnim dniu roku)";
-constexpr const char* kMergeCaption = "uwzględnij wszystkich o tym samym NIP/PESEL/imieniu, nazwisku";
-constexpr const char* kMergeHint =
-    "Zaznaczenie tej opcji spowoduje uwzględnienie w PIT-11 wypłat wszystkich pracowników o tym samym NIP lub "
-    "numerze PESEL lub jeśli nie jest to możliwe po NIP/PESEL, po imieniu i nazwisku";
-constexpr const char* kSameNipCaption = "aktualizacja na podstawie wszystkich działalności (ten sam NIP)";
-constexpr const char* kAnyNipCaption = "aktualizacja na podstawie wszystkich działalności (dowolny NIP)";
-constexpr const char* kBusinessesHint =
-    "Zaznacz tę opcję, jeśli chcesz wypełnić PIT-11 na podstawie wszystkich działalności";
 
 // The dialog while it is open. Actions hold it weakly, so that the window,
 // its fields and their actions make no cycle.
@@ -73,7 +61,7 @@ Value action(const std::shared_ptr<UpdateDialog>& d, Fn fn) {
 // Slot 1: "<wielu>", then every employee not gone before the accounting
 // year, in the table's third index order (surname, first name).
 void listEmployees(UpdateDialog& d) {
-  d.employee->AddItem(std::string(kManyItem));
+  d.employee->AddItem(std::string(d.edition->dialog.manyItem));
   d.records = {-1};
   for (const ListedEmployee& listed : employeesOfTheYear()) {
     d.records.push_back(listed.record);
@@ -130,7 +118,7 @@ void pressOk(UpdateDialog& d) {
   a.allSameNip = d.allSameNip->PobierzDana();
   a.allAnyNip = d.allAnyNip->PobierzDana();
   if (e.dialogCallsFillByName) {
-    callExported("PIT11" + std::string(e.label) + "AKTUALIZACJA", a.arguments());
+    callExported(exportedName(e, Exported::Fill), a.arguments());
   } else {
     fill::FillArguments f;
     f.employees = a.employees;
@@ -171,18 +159,19 @@ void updateDialog(const Edition& edition) {
 
   auto d = std::make_shared<UpdateDialog>();
   d->edition = &edition;
-  d->okno = std::make_shared<host::OKNOMODALNE>(Pair{360, 300 + 40}, std::string(kUpdateTitle));
+  const UpdateDialogTexts& texts = edition.dialog;
+  d->okno = std::make_shared<host::OKNOMODALNE>(Pair{360, 300 + 40}, std::string(texts.title));
   d->okno->create();
   const auto& area = d->okno->drawingarea;
 
   double y = 300;
-  host::make<host::NAPIS>(area, Pair{10, y}, "Pracownik")->create();
+  host::make<host::NAPIS>(area, Pair{10, y}, std::string(texts.employeeLabel))->create();
   d->employee = host::make<host::POLEZWIJANE>(area, Pair{70, y - kComboDrop}, Pair{280, 200});
   d->employee->create(kEmployeeHint);
   listEmployees(*d);
 
   y -= kRowGap;
-  d->chooseMany = host::make<host::PRZYCISKZIKONA>(area, Pair{70, y}, Pair{280, 20}, "Wybierz wielu", 118);
+  d->chooseMany = host::make<host::PRZYCISKZIKONA>(area, Pair{70, y}, Pair{280, 20}, std::string(texts.chooseMany), 118);
   d->chooseMany->activate = action(d, [](UpdateDialog& dialog, Args&) {
     Value merge = dialog.merge->PobierzDana();
     Value rules = dialog.payRule->PobierzDana() == 1;
@@ -203,32 +192,32 @@ void updateDialog(const Edition& edition) {
   d->payer->create();
 
   y -= kRowGap;
-  host::make<host::NAPIS>(area, Pair{10, y}, "Płatnik podatku")->create();
+  host::make<host::NAPIS>(area, Pair{10, y}, std::string(texts.partnerLabel))->create();
   d->partner = host::make<host::POLEWSPOLNIKA>(area, Pair{110, y}, Pair{240, 20}, "PIT-11");
   d->partner->create(kPartnerHint);
 
   y -= kRowGap;
-  d->december = host::make<host::POLEZAZNACZENIA>(area, Pair{10, y}, kDecemberCaption);
-  d->december->create(kDecemberHint);
+  d->december = host::make<host::POLEZAZNACZENIA>(area, Pair{10, y}, std::string(texts.december));
+  d->december->create(std::string(texts.decemberHelp));
   d->december->UstawDana(h.FormPit11WyplataZaGrudzien);
 
   y -= kRowGap;
-  host::make<host::NAPIS>(area, Pair{10, y}, "Wypłata")->create();
+  host::make<host::NAPIS>(area, Pair{10, y}, std::string(texts.payRule))->create();
   d->payRule = host::make<host::POLEZWIJANE>(area, Pair{70, y - kComboDrop}, Pair{280, 200});
   for (const char* item : kPayRuleItems) d->payRule->AddItem(item);
   d->payRule->create();
 
   y -= kRowGap;
-  d->merge = host::make<host::POLEZAZNACZENIA>(area, Pair{10, y}, kMergeCaption);
-  d->merge->create(kMergeHint);
+  d->merge = host::make<host::POLEZAZNACZENIA>(area, Pair{10, y}, std::string(texts.merge));
+  d->merge->create(std::string(texts.mergeHelp));
   d->merge->UstawDana(h.FormPit11ScalajPoNIPPESEL);
 
   y -= kRowGap;
-  d->allSameNip = host::make<host::POLEZAZNACZENIA>(area, Pair{10, y}, kSameNipCaption);
-  d->allSameNip->create(kBusinessesHint);
+  d->allSameNip = host::make<host::POLEZAZNACZENIA>(area, Pair{10, y}, std::string(texts.allSameNip));
+  d->allSameNip->create(std::string(texts.allBusinessesHelp));
   y -= kRowGap;
-  d->allAnyNip = host::make<host::POLEZAZNACZENIA>(area, Pair{10, y}, kAnyNipCaption);
-  d->allAnyNip->create(kBusinessesHint);
+  d->allAnyNip = host::make<host::POLEZAZNACZENIA>(area, Pair{10, y}, std::string(texts.allAnyNip));
+  d->allAnyNip->create(std::string(texts.allBusinessesHelp));
 
   d->payRule->UstawDana(h.PitPlaceWyplataWNastepnymMiesiacu);
   d->allSameNip->UstawDana(h.FormPit11AktualizujWszystkieDzialalnosci);

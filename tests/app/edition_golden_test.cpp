@@ -29,6 +29,7 @@
 #include <sqlite3.h>
 
 #include "host/form/codec/form_data_codec.h"
+#include "host/form/codec/value_serialisation.h"
 #include "tests/app/command.h"
 
 namespace taxslip::test {
@@ -39,6 +40,8 @@ namespace fs = std::filesystem;
 struct EditionCase {
   const char* label;  // the folder under golden/editions
   int year;           // the accounting year the edition serves
+  // The form library codec's key of the stored form ("27"); null for an
+  // edition that stores it in the runtime's value serialisation.
   const char* codecKey;
   std::vector<long> records;  // the employees whose stored slots are compared
 };
@@ -111,6 +114,16 @@ std::string slotText(const host::Value& v) {
 
 bool isEmptySlot(const host::Value& v) { return v.isNothing() || (v.isText() && v.text().empty()); }
 
+// The slots of the stored form `memo` of `edition`; nothing for an empty memo.
+host::Result<std::optional<host::Array>> storedForm(const std::string& memo, const EditionCase& edition) {
+  if (edition.codecKey) return host::decodeFormData(memo, "PIT11", edition.codecKey);
+  const auto value = host::decodeValue(memo);
+  if (!value.isOk()) return value.status();
+  if (value.value().isNothing()) return std::optional<host::Array>();
+  if (!value.value().isArray()) return host::Status(host::StatusCode::Damaged, "the stored value is no array");
+  return std::optional<host::Array>(value.value().items());
+}
+
 // The non-empty slots of the stored forms of `records`, one line each.
 std::string storedSlots(const std::string& office, const EditionCase& edition) {
   std::ostringstream out;
@@ -130,7 +143,7 @@ std::string storedSlots(const std::string& office, const EditionCase& edition) {
       const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
       memo.assign(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
     }
-    const auto decoded = host::decodeFormData(memo, "PIT11", edition.codecKey);
+    const auto decoded = storedForm(memo, edition);
     if (!decoded.isOk()) {
       out << "record " << record << ": damaged: " << decoded.status().message() << "\n";
       continue;

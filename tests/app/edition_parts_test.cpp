@@ -1,8 +1,8 @@
 // File: tests/app/edition_parts_test.cpp
 //
 // What the command says of a verb whose edition lacks the part behind it:
-// an edition without printing, without e-declarations, or with single
-// e-declarations only.
+// an edition without printing, without e-declarations, with single
+// e-declarations only, or without the many-employee chooser.
 #include <gtest/gtest.h>
 
 #include "app/edition_functions.h"
@@ -18,6 +18,8 @@ TEST(EditionParts, AVerbTheEditionLacksIsNamed) {
   noDeclarations.edeclEntry = "";
   editions::Edition singleOnly = v27::edition();
   singleOnly.collectiveDeclarations = false;
+  editions::Edition noChooser = v27::edition();
+  noChooser.dialog.chooseMany = "";
 
   struct Case {
     const char* what;
@@ -36,6 +38,8 @@ TEST(EditionParts, AVerbTheEditionLacksIsNamed) {
       {"single only, single", singleOnly, EditionPart::EDeclarations, ""},
       {"single only, collective", singleOnly, EditionPart::CollectiveDeclarations,
        "edition V27 has no collective e-declarations"},
+      {"whole edition, chooser", v27::edition(), EditionPart::Chooser, ""},
+      {"no chooser", noChooser, EditionPart::Chooser, "edition V27 has no many-employee chooser"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
