@@ -14,6 +14,8 @@
 #include "app/terminal_driver.h"
 #include "app/verbs.h"
 #include "host/form/box_map.h"
+#include "host/form/form_window.h"
+#include "host/form/page.h"
 #include "host/ui/script.h"
 #include "host/vars/host.h"
 
@@ -67,6 +69,17 @@ std::string boxName(const BoxEdit& edit) {
   return std::to_string(edit.box) + (edit.cell ? "." + std::to_string(edit.cell) : "");
 }
 
+// What box `edit` names holds now: through the box map, or, for a form
+// without one, through the pages' field definitions (as the edit found it).
+std::string boxText(const BoxEdit& edit) {
+  const host::Host& h = host::current();
+  if (auto map = h.FMapa.as<host::FORMMAPA>()) return edit.cell ? map->TSub(edit.box, edit.cell) : map->T(edit.box);
+  const host::BoxField field = host::boxFieldByDefinition(edit.box, edit.cell);
+  if (field.page == 0) return "";
+  auto page = h.F.get(static_cast<size_t>(field.page)).as<host::FORMULARZ>();
+  return page ? page->Pole[static_cast<double>(field.field)]->tresc : std::string();
+}
+
 struct SetArguments {
   std::string employee;
   std::vector<std::string> edits;
@@ -90,12 +103,7 @@ int setBoxes(const AppOptions& options, const SetArguments& arguments) {
     const auto* user = dynamic_cast<const TerminalUiDriver*>(&host::current().ui());
     if (user && user->failuresDuringSteps() > 0) return kExitFailed;
     std::cout << "Saved the form PIT-11 of " << opened.name << " (record " << opened.record << ")\n";
-    auto map = host::current().FMapa.as<host::FORMMAPA>();
-    if (!map) return kExitOk;
-    for (const BoxEdit& edit : edits) {
-      const std::string now = edit.cell ? map->TSub(edit.box, edit.cell) : map->T(edit.box);
-      std::cout << "  box " << boxName(edit) << " = " << host::quoted(now) << "\n";
-    }
+    for (const BoxEdit& edit : edits) std::cout << "  box " << boxName(edit) << " = " << host::quoted(boxText(edit)) << "\n";
     return kExitOk;
   };
   return playOnForm(options, play);

@@ -114,10 +114,46 @@ Status OKNOFORMULARZA::editField(int page, int field, std::string_view text) {
   return target->userEdit(field, text);
 }
 
+BoxField boxFieldByDefinition(int box, int cell) {
+  const Value& pages = current().F;
+  BoxField first;  // of the box's fields, the one of the lowest cell
+  int firstCell = 0;
+  for (size_t p = 1; p <= pages.size(); ++p) {
+    auto page = pages.get(p).as<FORMULARZ>();
+    if (!page) continue;
+    for (size_t n = 1; n <= page->Pole.size(); ++n) {
+      const FieldDefinition& def = page->Pole[static_cast<double>(n)]->definicja;
+      if (def.box != box || box <= 0) continue;
+      const BoxField here{static_cast<int>(p), static_cast<int>(n)};
+      if (cell > 0 && def.cell == cell) return here;
+      if (cell == 0 && (first.page == 0 || def.cell < firstCell)) {
+        first = here;
+        firstCell = def.cell;
+      }
+    }
+  }
+  return first;
+}
+
+namespace {
+
+// An edit of a box of a form without a box map.
+Status editBoxByDefinition(int box, int cell, std::string_view text) {
+  const BoxField found = boxFieldByDefinition(box, cell);
+  if (found.page == 0) {
+    const bool boxExists = cell > 0 && boxFieldByDefinition(box, 0).page != 0;
+    return Status(StatusCode::NotFound, boxExists ? "box " + std::to_string(box) + " has no cell " + std::to_string(cell)
+                                                  : "the form has no box " + std::to_string(box));
+  }
+  return current().F.get(static_cast<size_t>(found.page)).as<FORMULARZ>()->userEdit(found.field, text);
+}
+
+}  // namespace
+
 Status OKNOFORMULARZA::editBox(int box, int cell, std::string_view text) {
   auto self = shared_from_this();
   auto map = current().FMapa.as<FORMMAPA>();
-  if (!map) return Status(StatusCode::NotFound, "the open form has no box map");
+  if (!map) return editBoxByDefinition(box, cell, text);
   // A box of several cells edited without a cell takes its first cell, as
   // the map's whole-box operations do.
   const auto cells = map->cells(box);

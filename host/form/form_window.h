@@ -10,8 +10,9 @@
 //
 // While shown it is the host's modeless form window (host/ui FormSurface):
 // the user's script edits page fields (the pages in `F`), boxes (through the
-// box map in `FMapa`; a box of several cells edited without a cell takes its
-// first cell) and the ORD-ZU attachment page (`FOrdZu`) here; an edit sets the
+// box map in `FMapa`, or, for a form without one, the box numbers of the
+// pages' field definitions; a box of several cells edited without a cell
+// takes its first cell) and the ORD-ZU attachment page (`FOrdZu`) here; an edit sets the
 // field's text and runs its page's change action (host/form/page.h). Showing
 // the window gives the tab page of each page in `F` its paint action, which
 // redraws the page.
@@ -27,6 +28,15 @@
 #include "host/ui/window.h"
 
 namespace host {
+
+// Where box `box` (cell `cell`; 0: a one-field box, or the first cell of a
+// box of several) lies by the field definitions of the pages in `F`: the
+// page's number and the field's; {0, 0} when no field is that box.
+struct BoxField {
+  int page = 0;
+  int field = 0;
+};
+BoxField boxFieldByDefinition(int box, int cell);
 
 class OKNOFORMULARZA : public Object, public FormSurface {
   TAXSLIP_CLASS(OKNOFORMULARZA)

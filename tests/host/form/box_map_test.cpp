@@ -87,6 +87,21 @@ TEST_F(BoxMapTest, TheUserEditsABoxThroughTheMap) {
   EXPECT_EQ(page(1)->Pole[35]->tresc, "1");
 }
 
+TEST_F(BoxMapTest, AFormWithoutAMapFindsTheBoxByItsFieldDefinitions) {
+  scope.host().FMapa = Value();
+  ASSERT_TRUE(window->editBox(12, 1, "1").isOk());
+  EXPECT_EQ(page(1)->Pole[17]->tresc, "1");
+  ASSERT_TRUE(window->editBox(29, 0, "12.00").isOk());
+  EXPECT_EQ(page(2)->Pole[1]->tresc, "12.00");
+  EXPECT_EQ(changes.back().page, 2);
+  ASSERT_TRUE(window->editBox(28, 0, "1").isOk());  // no cell: the first
+  EXPECT_EQ(page(1)->Pole[35]->tresc, "1");
+  EXPECT_EQ(window->editBox(2, 0, "x").message(), "the form has no box 2");
+  EXPECT_EQ(window->editBox(28, 5, "1").message(), "box 28 has no cell 5");
+  EXPECT_EQ(window->editBox(0, 0, "1").message(), "the form has no box 0");
+  EXPECT_EQ((boxFieldByDefinition(28, 4).field), 38);
+}
+
 TEST_F(BoxMapTest, RebuildingBindsThePagesOfTheLatestOpening) {
   auto first = page(1);
   openForm();
