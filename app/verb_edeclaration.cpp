@@ -63,7 +63,11 @@ int writeEDeclaration(const AppOptions& options, EDeclarationArguments& a) {
   play.script = "in form: press \"EDeklaracja\"\n";
   const bool collective = a.collective && !a.check;
   if (collective) play.moreSteps = [marks](host::UiWindow& window) { return (*marks)(window); };
+  // The button of an edition with single declarations only builds the open
+  // employee's at once; otherwise it opens the menu.
   play.editionSteps = [collective]() -> std::string {
+    const editions::Edition* edition = yearEdition();
+    if (edition && !edition->edeclarationMenu) return "";
     return collective ? "in menu: choose \"Zbiorcza e-deklaracja dla wielu\"\n" : "in menu: choose \"Dla tego pracownika\"\n";
   };
   play.beforeOpen = [&a, &options, marks] {

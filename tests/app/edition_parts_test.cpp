@@ -7,6 +7,7 @@
 
 #include "app/edition_functions.h"
 #include "editions/V27/edition_v27.h"
+#include "editions/library.h"
 
 namespace taxslip::app {
 namespace {
@@ -44,6 +45,18 @@ TEST(EditionParts, AVerbTheEditionLacksIsNamed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(missingPartText(c.edition, c.part), c.message);
+  }
+}
+
+// The fill finds the chooser by the dialog's button, the registration makes
+// it by the edition's flag: they must agree, and a list without "<wielu>"
+// has no chooser to stand for.
+TEST(EditionParts, TheDialogOffersTheChooserExactlyWhenTheEditionHasOne) {
+  for (const editions::Edition* edition : allEditions()) {
+    SCOPED_TRACE(edition->label);
+    EXPECT_EQ(edition->dialog.hasChooser(), edition->chooser);
+    EXPECT_EQ(!edition->dialog.manyItem.empty(), edition->chooser);
+    EXPECT_FALSE(edition->dialog.title.empty());
   }
 }
 
