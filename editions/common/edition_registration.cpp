@@ -1,15 +1,16 @@
 // File: editions/common/edition_registration.cpp
 //
 // One registration for every edition (edition_registration.h): the form
-// side ("URUCHOMPIT11" + label, "ZROBPIT11" + page + label, "PIT11" + label +
-// "ZAPISZ", ...), the update dialog, fill and chooser, printing, and the
-// e-declaration classes and entries.
+// side (window entry, page functions, reader and writer, ...), the update
+// dialog, fill and chooser, printing, and the e-declaration classes and
+// entries, each under the name exported_names.h makes.
 #include "editions/common/edition_registration.h"
 
 #include <string>
 
 #include "editions/common/edeclaration.h"
 #include "editions/common/edeclaration_entries.h"
+#include "editions/common/exported_names.h"
 #include "editions/common/box_map.h"
 #include "editions/common/fill_run.h"
 #include "editions/common/ordzu.h"
@@ -47,72 +48,68 @@ Value classValue(const host::ClassObject& cls) {
 // map, stored form, payer visibility, box 28, ORD-ZU.
 void registerFormSide(host::ExportTable& table, const Edition& edition) {
   const Edition* e = &edition;
-  const std::string label(edition.label);
-  table.add("URUCHOMPIT11" + label, [e](Args& a) { return Value(openFormWindow(*e, a)); });
+  table.add(exportedName(edition, Exported::WindowEntry), [e](Args& a) { return Value(openFormWindow(*e, a)); });
 
   for (int page = 1; page <= edition.pageCount(); ++page) {
-    const std::string n = std::to_string(page);
-    table.add("ZROBPIT11" + n + label, [e, page](Args& a) {
+    table.add(exportedName(edition, Exported::MakePage, page), [e, page](Args& a) {
       return Value(std::static_pointer_cast<host::Object>(makePage(*e, page, a[1], a[2])));
     });
-    table.add("RYSUJPIT11" + n + label, answeringNothing([e, page](Args& a) { drawPage(*e, page, a[1]); }));
-    table.add("ZMIANAPIT11" + n + label,
+    table.add(exportedName(edition, Exported::DrawPage, page), answeringNothing([e, page](Args& a) { drawPage(*e, page, a[1]); }));
+    table.add(exportedName(edition, Exported::PageChange, page),
               answeringNothing([e, page](Args& a) { pageChange(*e, page, a[1], a[2], a[3], a[4]); }));
   }
 
   if (!edition.boxMap.empty())
-    table.add("ZBUDUJMAPEPIT11" + label, answeringNothing([e](Args&) { buildBoxMap(*e); }));
+    table.add(exportedName(edition, Exported::BuildBoxMap), answeringNothing([e](Args&) { buildBoxMap(*e); }));
 
-  table.add("PIT11" + label + "PRZECZYTAJ", answeringNothing([e](Args& a) { switchEmployee(*e, a[1], a[2]); }));
-  table.add("PIT11" + label + "CZYTAJ", answeringNothing([e](Args& a) { readEmployee(*e, a[1]); }));
-  table.add("PIT11" + label + "PRZECZYTAJZRECORDU", answeringNothing([e](Args&) { readRecord(*e); }));
-  table.add("PIT11" + label + "ZAPISZ", answeringNothing([e](Args&) { writeForm(*e); }));
+  table.add(exportedName(edition, Exported::SwitchEmployee), answeringNothing([e](Args& a) { switchEmployee(*e, a[1], a[2]); }));
+  table.add(exportedName(edition, Exported::ReadEmployee), answeringNothing([e](Args& a) { readEmployee(*e, a[1]); }));
+  table.add(exportedName(edition, Exported::ReadRecord), answeringNothing([e](Args&) { readRecord(*e); }));
+  table.add(exportedName(edition, Exported::WriteForm), answeringNothing([e](Args&) { writeForm(*e); }));
 
   if (const auto rule = edition.showPayerByKind)
-    table.add("PIT111" + label + "USTAWWIDOCZNOSCWGPOLA", answeringNothing([e, rule](Args&) { rule(*e); }));
+    table.add(exportedName(edition, Exported::ShowPayerByKind), answeringNothing([e, rule](Args&) { rule(*e); }));
   if (const auto rule = edition.keepChoiceConsistent)
-    table.add("UAKTUALNIJZRODLAPIT11" + label, answeringNothing([e, rule](Args&) { rule(*e); }));
+    table.add(exportedName(edition, Exported::KeepBox28Consistent), answeringNothing([e, rule](Args&) { rule(*e); }));
 
-  table.add("PRZEPISZPIT11" + label + "ORDZU", answeringNothing([e, copy = edition.copyIntoOrdZu](Args&) {
+  table.add(exportedName(edition, Exported::CopyIntoOrdZu), answeringNothing([e, copy = edition.copyIntoOrdZu](Args&) {
               copy ? copy(*e) : copyBoxesIntoOrdZu(*e);
             }));
-  table.add("WYPELNIJPIT11" + label + "ORDZU", answeringNothing([e, load = edition.fillOrdZu](Args&) {
+  table.add(exportedName(edition, Exported::FillOrdZu), answeringNothing([e, load = edition.fillOrdZu](Args&) {
               load ? load(*e) : fillOrdZuFromFormData(*e);
             }));
-  table.add("ZMIANAPIT11" + label + "ORDZU", [e, change = edition.ordZuChange](Args& a) {
+  table.add(exportedName(edition, Exported::OrdZuChange), [e, change = edition.ordZuChange](Args& a) {
     return change ? change(*e, a[2], a[4]) : ordZuChange(*e, a[2], a[4]);
   });
 }
 
 void registerFillAndPrinting(host::ExportTable& table, const Edition& edition) {
   const Edition* e = &edition;
-  const std::string label(edition.label);
-  table.add("AKTUALIZUJPIT11" + label, answeringNothing([e, dialog = edition.updateDialog](Args&) {
+  table.add(exportedName(edition, Exported::UpdateDialog), answeringNothing([e, dialog = edition.updateDialog](Args&) {
               dialog ? dialog(*e) : updateDialog(*e);
             }));
-  table.add("PIT11" + label + "AKTUALIZACJA", answeringNothing([e, fill = edition.fill](Args& a) {
+  table.add(exportedName(edition, Exported::Fill), answeringNothing([e, fill = edition.fill](Args& a) {
               fill ? fill(*e, a) : fill::fillFromPayroll(*e, fill::FillArguments::of(a));
             }));
   // The chooser answers whether it was closed with "OK" and writes its flags
   // back through arguments 3 to 5.
   if (edition.chooser)
-    table.add("PIT11" + label + "WYBIERZWIELUPRACOWNIKOW", [](Args& a) { return Value(chooseManyEmployees(a)); });
+    table.add(exportedName(edition, Exported::Chooser), [](Args& a) { return Value(chooseManyEmployees(a)); });
   if (!edition.prints()) return;
-  table.add("DRUKUJFORMULARZPIT11" + label, answeringNothing([e](Args&) { printMenu(*e); }));
-  table.add("DRUKUJFORMULARZPIT11" + label + "DLAWIELU", answeringNothing([e](Args&) { printMany(*e); }));
-  table.add("DRUKUJFORMULARZPIT11" + label + "DLAWIELUPODGLAD", answeringNothing([e](Args&) { printManyPreview(*e); }));
+  table.add(exportedName(edition, Exported::PrintMenu), answeringNothing([e](Args&) { printMenu(*e); }));
+  table.add(exportedName(edition, Exported::PrintMany), answeringNothing([e](Args&) { printMany(*e); }));
+  table.add(exportedName(edition, Exported::PrintManyPreview), answeringNothing([e](Args&) { printManyPreview(*e); }));
 }
 
 void registerEDeclaration(host::ExportTable& table, const Edition& edition) {
   const Edition* e = &edition;
   const EDeclarationClasses& classes = edition.edeclarationClasses;
   if (!classes.declaration) return;  // an edition whose e-declaration is not built
-  const std::string label(edition.label);
   if (classes.registerTemplates) classes.registerTemplates();
-  table.add("EDEKLARACJAPIT11" + label, [k = classes.declaration](Args&) { return classValue(k()); });
-  table.add("EDEKLARACJANAGLOWEKPIT11" + label, [k = classes.header](Args&) { return classValue(k()); });
+  table.add(exportedName(edition, Exported::DeclarationClass), [k = classes.declaration](Args&) { return classValue(k()); });
+  table.add(exportedName(edition, Exported::HeaderClass), [k = classes.header](Args&) { return classValue(k()); });
   if (classes.taxpayerIdentifier)
-    table.add("EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11" + label,
+    table.add(exportedName(edition, Exported::TaxpayerIdentifierClass),
               [k = classes.taxpayerIdentifier](Args&) { return classValue(k()); });
 
   const bool many = edition.edeclarationMenu && edition.collectiveDeclarations;
@@ -124,25 +121,25 @@ void registerEDeclaration(host::ExportTable& table, const Edition& edition) {
       return Value();
     };
     if (!edition.edeclarationMenu) {
-      table.add("URUCHOMPIT11" + label + "ED", [tellUnavailable](Args&) { return tellUnavailable(); });
+      table.add(exportedName(edition, Exported::EDeclarationEntry), [tellUnavailable](Args&) { return tellUnavailable(); });
       return;
     }
-    table.add("URUCHOMPIT11" + label + "ED",
+    table.add(exportedName(edition, Exported::EDeclarationEntry),
               [tellUnavailable](Args& a) { return openDeclarationMenu(a[1], tellUnavailable, tellUnavailable); });
-    table.add("URUCHOMPIT11" + label + "EDDLAJEDNEGO", [tellUnavailable](Args&) { return tellUnavailable(); });
-    if (many) table.add("URUCHOMPIT11" + label + "EDDLAWIELU", [tellUnavailable](Args&) { return tellUnavailable(); });
+    table.add(exportedName(edition, Exported::SingleDeclaration), [tellUnavailable](Args&) { return tellUnavailable(); });
+    if (many) table.add(exportedName(edition, Exported::CollectiveDeclaration), [tellUnavailable](Args&) { return tellUnavailable(); });
     return;
   }
   const auto one = [e](Args&) { return activateSingleDeclaration(e->edeclarationClasses.declaration()); };
   if (!edition.edeclarationMenu) {
     // The button makes the single declaration at once.
-    table.add("URUCHOMPIT11" + label + "ED", one);
+    table.add(exportedName(edition, Exported::EDeclarationEntry), one);
     return;
   }
-  table.add("URUCHOMPIT11" + label + "ED", [e](Args& a) { return openDeclarationMenu(*e->edeclaration, a[1]); });
-  table.add("URUCHOMPIT11" + label + "EDDLAJEDNEGO", one);
+  table.add(exportedName(edition, Exported::EDeclarationEntry), [e](Args& a) { return openDeclarationMenu(*e->edeclaration, a[1]); });
+  table.add(exportedName(edition, Exported::SingleDeclaration), one);
   if (many)
-    table.add("URUCHOMPIT11" + label + "EDDLAWIELU", [e](Args&) {
+    table.add(exportedName(edition, Exported::CollectiveDeclaration), [e](Args&) {
       return activateCollectiveDeclaration(*e->edeclaration, e->edeclarationClasses.declaration());
     });
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editions/common/exported_call.h"
+#include "editions/common/exported_names.h"
 #include "editions/common/fill_identity.h"
 #include "editions/common/fill_run.h"
 #include "editions/common/older_update.h"
@@ -113,10 +114,6 @@ std::string fourDigits(double year) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%04d", static_cast<int>(year));
   return buffer;
-}
-
-std::string exportedName(const Edition& e, std::string_view head, std::string_view tail = {}) {
-  return std::string(head) + std::string(e.label) + std::string(tail);
 }
 
 // The payer: the firm's record of FIRMA, or record `record` of WSPOLNIK (a
@@ -393,7 +390,7 @@ void place(const FillTable& t, const IncomeKindSums& sums, const std::pair<std::
 }
 
 void closeFill(const Edition& e, const FillTable& t, double kosztUp) {
-  callExported(exportedName(e, "ZMIANAPIT111"), {1.0, 40.0, Value(), true});
+  callExported(exportedName(e, Exported::PageChange, 1), {1.0, 40.0, Value(), true});
   if (kosztUp == 1) {
     setText(1, t.costFirst, "1");
     setText(1, t.costSecond, "0");
@@ -401,7 +398,7 @@ void closeFill(const Edition& e, const FillTable& t, double kosztUp) {
     setText(1, t.costFirst, "0");
     setText(1, t.costSecond, "1");
   }
-  callExported(exportedName(e, "ZMIANAPIT112"), {1.0, 36.0, Value(), true});
+  callExported(exportedName(e, Exported::PageChange, 2), {1.0, 36.0, Value(), true});
   for (int n = 1; n <= t.page1CopiedFields; ++n) setSlot(static_cast<size_t>(n), fieldText(1, n));
   const size_t base = static_cast<size_t>(t.page2SlotBase);
   if (t.closing == ClosingCopy::Page2IntoFormData) {
@@ -456,7 +453,7 @@ void olderFill(const Edition& e, const OlderFillChoice& c) {
     h.PitPlaceUwzgledniajGrudzien = c.december;
     h.FormPit11AktualizujWszystkieDzialalnosci = c.allBusinesses;
   }
-  callExported(exportedName(e, "PIT11", "CZYTAJ"), {c.employee});
+  callExported(exportedName(e, Exported::ReadEmployee), {c.employee});
 
   std::string firmNip;
   if (t.walk == PayrollWalk::BusinessDirectories) {
@@ -465,7 +462,7 @@ void olderFill(const Edition& e, const OlderFillChoice& c) {
   }
   const auto partner = fillPayer(t.fields, c);
   fillTaxpayer(t.fields, *employee);
-  callExported(exportedName(e, "PIT111", "USTAWWIDOCZNOSCWGPOLA"));
+  callExported(exportedName(e, Exported::ShowPayerByKind));
   if (!h.FOrdZu.isNothing()) host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(h.FOrdZu, 0);
 
   IncomeKindSums sums(*t.sums, h.RokKsiegowy.numberOr(0));

@@ -28,15 +28,12 @@ EditionTest::EditionTest()
 
 EditionTest::~EditionTest() = default;
 
-std::string EditionTest::name(std::string_view pattern) const {
-  std::string out(pattern);
-  const size_t star = out.find('*');
-  if (star != std::string::npos) out.replace(star, 1, edition().label);
-  return out;
+std::string EditionTest::name(taxslip::editions::Exported function, int page) const {
+  return taxslip::editions::exportedName(edition().label, function, page);
 }
 
-Value EditionTest::call(std::string_view pattern, std::vector<Value> args) {
-  return exports().call(name(pattern), std::move(args));
+Value EditionTest::call(taxslip::editions::Exported function, std::vector<Value> args) {
+  return exports().call(name(function), std::move(args));
 }
 
 std::vector<Employee> EditionTest::searchEmployees() const {
@@ -65,7 +62,7 @@ void EditionTest::makeEmployees(const std::vector<Employee>& employees) {
 }
 
 bool EditionTest::open(Value record, Value preview) {
-  return call("URUCHOMPIT11*", {Value(), Value(), record, preview}).isTrue();
+  return call(Exported::WindowEntry, {Value(), Value(), record, preview}).isTrue();
 }
 
 bool EditionTest::openThird() {

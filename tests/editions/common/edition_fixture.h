@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "editions/common/edition.h"
+#include "editions/common/exported_names.h"
 #include "host/exports/exports.h"
 #include "host/form/codec/form_data_codec.h"
 #include "host/form/form.h"
@@ -41,6 +42,7 @@ void PrintTo(const Value& v, std::ostream* os);
 namespace editions_test {
 
 using namespace host;
+using taxslip::editions::Exported;
 
 // Where box `box` (cell `cell`, 0 for a one-field box) lies: page field and
 // FormData slot. Slot 0: only the binding is checked (a derived box, whose
@@ -130,10 +132,9 @@ class EditionTest : public ::testing::TestWithParam<EditionCase>, protected taxs
 
   const EditionCase& edition() const { return GetParam(); }
   int year() const { return edition().year; }
-  // An exported name of the edition: "*" in `pattern` becomes the label
-  // ("PIT11*CZYTAJ" -> "PIT11V26CZYTAJ").
-  std::string name(std::string_view pattern) const;
-  Value call(std::string_view pattern, std::vector<Value> args = {});
+  // An exported name of the edition (Exported::ReadEmployee: "PIT11V26CZYTAJ").
+  std::string name(taxslip::editions::Exported function, int page = 0) const;
+  Value call(taxslip::editions::Exported function, std::vector<Value> args = {});
 
   // Makes PRACOW with these employees (records 1..n).
   void makeEmployees(const std::vector<Employee>& employees);

@@ -167,18 +167,18 @@ TEST_P(FormSide, ARefusedOpeningLeavesNothingStale) {
 TEST_P(FormSide, ButtonsRunTheEditionsEntriesByExportedName) {
   makeEmployees(searchEmployees());
   // Entries that are not registered are told to the user when pressed.
-  exports().remove(name("AKTUALIZUJPIT11*"));
-  exports().remove(name("DRUKUJFORMULARZPIT11*"));
+  exports().remove(name(Exported::UpdateDialog));
+  exports().remove(name(Exported::PrintMenu));
   host().FormPrzyciskDruk = Value();  // a host without a print button
   ASSERT_TRUE(open(3));
   EXPECT_TRUE(druk->activate.isNothing());
 
   akt->press();
-  EXPECT_EQ(failures(), std::vector<std::string>{taxslip::editions::notAvailableText(name("AKTUALIZUJPIT11*"))});
+  EXPECT_EQ(failures(), std::vector<std::string>{taxslip::editions::notAvailableText(name(Exported::UpdateDialog))});
 
   std::vector<std::string> calls;
   Value passed;
-  for (const std::string& entry : {name("AKTUALIZUJPIT11*"), name("URUCHOMPIT11*ED")}) {
+  for (const std::string& entry : {name(Exported::UpdateDialog), name(Exported::EDeclarationEntry)}) {
     exports().add(entry, [&calls, &passed, entry](Args& a) {
       calls.push_back(entry);
       passed = a[1];
@@ -187,14 +187,14 @@ TEST_P(FormSide, ButtonsRunTheEditionsEntriesByExportedName) {
   }
   akt->press();
   edecl->press();
-  EXPECT_EQ(calls, (std::vector<std::string>{name("AKTUALIZUJPIT11*"), name("URUCHOMPIT11*ED")}));
+  EXPECT_EQ(calls, (std::vector<std::string>{name(Exported::UpdateDialog), name(Exported::EDeclarationEntry)}));
   EXPECT_EQ(passed, Value(edecl));
 
   host().FormPrzyciskDruk = Value(druk);
   ASSERT_TRUE(open(3));
   druk->press();
-  EXPECT_EQ(failures(), (std::vector<std::string>{taxslip::editions::notAvailableText(name("AKTUALIZUJPIT11*")),
-                                                  taxslip::editions::notAvailableText(name("DRUKUJFORMULARZPIT11*"))}));
+  EXPECT_EQ(failures(), (std::vector<std::string>{taxslip::editions::notAvailableText(name(Exported::UpdateDialog)),
+                                                  taxslip::editions::notAvailableText(name(Exported::PrintMenu))}));
 }
 
 // An older edition's entry: no search for the first employee (a record
@@ -205,7 +205,7 @@ TEST_P(FormSide, AnEntryWithoutTheSearchOpensRecordOneAndLeavesAButtonItHasNoAct
   taxslip::editions::Edition older = edition().edition();
   older.searchesFirstEmployee = false;
   older.printEntry = "";
-  exports().add(name("URUCHOMPIT11*"),
+  exports().add(name(Exported::WindowEntry),
                 [&older](Args& a) { return Value(taxslip::editions::openFormWindow(older, a)); });
   for (const Value& record : {Value(), Value(0), Value(-2)}) {
     ASSERT_TRUE(open(record));

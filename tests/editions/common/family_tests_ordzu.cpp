@@ -132,14 +132,14 @@ TEST_P(FormSide, ReadingAStoredCorrectionAttachesAndFillsThePage) {
   slots[15] = Value("1");  // payer's identifier choice stays as stored
   for (int i = 1; i <= 12; ++i) slots[ordZuSlot(i) - 1] = Value("o" + std::to_string(i));
   store(4, slots);
-  call("PIT11*PRZECZYTAJ", {4, false});
+  call(Exported::SwitchEmployee, {4, false});
   ASSERT_TRUE(ordZu());
   EXPECT_TRUE(ordZu()->Zmiana.isBlock());
   for (int i = 1; i <= 12; ++i) EXPECT_EQ(ordZuField(i), "o" + std::to_string(i));  // not copied from the boxes
 
-  call("PIT11*PRZECZYTAJ", {3, false});
+  call(Exported::SwitchEmployee, {3, false});
   EXPECT_TRUE(host().FOrdZu.isNothing());
-  call("WYPELNIJPIT11*ORDZU");  // nothing attached: nothing to do
+  call(Exported::FillOrdZu);  // nothing attached: nothing to do
   EXPECT_TRUE(host().FOrdZu.isNothing());
 }
 

@@ -56,7 +56,7 @@ TEST_P(FormSide, BoxesLieOnTheirFieldsAndSlots) {
 
   // A second build binds the pages of the next opening only.
   const auto firstPage3 = page(3);
-  call("ZBUDUJMAPEPIT11*");
+  call(Exported::BuildBoxMap);
   ASSERT_TRUE(open(3));
   EXPECT_EQ(map()->binding(edition().amounts.page3.limitBox).page, page(3));
   EXPECT_NE(page(3), firstPage3);

@@ -25,7 +25,7 @@ TEST_P(FormSide, ReadingTrimsAndCleansEverySlot) {
   slots[fieldless - 1] = Value(" kept ");
   slots[150] = Value("last ");
   store(4, slots);
-  call("PIT11*CZYTAJ", {4});
+  call(Exported::ReadEmployee, {4});
   EXPECT_EQ(host().TaxslipPracownik, 4);
   EXPECT_EQ(slot(1), "2");
   EXPECT_EQ(slot(23), "Nowak");
@@ -45,18 +45,18 @@ TEST_P(FormSide, TheReaderKeepsAShortStoredFormAndCutsALongOne) {
   };
   struct Row {
     const char* what;
-    const char* reader;
+    Exported reader;
     Array stored;
     std::string key;
     size_t kept;  // slots read back as stored
   };
   const Row rows[] = {
-      {"exactly 151", "PIT11*CZYTAJ", numbered(151), "", 151},
-      {"150 slots are kept and padded", "PIT11*CZYTAJ", numbered(150), "", 150},
-      {"a few slots are kept and padded", "PIT11*CZYTAJ", numbered(12), "", 12},
-      {"160 slots are cut to 151", "PIT11*CZYTAJ", numbered(160), "", 151},
-      {"so also by the record's reader", "PIT11*PRZECZYTAJZRECORDU", numbered(160), "", 151},
-      {"another edition's form is not read", "PIT11*CZYTAJ", numbered(151), edition().foreignKey, 0},
+      {"exactly 151", Exported::ReadEmployee, numbered(151), "", 151},
+      {"150 slots are kept and padded", Exported::ReadEmployee, numbered(150), "", 150},
+      {"a few slots are kept and padded", Exported::ReadEmployee, numbered(12), "", 12},
+      {"160 slots are cut to 151", Exported::ReadEmployee, numbered(160), "", 151},
+      {"so also by the record's reader", Exported::ReadRecord, numbered(160), "", 151},
+      {"another edition's form is not read", Exported::ReadEmployee, numbered(151), edition().foreignKey, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -66,7 +66,7 @@ TEST_P(FormSide, TheReaderKeepsAShortStoredFormAndCutsALongOne) {
     ASSERT_EQ(host().FormData.size(), 151u);
     for (size_t i = 1; i <= 151; ++i)
       ASSERT_EQ(slot(i), i <= row.kept ? "s" + std::to_string(i) : "") << "slot " << i;
-    if (std::string_view(row.reader) == "PIT11*CZYTAJ") {  // the record's reader fills FormData only
+    if (row.reader == Exported::ReadEmployee) {  // the record's reader fills FormData only
       EXPECT_EQ(page(1)->Pole[1]->tresc, row.kept ? "s1" : "");
     }
   }
@@ -75,8 +75,8 @@ TEST_P(FormSide, TheReaderKeepsAShortStoredFormAndCutsALongOne) {
   host().recordingUi().messages.clear();
   // What was kept is saved back whole, not overwritten by an empty form.
   store(4, numbered(150));
-  call("PIT11*PRZECZYTAJ", {4, false});
-  call("PIT11*PRZECZYTAJ", {3});
+  call(Exported::SwitchEmployee, {4, false});
+  call(Exported::SwitchEmployee, {3});
   const Array saved = storedSlots(4);
   ASSERT_EQ(saved.size(), 151u);
   EXPECT_EQ(saved[149], Value("s150"));
@@ -99,7 +99,7 @@ TEST_P(FormSide, AnUnreadableMemoOrANonRecordOpensAnEmptyForm) {
     storeRaw(4, row.memo);
     host().FormData = Value::array(Array(151, Value("old")));
     host().recordingUi().messages.clear();
-    call("PIT11*CZYTAJ", {row.record});
+    call(Exported::ReadEmployee, {row.record});
     ASSERT_EQ(host().FormData.size(), 151u);
     for (size_t i = 1; i <= 151; ++i) ASSERT_EQ(slot(i), "") << i;
     EXPECT_EQ(failures().size(), row.memo.empty() ? 0u : 1u);  // the damaged form is told
@@ -159,7 +159,7 @@ TEST_P(FormSide, SavingComparesTheReadBackAndRetriesWithBlanks) {
       return alter ? alter(std::move(bytes)) : bytes;
     };
     tables().faults.refuseLocks = row.refuseLocks;
-    call("PIT11*ZAPISZ");
+    call(Exported::WriteForm);
     tables().faults = TableFaults();
     EXPECT_EQ(memoReads, row.attempts);
     EXPECT_EQ(slot(23), "Gamma");  // the blanks go to the working copy only
@@ -179,7 +179,7 @@ TEST_P(FormSide, SavingComparesTheReadBackAndRetriesWithBlanks) {
     EXPECT_EQ(storedSlot(3, 23), Value("Gamma" + blanks));
     EXPECT_EQ(storedSlot(3, 151), Value(blanks));
     // The reader trims the blanks away again.
-    call("PIT11*CZYTAJ", {3});
+    call(Exported::ReadEmployee, {3});
     EXPECT_EQ(slot(23), "Gamma");
     EXPECT_EQ(slot(151), "");
   }
@@ -211,7 +211,7 @@ TEST_P(FormSide, AnUnreadableStoredFormIsToldAndSetAsideBeforeASaveWritesOverIt)
     storeRaw(4, row.stored);
     for (int opening = 1; opening <= 2; ++opening) {
       host().recordingUi().messages.clear();
-      call("PIT11*CZYTAJ", {4});
+      call(Exported::ReadEmployee, {4});
       EXPECT_EQ(slot(23), "");  // opens empty
       const auto told = failures();
       ASSERT_EQ(told.size(), 1u);
@@ -221,7 +221,7 @@ TEST_P(FormSide, AnUnreadableStoredFormIsToldAndSetAsideBeforeASaveWritesOverIt)
                                                "zapis formularza ich nie zastąpi."));
     }
     editBox(16, 0, "Nowa");
-    call("PIT11*ZAPISZ");
+    call(Exported::WriteForm);
     EXPECT_EQ(storedSlot(4, 23), Value("Nowa"));
     // The stored bytes are kept once, with whose they were.
     WorkArea& kept = tables().open(host().KatalogDanych, "ODLOZONE");
@@ -237,7 +237,7 @@ TEST_P(FormSide, AnUnreadableStoredFormIsToldAndSetAsideBeforeASaveWritesOverIt)
   }
   // A form it reads is not set aside.
   host().recordingUi().messages.clear();
-  call("PIT11*CZYTAJ", {4});
+  call(Exported::ReadEmployee, {4});
   EXPECT_TRUE(failures().empty());
 }
 
@@ -247,10 +247,10 @@ TEST_P(FormSide, SavingCleansFormDataAndKeepsSlotsOfNoField) {
   host().FormData.at(fieldless) = Value(" fieldless ");
   host().FormData.at(130) = Value(7);
   host().FormData.at(140) = Value("x");
-  call("PIT11*ZAPISZ");
+  call(Exported::WriteForm);
   EXPECT_EQ(host().FormData.at(130), Value(""));  // cleaned in FormData itself
   EXPECT_EQ(storedSlot(3, fieldless), Value(" fieldless "));
-  call("PIT11*CZYTAJ", {3});
+  call(Exported::ReadEmployee, {3});
   EXPECT_EQ(slot(fieldless), "fieldless");
   EXPECT_EQ(slot(140), "x");
 }
@@ -267,7 +267,7 @@ TEST_P(FormSide, ARecordNamingNoEmployeeIsNeverWritten) {
     SCOPED_TRACE(record);
     host().recordingUi().messages.clear();
     host().TaxslipPracownik = record;
-    call("PIT11*ZAPISZ");
+    call(Exported::WriteForm);
     ASSERT_EQ(failures().size(), 1u);
     EXPECT_TRUE(isPartOf("nie ma pracownika o numerze rekordu", failures()[0])) << failures()[0];
   }
@@ -286,14 +286,14 @@ TEST_P(FormSide, TheSwitchSavesOnlyWhenAskedTo) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.saves);
     storeRaw(3, "");
-    call("PIT11*CZYTAJ", {3});
+    call(Exported::ReadEmployee, {3});
     editBox(17, 0, "Gerard");
-    call("PIT11*PRZECZYTAJ", {4, row.saveFlag});
+    call(Exported::SwitchEmployee, {4, row.saveFlag});
     EXPECT_EQ(host().TaxslipPracownik, 4);
     EXPECT_EQ(slot(24), "");
     EXPECT_EQ(window()->windowTitle(), "PIT-11");
     EXPECT_EQ(storedSlot(3, 24), row.saves ? Value("Gerard") : Value());
-    call("PIT11*PRZECZYTAJ", {3, false});
+    call(Exported::SwitchEmployee, {3, false});
   }
 }
 

@@ -37,6 +37,7 @@
 #include "editions/V25/edition_v25.h"
 #include "editions/V26/edition_v26.h"
 #include "editions/common/edition.h"
+#include "editions/common/exported_names.h"
 #include "editions/library.h"
 #include "host/edecl/preview.h"
 #include "host/exports/exports.h"
@@ -329,7 +330,7 @@ TEST_P(YearRunTest, AForeignAddressShowsNoneOfThePositionBefore) {
   {
     host::ScriptedUiDriver user("always answer no");
     scope->setUi(&user);
-    host::exports().call("PIT11" + std::string(GetParam().label) + "AKTUALIZACJA",
+    host::exports().call(taxslip::editions::exportedName(GetParam().label, taxslip::editions::Exported::Fill),
                          {Value::array({14, 15}), 0, true, true, false, 2});
     scope->setUi(nullptr);
   }

@@ -67,7 +67,7 @@ TEST_P(Collective, RunSavesBeforeAndAfterReadsInListOrderAndEndsWhereItBegan) {
   const Array storedTwo = stored(2, key);
 
   std::vector<std::string> reads;
-  const std::string switchName = name("PIT11*PRZECZYTAJ");
+  const std::string switchName = name(Exported::SwitchEmployee);
   const ExportedFunction original = *exports().find(switchName);
   exports().add(switchName, [&reads, original](Args& a) {
     std::string call = trim(numberToText(a[1].numberOr(-1)));
@@ -171,9 +171,9 @@ TEST_P(Collective, RunOverNobodyStillSavesAndRereads) {
 // (V27's entries write no declaration at all.)
 using CollectivePreview = Collective;
 TEST_P(CollectivePreview, IsRefused) {
-  ASSERT_TRUE(host::exports().call(name("URUCHOMPIT11*"), {Value(), Value(), 1, true}).isTrue());
+  ASSERT_TRUE(host::exports().call(name(Exported::WindowEntry), {Value(), Value(), 1, true}).isTrue());
   host().aPit11WieluPracownikow = Value::array({1, 2});
-  host::exports().call(name("URUCHOMPIT11*EDDLAWIELU"));
+  host::exports().call(name(Exported::CollectiveDeclaration));
   EXPECT_EQ(failures(), std::vector<std::string>{"Ta funkcja nie jest dostępna w podglądzie e-deklaracji."});
   EXPECT_EQ(host().TaxslipPracownik, 1);
 }

@@ -118,9 +118,9 @@ TEST_P(Display, ClassFunctionsAnswerTheirClassObjects) {
     const char* base;
   };
   const Row rows[] = {
-      {name("EDEKLARACJAPIT11*"), "EDeklaracjaPit11v" + v, "EDeklaracja"},
-      {name("EDEKLARACJANAGLOWEKPIT11*"), "EDeklaracjaNaglowekPit11v" + v, "EDeklaracjaNaglowek"},
-      {name("EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11*"), "EDeklaracjaIdentyfikatorOsobyFizycznejPit11v" + v,
+      {name(Exported::DeclarationClass), "EDeklaracjaPit11v" + v, "EDeklaracja"},
+      {name(Exported::HeaderClass), "EDeklaracjaNaglowekPit11v" + v, "EDeklaracjaNaglowek"},
+      {name(Exported::TaxpayerIdentifierClass), "EDeklaracjaIdentyfikatorOsobyFizycznejPit11v" + v,
        "EDeklaracjaIdentyfikatorOsobyFizycznej"},
   };
   for (const Row& row : rows) {
@@ -135,7 +135,7 @@ TEST_P(Display, ClassFunctionsAnswerTheirClassObjects) {
     EXPECT_EQ(cls->New()->className(), row.name);
   }
   // The identifier's Init clears its own members and the base's.
-  auto cls = exports().call(name("EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11*")).as<ClassObject>();
+  auto cls = exports().call(name(Exported::TaxpayerIdentifierClass)).as<ClassObject>();
   ASSERT_TRUE(cls);
   auto id = std::dynamic_pointer_cast<taxslip::editions::IdentyfikatorPit11Rodziny>(cls->New());
   ASSERT_TRUE(id);
@@ -158,7 +158,7 @@ TEST_P(EntriesThatActivate, MenuEntriesCreateAndActivateTheDeclarations) {
   // The chooser as the user leaves it: `choice` confirmed, or cancelled.
   std::vector<std::string> titles;
   Value choice;
-  exports().add(name("PIT11*WYBIERZWIELUPRACOWNIKOW"), [&](Args& a) {
+  exports().add(name(Exported::Chooser), [&](Args& a) {
     titles.push_back(a[1].textOr("?"));
     if (!choice.isNothing()) host().aPit11WieluPracownikow = choice;
     return Value(!choice.isNothing());
@@ -189,7 +189,7 @@ TEST_P(EntriesThatActivate, MenuEntriesCreateAndActivateTheDeclarations) {
     const size_t before = okna.size();
     ScriptedUiDriver user(row.script);
     host().setUi(&user);
-    exports().call(name("URUCHOMPIT11*ED"), {Value(edecl)});
+    exports().call(name(Exported::EDeclarationEntry), {Value(edecl)});
     HostLoop::run();
     user.finish();
     host().setUi(nullptr);

@@ -46,14 +46,12 @@ EdFamilyTest::EdFamilyTest()
 
 EdFamilyTest::~EdFamilyTest() = default;
 
-std::string EdFamilyTest::name(const std::string& pattern) const {
-  std::string out;
-  for (char c : pattern) out += c == '*' ? std::string(ed().label) : std::string(1, c);
-  return out;
+std::string EdFamilyTest::name(taxslip::editions::Exported function) const {
+  return taxslip::editions::exportedName(ed().label, function);
 }
 
 bool EdFamilyTest::open(double record) {
-  return exports().call(name("URUCHOMPIT11*"), {Value(), Value(), record}).isTrue();
+  return exports().call(name(Exported::WindowEntry), {Value(), Value(), record}).isTrue();
 }
 
 void EdFamilyTest::fill(const std::vector<Box>& boxes) {
@@ -74,10 +72,10 @@ void EdFamilyTest::put(const std::vector<Box>& boxes) {
   }
 }
 
-void EdFamilyTest::save() { exports().call(name("PIT11*ZAPISZ")); }
+void EdFamilyTest::save() { exports().call(name(Exported::WriteForm)); }
 
 std::shared_ptr<EDeklaracjaPit11Rodziny> EdFamilyTest::make() {
-  auto cls = exports().call(name("EDEKLARACJAPIT11*")).as<ClassObject>();
+  auto cls = exports().call(name(Exported::DeclarationClass)).as<ClassObject>();
   EXPECT_TRUE(cls);
   auto d = cls ? std::dynamic_pointer_cast<EDeklaracjaPit11Rodziny>(cls->New()) : nullptr;
   EXPECT_TRUE(d);

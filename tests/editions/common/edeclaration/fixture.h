@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "editions/common/edeclaration.h"
+#include "editions/common/exported_names.h"
 #include "host/exports/exports.h"
 #include "host/form/form.h"
 #include "host/ui/form_button.h"
@@ -29,6 +30,7 @@
 namespace edfamily_test {
 
 using namespace host;
+using taxslip::editions::Exported;
 using taxslip::editions::EDeklaracjaPit11Rodziny;
 
 // One box of a filled form: (box, cell, text); cell 0 for a one-field box.
@@ -76,8 +78,8 @@ class EdFamilyTest : public ::testing::TestWithParam<EdCase>, protected taxslip_
   ~EdFamilyTest() override;
 
   const EdCase& ed() const { return GetParam(); }
-  // An exported name of the edition: "*" becomes the label.
-  std::string name(const std::string& pattern) const;
+  // An exported name of the edition.
+  std::string name(taxslip::editions::Exported function) const;
   // Opens record n of PRACOW in the edition's window (true when it opened).
   bool open(double record);
   // The user types into boxes of the open form.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "editions/common/exported_names.h"
 #include "editions/library.h"
 #include "host/exports/exports.h"
 #include "host/form/form.h"
@@ -27,6 +28,7 @@
 namespace update_dialog_test {
 
 using host::Value;
+using taxslip::editions::Exported;
 using taxslip_test::shownLine;
 
 struct EditionRow {
@@ -70,8 +72,8 @@ class DialogTest : public ::testing::TestWithParam<EditionRow>, protected taxsli
   DialogTest() : SampleOfficeHost("dialog", GetParam().year, {taxslip::registerExports}) {}
   void SetUp() override { ASSERT_TRUE(made()); }
 
-  std::string name(const std::string& head, const std::string& tail = "") const {
-    return head + GetParam().label + tail;
+  std::string name(taxslip::editions::Exported function) const {
+    return taxslip::editions::exportedName(GetParam().label, function);
   }
   // Opens the form of `r` through the host's entry.
   void open(double r) {

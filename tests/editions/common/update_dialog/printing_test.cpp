@@ -23,7 +23,7 @@ using PrintingTest = DialogTest;
 
 TEST_P(PrintingTest, ThisEmployeePrintsTheOpenForm) {
   openStillEmployed();
-  host::exports().call(name("PIT11", "AKTUALIZACJA"), {record, 0, true, true, false, 2});
+  host::exports().call(name(Exported::Fill), {record, 0, true, true, false, 2});
   play(R"S(
     in form: edit box 16 = "Drukowany"
     in form: press "Druk"
@@ -52,7 +52,7 @@ TEST_P(PrintingTest, ManyEmployeesPrintIntoOnePdf) {
   {
     host::ScriptedUiDriver user("always answer no");
     scope->setUi(&user);
-    host::exports().call(name("PIT11", "AKTUALIZACJA"), {chosen, 0, true, true, false, 2});
+    host::exports().call(name(Exported::Fill), {chosen, 0, true, true, false, 2});
     scope->setUi(nullptr);
   }
   ASSERT_EQ(Value(scope->TaxslipPracownik), chosen.get(2)) << "the window is left on the last filled";
@@ -122,7 +122,7 @@ TEST_P(PrintingTest, CollectivePreviewPrintsTheChosenPositions) {
     ++refills;
     return Value();
   });
-  ASSERT_TRUE(host::exports().call(name("URUCHOMPIT11"), {Value(), Value(), 1, true}).isTrue());
+  ASSERT_TRUE(host::exports().call(name(Exported::WindowEntry), {Value(), Value(), 1, true}).isTrue());
   ASSERT_TRUE(scope->FormTylkoPodglad.isTrue());
   refills = 0;
   const std::string t = play(R"S(
@@ -147,7 +147,7 @@ TEST_P(PrintingTest, CollectivePreviewPrintsTheChosenPositions) {
 // employees would print the previewed texts on every form, so it is refused
 // before the chooser opens; the open form itself still prints.
 TEST_P(PrintingTest, SingleDeclarationPreviewRefusesTheManyEmployeePrint) {
-  ASSERT_TRUE(host::exports().call(name("URUCHOMPIT11"), {Value(), Value(), 1, true}).isTrue());
+  ASSERT_TRUE(host::exports().call(name(Exported::WindowEntry), {Value(), Value(), 1, true}).isTrue());
   ASSERT_TRUE(scope->FormTylkoPodglad.isTrue());
   const std::string t = play(R"S(
     in form: press "Druk"

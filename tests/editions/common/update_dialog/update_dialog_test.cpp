@@ -210,7 +210,7 @@ using ByNameFill = DialogTest;
 TEST_P(ByNameFill, ChooserHandsOverAndOkSavesThenFills) {
   std::vector<Value> filled;
   bool savedFirst = false;
-  host::exports().add(name("PIT11", "AKTUALIZACJA"), [&](host::Args& a) {
+  host::exports().add(name(Exported::Fill), [&](host::Args& a) {
     for (size_t i = 1; i <= a.size(); ++i) filled.push_back(a[i]);
     savedFirst = storedHolds(record, "Zmiana przed OK");
     return Value();
@@ -236,13 +236,13 @@ TEST_P(ByNameFill, ChooserHandsOverAndOkSavesThenFills) {
 }
 
 TEST_P(ByNameFill, AFillNotRegisteredIsToldAndTheDialogCloses) {
-  host::exports().remove(name("PIT11", "AKTUALIZACJA"));
+  host::exports().remove(name(Exported::Fill));
   openStillEmployed();
   const std::string t = play(R"S(
     in form: press "Akt"
     in "Aktualizacja": press "OK"
   )S");
-  EXPECT_NE(t.find(taxslip::editions::notAvailableText(name("PIT11", "AKTUALIZACJA"))), std::string::npos) << t;
+  EXPECT_NE(t.find(taxslip::editions::notAvailableText(name(Exported::Fill))), std::string::npos) << t;
   EXPECT_NE(t.find("closed \"Aktualizacja\""), std::string::npos) << t;
 }
 
