@@ -68,7 +68,7 @@ Value EDeklaracjaPit11Rodziny::ObejrzyjFormularz(const Value& numerReferencyjny,
     auto d = host::current().FormEdeklaracjaPodgladu.as<EDeklaracjaPit11Rodziny>();
     return d ? d->WypelnijFormularzPodgladu() : Value();
   });
-  if (otworzPodglad(*this, nazwaWydania(wydanie_, "URUCHOMPIT11*"), numerReferencyjny, v1, v2, v3, odswiez))
+  if (otworzPodglad(*this, exportedName(wydanie_.label, Exported::WindowEntry), numerReferencyjny, v1, v2, v3, odswiez))
     WypelnijFormularzPodgladu();
   return {};
 }

@@ -6,6 +6,7 @@
 #include "editions/common/two_page_edeclaration.h"
 
 #include "editions/common/edeclaration_shared.h"
+#include "editions/common/exported_names.h"
 #include "editions/common/open_form.h"
 #include "editions/common/two_page_form.h"
 #include "host/edecl/ordzu.h"
@@ -28,10 +29,6 @@ constexpr double kFormWersjaPit11 = 10;
 // The position of the cost-kind choice and the first of its four cells.
 constexpr int kCostPosition = 24;
 
-std::string exportedName(const TwoPageDeclaration& table, std::string_view before, std::string_view after = {}) {
-  return std::string(before) + std::string(table.previewLabel) + std::string(after);
-}
-
 }  // namespace
 
 Value TwoPageEDeclaration::ObejrzyjFormularz(const Value& numerReferencyjny, const Value& v1, const Value& v2,
@@ -41,7 +38,7 @@ Value TwoPageEDeclaration::ObejrzyjFormularz(const Value& numerReferencyjny, con
     auto d = host::current().FormEdeklaracjaPodgladu.as<TwoPageEDeclaration>();
     return d ? d->WypelnijFormularzPodgladu() : Value();
   });
-  if (otworzPodglad(*this, exportedName(table_, "URUCHOMPIT11"), numerReferencyjny, v1, v2, v3, refill))
+  if (otworzPodglad(*this, exportedName(table_.previewLabel, Exported::WindowEntry), numerReferencyjny, v1, v2, v3, refill))
     WypelnijFormularzPodgladu();
   return {};
 }
@@ -69,7 +66,7 @@ Value TwoPageEDeclaration::WypelnijFormularzPodgladu() {
     p1(two_page::kFullName) = firm->cPelnaNazwa;
     p1(two_page::kRegon) = firm->cREGON;
   }
-  host::exports().call(exportedName(table_, "PIT111", "USTAWWIDOCZNOSCWGPOLA"));
+  host::exports().call(exportedName(table_.previewLabel, Exported::ShowPayerByKind));
 
   // The taxpayer and the residence, each when the declaration has it.
   auto person = oPodatnik ? std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(oPodatnik->oOsoba)
@@ -137,7 +134,7 @@ Value TwoPageEDeclaration::WypelnijFormularzPodgladu() {
   auto attachment = correction ? ZnajdzZalacznik(host::EDEKLARACJAORDZUV2V2012()) : nullptr;
   if (host::OBSLUZDOLACZANIEORDZUV2V2012(attachment != nullptr)) {
     if (auto ordzu = ordZuPage()) ordzu->Zmiana = Value::block([](host::Args&) { return Value(1); });
-    host::exports().call(exportedName(table_, "PRZEPISZPIT11", "ORDZU"));
+    host::exports().call(exportedName(table_.previewLabel, Exported::CopyIntoOrdZu));
     if (auto z = std::dynamic_pointer_cast<host::EDeklaracjaOrdZu>(ZnajdzZalacznik(host::EDEKLARACJAORDZUV2V2012())))
       z->WypelnijFormularzPodgladu();
   }
