@@ -3,7 +3,9 @@
 // `taxslip fill`: fills forms from payroll through the form's update dialog
 // "Aktualizacja", as the user does: one employee (the open form's, which the
 // dialog offers), or a list or all of them marked in the many-employee
-// chooser behind "Wybierz wielu" where the edition has one. The dialog's
+// chooser behind "Wybierz wielu" where the edition has one; where it has
+// none, the dialog is opened once per employee of the list (or per employee
+// it lists, for all) and that employee chosen in it. The dialog's
 // options are flags, found in the dialog by the captions of the year's
 // edition; the options not given stay as the dialog shows them, and one the
 // edition's dialog lacks is a wrong command line. Questions the fill asks
@@ -18,6 +20,7 @@
 #include "app/fill_dialog_steps.h"
 #include "app/form_session.h"
 #include "app/verbs.h"
+#include "editions/common/dialog_parts.h"
 #include "editions/common/fill_run.h"
 #include "host/ui/fields.h"
 #include "host/ui/script.h"
@@ -45,6 +48,13 @@ struct FillDialog {
   std::string employeeName;  // of the open form
   bool made = false;         // the one-employee steps were made
   ChooserMarks marks;
+  // Without a chooser: the employees filled one after another, each with
+  // its item in the dialog's employee list.
+  struct Listed {
+    Employee employee;
+    int item;
+  };
+  std::vector<Listed> oneByOne;
 };
 
 // The dialog's steps for one employee, made when it shows: "OK" when its
@@ -64,6 +74,54 @@ std::string oneEmployeeSteps(host::UiWindow& window, FillDialog& d, const FillOp
     }
   }
   return optionSteps(d.texts, options) + pressStep(d.texts, "OK");
+}
+
+// The employees of the list (or, for all, every one the dialog lists), each
+// with its item in the dialog's employee list, which holds only those still
+// employed in the accounting year; one it does not list stops the run before
+// anybody is filled.
+int listOneByOne(const EmployeeChoice& who, FillDialog& d) {
+  const std::vector<editions::ListedEmployee> listed = editions::employeesOfTheYear();
+  auto itemOf = [&listed](long record) {
+    for (size_t i = 0; i < listed.size(); ++i)
+      if (listed[i].record == static_cast<double>(record)) return static_cast<int>(i + 1);
+    return 0;
+  };
+  std::vector<long> records;
+  if (who.all) {
+    for (const editions::ListedEmployee& e : listed) records.push_back(static_cast<long>(e.record));
+  } else {
+    records.assign(who.records.begin(), who.records.end());
+  }
+  for (long record : records) {
+    const auto found = findEmployee(std::to_string(record));
+    if (!found) {
+      std::cerr << "taxslip: " << found.status().message() << "\n";
+      return kExitEnvironment;
+    }
+    const int item = itemOf(record);
+    if (item == 0) {
+      std::cerr << "taxslip: " << found.value().name << " (record " << record << ") is not listed in the window "
+                << host::quoted(std::string(d.texts.title)) << " (not employed in the accounting year); nobody was filled\n";
+      return kExitEnvironment;
+    }
+    d.oneByOne.push_back({found.value(), item});
+  }
+  return kExitOk;
+}
+
+// The steps that fill the employees of `d.oneByOne` one after another:
+// for each, "Akt" opens the dialog, the employee's item is chosen, the
+// options set and "OK" pressed.
+std::string oneByOneSteps(const FillDialog& d, const FillOptions& options) {
+  std::string steps;
+  for (const FillDialog::Listed& listed : d.oneByOne) {
+    steps += "in form: press \"Akt\"\n";
+    steps += "in " + host::quoted(std::string(d.texts.title)) + ": set combo " +
+             host::quoted(std::string(d.texts.employeeLabel)) + " = item " + std::to_string(listed.item) + "\n";
+    steps += optionSteps(d.texts, options) + pressStep(d.texts, "OK");
+  }
+  return steps;
 }
 
 // Whether the partner field offers the partner of record `record`.
@@ -86,11 +144,11 @@ int prepare(FillArguments& a, FillDialog& d) {
     return kExitFailed;
   }
   const editions::Edition& edition = *found;
-  if (a.who.many()) {
+  d.texts = edition.dialog;
+  if (a.who.many() && d.texts.hasChooser()) {
     if (const int part = requireEditionPart(EditionPart::Chooser); part != kExitOk) return part;
     if (const int chooser = requireEditionFunction("fill", {Exported::Chooser}); chooser != kExitOk) return chooser;
   }
-  d.texts = edition.dialog;
   if (const std::string option = unofferedOption(d.texts, a.options); !option.empty()) {
     std::cerr << "taxslip: " << option << ": the update dialog of edition " << edition.label << " has no such option\n";
     return kExitUsage;
@@ -106,26 +164,39 @@ int prepare(FillArguments& a, FillDialog& d) {
   }
   if (auto opened = findEmployee(a.who.formEmployee())) d.employeeName = opened.value().name;
   const int resolved = resolveEmployees(a.who);
+  if (resolved != kExitOk) return resolved;
+  if (a.who.many() && !d.texts.hasChooser()) return listOneByOne(a.who, d);
   d.marks = chooserMarks(a.who, pressStep(d.texts, "OK"));
-  return resolved;
+  return kExitOk;
 }
 
 int fill(const AppOptions& options, FillArguments& a) {
   auto d = std::make_shared<FillDialog>();
   FormPlay play;
   play.employee = a.who.formEmployee();
-  play.script = "in form: press \"Akt\"\n";
   play.beforeOpen = [&a, d] { return prepare(a, *d); };
   if (a.who.many()) {
-    play.editionSteps = [&a, d] { return optionSteps(d->texts, a.options) + pressStep(d->texts, d->texts.chooseMany); };
-    play.moreSteps = [d](host::UiWindow& window) { return d->marks(window); };
+    // The chooser takes the options once and the marked employees; without
+    // one the dialog is played once per employee.
+    play.editionSteps = [&a, d] {
+      if (!d->texts.hasChooser()) return oneByOneSteps(*d, a.options);
+      return "in form: press \"Akt\"\n" + optionSteps(d->texts, a.options) + pressStep(d->texts, d->texts.chooseMany);
+    };
+    play.moreSteps = [d](host::UiWindow& window) { return d->texts.hasChooser() ? d->marks(window) : ""; };
   } else {
+    play.script = "in form: press \"Akt\"\n";
     play.moreSteps = [&a, d](host::UiWindow& window) { return oneEmployeeSteps(window, *d, a.options); };
   }
   // Told once the run is over, and only when nothing failed.
   auto summary = std::make_shared<std::string>();
-  play.whileOpen = [&a, summary](const Employee& opened) {
-    const std::vector<Employee> filled = a.who.many() ? chosenEmployees() : std::vector<Employee>{opened};
+  play.whileOpen = [&a, d, summary](const Employee& opened) {
+    std::vector<Employee> filled;
+    if (!a.who.many())
+      filled = {opened};
+    else if (d->texts.hasChooser())
+      filled = chosenEmployees();
+    else
+      for (const FillDialog::Listed& listed : d->oneByOne) filled.push_back(listed.employee);
     for (const Employee& e : filled) *summary += "Filled the form PIT-11 of " + e.name + " (record " + std::to_string(e.record) + ")\n";
     if (a.who.many()) *summary += "Filled " + formsText(filled.size()) + "\n";
     return kExitOk;

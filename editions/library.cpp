@@ -4,6 +4,7 @@
 // functions: the entry's and every edition's.
 #include "editions/library.h"
 
+#include "editions/2015A/edition_2015a.h"
 #include "editions/V24/edition_v24.h"
 #include "editions/V25/edition_v25.h"
 #include "editions/V26/edition_v26.h"
@@ -15,7 +16,7 @@ namespace taxslip {
 
 std::span<const editions::Edition* const> allEditions() {
   static const editions::Edition* const kEditions[] = {&v24::edition(), &v25::edition(), &v26::edition(),
-                                                        &v27::edition()};
+                                                        &v27::edition(), &v2015a::edition()};
   return kEditions;
 }
 

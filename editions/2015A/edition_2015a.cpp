@@ -3,14 +3,19 @@
 // Edition 2015A as data, from its tables (form_tables.h): pages of 53 and
 // 40 fields, page 1 in FormData slots 1-49 and 130-133, page 2 in 51-90,
 // the ORD-ZU attachment in 104-118; the two-page forms' handlers, reading
-// and ORD-ZU steps with its rules (pages.h); its e-declaration classes (edeclaration.h),
-// made at once by the e-declaration button, without menu, collective
-// declaration or printing.
+// and ORD-ZU steps with its rules (pages.h); the runtime's serialisation of
+// 151 slots, read back after every write; the five-field update dialog and
+// the older editions' fill with its tables (fill_tables.h); its
+// e-declaration classes (edeclaration.h), made at once by the e-declaration
+// button, without menu, collective declaration or printing.
 #include "editions/2015A/edition_2015a.h"
 
 #include "editions/2015A/edeclaration.h"
+#include "editions/2015A/fill_tables.h"
 #include "editions/2015A/form_tables.h"
 #include "editions/2015A/pages.h"
+#include "editions/common/older_update.h"
+#include "editions/common/storage_policy.h"
 #include "editions/common/two_page_handlers.h"
 
 namespace taxslip::v2015a {
@@ -50,15 +55,20 @@ constexpr Edition k2015A{
     .afterRead = editions::twoPageRead<kTwoPageRules>,
     .copyIntoOrdZu = editions::twoPageCopyIntoOrdZu,
     .ordZuChange = editions::twoPageOrdZuChange,
+    .updateDialog = editions::older::olderUpdateDialog,
+    .fill = editions::older::olderFillEntry,
     .sums = nullptr,
     .lastClearedBox = 0,
     .dialogCallsFillByName = true,
     .okTraceHead = "",
+    .dialog = editions::fiveFieldDialogTexts(editions::kFiveFieldCaptions2015),
     .printName = {},
     .edeclaration = nullptr,
     .edeclarationClasses = {EDEKLARACJAPIT112015A, EDEKLARACJANAGLOWEKPIT112015A, nullptr, registerTemplates},
     .edeclarationMenu = false,
     .collectiveDeclarations = false,
+    .storage = &editions::kSerialisedVerifiedStorage,
+    .olderUpdate = &kUpdate,
 };
 
 }  // namespace

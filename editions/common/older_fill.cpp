@@ -17,6 +17,7 @@
 #include "editions/common/fill_run.h"
 #include "editions/common/older_update.h"
 #include "editions/common/open_form.h"
+#include "editions/common/ordzu.h"
 #include "editions/common/stored_form.h"
 #include "host/form/nip_pesel.h"
 #include "host/payroll/enumerator_rekordow.h"
@@ -390,15 +391,19 @@ void place(const FillTable& t, const IncomeKindSums& sums, const std::pair<std::
 }
 
 void closeFill(const Edition& e, const FillTable& t, double kosztUp) {
-  callExported(exportedName(e, Exported::PageChange, 1), {1.0, 40.0, Value(), true});
-  if (kosztUp == 1) {
+  if (t.page1HandlerField != 0)
+    callExported(exportedName(e, Exported::PageChange, 1),
+                 {1.0, static_cast<double>(t.page1HandlerField), Value(), true});
+  if (t.costMark == CostMark::ByEmployeeCosts && kosztUp == 1) {
     setText(1, t.costFirst, "1");
     setText(1, t.costSecond, "0");
-  } else if (kosztUp == 2) {
+  } else if (t.costMark == CostMark::ByEmployeeCosts && kosztUp == 2) {
     setText(1, t.costFirst, "0");
     setText(1, t.costSecond, "1");
   }
-  callExported(exportedName(e, Exported::PageChange, 2), {1.0, 36.0, Value(), true});
+  if (t.page2HandlerField != 0)
+    callExported(exportedName(e, Exported::PageChange, 2),
+                 {1.0, static_cast<double>(t.page2HandlerField), Value(), true});
   for (int n = 1; n <= t.page1CopiedFields; ++n) setSlot(static_cast<size_t>(n), fieldText(1, n));
   const size_t base = static_cast<size_t>(t.page2SlotBase);
   if (t.closing == ClosingCopy::Page2IntoFormData) {
@@ -409,6 +414,8 @@ void closeFill(const Edition& e, const FillTable& t, double kosztUp) {
     for (int n = 1; n <= t.page2Fields; ++n) setText(2, n, slotText(base + static_cast<size_t>(n)));
   }
   host::UZUPELNIJFORMULARZNIPPESEL_SS(Value(page(1)), t.fields.idChoice);
+  if (t.storesOrdZu)
+    if (auto ordzu = ordZuPage()) copyOrdZuIntoFormData(e, *ordzu);
   writeForm(e);
 }
 
@@ -461,6 +468,7 @@ void olderFill(const Edition& e, const OlderFillChoice& c) {
     firmNip = withoutDashes(firma.area().text("NIP"));
   }
   const auto partner = fillPayer(t.fields, c);
+  if (t.costMark == CostMark::FirstCellMarked) setText(1, t.costFirst, "1");
   fillTaxpayer(t.fields, *employee);
   callExported(exportedName(e, Exported::ShowPayerByKind));
   if (!h.FOrdZu.isNothing()) host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(h.FOrdZu, 0);

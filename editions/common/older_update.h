@@ -80,6 +80,12 @@ enum class PayrollWalk { EmployeeTable, BusinessDirectories };
 //   Page2FromFormData  page 1 into FormData, page 2 shown again from FormData
 enum class ClosingCopy { Page2IntoFormData, Page2FromFormData };
 
+// How the fill marks page 1's cost cells:
+//   ByEmployeeCosts  costFirst or costSecond by the employee's kind of
+//                    costs, after page 1's handler
+//   FirstCellMarked  costFirst "1" with the payer, the other cells kept
+enum class CostMark { ByEmployeeCosts, FirstCellMarked };
+
 struct FillTable {
   IdentityFields fields;
   bool writesDialogDefaults;  // the fill keeps its choices for the dialog's next opening
@@ -95,6 +101,13 @@ struct FillTable {
   int page1CopiedFields;            // page-1 fields 1..n lie in slots 1..n
   int page2Fields, page2SlotBase;   // page-2 field n in slot page2SlotBase + n
   ClosingCopy closing;
+  // The changed field the closing passes to the page-1 and page-2 handlers;
+  // 0: that page's handler is not run.
+  int page1HandlerField = 40, page2HandlerField = 36;
+  CostMark costMark = CostMark::ByEmployeeCosts;
+  // The ORD-ZU page's fields go into FormData before the save, so that the
+  // payer and taxpayer the fill wrote into it are stored with the form.
+  bool storesOrdZu = false;
 };
 
 struct OlderUpdate {

@@ -126,6 +126,23 @@ TEST_F(VerbTest, FillOneThenAListThenAll) {
   EXPECT_EQ((storedBox(2021, "5", "17")), "Piotr");
 }
 
+// Without a chooser (2014) the dialog is played once per employee, each
+// chosen in its employee list.
+TEST_F(VerbTest, FillAListWithoutAChooserOneEmployeeAfterAnother) {
+  const CommandResult list = taxslip(2014, {"--yes", "fill", "--employees", "3,Żak Michał", "--no-december"});
+  EXPECT_EQ(list.exitCode, kOk) << list.err;
+  EXPECT_THAT(linesOf(list.out), ElementsAre("Filled the form PIT-11 of Łukaszewicz Marek (record 3)",
+                                             "Filled the form PIT-11 of Żak Michał (record 5)", "Filled 2 forms"));
+  EXPECT_EQ(storedBox(2014, "3", "11"), "Łukaszewicz");
+  EXPECT_EQ(storedBox(2014, "5", "11"), "Żak");
+  EXPECT_EQ(storedBox(2014, "4", "11"), "") << "the others are untouched";
+
+  const CommandResult all = taxslip(2014, {"--yes", "fill", "--all"});
+  EXPECT_EQ(all.exitCode, kOk) << all.err;
+  EXPECT_EQ(linesOf(all.out).back(), "Filled 16 forms");
+  EXPECT_EQ(storedBox(2014, "4", "11"), "Szymański");
+}
+
 TEST_F(VerbTest, FillSignerGoesIntoTheSignatureBox) {
   const CommandResult r =
       taxslip(2021, {"--yes", "--signer-first-name", "Anna", "--signer-surname", "Nowak-Kowalska", "fill", "2"});

@@ -3,8 +3,9 @@
 // The registration makes exactly the exported names an edition has, from its
 // data: one table edition of each shape (three pages without a box map with
 // everything else, three pages without menu, chooser or printing, two pages
-// with only the payer rule, two pages with none of the optional parts), and
-// edition V27 with all of them. The expected lists are written out whole.
+// with none of the optional parts), edition V27 with all of them and edition
+// 2015A (two pages with only the payer rule) as they are. The expected lists
+// are written out whole.
 // Then the steps of an edition without a box map that the registration
 // runs in place of the box algorithms, and the slot of a page field.
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "editions/2015A/edition_2015a.h"
 #include "editions/V27/edition_v27.h"
 #include "editions/common/edition.h"
 #include "editions/common/edition_registration.h"
@@ -47,8 +49,6 @@ constexpr Edition kLikeV24{.label = "V24", .pages = kThreePages, .printEntry = "
 constexpr Edition kLike2016{.label = "2016", .pages = kThreePages, .showPayerByKind = keepNothing,
                             .keepChoiceConsistent = keepNothing, .edeclarationClasses = kAllClasses,
                             .collectiveDeclarations = false};
-constexpr Edition kLike2015A{.label = "2015A", .pages = kTwoPages, .showPayerByKind = keepNothing,
-                             .edeclarationClasses = kTwoClasses, .collectiveDeclarations = false};
 constexpr Edition kLike2013{.label = "2013", .pages = kTwoPages, .edeclarationClasses = kTwoClasses,
                             .collectiveDeclarations = false};
 
@@ -87,7 +87,7 @@ TEST(Registration, MakesExactlyTheNamesTheEditionHas) {
         "WYPELNIJPIT112016ORDZU", "ZMIANAPIT112016ORDZU", "PIT112016PRZECZYTAJZRECORDU", "PIT112016ZAPISZ",
         "PIT112016CZYTAJ", "AKTUALIZUJPIT112016", "PIT112016AKTUALIZACJA", "EDEKLARACJAPIT112016",
         "EDEKLARACJANAGLOWEKPIT112016", "EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT112016", "URUCHOMPIT112016ED"}},
-      {&kLike2015A,
+      {&v2015a::edition(),
        {"URUCHOMPIT112015A", "PIT112015APRZECZYTAJ", "ZROBPIT1112015A", "ZROBPIT1122015A", "RYSUJPIT1112015A",
         "RYSUJPIT1122015A", "PIT112015APRZECZYTAJZRECORDU", "PIT112015ACZYTAJ", "PIT112015AZAPISZ",
         "ZMIANAPIT1112015A", "PIT1112015AUSTAWWIDOCZNOSCWGPOLA", "ZMIANAPIT1122015A", "PRZEPISZPIT112015AORDZU",
