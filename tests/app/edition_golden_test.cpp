@@ -10,6 +10,8 @@
 //   slots.txt    the non-empty stored slots of the employees the steps touch
 //   NAME.xml     each e-declaration a step wrote
 //   NAME.pdf.txt each printout a step made: its page count, then its text
+// A step's input files (a script for `run`) lie beside session.txt as
+// NAME.script and are copied into the working folder before the steps.
 // A new edition adds its folder and one row of kEditions. Running the test
 // with TAXSLIP_RECORD_GOLDEN=1 writes what the command does now into the
 // folder instead of comparing (for a deliberate change of behaviour).
@@ -50,6 +52,7 @@ const EditionCase kEditions[] = {
     {"V25", 2019, "25", {1, 2, 4}},
     {"V26", 2020, "26", {1, 2, 4}},
     {"V27", 2021, "27", {1, 2, 4}},
+    {"2015A", 2014, nullptr, {1, 2, 3, 4, 5, 9, 11, 13}},
 };
 
 std::string slurp(const fs::path& file) {
@@ -182,6 +185,9 @@ TEST_P(EditionGoldenTest, StepsOutputsStoredFormsAndDocuments) {
   TempDir dir;
   ASSERT_EQ(runTaxslip({"sample", "office"}, dir.path()).exitCode, 0);
   const std::string office = fs::canonical(dir / "office").string();
+  auto isInput = [](const fs::path& file) { return file.extension() == ".script"; };
+  for (const fs::directory_entry& entry : fs::directory_iterator(golden))
+    if (isInput(entry.path())) fs::copy_file(entry.path(), dir.path() / entry.path().filename());
 
   // Replays the steps of session.txt and writes down what each did.
   std::string session;
@@ -208,7 +214,7 @@ TEST_P(EditionGoldenTest, StepsOutputsStoredFormsAndDocuments) {
 
   if (recording) {
     for (const fs::directory_entry& entry : fs::directory_iterator(golden)) {
-      if (entry.path().filename() != "session.txt") fs::remove(entry.path());
+      if (entry.path().filename() != "session.txt" && !isInput(entry.path())) fs::remove(entry.path());
     }
     for (const auto& [name, text] : actual) std::ofstream(golden / name, std::ios::binary) << text;
     GTEST_SKIP() << "recorded into " << golden;
@@ -216,7 +222,7 @@ TEST_P(EditionGoldenTest, StepsOutputsStoredFormsAndDocuments) {
 
   std::set<std::string> expectedNames;
   for (const fs::directory_entry& entry : fs::directory_iterator(golden)) {
-    expectedNames.insert(entry.path().filename().string());
+    if (!isInput(entry.path())) expectedNames.insert(entry.path().filename().string());
   }
   std::set<std::string> actualNames;
   for (const auto& [name, text] : actual) actualNames.insert(name);

@@ -251,6 +251,16 @@ TEST_F(Edition2015AFill, AnEmployeeRecordThatCannotBeReadFillsAndSavesNothing) {
 
 using Edition2015AStoredForm = Edition2015AFill;
 
+TEST_F(Edition2015AStoredForm, ARecordNumberBelowOneOrNoneOpensRecordOne) {
+  makeAlfa();
+  for (const Value& record : {Value(0.0), Value(-1.0), Value()}) {
+    host().TaxslipPracownik = 5;
+    ASSERT_TRUE(exports().call("URUCHOMPIT112015A", {Value(), Value(), record}).isTrue());
+    EXPECT_EQ(host().TaxslipPracownik, 1);
+    EXPECT_EQ(field(1, 23), "");  // record 1 never saved
+  }
+}
+
 TEST_F(Edition2015AStoredForm, The151SlotsOfItsLayoutReachThePagesAndOtherLayoutsOpenEmpty) {
   makeAlfa();
   Array slots;
