@@ -6,6 +6,7 @@
 
 #include "data/sample/sample_office.h"
 #include "host/form/codec/form_data_codec.h"
+#include "host/form/codec/value_serialisation.h"
 #include "host/table/tables.h"
 #include "host/ui/event_loop.h"
 #include "host/ui/scripted_driver.h"
@@ -72,6 +73,10 @@ host::Array OfficeHost::storedSlots(double record, std::string_view codecKey) {
   t.goTo(record);
   const std::string bytes = t.memo("TAXSLIP");
   host::tables().close(t);
+  if (codecKey.empty()) {  // the runtime's value serialisation of the editions before V24
+    const host::Value value = host::deserializeValue(bytes);
+    return value.isArray() ? value.items() : host::Array{};
+  }
   auto decoded = host::decodeFormData(bytes, "PIT11", codecKey);
   if (!decoded.isOk() || !decoded->has_value()) return {};
   return **decoded;

@@ -44,8 +44,9 @@ class OfficeHost {
   // Plays `script` with the scripted user from the host's loop; answers the
   // transcript. The user is removed again however the script ends.
   std::string play(const std::string& script);
-  // The slots stored for `record` of PRACOW under `codecKey`; none when the
-  // record holds no stored form of that key.
+  // The slots stored for `record` of PRACOW under `codecKey`, or ("") in the
+  // runtime's value serialisation; none when the record holds no stored form
+  // of that key or encoding.
   host::Array storedSlots(double record, std::string_view codecKey);
 
   host::HostScope scope;
