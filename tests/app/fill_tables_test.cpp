@@ -3,7 +3,8 @@
 // `taxslip fill` when a table it reads cannot be read (the payroll table
 // missing, a payroll field dropped, the firm table cut short): the fill stops
 // before anything is saved, naming the table, with exit status 3; played
-// from a script, the library itself refuses to fill and says why.
+// from a script, the library itself refuses to fill and says why. And a
+// list naming an employee the dialog does not list.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -84,6 +85,24 @@ TEST(FillTables, ATableThatCannotBeReadStopsTheFillBeforeAnythingIsSaved) {
                 ElementsAre("Nie można wypełnić formularza PIT-11 z danych płacowych: " + row.err.substr(9) + "."));
     EXPECT_TRUE(storedForms(year + "/pracow.sqlite") == forms) << "a form was saved";
   }
+}
+
+// Without a chooser (2014) a list is filled one employee after another; one
+// the dialog does not list, gone before the accounting year, stops the run
+// before anybody is filled.
+TEST(FillTables, AListNamingAnEmployeeTheDialogDoesNotListFillsNobody) {
+  TempDir dir;
+  ASSERT_EQ(runTaxslip({"sample", "office"}, dir.path()).exitCode, kOk);
+  const std::string year = std::filesystem::canonical(dir / "office/ALFA/2014").string();
+  runSql(year + "/pracow.sqlite", "UPDATE PRACOW SET DATA_ZW = '2013-06-30' WHERE recno = 3");
+  const std::vector<std::string> forms = storedForms(year + "/pracow.sqlite");
+  const CommandResult r = runTaxslip(
+      {"--office", "office", "--year", "2014", "--today", "15-01-2015", "--yes", "fill", "--employees", "4,3"},
+      dir.path());
+  EXPECT_EQ(r.exitCode, kEnvironment);
+  EXPECT_THAT(linesOf(r.err), ElementsAre("taxslip: Łukaszewicz Marek (record 3) is not listed in the window "
+                                          "\"Aktualizacja\" (not employed in the accounting year); nobody was filled"));
+  EXPECT_TRUE(storedForms(year + "/pracow.sqlite") == forms) << "a form was saved";
 }
 
 }  // namespace
