@@ -5,7 +5,8 @@
 // or repeated) or --all (every employee the chooser lists). One employee
 // opens that employee's form and acts on it; a list or --all opens the form
 // of EMPLOYEE (record 1 when none is given) and marks the employees in the
-// many-employee chooser (chooser_marks.h).
+// many-employee chooser (chooser_marks.h), or, where the edition has none,
+// goes through them one after another.
 #pragma once
 
 #include <CLI/CLI.hpp>

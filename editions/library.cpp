@@ -5,6 +5,8 @@
 #include "editions/library.h"
 
 #include "editions/2015A/edition_2015a.h"
+#include "editions/2015B/edition_2015b.h"
+#include "editions/2016/edition_2016.h"
 #include "editions/V24/edition_v24.h"
 #include "editions/V25/edition_v25.h"
 #include "editions/V26/edition_v26.h"
@@ -15,8 +17,15 @@
 namespace taxslip {
 
 std::span<const editions::Edition* const> allEditions() {
-  static const editions::Edition* const kEditions[] = {&v24::edition(), &v25::edition(), &v26::edition(),
-                                                        &v27::edition(), &v2015a::edition()};
+  static const editions::Edition* const kEditions[] = {
+      &v2015a::edition(),
+      &e2015b::edition(),
+      &e2016::edition(),
+      &v24::edition(),
+      &v25::edition(),
+      &v26::edition(),
+      &v27::edition(),
+  };
   return kEditions;
 }
 

@@ -3,8 +3,8 @@
 // Edition 2015B as data (twin_edition.h): pages of 47, 50 and no fields,
 // page-1 fields 1 to 43 in slots 1 to 43 and 44 to 47 in slots 130 to 133,
 // page 2 in slots 45 to 94, the ORD-ZU attachment in slots 95 to 109; any
-// change of a cost mark clears the others. Not in the library's list yet:
-// its e-declaration classes are not built.
+// change of a cost mark clears the others. Its e-declaration is not built
+// yet: the form has no e-declaration entry.
 #include "editions/2015B/edition_2015b.h"
 
 #include "editions/2015B/edition_tables.h"
@@ -15,7 +15,15 @@ namespace {
 
 constexpr auto kPages = twins::twinPages<twins::CostMarks::ChangeClearsOthers>(kTemplates);
 constexpr editions::Edition k2015B =
-    twins::twinEdition({kLabel, kPit5Wersja, kOrdZuSlotBase, kUpdateEntry, kEDeclarationEntry, &kUpdate}, kPages);
+    twins::twinEdition({.label = kLabel,
+                        .pit5Wersja = kPit5Wersja,
+                        .ordZuSlotBase = kOrdZuSlotBase,
+                        .searchesFirstEmployee = false,
+                        .updateEntry = kUpdateEntry,
+                        .edeclEntry = "",
+                        .dialog = &kDialogTexts,
+                        .update = &kUpdate},
+                       kPages);
 
 }  // namespace
 

@@ -13,8 +13,10 @@
 #include <array>
 #include <string_view>
 
+#include "editions/common/five_field_dialog.h"
 #include "editions/common/older_update.h"
 #include "editions/common/twins_2015b_2016.h"
+#include "editions/common/update_dialog_texts.h"
 
 namespace taxslip::e2015b {
 
@@ -25,32 +27,25 @@ inline constexpr double kPit5Wersja = 2015;
 inline constexpr std::array<std::string_view, 3> kTemplates = {"PIT11-22-1", "PIT11-22-2", "PIT11-22-3"};
 inline constexpr int kOrdZuSlotBase = 94;  // attachment field n in slot 94 + n
 
+// Employment revenue is the basic pay, other pay and refunds; no pay is
+// passed over for its tax rate; all employment pay is one sum; "I" takes
+// the contract pay alone.
 inline constexpr editions::fill::IncomeKindScheme kPaySums{
-    .rules = editions::fill::kIncomeKindRules,
+    .rules = editions::fill::kIncomeKindRules2015,
     .zeroed = twins::kZeroedBeforeGathering,
     .emptied = {},
     .placement = twins::kPlacement,
+    .revenue = editions::fill::PayRevenue::PayPartsAndRefunds,
+    .skipsFlatRateTax = false,
+    .splitsFiftyPercentCosts = false,
 };
 
+// The five-field dialog of 2015.
+inline constexpr editions::UpdateDialogTexts kDialogTexts =
+    editions::fiveFieldDialogTexts(editions::kFiveFieldCaptions2015);
+
 inline constexpr editions::older::OlderUpdate kUpdate{
-    .dialog =
-        {
-            .width = 360,
-            .height = 210,
-            .topRow = 170,
-            .firmBoxCaption = "w polu B będą umieszczone dane firmy",
-            .firmBoxHelp = "Pole to określa, czy w odpowiednie pola mają być pobierane dane firmy czy wspólnika. "
-                           "Zaznacz tę opcję jeśli chcesz aby w polu B były umieszczane dane firmy",
-            .decemberCaption = twins::kDecemberCaption,
-            .decemberHelp = twins::kDecemberHelp,
-            .samePersonCaption = "uwzględnianie wszystkich o tym samym NIP-ie lub numerze PESEL",
-            .samePersonHelp = "Zaznaczenie tej opcji spowoduje uwzględnienie w PIT11 wypłat wszystkich pracowników o "
-                              "tym samym NIP-e lub numerze PESEL",
-            .samePersonTickedAtOpening = false,
-            .payRuleList = false,
-            .allBusinessesCaption = "",
-            .allBusinessesHelp = "",
-        },
+    .dialog = editions::fiveFieldDialog(editions::kFiveFieldCaptions2015),
     .fill = twins::fillTable(twins::identityFields(twins::page1::kTaxOffice, 0, false), false,
                              editions::older::PayrollWalk::EmployeeTable, false, &kPaySums,
                              editions::older::ClosingCopy::Page2FromFormData),

@@ -13,8 +13,10 @@
 #include <array>
 #include <string_view>
 
+#include "editions/common/five_field_dialog.h"
 #include "editions/common/older_update.h"
 #include "editions/common/twins_2015b_2016.h"
+#include "editions/common/update_dialog_texts.h"
 
 namespace taxslip::e2016 {
 
@@ -25,32 +27,43 @@ inline constexpr double kPit5Wersja = 2016;
 inline constexpr std::array<std::string_view, 3> kTemplates = {"PIT11-23-1", "PIT11-23-2", "PIT11-23-3"};
 inline constexpr int kOrdZuSlotBase = 95;  // attachment field n in slot 95 + n
 
+// Employment revenue is the basic pay, other pay and refunds; no pay is
+// passed over for its tax rate; employment pay with the 50% costs is summed
+// apart; "I" takes the contract and the employment pay.
 inline constexpr editions::fill::IncomeKindScheme kPaySums{
     .rules = editions::fill::kIncomeKindRules,
     .zeroed = twins::kZeroedBeforeGathering,
     .emptied = {},
     .placement = twins::kPlacement,
+    .revenue = editions::fill::PayRevenue::PayPartsAndRefunds,
+    .skipsFlatRateTax = false,
+    .splitsFiftyPercentCosts = true,
+};
+
+// The dialog's texts: the five-field dialog's December box, with the form
+// library's payer-data field, the pay rule and all businesses of the firm's
+// NIP, and the same person also by name.
+inline constexpr editions::UpdateDialogTexts kDialogTexts{
+    .title = "Aktualizacja",
+    .employeeLabel = "Pracownik",
+    .manyItem = "",
+    .chooseMany = "",
+    .payerIsFirm = "",
+    .payerIsFirmHelp = "",
+    .partnerLabel = "Płatnik podatku",
+    .december = editions::kFiveFieldDecember,
+    .decemberHelp = editions::kFiveFieldDecemberHelp,
+    .merge = "uwzględnianie wszystkich o tym samym NIP-ie/PESEL/imieniu, nazwisku",
+    .mergeHelp = "Zaznaczenie tej opcji spowoduje uwzględnienie w PIT11 wypłat wszystkich pracowników o tym samym "
+                 "NIP-e lub numerze PESEL lub jeśli nie jest to możliwe po NIP/PESEL, po imieniu i nazwisku",
+    .payRule = "Wypłata",
+    .allSameNip = "Aktualizacja na podstawie wszystkich działalności (ten sam NIP)",
+    .allAnyNip = "",
+    .allBusinessesHelp = "Zaznacz tę opcję, jeśli chcesz wypełnić PIT-11 na podstawie wszystkich działalności",
 };
 
 inline constexpr editions::older::OlderUpdate kUpdate{
-    .dialog =
-        {
-            .width = 360,
-            .height = 280,
-            .topRow = 240,
-            .firmBoxCaption = "",
-            .firmBoxHelp = "",
-            .decemberCaption = twins::kDecemberCaption,
-            .decemberHelp = twins::kDecemberHelp,
-            .samePersonCaption = "uwzględnianie wszystkich o tym samym NIP-ie/PESEL/imieniu, nazwisku",
-            .samePersonHelp = "Zaznaczenie tej opcji spowoduje uwzględnienie w PIT11 wypłat wszystkich pracowników o "
-                              "tym samym NIP-e lub numerze PESEL lub jeśli nie jest to możliwe po NIP/PESEL, po imieniu "
-                              "i nazwisku",
-            .samePersonTickedAtOpening = true,
-            .payRuleList = true,
-            .allBusinessesCaption = "Aktualizacja na podstawie wszystkich działalności (ten sam NIP)",
-            .allBusinessesHelp = "Zaznacz tę opcję, jeśli chcesz wypełnić PIT-11 na podstawie wszystkich działalności",
-        },
+    .dialog = {.width = 360, .height = 280, .topRow = 240, .samePersonTickedAtOpening = true},
     .fill = twins::fillTable(twins::identityFields(0, twins::page1::kObligation, true), true,
                              editions::older::PayrollWalk::BusinessDirectories, true, &kPaySums,
                              editions::older::ClosingCopy::Page2IntoFormData),

@@ -2,11 +2,10 @@
 //
 // The five-field update dialog of the editions before 2016 (the employee,
 // the firm as payer, the partner, the December pay, the same person's other
-// records), 360 by 210, its rows 30 apart from y = 170: as the library's
-// dialog draws it (older::DialogTable) and as the command finds its fields
-// (UpdateDialogTexts), both from one set of captions, since the editions
-// differ only in the captions and help of the two check boxes of the payer
-// and of the same person.
+// records), 360 by 210, its rows 30 apart from y = 170 (older::DialogTable),
+// and its captions (UpdateDialogTexts), which the library's dialog shows and
+// the command finds its fields by: the editions differ only in the captions
+// and help of the two check boxes of the payer and of the same person.
 #pragma once
 
 #include <string_view>
@@ -36,22 +35,11 @@ inline constexpr FiveFieldCaptions kFiveFieldCaptions2015{
                       "samym NIP-e lub numerze PESEL",
 };
 
-constexpr older::DialogTable fiveFieldDialog(const FiveFieldCaptions& c) {
-  return {
-      .width = 360,
-      .height = 210,
-      .topRow = 170,
-      .firmBoxCaption = c.firm,
-      .firmBoxHelp = c.firmHelp,
-      .decemberCaption = kFiveFieldDecember,
-      .decemberHelp = kFiveFieldDecemberHelp,
-      .samePersonCaption = c.samePerson,
-      .samePersonHelp = c.samePersonHelp,
-      .samePersonTickedAtOpening = false,
-      .payRuleList = false,
-      .allBusinessesCaption = "",
-      .allBusinessesHelp = "",
-  };
+// The dialog's window and rows; its captions are the edition's dialog texts
+// (fiveFieldDialogTexts), which the dialog reads, the same table for every
+// set of captions.
+constexpr older::DialogTable fiveFieldDialog(const FiveFieldCaptions&) {
+  return {.width = 360, .height = 210, .topRow = 170, .samePersonTickedAtOpening = false};
 }
 
 constexpr UpdateDialogTexts fiveFieldDialogTexts(const FiveFieldCaptions& c) {

@@ -26,6 +26,11 @@ constexpr double kFlatRateBasicPayLimit = 200;
 // The mandate's flat-rate test holds only from this accounting year on.
 constexpr double kFlatRateFirstYear = 2009;
 
+// A pay's basic pay, other pay and refund from the workplace.
+double payParts(const host::PLACA& pay) {
+  return addAmounts(addAmounts(pay.placaPodstawowa(), pay.placaPozostala()), pay.nZwrotZZakladuPracy);
+}
+
 }  // namespace
 
 std::vector<FieldWrite> IncomeKindSums::preparation() const {
@@ -47,12 +52,15 @@ void IncomeKindSums::addInsurance(const host::PLACA& pay) {
   addTo(health_, pay.nUbezpieczenieZdrowotneDoOdliczenia);
 }
 
-double IncomeKindSums::revenueOf(const host::PLACA& pay) const {
+double IncomeKindSums::revenueOf(const host::PLACA& pay, std::string_view contract) const {
   switch (scheme_->revenue) {
     case PayRevenue::Pit11Income:
       return pay.przychodPIT11();
     case PayRevenue::PayParts:
-      return addAmounts(addAmounts(pay.placaPodstawowa(), pay.placaPozostala()), pay.nZwrotZZakladuPracy);
+      return payParts(pay);
+    case PayRevenue::PayPartsAndRefunds:
+      if (contract != "P") return payParts(pay);
+      return addAmounts(addAmounts(payParts(pay), pay.zwrotZZUS()), pay.nZwrotZFunduszuGwarancyjnego);
   }
   return 0;
 }
@@ -60,7 +68,7 @@ double IncomeKindSums::revenueOf(const host::PLACA& pay) const {
 void IncomeKindSums::add(const host::PLACA& pay) {
   if (scheme_->skipsFlatRateTax && pay.stawkaPodatku() == kFlatRateTax) return;
   const std::string kind = pay.pracownik ? pay.pracownik->cTypUmowy : " ";
-  const double revenue = revenueOf(pay);
+  const double revenue = revenueOf(pay, kind);
   const double costs = pay.KosztyUzyskaniaPrzychodu();
   RecordPay& r = record_;
   if (kind == "P") {

@@ -155,7 +155,10 @@ struct FieldRange {
 //   Pit11Income  its przychodPIT11
 //   PayParts     its basic pay, other pay and refund from the workplace
 //                (placaPodstawowa + placaPozostala + nZwrotZZakladuPracy)
-enum class PayRevenue { Pit11Income, PayParts };
+//   PayPartsAndRefunds  as PayParts; an employment pay ("P") also its
+//                refunds from social insurance and from the guarantee fund
+//                (zwrotZZUS + nZwrotZFunduszuGwarancyjnego)
+enum class PayRevenue { Pit11Income, PayParts, PayPartsAndRefunds };
 
 // One edition's use of the rules: the rules by RODZ_PRZ, the fields its fill
 // sets to 0 and to "" before the walk, the placement of the rows and
@@ -204,7 +207,7 @@ class IncomeKindSums {
 
  private:
   bool flatRateCounts(const host::PLACA& pay) const;
-  double revenueOf(const host::PLACA& pay) const;
+  double revenueOf(const host::PLACA& pay, std::string_view contract) const;
   void addInsurance(const host::PLACA& pay);
   void takeInto(IncomeRow row, RowTake take);
 

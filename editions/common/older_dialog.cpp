@@ -127,6 +127,7 @@ bool otherBusinessesLockedOut() {
 void olderUpdateDialog(const Edition& e) {
   host::Host& h = host::current();
   const DialogTable& t = e.olderUpdate->dialog;
+  const UpdateDialogTexts& texts = e.dialog;
   if (employeeTableIsEmpty()) {
     host::NIEPOWODZENIE(kNoEmployees);
     return;
@@ -135,54 +136,54 @@ void olderUpdateDialog(const Edition& e) {
 
   auto d = std::make_shared<Dialog>();
   d->edition = &e;
-  d->okno = std::make_shared<host::OKNOMODALNE>(Pair{t.width, t.height}, "Aktualizacja");
+  d->okno = std::make_shared<host::OKNOMODALNE>(Pair{t.width, t.height}, std::string(texts.title));
   d->okno->create();
   const auto& area = d->okno->drawingarea;
 
   double y = t.topRow;
-  host::make<host::NAPIS>(area, Pair{10, y}, "Pracownik");
+  host::make<host::NAPIS>(area, Pair{10, y}, std::string(texts.employeeLabel));
   d->employee = host::make<host::POLEZWIJANE>(area, Pair{70, y - kComboDrop}, Pair{280, 200});
   d->employee->create(kEmployeeHint);
   listEmployees(*d);
 
   y -= kRowGap;
-  if (t.firmBoxCaption.empty()) {
+  if (texts.payerIsFirm.empty()) {
     d->payer = host::make<host::POLEDANYCHPODATNIKA>(area, y, t.width);
   } else {
-    auto box = host::make<host::POLEZAZNACZENIA>(area, Pair{10, y}, std::string(t.firmBoxCaption));
-    box->create(t.firmBoxHelp);
+    auto box = host::make<host::POLEZAZNACZENIA>(area, Pair{10, y}, std::string(texts.payerIsFirm));
+    box->create(texts.payerIsFirmHelp);
     d->payer = box;
   }
   d->payer->UstawDana(h.Pit11Firma);
   d->payer->selected = action(d, [](Dialog& dialog, Args& a) { followPayer(dialog, a[1].isTrue()); });
 
   y -= kRowGap;
-  host::make<host::NAPIS>(area, Pair{10, y}, "Płatnik podatku");
+  host::make<host::NAPIS>(area, Pair{10, y}, std::string(texts.partnerLabel));
   d->partner = host::make<host::POLEWSPOLNIKA>(area, Pair{110, y}, Pair{240, 20}, "PIT-11");
   d->partner->create(kPartnerHint);
 
   y -= kRowGap;
-  d->december = host::make<host::POLEZAZNACZENIA>(area, Pair{10, y}, std::string(t.decemberCaption));
-  d->december->create(t.decemberHelp);
+  d->december = host::make<host::POLEZAZNACZENIA>(area, Pair{10, y}, std::string(texts.december));
+  d->december->create(texts.decemberHelp);
   d->december->UstawDana(true);
 
-  if (t.payRuleList) {
+  if (!texts.payRule.empty()) {
     y -= kRowGap;
-    host::make<host::NAPIS>(area, Pair{10, y}, "Wypłata");
+    host::make<host::NAPIS>(area, Pair{10, y}, std::string(texts.payRule));
     d->payRule = host::make<host::POLEZWIJANE>(area, Pair{70, y - kComboDrop}, Pair{280, 200});
     for (const char* item : kPayRuleItems) d->payRule->AddItem(item);
     d->payRule->create();
   }
 
   y -= kRowGap;
-  d->samePerson = host::make<host::POLEZAZNACZENIA>(area, Pair{10, y}, std::string(t.samePersonCaption));
-  d->samePerson->create(t.samePersonHelp);
+  d->samePerson = host::make<host::POLEZAZNACZENIA>(area, Pair{10, y}, std::string(texts.merge));
+  d->samePerson->create(texts.mergeHelp);
   d->samePerson->UstawDana(t.samePersonTickedAtOpening);
 
-  if (!t.allBusinessesCaption.empty()) {
+  if (!texts.allSameNip.empty()) {
     y -= kRowGap;
-    d->allBusinesses = host::make<host::POLEZAZNACZENIA>(area, Pair{10, y}, std::string(t.allBusinessesCaption));
-    d->allBusinesses->create(t.allBusinessesHelp);
+    d->allBusinesses = host::make<host::POLEZAZNACZENIA>(area, Pair{10, y}, std::string(texts.allSameNip));
+    d->allBusinesses->create(texts.allBusinessesHelp);
     if (otherBusinessesLockedOut()) {
       d->allBusinesses->UstawDana(false);
       d->allBusinesses->Disable();

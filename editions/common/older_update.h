@@ -32,24 +32,20 @@
 
 namespace taxslip::editions::older {
 
-// The dialog of one edition. Rows stand 30 units apart from `topRow` down,
-// in this order: the employee list, the payer row, the partner, December,
-// the pay rule (when the edition has it), the same person, all businesses
-// (when it has it); the buttons at y = 10.
+// The dialog of one edition: its window and where its rows begin. Rows
+// stand 30 units apart from `topRow` down, in this order: the employee list,
+// the payer row, the partner, December, the pay rule (when the edition has
+// it), the same person, all businesses (when it has it); the buttons at
+// y = 10. The captions are the edition's `Edition::dialog`: no payerIsFirm
+// caption makes the payer row the form library's payer-data field, one makes
+// it a check box; no payRule, no pay-rule list ("Wypłata": by the payroll
+// rules or the month entered); no allSameNip, no all-businesses box, which is
+// unticked and closed on a local copy of the data, in the network version
+// and while the journal is kept in an SQL store.
 struct DialogTable {
   double width, height;
   double topRow;
-  // The payer row: "" makes it the form library's payer-data field; a
-  // caption makes it a check box with that caption and help.
-  std::string_view firmBoxCaption, firmBoxHelp;
-  std::string_view decemberCaption, decemberHelp;
-  std::string_view samePersonCaption, samePersonHelp;
   bool samePersonTickedAtOpening;
-  bool payRuleList;  // the "Wypłata" list: by the payroll rules or the month entered
-  // The all-businesses box ("" for none); it is unticked and closed on a
-  // local copy of the data, in the network version and while the journal is
-  // kept in an SQL store.
-  std::string_view allBusinessesCaption, allBusinessesHelp;
 };
 
 // Page-1 fields of the identification (0: the edition does not write it).

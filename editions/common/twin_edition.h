@@ -5,8 +5,8 @@
 // and the twins' (twins_2015b_2016.h): three pages by slot ranges with the
 // twins' handlers under the edition's cost-mark rule, the reading's steps,
 // the ORD-ZU copy, the serialised stored form read back after every write,
-// the older editions' dialog and fill, no box map, no printing, a single
-// e-declaration without a menu.
+// the older editions' dialog with the edition's captions and its fill, no
+// box map, no printing, no chooser, a single e-declaration without a menu.
 #pragma once
 
 #include <array>
@@ -34,7 +34,13 @@ struct TwinValues {
   std::string_view label;
   double pit5Wersja;
   int ordZuSlotBase;
+  // The window entry given no record number, or one below 1: the first
+  // employee of the accounting year (2016), or record 1 (2015B).
+  bool searchesFirstEmployee;
+  // "" for an edition whose e-declaration is not built: the form leaves
+  // the e-declaration button as it is and registers no entry for it.
   std::string_view updateEntry, edeclEntry;
+  const UpdateDialogTexts* dialog;
   const older::OlderUpdate* update;
 };
 
@@ -49,6 +55,7 @@ constexpr Edition twinEdition(const TwinValues& v, std::span<const PageLayout> p
       .ordZuSlotBase = v.ordZuSlotBase,
       .ordZuFields = kOrdZuFields,
       .boxMap = {},
+      .searchesFirstEmployee = v.searchesFirstEmployee,
       .updateEntry = v.updateEntry,
       .edeclEntry = v.edeclEntry,
       .printEntry = "",
@@ -62,6 +69,7 @@ constexpr Edition twinEdition(const TwinValues& v, std::span<const PageLayout> p
       .lastClearedBox = 0,
       .dialogCallsFillByName = false,
       .okTraceHead = "",
+      .dialog = *v.dialog,
       .printName = {},
       .edeclaration = nullptr,
       .edeclarationClasses = {},

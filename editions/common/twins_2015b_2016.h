@@ -148,10 +148,4 @@ inline constexpr fill::FieldPlacement kPlacement[] = {
     fill::fromHealth(2, 44),
 };
 
-// The dialog's December box, as both editions caption it.
-inline constexpr std::string_view kDecemberCaption = "uwzględnianie wypłaty za miesiąc grudzień";
-inline constexpr std::string_view kDecemberHelp =
-    "Pole to określa, czy uwzględniane będą wypłaty za miesiąc grudzień (jeśli występują i pracownik jest "
-    "zatrudniony w ostatnim dniu roku)";
-
 }  // namespace taxslip::editions::twins_2015b_2016

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include "tests/app/command.h"
@@ -29,6 +30,7 @@ using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 constexpr int kOk = 0, kFailed = 1, kUsage = 2, kEnvironment = 3;
@@ -141,6 +143,40 @@ TEST_F(VerbTest, FillAListWithoutAChooserOneEmployeeAfterAnother) {
   EXPECT_EQ(all.exitCode, kOk) << all.err;
   EXPECT_EQ(linesOf(all.out).back(), "Filled 16 forms");
   EXPECT_EQ(storedBox(2014, "4", "11"), "Szymański");
+}
+
+// The twins (2015B, 2016) alike; an employee gone before the year is not in
+// the dialog's list: asked for, he stops the run before anybody is filled;
+// everyone is whom the list holds.
+TEST_F(VerbTest, FillOfTheTwinsOneAfterAnotherAndAnEmployeeTheDialogDoesNotList) {
+  const CommandResult list = taxslip(2015, {"--yes", "fill", "--employees", "Żak Michał,2"});
+  EXPECT_EQ(list.exitCode, kOk) << list.err;
+  EXPECT_THAT(linesOf(list.out), ElementsAre("Filled the form PIT-11 of Lis Katarzyna (record 2)",
+                                             "Filled the form PIT-11 of Żak Michał (record 5)", "Filled 2 forms"));
+  EXPECT_EQ(storedBox(2015, "2", "15"), "Lis");
+  EXPECT_EQ(storedBox(2015, "5", "15"), "Żak");
+  EXPECT_EQ(storedBox(2015, "1", "15"), "") << "the open form's employee was not asked for";
+
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path("office/ALFA/2016/pracow.sqlite").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE PRACOW SET DATA_ZW = '2015-06-30' WHERE recno = 3", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const CommandResult gone = taxslip(2016, {"--yes", "fill", "--employees", "1,3"});
+  EXPECT_EQ(gone.exitCode, kEnvironment);
+  ASSERT_FALSE(linesOf(gone.err).empty());
+  EXPECT_EQ(linesOf(gone.err).back(), "taxslip: Łukaszewicz Marek (record 3) is not listed in the window "
+                                      "\"Aktualizacja\" (not employed in the accounting year); nobody was filled");
+  EXPECT_EQ(storedBox(2016, "1", "15"), "") << "nobody is filled";
+
+  const CommandResult all = taxslip(2016, {"--yes", "fill", "--all"});
+  EXPECT_EQ(all.exitCode, kOk) << all.err;
+  EXPECT_THAT(linesOf(all.out), Contains("Filled the form PIT-11 of Baran Ludwik (record 19)"));
+  EXPECT_THAT(linesOf(all.out), Not(Contains(HasSubstr("Łukaszewicz"))));
+  EXPECT_EQ(storedBox(2016, "1", "15"), "Kowalski");
+  EXPECT_EQ(storedBox(2016, "3", "15"), "");
 }
 
 TEST_F(VerbTest, FillSignerGoesIntoTheSignatureBox) {

@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+#include "editions/2015B/edition_2015b.h"
+#include "editions/2016/edition_2016.h"
 #include "editions/V25/edition_v25.h"
 #include "editions/V26/edition_v26.h"
 #include "editions/V27/edition_v27.h"
@@ -21,6 +23,9 @@ namespace taxslip::editions {
 namespace {
 
 const Edition* const kEditions[] = {&v25::edition(), &v26::edition(), &v27::edition()};
+// With the editions that address their fields by number (no box map).
+const Edition* const kEditionsWithPages[] = {&e2015b::edition(), &e2016::edition(), &v25::edition(), &v26::edition(),
+                                             &v27::edition()};
 
 // Every box the edition's map binds, with its page and field numbers.
 std::map<int, std::vector<std::pair<int, int>>> boundBoxes(const Edition& e) {
@@ -39,7 +44,7 @@ std::map<int, std::vector<std::pair<int, int>>> boundBoxes(const Edition& e) {
 
 TEST(EditionTables, PagesMatchTheirTemplatesAndOwnTheirSlots) {
   host::HostScope scope;
-  for (const Edition* e : kEditions) {
+  for (const Edition* e : kEditionsWithPages) {
     SCOPED_TRACE(std::string(e->label));
     std::set<int> slots;
     auto claim = [&](int slot, const std::string& what) {

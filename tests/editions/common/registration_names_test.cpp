@@ -3,11 +3,12 @@
 // The registration makes exactly the exported names an edition has, from its
 // data: one table edition of each shape (three pages without a box map with
 // everything else, three pages without menu, chooser or printing, two pages
-// with none of the optional parts), edition V27 with all of them and edition
-// 2015A (two pages with only the payer rule) as they are. The expected lists
-// are written out whole.
-// Then the steps of an edition without a box map that the registration
-// runs in place of the box algorithms, and the slot of a page field.
+// with none of the optional parts), edition V27 with all of them, edition
+// 2015A (two pages with only the payer rule) and editions 2016 and 2015B (no
+// e-declaration built yet) as they are. The expected lists are written out
+// whole. Then the steps of an edition without a box map that the
+// registration runs in place of the box algorithms, and the slot of a page
+// field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "editions/2015A/edition_2015a.h"
+#include "editions/2015B/edition_2015b.h"
+#include "editions/2016/edition_2016.h"
 #include "editions/V27/edition_v27.h"
 #include "editions/common/edition.h"
 #include "editions/common/edition_registration.h"
@@ -99,6 +102,18 @@ TEST(Registration, MakesExactlyTheNamesTheEditionHas) {
         "WYPELNIJPIT112013ORDZU", "ZMIANAPIT112013ORDZU", "PIT112013CZYTAJ", "ZMIANAPIT1112013", "ZMIANAPIT1122013",
         "PIT112013AKTUALIZACJA", "AKTUALIZUJPIT112013", "EDEKLARACJAPIT112013", "EDEKLARACJANAGLOWEKPIT112013",
         "URUCHOMPIT112013ED"}},
+      {&e2016::edition(),
+       {"URUCHOMPIT112016", "PIT112016PRZECZYTAJ", "ZROBPIT1112016", "ZROBPIT1122016", "ZROBPIT1132016",
+        "RYSUJPIT1112016", "RYSUJPIT1122016", "RYSUJPIT1132016", "ZMIANAPIT1112016", "PIT1112016USTAWWIDOCZNOSCWGPOLA",
+        "UAKTUALNIJZRODLAPIT112016", "ZMIANAPIT1122016", "ZMIANAPIT1132016", "PRZEPISZPIT112016ORDZU",
+        "WYPELNIJPIT112016ORDZU", "ZMIANAPIT112016ORDZU", "PIT112016PRZECZYTAJZRECORDU", "PIT112016ZAPISZ",
+        "PIT112016CZYTAJ", "AKTUALIZUJPIT112016", "PIT112016AKTUALIZACJA"}},
+      {&e2015b::edition(),
+       {"URUCHOMPIT112015B", "PIT112015BPRZECZYTAJ", "ZMIANAPIT1112015B", "PIT1112015BUSTAWWIDOCZNOSCWGPOLA",
+        "UAKTUALNIJZRODLAPIT112015B", "ZMIANAPIT1122015B", "ZMIANAPIT1132015B", "PRZEPISZPIT112015BORDZU",
+        "WYPELNIJPIT112015BORDZU", "ZMIANAPIT112015BORDZU", "PIT112015BPRZECZYTAJZRECORDU", "PIT112015BZAPISZ",
+        "PIT112015BCZYTAJ", "AKTUALIZUJPIT112015B", "PIT112015BAKTUALIZACJA", "ZROBPIT1112015B", "ZROBPIT1122015B",
+        "ZROBPIT1132015B", "RYSUJPIT1112015B", "RYSUJPIT1122015B", "RYSUJPIT1132015B"}},
       {&v27::edition(),
        {"URUCHOMPIT11V27", "ZROBPIT111V27", "ZROBPIT112V27", "ZROBPIT113V27", "ZROBPIT114V27", "RYSUJPIT111V27",
         "RYSUJPIT112V27", "RYSUJPIT113V27", "RYSUJPIT114V27", "ZMIANAPIT111V27", "ZMIANAPIT112V27", "ZMIANAPIT113V27",
