@@ -40,7 +40,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct EditionCase {
-  const char* label;  // the folder under golden/editions
+  const char* label;  // the folder under golden/editions: the edition's label, or the year
   int year;           // the accounting year the edition serves
   // The form library codec's key of the stored form ("27"); null for an
   // edition that stores it in the runtime's value serialisation.
@@ -53,6 +53,9 @@ const EditionCase kEditions[] = {
     {"V26", 2020, "26", {1, 2, 4}},
     {"V27", 2021, "27", {1, 2, 4}},
     {"2015A", 2014, nullptr, {1, 2, 3, 4, 5, 9, 11, 13}},
+    {"2015B", 2015, nullptr, {1, 2, 3, 12}},
+    {"2016", 2016, nullptr, {1, 2, 3, 5, 13}},
+    {"2017", 2017, nullptr, {1, 5, 14}},
 };
 
 std::string slurp(const fs::path& file) {
@@ -235,8 +238,10 @@ TEST_P(EditionGoldenTest, StepsOutputsStoredFormsAndDocuments) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EditionGoldenTest, ::testing::ValuesIn(kEditions),
+                         // The folder and the year: a name of digits alone would read as
+                         // the case's index.
                          [](const ::testing::TestParamInfo<EditionCase>& info) {
-                           return std::string(info.param.label);
+                           return std::string(info.param.label) + "_" + std::to_string(info.param.year);
                          });
 
 }  // namespace
