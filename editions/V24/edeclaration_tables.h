@@ -1,17 +1,18 @@
 // File: editions/V24/edeclaration_tables.h
 //
 // Edition V24's e-declaration as data: the codes, schema versions and
-// variant of PIT-11 (24) and PIT-11Z (24), the namespaces of its root, and
-// its positions read from the page fields (no box map): P_10 from page-1
-// field 26, P_28 from the cost marks of page-1 fields 46 to 49, page-2 field
-// n as P_(n + 28) and page-3 field n as P_(n + 81), each group of positions
-// added whole when its test holds.
+// variant of PIT-11 (24) and PIT-11Z (24), the namespaces of its root, the
+// page fields it reads (no box map) and the position names of the
+// taxpayer's parts, and its positions read from the page fields: P_10 from
+// page-1 field 26, P_28 from the cost marks of page-1 fields 46 to 49,
+// page-2 field n as P_(n + 28) and page-3 field n as P_(n + 81), each group
+// of positions added whole when its test holds.
 #pragma once
 
 #include <string_view>
 
+#include "editions/V24/form_tables.h"
 #include "editions/common/edeclaration_tables.h"
-#include "editions/common/field_positions.h"
 
 namespace taxslip::v24 {
 
@@ -46,11 +47,57 @@ inline constexpr PrzestrzenNazw kNamespaces[] = {
 // on its children (etd:OsobaFizyczna / etd:NIP, etd:OsobaNiefizyczna / etd:NIP).
 inline constexpr editions::PrzedrostkiPlatnika kPayerPrefixes = editions::kPlatnikV24;
 
-// P_10, the kind of tax obligation: page-1 field 26 trimmed ("" when it
-// reads as a number below 0), with the flag and the target, always added;
-// the remark "Pole 10 nie zostało wypełnione dla " tests the field itself.
-inline constexpr int kObligationPosition = 10;
-inline constexpr int kObligationPage = 1, kObligationField = 26;
+// Where the declaration reads the form, and the preview writes it back.
+inline constexpr editions::DeclarationPlaces kPlaces{
+    .year = {.page = 1, .field = page1::kYear},
+    .office = {.page = 1, .field = page1::kTaxOffice},
+    .purpose = {.page = 1, .field = page1::kPurpose},
+    .informationNumber = {},
+    .payerKind = {.page = 1, .field = page1::kPayerKind},
+    .payerChoice = {.page = 1, .field = page1::kPayerChoice},
+    .payerNip = {.page = 1, .field = page1::kPayerNip},
+    .payerPesel = {.page = 1, .field = page1::kPayerPesel},
+    .payerFullName = {.page = 1, .field = page1::kFullName},
+    .payerRegon = {.page = 1, .field = page1::kRegon},
+    .payerName = {.page = 1, .field = page1::kPayerName},
+    .payerBirthDate = {.page = 1, .field = page1::kPayerBirth},
+    .taxpayerChoice = {.page = 1, .field = page1::kTaxpayerChoice},
+    .taxpayerNip = {.page = 1, .field = page1::kNip},
+    .taxpayerPesel = {.page = 1, .field = page1::kPesel},
+    .surname = {.page = 1, .field = page1::kSurname},
+    .firstName = {.page = 1, .field = page1::kFirstName},
+    .birthDate = {.page = 1, .field = page1::kBirth},
+    .obligationKind = {.page = 1, .field = page1::kObligation},
+    .foreignId = {.page = 1, .field = page1::kForeignNumber},
+    .foreignIdKind = {.page = 1, .field = page1::kForeignKind},
+    .foreignIdCountry = {.page = 1, .field = page1::kForeignCountry},
+    .country = {.page = 1, .field = page1::kCountry},
+    .voivodeship = {.page = 1, .field = page1::kProvince},
+    .county = {.page = 1, .field = page1::kCounty},
+    .commune = {.page = 1, .field = page1::kCommune},
+    .street = {.page = 1, .field = page1::kStreet},
+    .houseNumber = {.page = 1, .field = page1::kHouse},
+    .flatNumber = {.page = 1, .field = page1::kFlat},
+    .town = {.page = 1, .field = page1::kTown},
+    .postalCode = {.page = 1, .field = page1::kPostalCode},
+    .postOffice = {.page = 1, .field = page1::kPostOffice},
+    .costChoice = {.page = 1, .field = page1::kCostFirst},
+    .signerFirstName = {.page = 3, .field = page3::kSigner},
+    .signerSurname = {.page = 3, .field = page3::kSignerSurname},
+};
+
+inline constexpr editions::TaxpayerPositionNames kTaxpayerPositions{
+    .obligationKind = "P_10",
+    .foreignId = "P_12",
+    .foreignIdKind = "P_13",
+    .foreignIdCountry = "P_14A",
+    .country = "P_18A",
+    .street = "P_22",
+    .houseNumber = "P_23",
+    .flatNumber = "P_24",
+    .town = "P_25",
+    .postalCode = "P_26",
+};
 
 using editions::GroupTest;
 using editions::PositionGroup;
@@ -83,6 +130,7 @@ using namespace editions::pozycje;
 // In the order they are added.
 inline constexpr FieldPosition kPositions[] = {
     // P   page field kind  flag   target group
+    {10, 1, 26, kTextNonNeg, true, true,  0},  // the kind of tax obligation, always
     {28, 1, 46, kWyb, false, false, 1},  // the first marked cost cell of 46 to 49
     {29, 2, 1,  kK2,  true,  true,  1},
     {30, 2, 2,  kK2,  false, true,  1},

@@ -6,6 +6,7 @@
 #include "editions/V24/edition_v24.h"
 
 #include "editions/V24/dialog_texts.h"
+#include "editions/V24/edeclaration.h"
 #include "editions/V24/fill.h"
 #include "editions/V24/form_tables.h"
 #include "editions/V24/page_handlers.h"
@@ -34,7 +35,7 @@ constexpr Edition kV24{
     .ordZuFields = kOrdZuFields,
     .boxMap = {},
     .updateEntry = kUpdateEntry,
-    .edeclEntry = "",  // its e-declaration is not built yet
+    .edeclEntry = kEDeclarationEntry,
     .printEntry = kPrintEntry,
     .showPayerByKind = showPayerFields,
     .keepChoiceConsistent = settleCostMarks,
@@ -62,8 +63,11 @@ constexpr Edition kV24{
     .printName = {{{.page = 1, .field = kPrintNameFields[0]},
                    {.page = 1, .field = kPrintNameFields[1]},
                    {.page = 1, .field = kPrintNameFields[2]}}},
-    .edeclaration = nullptr,
-    .edeclarationClasses = {},
+    .edeclaration = &kEDeclaration,
+    .edeclarationClasses = {EDEKLARACJAPIT11V24, EDEKLARACJANAGLOWEKPIT11V24,
+                            EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V24, zarejestrujWzoryPit11v24},
+    .edeclarationUnavailable = "",
+    .edeclarationMenu = true,
 };
 
 }  // namespace

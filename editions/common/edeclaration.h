@@ -1,12 +1,13 @@
 // File: editions/common/edeclaration.h
 //
-// The e-declaration that editions V25, V26 and V27 share, driven by an
-// edition's tables (edeclaration_tables.h): the declaration (PIT-11 for the open
+// The e-declaration that editions V24 to V27 share, driven by an edition's
+// tables (edeclaration_tables.h): the declaration (PIT-11 for the open
 // employee, PIT-11Z for the employees in aPit11WieluPracownikow when
 // `lZbiorcza` is true), its header and the taxpayer's identifier with the
 // kind of tax obligation and the foreign identity number. Everything is read
-// from the form open in the window through the box map in FMapa (box n is
-// position P_n).
+// from the form open in the window at the places the edition's table names
+// (edeclaration_places.h): boxes of the box map in FMapa (box n is position
+// P_n) for V25 to V27, page fields for V24.
 //
 // Each edition derives its three classes from these (with its own class
 // names, whose class objects derive directly from the form library's
@@ -57,9 +58,11 @@ class IdentyfikatorPit11Rodziny : public host::EDeklaracjaIdentyfikatorOsobyFizy
   explicit IdentyfikatorPit11Rodziny(const EDeclarationEdition& wydanie) : wydanie_(wydanie) {}
 
   // The base's element, then, only when the foreign number is not empty
-  // (with the edition's odstepyToPusto, a text of blanks is empty too), NrId,
-  // RodzajNrId and KodKrajuWydania (each with "poz" when its position name
-  // is not ""). The obligation kind is not written here (it is P_11).
+  // (with the edition's odstepyToPusto, a text of blanks is empty too) or,
+  // with the edition's foreignIdForLimitedObligation, when the kind of tax
+  // obligation reads as 2, NrId, RodzajNrId and KodKrajuWydania (each with
+  // "poz" when its position name is not ""). The obligation kind is not
+  // written here (it is a position).
   host::XmlElementRef StworzXML(const host::XmlElementRef& parent, const std::string& przedrostekRodzica) override;
   // Reading a signed declaration back: NrId, RodzajNrId, KodKrajuWydania.
   void WczytajDodatkowyElement(const std::string& nazwa, const std::string& tresc, const std::string& poz) override;
@@ -70,7 +73,8 @@ class IdentyfikatorPit11Rodziny : public host::EDeklaracjaIdentyfikatorOsobyFizy
 
 class EDeklaracjaPit11Rodziny : public host::EDeklaracja {
  public:
-  explicit EDeklaracjaPit11Rodziny(const EDeclarationEdition& wydanie) : wydanie_(wydanie) {}
+  // The edition's page dates (DDMMYYYY or DD-MM-YYYY) for PrzywrocDate.
+  explicit EDeklaracjaPit11Rodziny(const EDeclarationEdition& wydanie);
   const EDeclarationEdition& wydanie() const { return wydanie_; }
 
   // Header (made once per object), payer, taxpayer or collective positions,
@@ -99,7 +103,7 @@ class EDeklaracjaPit11Rodziny : public host::EDeklaracja {
   // refills it. Answers nothing.
   host::Value ObejrzyjFormularz(const host::Value& numerReferencyjny, const host::Value& v1, const host::Value& v2,
                                 const host::Value& v3) override;
-  // Writes the boxes of the open form from the declaration (nothing when
+  // Writes the places of the open form from the declaration (nothing when
   // FormWersja is not 10). A part the declaration lacks (payer identity,
   // header, taxpayer, address; a collective position number out of range
   // falls back to the declaration's own taxpayer, which it may lack) is
@@ -117,7 +121,7 @@ class EDeklaracjaPit11Rodziny : public host::EDeklaracja {
   virtual const host::ClassObject& klasaNaglowka() const = 0;
 
  private:
-  void StworzPlatnika(host::FORMMAPA& mapa);
+  void StworzPlatnika();
   const EDeclarationEdition& wydanie_;
 };
 
@@ -188,5 +192,8 @@ void zarejestrujWzory(const EDeclarationEdition& wydanie) {
 // The box map in FMapa; a RuntimeError starting with the edition's
 // zrodloBledow when FMapa holds none.
 host::FORMMAPA& mapaFormularza(const EDeclarationEdition& wydanie);
+// The same check for an edition whose places are boxes; nothing for one that
+// reads page fields.
+void requireFormPlaces(const EDeclarationEdition& wydanie);
 
 }  // namespace taxslip::editions

@@ -12,6 +12,7 @@
 #include "host/form/ordzu.h"
 #include "host/runtime/error.h"
 #include "host/runtime/text.h"
+#include "host/util/numbers.h"
 #include "host/vars/host.h"
 
 namespace taxslip::editions {
@@ -24,6 +25,10 @@ host::FORMMAPA& mapaFormularza(const EDeclarationEdition& wydanie) {
   auto mapa = host::current().FMapa.as<host::FORMMAPA>();
   if (!mapa) throw host::RuntimeError(std::string(wydanie.zrodloBledow) + ": FMapa holds no box map");
   return *mapa;
+}
+
+void requireFormPlaces(const EDeclarationEdition& wydanie) {
+  if (wydanie.places.year.box != 0) mapaFormularza(wydanie);
 }
 
 std::vector<std::string> przestrzenieFormularza(const EDeclarationEdition& wydanie, bool zbiorcza) {
@@ -39,19 +44,20 @@ std::vector<std::string> przestrzenieFormularza(const EDeclarationEdition& wydan
 // --- header -----------------------------------------------------------------
 
 std::shared_ptr<host::EDeklaracjaNaglowek> NaglowekPit11Rodziny::Stworz(bool lZbiorcza) {
-  host::FORMMAPA& mapa = mapaFormularza(wydanie_);
+  requireFormPlaces(wydanie_);
+  const DeclarationPlaces& at = wydanie_.places;
   oKodFormularza = std::make_shared<host::EDeklaracjaNaglowekKodFormularza>();
   oKodFormularza->Stworz(std::string(lZbiorcza ? wydanie_.kodFormularzaZbiorczej : wydanie_.kodFormularza),
                          std::string(wydanie_.kodSystemowy), "PIT", "Z",
                          std::string(lZbiorcza ? wydanie_.wersjaSchemyZbiorczej : wydanie_.wersjaSchemyPojedynczej));
   cWariantFormularza = std::string(wydanie_.wariant);
   lCelZlozeniaWymagany = true;
-  cCelZlozenia = mapa.T(7);
-  cCelZlozeniaPoz = "P_7";
-  cRok = host::trim(mapa.T(4));
+  cCelZlozenia = placeTextOrEmpty(at.purpose);
+  cCelZlozeniaPoz = std::string(wydanie_.purposePosition);
+  cRok = host::trim(placeTextOrEmpty(at.year));
   cOkresOd.clear();
   cOkresDo.clear();
-  cKodUrzedu = lZbiorcza ? "0000" : EDeklaracja::PrzygotujKodUrzedu(mapa.T(6));
+  cKodUrzedu = lZbiorcza ? "0000" : EDeklaracja::PrzygotujKodUrzedu(placeTextOrEmpty(at.office));
   return host::EDeklaracjaNaglowek::Stworz();
 }
 
@@ -70,7 +76,10 @@ XmlElementRef IdentyfikatorPit11Rodziny::StworzXML(const XmlElementRef& parent, 
   XmlElementRef e = host::EDeklaracjaIdentyfikatorOsobyFizycznej::StworzXML(parent, przedrostekRodzica);
   const bool bezNumeru =
       wydanie_.odstepyToPusto ? host::trim(cZagranicznyNrID_Wartosc).empty() : cZagranicznyNrID_Wartosc.empty();
-  if (!e || bezNumeru) return e;
+  const bool piszNumer = wydanie_.foreignIdForLimitedObligation
+                             ? host::textToNumber(cRodzajObowiazkuPodatkowego_Wartosc) == 2
+                             : !bezNumeru;
+  if (!e || !piszNumer) return e;
   auto dodaj = [&e](const char* nazwa, const std::string& wartosc, const std::string& poz) {
     auto c = e->addChild(nazwa, wartosc);
     if (!poz.empty()) c->setAtribute("poz", poz);
@@ -96,20 +105,24 @@ size_t dlugosc(const Value& lista) { return lista.isArray() ? lista.size() : 0; 
 
 }  // namespace
 
-void EDeklaracjaPit11Rodziny::StworzPlatnika(host::FORMMAPA& mapa) { stworzPlatnika(*this, mapa, wydanie_); }
+EDeklaracjaPit11Rodziny::EDeklaracjaPit11Rodziny(const EDeclarationEdition& wydanie) : wydanie_(wydanie) {
+  lDataFormularzaBezKresek = wydanie.pageDatesWithoutDashes;
+}
+
+void EDeklaracjaPit11Rodziny::StworzPlatnika() { stworzPlatnika(*this, wydanie_); }
 
 std::shared_ptr<EDeklaracja> EDeklaracjaPit11Rodziny::Stworz() {
   host::Host& h = host::current();
   aUwagi.clear();
-  host::FORMMAPA& mapa = mapaFormularza(wydanie_);
+  requireFormPlaces(wydanie_);
   lUrzadSkarbowyZFirmyLubWlasciciela = false;
-  lMoznaPodpisacDanymi = mapa.W(8) == 2;
+  lMoznaPodpisacDanymi = placeNumber(wydanie_.places.payerKind) == 2;
   lMoznaPodpisacDanymiWOgole = true;
   if (!oNaglowek) oNaglowek = nowyNaglowek()->Stworz(lZbiorcza);
   cPouczenie = "1";
   cElementPouczenia = std::string(wydanie_.elementPouczenia);
   cOswiadczenie.clear();
-  StworzPlatnika(mapa);
+  StworzPlatnika();
 
   // A taxpayer of an earlier single build on this object is not part of a
   // collective one (whose positions carry their own), nor of a new single

@@ -9,6 +9,7 @@
 
 #include "editions/common/edeclaration_shared.h"
 #include "editions/common/exported_names.h"
+#include "editions/common/field_positions.h"
 #include "host/edecl/ordzu.h"
 #include "host/exports/exports.h"
 #include "host/form/nip_pesel.h"
@@ -76,7 +77,8 @@ Value EDeklaracjaPit11Rodziny::ObejrzyjFormularz(const Value& numerReferencyjny,
 Value EDeklaracjaPit11Rodziny::WypelnijFormularzPodgladu() {
   host::Host& h = host::current();
   if (h.FormWersja != kFormWersjaPit11) return Value(shared_from_this());
-  host::FORMMAPA& m = mapaFormularza(wydanie_);
+  requireFormPlaces(wydanie_);
+  const DeclarationPlaces& at = wydanie_.places;
   // Empty, or (with the edition's odstepyToPusto) blanks only.
   auto pusty = [this](const std::string& s) { return wydanie_.odstepyToPusto ? host::trim(s).empty() : s.empty(); };
   const Value strona = h.F.isArray() && h.F.size() >= 1 ? h.F.get(1) : Value();
@@ -85,30 +87,33 @@ Value EDeklaracjaPit11Rodziny::WypelnijFormularzPodgladu() {
   auto platnik = oPodmiot ? oPodmiot->oOsoba : nullptr;
   auto platnikOsoba = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(platnik);
   if (platnik) {
-    m.PSub(1, 2, platnik->cNIP);
-    m.PSub(1, 3, platnikOsoba ? platnikOsoba->cPESEL : std::string());
-    m.PSub(1, 1, platnikOsoba && pusty(platnikOsoba->cNIP) ? "1" : "0");
-    host::ZMIANAFORMULARZNIPPESEL(strona, 1, 1);
+    writePlace(at.payerNip, platnik->cNIP);
+    writePlace(at.payerPesel, platnikOsoba ? platnikOsoba->cPESEL : std::string());
+    writePlace(at.payerChoice, platnikOsoba && pusty(platnikOsoba->cNIP) ? "1" : "0");
+    const int wybor = pageFieldOf(at.payerChoice);
+    host::ZMIANAFORMULARZNIPPESEL(strona, wybor, wybor);
   }
 
   // Header.
   if (oNaglowek) {
-    m.P(4, oNaglowek->cRok);
-    m.P(6, ZdekodujKodUrzedu(oNaglowek->cKodUrzedu));
-    m.P(7, oNaglowek->cCelZlozenia);
+    writePlace(at.year, oNaglowek->cRok);
+    writePlace(at.office, ZdekodujKodUrzedu(oNaglowek->cKodUrzedu));
+    writePlace(at.purpose, oNaglowek->cCelZlozenia);
   }
 
-  // Payer kind and name.
+  // Payer kind and name: "surname first-name" with one blank, as the page
+  // holds it (and as the build splits it again).
+  const bool wyczyscInny = wydanie_.previewClearsOtherPayerKind;
   if (platnikOsoba) {
-    m.P(8, "2");
-    m.P(9, "");
-    m.PSub(10, 1, platnikOsoba->cNazwisko + " " + platnikOsoba->cImiePierwsze);
-    m.PSub(10, 2, PrzywrocDate(platnikOsoba->cDataUrodzenia, ""));
+    writePlace(at.payerKind, "2");
+    if (wyczyscInny) writePlace(at.payerFullName, "");
+    writePlace(at.payerName, platnikOsoba->cNazwisko + " " + platnikOsoba->cImiePierwsze);
+    writePlace(at.payerBirthDate, PrzywrocDate(platnikOsoba->cDataUrodzenia, ""));
   } else if (auto firma = std::dynamic_pointer_cast<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>(platnik)) {
-    m.P(8, "1");
-    m.P(9, firma->cPelnaNazwa);
-    m.PSub(10, 1, "");
-    m.PSub(10, 2, "");
+    writePlace(at.payerKind, "1");
+    writePlace(at.payerFullName, firma->cPelnaNazwa);
+    writePlace(at.payerRegon, firma->cREGON);
+    if (wyczyscInny) writePlace(at.payerName, ""), writePlace(at.payerBirthDate, "");
   }
   host::exports().call(exportedName(wydanie_.label, Exported::ShowPayerByKind));
 
@@ -116,13 +121,16 @@ Value EDeklaracjaPit11Rodziny::WypelnijFormularzPodgladu() {
   auto pozycja = pozycjaPodgladu(*this);
   host::EDeklaracjaCel* cel = pozycja.get();
   auto podatnik = pozycja ? pozycja->oPodatnik : oPodatnik;
-  if (pozycja) m.P(6, ZdekodujKodUrzedu(pozycja->cKodUrzedu));
+  if (pozycja) writePlace(at.office, ZdekodujKodUrzedu(pozycja->cKodUrzedu));
 
   Value t;
-  PrzywrocPozycje("P_5", t, cel);
-  m.P(5, dwieCyfry(host::textToNumber(t.textOr(""))));
-  PrzywrocPozycje("P_11", t, cel);
-  m.P(11, host::STRTRIM(host::textToNumber(t.textOr(""))));
+  if (isUsed(at.informationNumber)) {
+    PrzywrocPozycje("P_5", t, cel);
+    writePlace(at.informationNumber, dwieCyfry(host::textToNumber(t.textOr(""))));
+  }
+  const std::string pozycjaRodzaju(wydanie_.taxpayerPositions.obligationKind);
+  PrzywrocPozycje(pozycjaRodzaju, t, cel);
+  writePlace(at.obligationKind, host::STRTRIM(host::textToNumber(t.textOr(""))));
 
   auto osoba = podatnik ? std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(podatnik->oOsoba) : nullptr;
   if (osoba) {
@@ -131,39 +139,61 @@ Value EDeklaracjaPit11Rodziny::WypelnijFormularzPodgladu() {
       const double n = osoba->nWyborNIPPESEL.number();
       wybor = wydanie_.wyborJakoTekstDomyslny ? host::numberToText(n) : host::STRTRIM(n);
     }
-    m.PSub(12, 1, wybor);
-    host::ZMIANAFORMULARZNIPPESEL_SS(strona, 17, 17);
-    m.PSub(12, 2, osoba->cNIP);
-    m.PSub(12, 3, osoba->cPESEL);
-    m.P(16, osoba->cNazwisko);
-    m.P(17, osoba->cImiePierwsze);
-    m.P(18, PrzywrocDate(osoba->cDataUrodzenia, ""));
+    writePlace(at.taxpayerChoice, wybor);
+    const int poleWyboru = pageFieldOf(at.taxpayerChoice);
+    host::ZMIANAFORMULARZNIPPESEL_SS(strona, poleWyboru, poleWyboru);
+    writePlace(at.taxpayerNip, osoba->cNIP);
+    writePlace(at.taxpayerPesel, osoba->cPESEL);
+    writePlace(at.surname, osoba->cNazwisko);
+    writePlace(at.firstName, osoba->cImiePierwsze);
+    writePlace(at.birthDate, PrzywrocDate(osoba->cDataUrodzenia, ""));
     if (auto wlasny = std::dynamic_pointer_cast<IdentyfikatorPit11Rodziny>(osoba)) {
-      // Box 11 keeps the number of P_11 when the identifier holds no kind (a
-      // declaration read back from its XML carries the kind only as P_11).
-      if (!pusty(wlasny->cRodzajObowiazkuPodatkowego_Wartosc)) m.P(11, wlasny->cRodzajObowiazkuPodatkowego_Wartosc);
-      m.P(13, wlasny->cZagranicznyNrID_Wartosc);
-      m.P(14, wlasny->cRodzajNrID_Wartosc);
-      m.P(15, wlasny->cKodKrajuWydaniaNrID_Wartosc);
+      // The kind keeps the number of its position when the identifier holds
+      // none (a declaration read back from its XML carries the kind only as
+      // a position).
+      if (!pusty(wlasny->cRodzajObowiazkuPodatkowego_Wartosc))
+        writePlace(at.obligationKind, wlasny->cRodzajObowiazkuPodatkowego_Wartosc);
+      writePlace(at.foreignId, wlasny->cZagranicznyNrID_Wartosc);
+      writePlace(at.foreignIdKind, wlasny->cRodzajNrID_Wartosc);
+      writePlace(at.foreignIdCountry, wlasny->cKodKrajuWydaniaNrID_Wartosc);
     }
   }
 
-  // The taxpayer's address; a foreign one empties boxes 20 to 22.
-  przywrocAdresPodatnika(m, podatnik);
+  // The taxpayer's address; a foreign one empties the parts only a Polish
+  // address has.
+  przywrocAdresPodatnika(at, podatnik);
 
-  // Box 28: the one cell named by P_28 (a number outside 1..4 names none).
-  przywrocPole28(*this, m, cel);
+  // The cost choice: the one cell named by P_28 (a number outside 1..4
+  // names none).
+  przywrocPole28(*this, at.costChoice, cel);
 
-  for (int n = 29; n <= wydanie_.ostatniePoleKwot; ++n) PrzywrocPozycjeZMapy(n, cel);
+  // The amounts: boxes 29 to the edition's last, or every page-field
+  // position but the cost choice and the kind of tax obligation.
+  if (!wydanie_.pozycje.empty()) {
+    for (int n = 29; n <= wydanie_.ostatniePoleKwot; ++n) PrzywrocPozycjeZMapy(n, cel);
+  } else {
+    for (const FieldPosition& fp : wydanie_.fieldPositions) {
+      const std::string nazwa = "P_" + std::to_string(fp.position);
+      if (fp.kind == RodzajPozycji::Wybor || nazwa == pozycjaRodzaju) continue;
+      PrzywrocPozycje(nazwa, t, cel);
+      writePlace({.page = fp.page, .field = fp.field}, t.textOr(""));
+    }
+  }
 
-  // The reference number in page-1 field 4 (box 1's fourth cell), greyed.
+  // The reference number in page-1 field 4, greyed; the signer.
   auto s1 = stronaPierwsza();
   przywrocNumerReferencyjny(s1);
-  m.P(wydanie_.polePodpisu, h.FormEdeklaracjaPodpisImie.textOr("") + " " + h.FormEdeklaracjaPodpisNazwisko.textOr(""));
+  const std::string imie = h.FormEdeklaracjaPodpisImie.textOr(""), nazwisko = h.FormEdeklaracjaPodpisNazwisko.textOr("");
+  if (isUsed(at.signerFirstName) || isUsed(at.signerSurname)) {
+    writePlace(at.signerFirstName, imie);
+    writePlace(at.signerSurname, nazwisko);
+  } else {
+    writePlace({.box = wydanie_.polePodpisu}, imie + " " + nazwisko);
+  }
 
   // ORD-ZU: attached only for a correction whose declaration carries one;
   // its edits are ignored.
-  przywrocOrdZu(*this, m, exportedName(wydanie_.label, Exported::CopyIntoOrdZu));
+  przywrocOrdZu(*this, at.purpose, exportedName(wydanie_.label, Exported::CopyIntoOrdZu));
 
   if (s1) s1->przerysuj = true;
   return Value(shared_from_this());

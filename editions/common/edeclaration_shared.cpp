@@ -69,6 +69,9 @@ void dodajPozycje(host::EDeklaracja& d, host::FORMMAPA& m, const PozycjaFormular
     case RodzajPozycji::NumerNieujemny:
       d.DodajPozycje(nazwa, m.W(p.pole) < 0 ? std::string() : host::STRTRIM(m.W(p.pole)), flaga, c);
       break;
+    case RodzajPozycji::NonNegativeText:
+      d.DodajPozycje(nazwa, m.W(p.pole) < 0 ? std::string() : host::trim(m.T(p.pole)), flaga, c);
+      break;
     case RodzajPozycji::Wybor:
       d.DodajPozycjeKwoteC(nazwa, zaznaczonaKomorka(m, p.pole), flaga, c);
       break;
@@ -89,64 +92,69 @@ void dodajPozycje(host::EDeklaracja& d, host::FORMMAPA& m, const PozycjaFormular
 
 }  // namespace
 
-void stworzPlatnika(host::EDeklaracja& d, host::FORMMAPA& mapa, const EDeclarationEdition& wydanie) {
+void stworzPlatnika(host::EDeklaracja& d, const EDeclarationEdition& wydanie) {
+  const DeclarationPlaces& at = wydanie.places;
   auto podmiot = std::make_shared<host::EDeklaracjaPodmiotDowolnyBezAdresu>();
   d.oPodmiot = podmiot;
   podmiot->cRola = "Płatnik/Składający";
-  if (mapa.W(8) == 2) {
+  if (placeNumber(at.payerKind) == 2) {
     // The form library's own class, not the edition's taxpayer identifier.
     auto osoba = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyFizycznej>();
     podmiot->oOsoba = osoba;
     ustawPrzedrostki(*osoba, wydanie.platnikOsoba);
-    osoba->cNIP = host::EDeklaracja::PrzygotujNIP(mapa.TSub(1, 2));
-    osoba->cPESEL = host::EDeklaracja::PrzygotujNIP(mapa.TSub(1, 3));
+    osoba->cNIP = host::EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.payerNip));
+    osoba->cPESEL = host::EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.payerPesel));
     osoba->lPominPESEL = true;
-    osoba->cDataUrodzenia = host::EDeklaracja::PrzygotujDate(mapa.TSub(10, 2));
-    podzielNazwe(mapa.TSub(10, 1), *osoba);
+    osoba->cDataUrodzenia = host::EDeklaracja::PrzygotujDate(placeTextOrEmpty(at.payerBirthDate));
+    podzielNazwe(placeTextOrEmpty(at.payerName), *osoba);
     osoba->Stworz();
   } else {
     auto firma = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
     podmiot->oOsoba = firma;
     ustawPrzedrostki(*firma, wydanie.platnikFirma);
-    firma->cNIP = host::EDeklaracja::PrzygotujNIP(mapa.TSub(1, 2));
-    firma->cPelnaNazwa = mapa.T(9);
+    firma->cNIP = host::EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.payerNip));
+    if (isUsed(at.payerRegon)) firma->cREGON = host::trim(placeTextOrEmpty(at.payerRegon));
+    firma->cPelnaNazwa = placeTextOrEmpty(at.payerFullName);
     firma->Stworz();
   }
   podmiot->Stworz();
 }
 
-std::string stworzPodatnikaZFormularza(host::EDeklaracja& d, host::FORMMAPA& m, host::EDeklaracjaCel& oCel,
-                                       const std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej>& osoba) {
+std::string stworzPodatnikaZFormularza(host::EDeklaracja& d, host::EDeklaracjaCel& oCel,
+                                       const std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej>& osoba,
+                                       const EDeclarationEdition& wydanie) {
+  const DeclarationPlaces& at = wydanie.places;
   // 1-2. The taxpayer and its names.
   auto podatnik = std::make_shared<host::EDeklaracjaOsobaFizyczna>();
   oCel.oPodatnik = podatnik;
   podatnik->cRola = "Podatnik";
   osoba->Init();
   podatnik->oOsoba = osoba;
-  osoba->cDataUrodzenia = host::EDeklaracja::PrzygotujDate(host::trim(m.T(18)));
-  osoba->cNazwisko = host::trim(m.T(16));
-  osoba->cImiePierwsze = host::trim(m.T(17));
+  osoba->cDataUrodzenia = host::EDeklaracja::PrzygotujDate(host::trim(placeTextOrEmpty(at.birthDate)));
+  osoba->cNazwisko = host::trim(placeTextOrEmpty(at.surname));
+  osoba->cImiePierwsze = host::trim(placeTextOrEmpty(at.firstName));
   const std::string kogo = osoba->cNazwisko + " " + osoba->cImiePierwsze;
 
   // 3. A collective position carries the employee's own tax office.
   if (d.lZbiorcza) {
-    oCel.cKodUrzedu = host::EDeklaracja::PrzygotujKodUrzedu(m.T(6));
+    oCel.cKodUrzedu = host::EDeklaracja::PrzygotujKodUrzedu(placeTextOrEmpty(at.office));
     d.WymaganaWartoscNiezerowa(oCel.cKodUrzedu, "Brakujący kod urzędu dla " + kogo);
   }
 
-  // 4. NIP or PESEL, as the choice cell says; neither given: the placeholder
+  // 4. NIP or PESEL, as the choice says; neither given: the placeholder
   // PESEL and a remark.
-  if (host::trim(host::EDeklaracja::PrzygotujNIP(m.TSub(12, 2))).empty() && host::trim(m.TSub(12, 3)).empty()) {
+  const std::string nip = placeTextOrEmpty(at.taxpayerNip), pesel = placeTextOrEmpty(at.taxpayerPesel);
+  if (host::trim(host::EDeklaracja::PrzygotujNIP(nip)).empty() && host::trim(pesel).empty()) {
     osoba->nWyborNIPPESEL = 1;
     osoba->cPESEL = kPeselZastepczy;
     d.aUwagi.push_back("Brakujący PESEL i NIP uzupełniony dziewiątkami dla " + kogo);
   } else {
-    const double wybor = m.WSub(12, 1);
+    const double wybor = placeNumber(at.taxpayerChoice);
     osoba->nWyborNIPPESEL = wybor;
     if (wybor == 0)
-      osoba->cNIP = host::EDeklaracja::PrzygotujNIP(m.TSub(12, 2));
+      osoba->cNIP = host::EDeklaracja::PrzygotujNIP(nip);
     else
-      osoba->cPESEL = host::trim(m.TSub(12, 3));
+      osoba->cPESEL = host::trim(pesel);
   }
   // 5. A number the authority's types refuse is written all the same, with a
   // remark naming the employee and the number.
@@ -156,40 +164,60 @@ std::string stworzPodatnikaZFormularza(host::EDeklaracja& d, host::FORMMAPA& m, 
     d.aUwagi.push_back("Niepoprawny PESEL " + osoba->cPESEL + " dla " + kogo);
   osoba->Stworz();
 
-  // 6-7. The address: always the Polish address class, inside its
-  // container; a Polish one needs its voivodeship, town and postal code.
-  stworzAdresPodatnika(d, m, *podatnik, kogo);
+  // 6-7. The address, inside its container.
+  stworzAdresPodatnika(d, *podatnik, kogo, wydanie);
   return kogo;
 }
 
-std::shared_ptr<host::EDeklaracjaAdresPolski> stworzAdresPodatnika(host::EDeklaracja& d, host::FORMMAPA& m,
-                                                                   host::EDeklaracjaOsobaFizyczna& podatnik,
-                                                                   const std::string& kogo) {
+std::shared_ptr<host::EDeklaracjaAdresSzczegolowy> stworzAdresPodatnika(host::EDeklaracja& d,
+                                                                        host::EDeklaracjaOsobaFizyczna& podatnik,
+                                                                        const std::string& kogo,
+                                                                        const EDeclarationEdition& wydanie) {
+  const DeclarationPlaces& at = wydanie.places;
+  const TaxpayerPositionNames& poz = wydanie.taxpayerPositions;
   podatnik.oAdres = std::make_shared<host::EDeklaracjaAdres>(false);
   podatnik.oAdres->cRodzajAdresu = "RAD";
   podatnik.oAdres->lDziedziczPrzedrostek = false;
-  auto adres = std::make_shared<host::EDeklaracjaAdresPolski>();
+  const std::string kraj = host::EDeklaracja::PrzygotujKodKraju(placeTextOrEmpty(at.country));
+  std::shared_ptr<host::EDeklaracjaAdresSzczegolowy> adres;
+  std::shared_ptr<host::EDeklaracjaAdresPolski> polski;
+  if (wydanie.foreignAddressClass && kraj != "PL") {
+    auto zagraniczny = std::make_shared<host::EDeklaracjaAdresZagraniczny>();
+    zagraniczny->lKolejnoscJakWPolskim = true;
+    adres = zagraniczny;
+  } else {
+    polski = std::make_shared<host::EDeklaracjaAdresPolski>();
+    adres = polski;
+  }
   podatnik.oAdres->oAdres = adres;
   adres->lTworzWewnatrzKontenera = true;
   adres->lDziedziczPrzedrostek = false;
   adres->cPrzedrostek = "";
-  adres->cKodKraju = host::EDeklaracja::PrzygotujKodKraju(m.T(19));
-  adres->cKodKraju_Poz = "P_19A";
-  adres->cWojewodztwo = m.T(20);
-  adres->cPowiat = m.T(21);
-  adres->cGmina = m.T(22);
-  adres->cUlica = m.T(23), adres->cUlica_Poz = "P_23";
-  adres->cNrDomu = m.T(24), adres->cNrDomu_Poz = "P_24";
-  adres->cNrLokalu = m.T(25), adres->cNrLokalu_Poz = "P_25";
-  adres->cMiejscowosc = m.T(26), adres->cMiejscowosc_Poz = "P_26";
-  adres->cKodPocztowy = m.T(27), adres->cKodPocztowy_Poz = "P_27";
-  adres->lPoczta = false;
+  adres->cKodKraju = kraj;
+  adres->cKodKraju_Poz = std::string(poz.country);
+  if (polski) {
+    polski->cWojewodztwo = placeTextOrEmpty(at.voivodeship);
+    polski->cPowiat = placeTextOrEmpty(at.county);
+    polski->cGmina = placeTextOrEmpty(at.commune);
+  }
+  adres->cUlica = placeTextOrEmpty(at.street), adres->cUlica_Poz = std::string(poz.street);
+  adres->cNrDomu = placeTextOrEmpty(at.houseNumber), adres->cNrDomu_Poz = std::string(poz.houseNumber);
+  adres->cNrLokalu = placeTextOrEmpty(at.flatNumber), adres->cNrLokalu_Poz = std::string(poz.flatNumber);
+  adres->cMiejscowosc = placeTextOrEmpty(at.town), adres->cMiejscowosc_Poz = std::string(poz.town);
+  adres->cKodPocztowy = placeTextOrEmpty(at.postalCode), adres->cKodPocztowy_Poz = std::string(poz.postalCode);
+  if (polski) {
+    // A form without a post office field writes none.
+    polski->lPoczta = isUsed(at.postOffice);
+    polski->cPoczta = placeTextOrEmpty(at.postOffice);
+  }
 
-  // A Polish address needs its voivodeship, town and postal code.
-  if (host::EDeklaracja::PrzygotujKodKraju(m.T(19)) == "PL") {
-    d.WymaganaTresc(adres->cWojewodztwo, "Pole województwa nie zostało wypełnione dla " + kogo);
-    d.WymaganaTresc(adres->cMiejscowosc, "Pole miejscowości nie zostało wypełnione dla " + kogo);
-    d.WymaganaTresc(adres->cKodPocztowy, "Pole kodu pocztowego nie zostało wypełnione dla " + kogo);
+  // A Polish address needs its voivodeship, town, post office (where the
+  // form has one) and postal code.
+  if (polski && kraj == "PL") {
+    d.WymaganaTresc(polski->cWojewodztwo, "Pole województwa nie zostało wypełnione dla " + kogo);
+    d.WymaganaTresc(polski->cMiejscowosc, "Pole miejscowości nie zostało wypełnione dla " + kogo);
+    if (polski->lPoczta) d.WymaganaTresc(polski->cPoczta, "Pole poczty nie zostało wypełnione dla " + kogo);
+    d.WymaganaTresc(polski->cKodPocztowy, "Pole kodu pocztowego nie zostało wypełnione dla " + kogo);
   }
   return adres;
 }
@@ -266,30 +294,33 @@ std::shared_ptr<host::EDeklaracjaPozycjaZbiorcza> pozycjaPodgladu(const host::ED
   return pozycja;
 }
 
-void przywrocAdresPodatnika(host::FORMMAPA& m, const std::shared_ptr<host::EDeklaracjaOsobaFizyczna>& podatnik) {
+void przywrocAdresPodatnika(const DeclarationPlaces& at,
+                            const std::shared_ptr<host::EDeklaracjaOsobaFizyczna>& podatnik) {
   auto adres = podatnik && podatnik->oAdres ? podatnik->oAdres->oAdres : nullptr;
   if (!adres) return;
-  m.P(19, host::EDeklaracja::ZdekodujKodKraju(adres->cKodKraju));
-  // A foreign address has no voivodeship, county or commune: they are
-  // emptied, so that a collective preview does not go on showing those of
-  // the position shown before.
+  writePlace(at.country, host::EDeklaracja::ZdekodujKodKraju(adres->cKodKraju));
+  // A foreign address has no voivodeship, county, commune or post office:
+  // they are emptied, so that a collective preview does not go on showing
+  // those of the position shown before.
   auto polski = std::dynamic_pointer_cast<host::EDeklaracjaAdresPolski>(adres);
-  m.P(20, polski ? polski->cWojewodztwo : std::string());
-  m.P(21, polski ? polski->cPowiat : std::string());
-  m.P(22, polski ? polski->cGmina : std::string());
-  m.P(23, adres->cUlica);
-  m.P(24, adres->cNrDomu);
-  m.P(25, adres->cNrLokalu);
-  m.P(26, adres->cMiejscowosc);
-  m.P(27, adres->cKodPocztowy);
+  writePlace(at.voivodeship, polski ? polski->cWojewodztwo : std::string());
+  writePlace(at.county, polski ? polski->cPowiat : std::string());
+  writePlace(at.commune, polski ? polski->cGmina : std::string());
+  writePlace(at.street, adres->cUlica);
+  writePlace(at.houseNumber, adres->cNrDomu);
+  writePlace(at.flatNumber, adres->cNrLokalu);
+  writePlace(at.town, adres->cMiejscowosc);
+  writePlace(at.postalCode, adres->cKodPocztowy);
+  writePlace(at.postOffice, polski ? polski->cPoczta : std::string());
 }
 
-void przywrocPole28(const host::EDeklaracja& d, host::FORMMAPA& m, host::EDeklaracjaCel* cel) {
-  for (int k = 1; k <= 4; ++k) m.PSub(28, k, "");
+void przywrocPole28(const host::EDeklaracja& d, const Place& pierwsza, host::EDeklaracjaCel* cel) {
+  for (int k = 1; k <= 4; ++k) writePlace(nthCell(pierwsza, k), "");
   Value t;
   d.PrzywrocPozycje("P_28", t, cel);
   const double zaznaczona = host::textToNumber(t.textOr(""));
-  if (zaznaczona >= 1 && zaznaczona <= 4 && zaznaczona == static_cast<int>(zaznaczona)) m.PSub(28, zaznaczona, "1");
+  if (zaznaczona >= 1 && zaznaczona <= 4 && zaznaczona == static_cast<int>(zaznaczona))
+    writePlace(nthCell(pierwsza, static_cast<int>(zaznaczona)), "1");
 }
 
 void przywrocNumerReferencyjny(const std::shared_ptr<host::FORMULARZ>& s1) {
@@ -301,9 +332,9 @@ void przywrocNumerReferencyjny(const std::shared_ptr<host::FORMULARZ>& s1) {
   }
 }
 
-void przywrocOrdZu(host::EDeklaracja& d, host::FORMMAPA& m, const std::string& przepiszOrdZu) {
+void przywrocOrdZu(host::EDeklaracja& d, const Place& cel, const std::string& przepiszOrdZu) {
   host::Host& h = host::current();
-  const bool korekta = m.W(7) == 2;
+  const bool korekta = placeNumber(cel) == 2;
   auto zalacznik = d.ZnajdzZalacznik(host::EDEKLARACJAORDZUV3());
   if (host::OBSLUZDOLACZANIEORDZUV3(korekta && zalacznik != nullptr)) {
     if (auto ordzu = h.FOrdZu.as<host::FORMULARZ>()) ordzu->Zmiana = Value::block([](host::Args&) { return Value(1); });

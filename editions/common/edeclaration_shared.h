@@ -1,12 +1,11 @@
 // File: editions/common/edeclaration_shared.h
 //
-// The steps of the shared PIT-11 e-declaration (edeclaration.h) that read
-// or write the same boxes in every edition: the payer from boxes 1, 8, 9 and
-// 10, the taxpayer from boxes 12 and 16 to 27, the prefixes of Podmiot2, the
-// window rows from the header down, the positions of an edition's table, and
-// the preview's refill of the address, box 28, the reference number and the
-// ORD-ZU attachment. What tells the editions apart (their tables) stays with
-// the callers.
+// The steps of the shared PIT-11 e-declaration (edeclaration.h) that every
+// edition takes alike, each reading or writing the form at the places its
+// table names (edeclaration_places.h): the payer, the taxpayer and its
+// address, the prefixes of Podmiot2, the window rows from the header down,
+// the positions of an edition's box table, and the preview's refill of the
+// address, the cost choice, the reference number and the ORD-ZU attachment.
 #pragma once
 
 #include <memory>
@@ -36,30 +35,35 @@ bool otworzPodglad(host::EDeklaracja& d, const std::string& wejscie, const host:
                    const host::Value& v1, const host::Value& v2, const host::Value& v3, const host::Value& odswiez);
 
 // Sets d.oPodmiot to a new payer without address, its identifier prefixed as
-// the edition's table says: a natural person (box 8 is 2) with NIP and PESEL from box 1 cells 2 and 3, the birth date from box 10
-// cell 2 and the names split from box 10 cell 1 at its last blank (no blank:
-// no names); otherwise an organisation with the NIP and the full name of box
-// 9. Each part's Stworz runs, the payer's last.
-void stworzPlatnika(host::EDeklaracja& d, host::FORMMAPA& mapa, const EDeclarationEdition& wydanie);
+// the edition's table says: a natural person (the payer kind is 2) with NIP
+// and PESEL, the birth date and the names split from the payer's name at its
+// last blank (no blank: no names); otherwise an organisation with the NIP,
+// the full name and (where the form has one) the REGON, trimmed. Each part's
+// Stworz runs, the payer's last.
+void stworzPlatnika(host::EDeklaracja& d, const EDeclarationEdition& wydanie);
 
 // One employee's taxpayer from the open form, set as oCel.oPodatnik: `osoba`
-// (the edition's identifier) gets Init, the birth date of box 18 and the
-// names of boxes 16 and 17 (trimmed); a collective build gives oCel the tax
-// office of box 6 (a remark when missing); NIP (box 12 cell 1 is 0) or PESEL,
-// or with neither the placeholder PESEL "99999999999" and a remark; a NIP or
-// PESEL that fails its pattern or check digit is kept, with a remark; then
-// osoba's Stworz and the address (stworzAdresPodatnika). Answers "Surname
-// First-name", the name the remarks use.
-std::string stworzPodatnikaZFormularza(host::EDeklaracja& d, host::FORMMAPA& m, host::EDeklaracjaCel& oCel,
-                                       const std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej>& osoba);
+// (the edition's identifier) gets Init, the birth date and the names
+// (trimmed); a collective build gives oCel the employee's tax office (a
+// remark when missing); NIP (the choice is 0) or PESEL, or with neither the
+// placeholder PESEL "99999999999" and a remark; a NIP or PESEL that fails
+// its pattern or check digit is kept, with a remark; then osoba's Stworz and
+// the address (stworzAdresPodatnika). Answers "Surname First-name", the name
+// the remarks use.
+std::string stworzPodatnikaZFormularza(host::EDeklaracja& d, host::EDeklaracjaCel& oCel,
+                                       const std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej>& osoba,
+                                       const EDeclarationEdition& wydanie);
 
-// The taxpayer's address of boxes 19 to 27: always the Polish address class
-// inside its "RAD" container, set as podatnik.oAdres. For country "PL" the
-// voivodeship, town and postal code are required (a remark naming `kogo`
-// for each missing one). Answers the address.
-std::shared_ptr<host::EDeklaracjaAdresPolski> stworzAdresPodatnika(host::EDeklaracja& d, host::FORMMAPA& m,
-                                                                   host::EDeklaracjaOsobaFizyczna& podatnik,
-                                                                   const std::string& kogo);
+// The taxpayer's address inside its "RAD" container, set as podatnik.oAdres:
+// the Polish address class, or (with the edition's foreignAddressClass) the
+// foreign one for a country other than "PL". For country "PL" the
+// voivodeship, town, post office (where the form has one) and postal code
+// are required (a remark naming `kogo` for each missing one). Answers the
+// address.
+std::shared_ptr<host::EDeklaracjaAdresSzczegolowy> stworzAdresPodatnika(host::EDeklaracja& d,
+                                                                        host::EDeklaracjaOsobaFizyczna& podatnik,
+                                                                        const std::string& kogo,
+                                                                        const EDeclarationEdition& wydanie);
 
 // Podmiot2: the base's StworzPoPodmiocieXML, then the taxpayer (if any) with
 // the "etd:" prefixes written under `parent`; a collective declaration gets
@@ -92,21 +96,23 @@ std::shared_ptr<host::FORMULARZ> stronaPierwsza();
 // taxpayer; nullptr otherwise.
 std::shared_ptr<host::EDeklaracjaPozycjaZbiorcza> pozycjaPodgladu(const host::EDeklaracja& d);
 
-// Boxes 19 to 27 from the taxpayer's address; nothing without one, and a
-// foreign address empties boxes 20 to 22.
-void przywrocAdresPodatnika(host::FORMMAPA& m, const std::shared_ptr<host::EDeklaracjaOsobaFizyczna>& podatnik);
+// The address places from the taxpayer's address; nothing without one, and
+// a foreign address empties the voivodeship, county, commune and post office.
+void przywrocAdresPodatnika(const DeclarationPlaces& at, const std::shared_ptr<host::EDeklaracjaOsobaFizyczna>& podatnik);
 
-// Box 28: all four cells cleared, then the one named by P_28 of `cel` set
-// (a number outside 1..4 or not whole names none).
-void przywrocPole28(const host::EDeklaracja& d, host::FORMMAPA& m, host::EDeklaracjaCel* cel);
+// The four cost-choice cells from `pierwsza` on: all cleared, then the one
+// named by P_28 of `cel` set to "1" (a number outside 1..4 or not whole
+// names none).
+void przywrocPole28(const host::EDeklaracja& d, const Place& pierwsza, host::EDeklaracjaCel* cel);
 
 // The reference number held by the host in page-1 field 4, greyed; nothing
 // when the page has fewer than four fields.
 void przywrocNumerReferencyjny(const std::shared_ptr<host::FORMULARZ>& s1);
 
-// ORD-ZU in the preview: attached only for a correction (box 7 is 2) whose
-// declaration carries one, its edits ignored; for a correction the exported
-// `przepiszOrdZu` copies it and the attachment refills its own form.
-void przywrocOrdZu(host::EDeklaracja& d, host::FORMMAPA& m, const std::string& przepiszOrdZu);
+// ORD-ZU in the preview: attached only for a correction (the purpose at
+// `cel` is 2) whose declaration carries one, its edits ignored; for a
+// correction the exported `przepiszOrdZu` copies it and the attachment
+// refills its own form.
+void przywrocOrdZu(host::EDeklaracja& d, const Place& cel, const std::string& przepiszOrdZu);
 
 }  // namespace taxslip::editions

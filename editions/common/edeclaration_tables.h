@@ -19,6 +19,8 @@
 #include <span>
 #include <string_view>
 
+#include "editions/common/edeclaration_places.h"
+
 namespace taxslip::editions {
 
 // How a position's value is read from its box and which position operation
@@ -26,6 +28,7 @@ namespace taxslip::editions {
 enum class RodzajPozycji {
   Numer,           // DodajPozycje with the box's number as trimmed text
   NumerNieujemny,  // the same, "" when the number is below 0
+  NonNegativeText,  // DodajPozycje with the box's text trimmed, "" when its number is below 0
   Wybor,           // DodajPozycjeKwoteC with the first cell (1..4) whose number is not 0, else 0
   Tekst,           // DodajPozycje with the box's text
   Kwota2,          // DodajPozycjeKwote2Nieujemna with the box's number
@@ -51,6 +54,34 @@ struct PozycjaFormularza {
   bool zCelem;
   ZakresNiezerowy warunek;
   ZakresNiezerowy warunekWewnetrzny;
+};
+
+// When a group of positions read from page fields is added:
+//   Always        on every declaration
+//   AnyAmount     the number of at least one of fields first..last is not 0
+//                 (a negative one counts)
+//   TextOrAmount  field `first` (a description) is not empty (blanks count
+//                 as empty), or the number of field `last` (its amount) is
+//                 not 0
+enum class GroupTest { Always, AnyAmount, TextOrAmount };
+struct PositionGroup {
+  GroupTest test;
+  int page, first, last;
+};
+
+// One position read from a page field (the editions without a box map): the
+// operation of its kind (a Wybor answers 1 to 4 for the first of the four
+// fields from `field` on whose number is not 0, else 0); `flag` true passes
+// the third argument true, false passes nothing; `target` false adds it with
+// the name and value alone (into the collective position open at that
+// moment). Group 0 is added on every declaration.
+struct FieldPosition {
+  int position;
+  int page, field;
+  RodzajPozycji kind;
+  bool flag;
+  bool target;
+  int group;  // 1-based into the edition's groups; 0: always added
 };
 
 // One namespace declaration of the root: the attribute and the path under the
@@ -81,6 +112,7 @@ namespace pozycje {
 
 inline constexpr RodzajPozycji kNr = RodzajPozycji::Numer;
 inline constexpr RodzajPozycji kNrN = RodzajPozycji::NumerNieujemny;
+inline constexpr RodzajPozycji kTextNonNeg = RodzajPozycji::NonNegativeText;
 inline constexpr RodzajPozycji kWyb = RodzajPozycji::Wybor;
 inline constexpr RodzajPozycji kTxt = RodzajPozycji::Tekst;
 inline constexpr RodzajPozycji kK2 = RodzajPozycji::Kwota2;
@@ -166,6 +198,16 @@ inline constexpr PrzedrostkiPlatnika kPlatnikFirmaOdV25{};
 // its table.
 inline constexpr PrzedrostkiPlatnika kPlatnikV24{false, "etd:", "etd:", true};
 
+// The names of the positions that the taxpayer's parts carry in the
+// document ("poz"); those of editions V25 to V27 unless an edition says
+// otherwise.
+struct TaxpayerPositionNames {
+  std::string_view obligationKind = "P_11";
+  std::string_view foreignId = "P_13", foreignIdKind = "P_14", foreignIdCountry = "P_15A";
+  std::string_view country = "P_19A", street = "P_23", houseNumber = "P_24", flatNumber = "P_25", town = "P_26",
+                   postalCode = "P_27";
+};
+
 // The members with a value are those every edition has unless it says
 // otherwise.
 struct EDeclarationEdition {
@@ -187,9 +229,17 @@ struct EDeclarationEdition {
   // read too.
   std::span<const std::string_view> wczesniejszePrzestrzeniePojedynczej;
   std::span<const std::string_view> wczesniejszePrzestrzenieZbiorczej;
+  // Where the declaration finds each part of the form (boxes or page fields).
+  DeclarationPlaces places = kBoxPlacesV25V27;
+  std::string_view purposePosition = "P_7";  // cCelZlozeniaPoz
+  TaxpayerPositionNames taxpayerPositions = {};
+  // The positions from boxes; empty for an edition without a box map, whose
+  // positions are read from page fields by group instead.
   std::span<const PozycjaFormularza> pozycje;
-  int ostatniePoleKwot;  // the preview restores P_29 .. P_n into boxes 29 .. n
-  int polePodpisu;       // the box that shows the signer's names
+  std::span<const FieldPosition> fieldPositions;
+  std::span<const PositionGroup> positionGroups;
+  int ostatniePoleKwot = 0;  // the preview restores P_29 .. P_n into boxes 29 .. n (box tables)
+  int polePodpisu = 0;       // the box that shows the signer's names, when places has no signer
   // What the runtime error of a missing box map starts with.
   std::string_view zrodloBledow = "e-deklaracja";
   // True: a text of blanks only counts as empty where the declaration tests
@@ -202,6 +252,24 @@ struct EDeclarationEdition {
   // cell 1 as the language's default number text (right-aligned in ten
   // characters); false: trimmed.
   bool wyborJakoTekstDomyslny = false;
+  // True: the taxpayer's kind of tax obligation ("" when it reads as a
+  // number below 0) and foreign identity number, its kind and its country
+  // are kept trimmed; false: as the form holds them.
+  bool obligationAndForeignIdTrimmed = false;
+  // True: NrId, RodzajNrId and KodKrajuWydania are written when the kind of
+  // tax obligation reads as 2 (limited), also with an empty number; false:
+  // when a foreign number is given.
+  bool foreignIdForLimitedObligation = false;
+  // True: an address whose country is not "PL" is written with the foreign
+  // address class (in the Polish address's order); false: every address
+  // with the Polish class.
+  bool foreignAddressClass = false;
+  // The pages hold dates as DDMMYYYY (PrzywrocDate writes them so).
+  bool pageDatesWithoutDashes = false;
+  // True: the preview empties the payer fields of the other payer kind
+  // (a person's name and birth date for a firm, the full name for a person);
+  // false: they keep their text.
+  bool previewClearsOtherPayerKind = true;
 };
 
 }  // namespace taxslip::editions

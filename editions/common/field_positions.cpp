@@ -49,6 +49,9 @@ void add(host::EDeklaracja& d, host::EDeklaracjaCel& cel, const FieldPosition& f
     case RodzajPozycji::NumerNieujemny:
       d.DodajPozycje(name, number < 0 ? std::string() : host::STRTRIM(number), flag, target);
       break;
+    case RodzajPozycji::NonNegativeText:
+      d.DodajPozycje(name, number < 0 ? std::string() : host::trim(p.Pole[fp.field]->tresc), flag, target);
+      break;
     case RodzajPozycji::Wybor:
       d.DodajPozycjeKwoteC(name, markedCell(p, fp.field), flag, target);
       break;
@@ -71,12 +74,12 @@ void add(host::EDeklaracja& d, host::EDeklaracjaCel& cel, const FieldPosition& f
 
 void addFieldPositions(host::EDeklaracja& d, host::EDeklaracjaCel& cel, std::span<const FieldPosition> positions,
                        std::span<const PositionGroup> groups, const PageOf& page) {
-  int tested = 0;
+  int tested = -1;
   bool added = false;
   for (const FieldPosition& fp : positions) {
     if (fp.group != tested) {
       tested = fp.group;
-      added = holds(groups[static_cast<size_t>(fp.group - 1)], page);
+      added = fp.group == 0 || holds(groups[static_cast<size_t>(fp.group - 1)], page);
     }
     if (added) add(d, cel, fp, page(fp.page));
   }

@@ -17,33 +17,6 @@
 
 namespace taxslip::editions {
 
-// When a group of positions is added:
-//   Always        on every declaration
-//   AnyAmount     the number of at least one of fields first..last is not 0
-//                 (a negative one counts)
-//   TextOrAmount  field `first` (a description) is not empty (blanks count
-//                 as empty), or the number of field `last` (its amount) is
-//                 not 0
-enum class GroupTest { Always, AnyAmount, TextOrAmount };
-struct PositionGroup {
-  GroupTest test;
-  int page, first, last;
-};
-
-// One position read from a page field: the operation of its kind (a Wybor
-// answers 1 to 4 for the first of the four fields from `field` on whose
-// number is not 0, else 0); `flag` true passes the third argument true,
-// false passes nothing; `target` false adds it with the name and value
-// alone (into the collective position open at that moment).
-struct FieldPosition {
-  int position;
-  int page, field;
-  RodzajPozycji kind;
-  bool flag;
-  bool target;
-  int group;  // 1-based into the edition's groups
-};
-
 // Page n (1-based) of the open form.
 using PageOf = std::function<const host::FORMULARZ&(int)>;
 

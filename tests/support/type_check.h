@@ -1,8 +1,9 @@
 // File: tests/support/type_check.h
 //
 // What the official common-type schemas cover (the 2016/01/25 set, complete
-// and read offline through the schemas' catalog), checked on a written V25
-// or V26 declaration: the payer's and taxpayers' identities, the addresses,
+// and read offline through the schemas' catalog), checked on a written
+// declaration whose common types stand in the namespace given (V25 and V26's
+// by default, V24's 2018/08/24 one for V24): the payer's and taxpayers' identities, the addresses,
 // the office codes and the amounts P_29 to P_88, copied into one document of
 // a small wrapper schema whose elements have those types.
 #pragma once
@@ -36,7 +37,8 @@ struct AmountPositions {
 
 class TypeCheck {
  public:
-  TypeCheck(const std::string& dir, AmountPositions amounts) : amounts_(std::move(amounts)) {
+  TypeCheck(const std::string& dir, AmountPositions amounts, std::string etdOfForm = kEtdForm)
+      : amounts_(std::move(amounts)), etdOfForm_(std::move(etdOfForm)) {
     const std::string schemas = TAXSLIP_SOURCE_DIR "/../shared/schemas";
     xmlLoadCatalog((schemas + "/catalog.xml").c_str());
     xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
@@ -69,7 +71,7 @@ class TypeCheck {
     if (!src) return "not readable: " + file;
     xmlXPathContextPtr ctx = xmlXPathNewContext(src);
     xmlXPathRegisterNs(ctx, BAD_CAST "f", xmlDocGetRootElement(src)->ns->href);
-    xmlXPathRegisterNs(ctx, BAD_CAST "etd", BAD_CAST kEtdForm.c_str());
+    xmlXPathRegisterNs(ctx, BAD_CAST "etd", BAD_CAST etdOfForm_.c_str());
 
     xmlDocPtr out = xmlNewDoc(BAD_CAST "1.0");
     xmlNodePtr root = xmlNewNode(nullptr, BAD_CAST "Sprawdz");
@@ -98,7 +100,7 @@ class TypeCheck {
     auto identity = [&](xmlNodePtr from, xmlNodePtr to, bool payer) {
       for (xmlNodePtr c = from->children; c; c = c->next)
         if (c->type == XML_ELEMENT_NODE && c->ns &&
-            (kEtdForm == reinterpret_cast<const char*>(c->ns->href) || (payer && xmlStrEqual(c->ns->href, form))))
+            (etdOfForm_ == reinterpret_cast<const char*>(c->ns->href) || (payer && xmlStrEqual(c->ns->href, form))))
           xmlNewTextChild(to, etd, c->name, BAD_CAST text(c).c_str());
     };
 
@@ -168,6 +170,7 @@ class TypeCheck {
   xmlSchemaPtr schema_ = nullptr;
 
   AmountPositions amounts_;
+  std::string etdOfForm_;
 };
 
 }  // namespace taxslip_test

@@ -39,7 +39,7 @@ std::set<std::string> operator+(std::set<std::string> a, const std::set<std::str
   return a;
 }
 
-const std::set<std::string> kAlways = range(74, 74) + range(81, 85);
+const std::set<std::string> kAlways = range(10, 10) + range(74, 74) + range(81, 85);
 
 std::map<std::string, const host::EDeklaracjaPozycja*> byName(const host::EDeklaracjaListaPozycji& list) {
   std::map<std::string, const host::EDeklaracjaPozycja*> out;
@@ -102,7 +102,7 @@ TEST(V24Positions, FlagsAndTargetsAsTheTableGivesThem) {
   EXPECT_TRUE(d->aPozycjeSzczegolowe.wszystkie().empty());
   const auto added = byName(position->aPozycjeSzczegolowe);
   EXPECT_EQ(added.size(), (kAlways + range(28, 35)).size());
-  const std::map<std::string, bool> flagged = {{"P_28", false}, {"P_29", true},  {"P_30", false}, {"P_33", true},
+  const std::map<std::string, bool> flagged = {{"P_10", true},  {"P_28", false}, {"P_29", true},  {"P_30", false}, {"P_33", true},
                                                {"P_74", false}, {"P_81", false}, {"P_84", false}, {"P_85", true}};
   for (const auto& [n, always] : flagged) {
     ASSERT_TRUE(added.count(n)) << n;

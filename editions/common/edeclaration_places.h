@@ -1,0 +1,97 @@
+// File: editions/common/edeclaration_places.h
+//
+// Where the shared e-declaration (edeclaration.h) finds each part of the
+// form it reads and, in the preview, writes back: the header's year, office
+// and purpose, the payer, the taxpayer with the kind of tax obligation and
+// the foreign identity number, the address, the four cost-choice cells and
+// the signer. An edition with a box map names boxes (kBoxPlacesV25V27), one
+// without names page fields (edition V24); the functions below read and
+// write a place either way, so the algorithms are the same for both.
+#pragma once
+
+#include <string>
+
+#include "editions/common/edition.h"
+
+namespace taxslip::editions {
+
+// An unused place (box 0 and page 0) is a part the edition's form does not
+// have: it reads as "" and a write to it does nothing.
+struct DeclarationPlaces {
+  Place year, office, purpose;
+  Place informationNumber;  // the number of the information, restored as two digits
+  Place payerKind;          // 2: a natural person
+  Place payerChoice, payerNip, payerPesel;
+  Place payerFullName, payerRegon;    // a firm
+  Place payerName, payerBirthDate;    // a natural person: "surname first-name" in one text
+  Place taxpayerChoice, taxpayerNip, taxpayerPesel;  // the choice: 0 the NIP, else the PESEL
+  Place surname, firstName, birthDate;
+  Place obligationKind, foreignId, foreignIdKind, foreignIdCountry;
+  Place country, voivodeship, county, commune, street, houseNumber, flatNumber, town, postalCode, postOffice;
+  Place costChoice;  // the first of the four cost-choice cells
+  // The signer's first name and surname apart; both unused: the box the
+  // edition's table names shows them together.
+  Place signerFirstName, signerSurname;
+};
+
+// Editions V25 to V27: boxes of their box map.
+inline constexpr DeclarationPlaces kBoxPlacesV25V27{
+    .year = {.box = 4},
+    .office = {.box = 6},
+    .purpose = {.box = 7},
+    .informationNumber = {.box = 5},
+    .payerKind = {.box = 8},
+    .payerChoice = {.box = 1, .cell = 1},
+    .payerNip = {.box = 1, .cell = 2},
+    .payerPesel = {.box = 1, .cell = 3},
+    .payerFullName = {.box = 9},
+    .payerRegon = {},
+    .payerName = {.box = 10, .cell = 1},
+    .payerBirthDate = {.box = 10, .cell = 2},
+    .taxpayerChoice = {.box = 12, .cell = 1},
+    .taxpayerNip = {.box = 12, .cell = 2},
+    .taxpayerPesel = {.box = 12, .cell = 3},
+    .surname = {.box = 16},
+    .firstName = {.box = 17},
+    .birthDate = {.box = 18},
+    .obligationKind = {.box = 11},
+    .foreignId = {.box = 13},
+    .foreignIdKind = {.box = 14},
+    .foreignIdCountry = {.box = 15},
+    .country = {.box = 19},
+    .voivodeship = {.box = 20},
+    .county = {.box = 21},
+    .commune = {.box = 22},
+    .street = {.box = 23},
+    .houseNumber = {.box = 24},
+    .flatNumber = {.box = 25},
+    .town = {.box = 26},
+    .postalCode = {.box = 27},
+    .postOffice = {},
+    .costChoice = {.box = 28, .cell = 1},
+};
+
+inline constexpr bool isUsed(const Place& p) { return p.box != 0 || p.page != 0; }
+
+// Cell k (1-based) of the cells that start at `first`: the box's cell k, or
+// the k-th page field from `first` on.
+inline constexpr Place nthCell(const Place& first, int k) {
+  Place p = first;
+  if (p.box != 0)
+    p.cell = k;
+  else
+    p.field += k - 1;
+  return p;
+}
+
+// The text of a place on the open form ("" when unused).
+std::string placeTextOrEmpty(const Place& p);
+// Its number, as the form library reads a field (0 when unused).
+double placeNumber(const Place& p);
+// Writes `text` into the place unchanged (nothing when unused).
+void writePlace(const Place& p, const std::string& text);
+// The number of the page field that holds the place (through the box map
+// for a box); 0 when unused.
+int pageFieldOf(const Place& p);
+
+}  // namespace taxslip::editions
