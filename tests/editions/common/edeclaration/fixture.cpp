@@ -1,12 +1,15 @@
 // File: tests/editions/common/edeclaration/fixture.cpp
 #include "fixture.h"
 
+#include "editions/V24/edition_v24.h"
 #include "editions/V25/edition_v25.h"
 #include "editions/V26/edition_v26.h"
 #include "editions/V27/edition_v27.h"
 #include "editions/common/edition_registration.h"
 #include "entry/entry_exports.h"
 #include "host/table/tables.h"
+
+#include <map>
 
 namespace edfamily_test {
 
@@ -21,6 +24,30 @@ const EdCase kCases[3] = {
      "/wzor/2020/11/13/10087/", true, taxslip::editions::registerEditionOf<taxslip::v27::edition>,
      {{75, 0, "6855.00"}, {89, 0, "3881.25"}}, "EDeklaracjaPit11v27: FMapa holds no box map"},
 };
+
+namespace {
+
+// V24's page fields of the boxes V25 numbers so: page 1 by meaning, box n
+// of the amounts P_n on page 2 (29 to 81) and page 3 (82 to 85).
+PageField v24FieldOf(int box, int cell) {
+  if (box == kPostOfficeBox) return {1, 45};
+  if (box == 1) return {1, cell};                 // the payer's choice, NIP, PESEL
+  if (box == 10) return {1, cell == 2 ? 15 : 14};  // the payer's name, birth date
+  if (box == 12) return {1, 26 + cell};            // the taxpayer's choice, NIP, PESEL
+  if (box == 28) return {1, 45 + cell};            // the cost marks
+  if (box >= 82) return {3, box - 81};
+  if (box >= 29) return {2, box - 28};
+  static const std::map<int, int> page1 = {{4, 8},   {6, 9},   {7, 10},  {8, 11},  {9, 12},  {11, 26}, {13, 30},
+                                           {14, 31}, {15, 32}, {16, 33}, {17, 34}, {18, 35}, {19, 36}, {20, 37},
+                                           {21, 38}, {22, 39}, {23, 40}, {24, 41}, {25, 42}, {26, 43}, {27, 44}};
+  return {1, page1.at(box)};
+}
+
+}  // namespace
+
+const EdCase kCaseV24 = {"V24", 2018, "24", "PIT-11 (24)", "PIT-11Z (24)", "1-0E", "2-0E", "/wzor/2018/12/06/6319/",
+                         "/wzor/2018/12/10/6357/", false, taxslip::editions::registerEditionOf<taxslip::v24::edition>,
+                         {{85, 0, "2"}}, "", v24FieldOf, {{11, 0, "2"}}};
 
 std::string caseName(const ::testing::TestParamInfo<EdCase>& info) { return info.param.label; }
 void PrintTo(const EdCase& c, std::ostream* os) { *os << c.label; }
@@ -37,6 +64,7 @@ std::vector<Box> filledForm(const EdCase& c, const std::string& surname, const s
       {30, 0, "3000.00"},           {33, 0, "4500"},
   };
   boxes.insert(boxes.end(), c.amounts.begin(), c.amounts.end());
+  if (c.fieldOf) boxes.push_back({kPostOfficeBox, 0, "Warszawa"});
   return boxes;
 }
 
@@ -58,14 +86,18 @@ void EdFamilyTest::fill(const std::vector<Box>& boxes) {
   auto window = host().OknoFormularza.as<OKNOFORMULARZA>();
   ASSERT_TRUE(window);
   for (const Box& b : boxes) {
-    Status s = window->editBox(b.box, b.cell, b.text);
+    const PageField at = ed().fieldOf ? ed().fieldOf(b.box, b.cell) : PageField{};
+    Status s = ed().fieldOf ? window->editField(at.page, at.field, b.text) : window->editBox(b.box, b.cell, b.text);
     ASSERT_TRUE(s.isOk()) << "box " << b.box << ": " << s.message();
   }
 }
 
 void EdFamilyTest::put(const std::vector<Box>& boxes) {
   for (const Box& b : boxes) {
-    if (b.cell)
+    if (ed().fieldOf) {
+      const PageField at = ed().fieldOf(b.box, b.cell);
+      host().F.get(static_cast<size_t>(at.page)).as<FORMULARZ>()->Pole[at.field]->tresc = b.text;
+    } else if (b.cell)
       map().PSub(b.box, b.cell, b.text);
     else
       map().P(b.box, b.text);

@@ -1,7 +1,7 @@
 // File: tests/editions/common/edeclaration/fixture.h
 //
 // A fresh host over the sample office (business ALFA) in the year of one
-// edition, V25 (2019), V26 (2020) or V27 (2021), with the entry's and the
+// edition, V25 (2019), V26 (2020), V27 (2021) or V24 (2018), with the entry's and the
 // edition's exported functions, its e-declaration included, the host's main
 // window and form buttons. `EdCase` holds what tells the editions'
 // declarations apart; the tests run over its rows (every edition, or those
@@ -34,10 +34,20 @@ using taxslip::editions::Exported;
 using taxslip::editions::EDeklaracjaPit11Rodziny;
 
 // One box of a filled form: (box, cell, text); cell 0 for a one-field box.
+// The tests number boxes as V25 does; an edition without a box map (V24)
+// says where each such box lies on its pages.
 struct Box {
   int box, cell;
   std::string text;
 };
+
+struct PageField {
+  int page, field;
+};
+// The box V25 numbers so, on the pages of an edition without a box map.
+using FieldOfBox = PageField (*)(int box, int cell);
+// V24's post office, a field that V25's form does not have.
+inline constexpr int kPostOfficeBox = 1000;
 
 struct EdCase {
   const char* label;  // "V26": the exported names end in it
@@ -53,18 +63,23 @@ struct EdCase {
   void (*registerEdition)(ExportTable&);
   std::vector<Box> amounts;  // the amount boxes a filled form holds beyond boxes 29 to 33
   const char* noBoxMap;      // the runtime error of a build while FMapa holds no box map
+  FieldOfBox fieldOf = nullptr;       // nullptr: the edition's box map
+  std::vector<Box> foreignExtras = {};  // what a foreign taxpayer's form holds besides (V24: a limited obligation)
 };
 
 std::string caseName(const ::testing::TestParamInfo<EdCase>& info);
 void PrintTo(const EdCase& c, std::ostream* os);
 // V25, V26 and V27, in this order.
 extern const EdCase kCases[3];
+// V24, whose boxes are page fields.
+extern const EdCase kCaseV24;
 
 // The rows the tests run over: every edition; V25 and V26, which number their
 // boxes alike and whose entries create the declaration; V27 alone.
 inline auto everyEdition() { return ::testing::ValuesIn(kCases); }
 inline auto editionsOf2019And2020() { return ::testing::ValuesIn(kCases, kCases + 2); }
 inline auto editionV27() { return ::testing::Values(kCases[2]); }
+inline auto editionV24() { return ::testing::Values(kCaseV24); }
 
 // A complete, valid form of one employee in the edition's year: payer the
 // firm ALFA, the taxpayer with a PESEL, a Polish address and a few amounts

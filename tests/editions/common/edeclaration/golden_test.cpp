@@ -1,7 +1,8 @@
 // File: tests/editions/common/edeclaration/golden_test.cpp
 //
-// Golden documents: for every edition, the whole document of each kind of
-// declaration built from the same forms, compared line by line with the
+// Golden documents: for every edition (V24 with its boxes on page fields),
+// the whole document of each kind of declaration built from the same forms,
+// compared line by line with the
 // recorded one in golden/LABEL/KIND.xml: a single declaration, a collective
 // one of two employees, a correction with its ORD-ZU attachment, a payer who
 // is a natural person, and a foreign taxpayer with a foreign identity number
@@ -64,6 +65,7 @@ TEST_P(GoldenDocuments, EachKindIsWrittenWholeAsRecorded) {
          fill({{12, 1, "1"}, {13, 0, "FP1234567"}, {14, 0, "2"}, {15, 0, "UA"}, {19, 0, "UA"}, {20, 0, ""},
                {21, 0, ""}, {22, 0, ""}, {23, 0, "Chreszczatyk"}, {24, 0, "46"}, {25, 0, "15"}, {26, 0, "Kijów"},
                {27, 0, "01001"}});
+         fill(ed().foreignExtras);
          put({{12, 3, ""}});
        },
        false},
@@ -94,6 +96,7 @@ TEST_P(GoldenDocuments, EachKindIsWrittenWholeAsRecorded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, GoldenDocuments, everyEdition(), caseName);
+INSTANTIATE_TEST_SUITE_P(EditionV24, GoldenDocuments, editionV24(), caseName);
 
 }  // namespace
 }  // namespace edfamily_test
