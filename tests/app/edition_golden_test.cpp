@@ -48,7 +48,19 @@ struct EditionCase {
   std::vector<long> records;  // the employees whose stored slots are compared
 };
 
+// V24's stored forms of the distinct pay cases, as checked by hand from the
+// sample's 2018 payroll (page-2 fields): Lis (2) all her pay with the 50%
+// costs, 6 = 12 * 9016.00 = 108192.00, 7 = 12 * (9016.00 - 1236.09) / 2 =
+// 46679.52 and 1 empty; Zając (6) only the six months of 200.01 (200.00 with
+// the flat-rate mark "A" is not above 200), 21 = 1200.06, 22 = 6 * 34.52,
+// 24 = 6 * 11.00, 42 = 6 * 27.42; Nowicka (16, "I") and Olszewski (11, "O")
+// in fields 38, 39 and 41; Mazur (17, blank kinds) and Łukaszewicz (3, income
+// kind P) their insurance alone in 42 and 44; Ivanenko (15) twelve months of
+// 4140.00 without the June pay at rate 20, written with the nines and his
+// foreign number; Grabowski (20), paid on the 10th, January with December
+// 2017's 5130.00 and eleven months of 5244.00: 62814.00.
 const EditionCase kEditions[] = {
+    {"V24", 2018, "24", {2, 3, 6, 11, 15, 16, 17, 20}},
     {"V25", 2019, "25", {1, 2, 4}},
     {"V26", 2020, "26", {1, 2, 4}},
     {"V27", 2021, "27", {1, 2, 4}},
