@@ -1,8 +1,8 @@
 // File: tests/editions/common/edeclaration/display_test.cpp
 //
-// What the e-declaration window shows of a V25, V26 or V27 declaration (the
-// display name, the summary rows) and the class functions; and the V25 and
-// V26 e-declaration button's menu and entries, which create and activate the
+// What the e-declaration window shows of a V24, V25, V26 or V27 declaration
+// (the display name, the summary rows) and the class functions; and the V24,
+// V25 and V26 e-declaration button's menu and entries, which create and activate the
 // declarations: single for the open employee, collective over the employees
 // the chooser leaves in aPit11WieluPracownikow (V27's entries:
 // tests/editions/V27/edeclaration).
@@ -103,8 +103,9 @@ TEST_P(Display, WindowRowsOfSingleAndCollective) {
   auto uwagi = std::find(lines.begin(), lines.end(), "opis: Uwagi");
   ASSERT_NE(uwagi, lines.end());
   EXPECT_EQ(*(uwagi + 1), "pole: Brakujący PESEL i NIP uzupełniony dziewiątkami dla Osoba2 Imię");
-  EXPECT_EQ(*(uwagi + 2), "pole: Pole 11 nie zostało wypełnione dla Osoba2 Imię");
-  EXPECT_EQ(*(uwagi + 4), "pole: Pole 11 nie zostało wypełnione dla Osoba4 Imię");
+  const std::string pole = std::string("pole: Pole ") + ed().obligationBox;
+  EXPECT_EQ(*(uwagi + 2), pole + " nie zostało wypełnione dla Osoba2 Imię");
+  EXPECT_EQ(*(uwagi + 4), pole + " nie zostało wypełnione dla Osoba4 Imię");
   EXPECT_EQ(*(uwagi + 5), "opis: Liczba podatników");
   EXPECT_EQ(lines[lines.size() - 2], "opis: Liczba podatników");
   EXPECT_EQ(lines.back(), "pole: 3");
@@ -223,7 +224,9 @@ TEST_P(EntriesThatActivate, MenuEntriesCreateAndActivateTheDeclarations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Display, everyEdition(), caseName);
+INSTANTIATE_TEST_SUITE_P(EditionV24, Display, editionV24(), caseName);
 INSTANTIATE_TEST_SUITE_P(Editions, EntriesThatActivate, editionsOf2019And2020(), caseName);
+INSTANTIATE_TEST_SUITE_P(EditionV24, EntriesThatActivate, editionV24(), caseName);
 
 }  // namespace
 }  // namespace edfamily_test

@@ -47,7 +47,7 @@ PageField v24FieldOf(int box, int cell) {
 
 const EdCase kCaseV24 = {"V24", 2018, "24", "PIT-11 (24)", "PIT-11Z (24)", "1-0E", "2-0E", "/wzor/2018/12/06/6319/",
                          "/wzor/2018/12/10/6357/", false, taxslip::editions::registerEditionOf<taxslip::v24::edition>,
-                         {{85, 0, "2"}}, "", v24FieldOf, {{11, 0, "2"}}};
+                         {{85, 0, "2"}}, "", v24FieldOf, {{11, 0, "2"}}, "10"};
 
 std::string caseName(const ::testing::TestParamInfo<EdCase>& info) { return info.param.label; }
 void PrintTo(const EdCase& c, std::ostream* os) { *os << c.label; }

@@ -65,6 +65,7 @@ struct EdCase {
   const char* noBoxMap;      // the runtime error of a build while FMapa holds no box map
   FieldOfBox fieldOf = nullptr;       // nullptr: the edition's box map
   std::vector<Box> foreignExtras = {};  // what a foreign taxpayer's form holds besides (V24: a limited obligation)
+  const char* obligationBox = "11";     // the box of the kind of tax obligation, as its remark names it
 };
 
 std::string caseName(const ::testing::TestParamInfo<EdCase>& info);
