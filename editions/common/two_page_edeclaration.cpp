@@ -1,13 +1,13 @@
 // File: editions/common/two_page_edeclaration.cpp
 //
-// The single e-declaration of the two-page forms (two_page_edeclaration.h):
-// header, payer, taxpayer, positions, attachment, root namespaces, Podmiot2,
-// display name and window rows.
+// The single e-declaration read from page fields by number
+// (two_page_edeclaration.h): header, payer, taxpayer (with the obligation
+// kind and the foreign number), positions, attachment, root namespaces,
+// Podmiot2, display name and window rows.
 #include "editions/common/two_page_edeclaration.h"
 
 #include "editions/common/edeclaration_shared.h"
 #include "editions/common/open_form.h"
-#include "editions/common/two_page_form.h"
 #include "host/edecl/interface_rows.h"
 #include "host/edecl/ordzu.h"
 #include "host/form/ordzu.h"
@@ -27,36 +27,50 @@ std::string field(int p, int n) { return page(p)->Pole[n]->tresc; }
 
 // The Polish or the foreign address of the ten page-1 fields from `first`
 // (country, voivodeship, county, commune, street, house, flat, town, postal
-// code, post office), taken as they stand, in its "RAD" container.
-std::shared_ptr<host::EDeklaracjaAdres> addressFrom(int first) {
+// code, post office), taken as they stand, in a container of the table's
+// kind, laid out as the table says.
+std::shared_ptr<host::EDeklaracjaAdres> addressFrom(const TwoPageDeclaration& table, int first) {
   auto container = std::make_shared<host::EDeklaracjaAdres>(false);
-  container->cRodzajAdresu = "RAD";
+  container->cRodzajAdresu = std::string(table.addressKind);
   const std::string country = EDeklaracja::PrzygotujKodKraju(field(1, first));
   auto at = [first](int k) { return field(1, first + k); };
+  std::shared_ptr<host::EDeklaracjaAdresSzczegolowy> address;
   if (country == "PL") {
     auto a = std::make_shared<host::EDeklaracjaAdresPolski>();
-    a->cKodKraju = country;
     a->cWojewodztwo = at(1);
     a->cPowiat = at(2);
     a->cGmina = at(3);
-    a->cUlica = at(4);
-    a->cNrDomu = at(5);
-    a->cNrLokalu = at(6);
-    a->cMiejscowosc = at(7);
-    a->cKodPocztowy = at(8);
     a->cPoczta = at(9);
-    container->oAdres = a;
+    address = a;
   } else {
     auto a = std::make_shared<host::EDeklaracjaAdresZagraniczny>();
-    a->cKodKraju = country;
-    a->cKodPocztowy = at(8);
-    a->cMiejscowosc = at(7);
-    a->cUlica = at(4);
-    a->cNrDomu = at(5);
-    a->cNrLokalu = at(6);
-    container->oAdres = a;
+    a->lKolejnoscJakWPolskim = table.foreignAddressInPolishOrder;
+    address = a;
   }
+  address->lTworzWewnatrzKontenera = table.addressInsideContainer;
+  address->cKodKraju = country;
+  address->cUlica = at(4);
+  address->cNrDomu = at(5);
+  address->cNrLokalu = at(6);
+  address->cMiejscowosc = at(7);
+  address->cKodPocztowy = at(8);
+  if (const AddressPositions* p = table.addressPositions) {
+    address->cKodKraju_Poz = std::string(p->country);
+    address->cUlica_Poz = std::string(p->street);
+    address->cNrDomu_Poz = std::string(p->house);
+    address->cNrLokalu_Poz = std::string(p->flat);
+    address->cMiejscowosc_Poz = std::string(p->town);
+    address->cKodPocztowy_Poz = std::string(p->postalCode);
+  }
+  container->oAdres = address;
   return container;
+}
+
+// The kind of tax obligation as the declaration sends it: the field's text
+// trimmed, "" when it reads as a number below 0.
+std::string obligationKind(int f) {
+  const std::string text = field(1, f);
+  return host::textToNumber(text) < 0 ? std::string() : host::trim(text);
 }
 
 }  // namespace
@@ -86,23 +100,25 @@ SplitName splitDeclaredName(std::string_view name) {
 // --- header -----------------------------------------------------------------
 
 std::shared_ptr<host::EDeklaracjaNaglowek> TwoPageHeader::Stworz() {
+  const DeclaredFields& f = *table_.fields;
   oKodFormularza = std::make_shared<host::EDeklaracjaNaglowekKodFormularza>();
   oKodFormularza->Stworz(std::string(table_.formCode), std::string(table_.systemCode), std::string(table_.taxCode),
                          std::string(table_.obligationKind), std::string(table_.schemaVersion));
   cWariantFormularza = std::string(table_.variant);
   lCelZlozeniaWymagany = true;
-  cCelZlozenia = field(1, two_page::kPurpose);
+  cCelZlozenia = field(1, f.purpose);
   cCelZlozeniaPoz = std::string(table_.purposePosition);
-  cRok = host::trim(field(1, two_page::kYear));
+  cRok = host::trim(field(1, f.year));
   cOkresOd.clear();
   cOkresDo.clear();
-  cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(field(1, two_page::kTaxOffice));
+  cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(field(1, f.taxOffice));
   return host::EDeklaracjaNaglowek::Stworz();
 }
 
 // --- the declaration ----------------------------------------------------------
 
 void TwoPageEDeclaration::makePayer() {
+  const DeclaredFields& f = *table_.fields;
   std::shared_ptr<host::EDeklaracjaPodmiot> payer;
   std::shared_ptr<host::EDeklaracjaPodmiotDowolny> withAddress;
   if (table_.payerAddressFirst != 0) {
@@ -113,27 +129,31 @@ void TwoPageEDeclaration::makePayer() {
   }
   oPodmiot = payer;
   payer->cRola = "Płatnik";
-  if (page(1)->W(two_page::kPayerKind) == 2) {
+  if (page(1)->W(f.payerKind) == 2) {
     auto person = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyFizycznej>();
     payer->oOsoba = person;
-    person->cNIP = EDeklaracja::PrzygotujNIP(field(1, two_page::kPayerNip));
+    person->cNIP = EDeklaracja::PrzygotujNIP(field(1, f.payerNip));
     person->cPESEL.clear();
     person->lPominPESEL = true;
-    person->cDataUrodzenia = EDeklaracja::PrzygotujDate(host::trim(field(1, two_page::kPayerBirth)));
-    const SplitName name = splitDeclaredName(field(1, two_page::kPayerName));
+    person->cDataUrodzenia = EDeklaracja::PrzygotujDate(host::trim(field(1, f.payerBirth)));
+    const SplitName name = splitDeclaredName(field(1, f.payerName));
     if (name.hasSurname) person->cNazwisko = name.surname;
     if (name.hasFirstName) person->cImiePierwsze = name.firstName;
     person->Stworz();
   } else {
     auto firm = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
     payer->oOsoba = firm;
-    firm->cNIP = EDeklaracja::PrzygotujNIP(field(1, two_page::kPayerNip));
-    firm->cREGON = host::trim(field(1, two_page::kRegon));
-    firm->cPelnaNazwa = field(1, two_page::kFullName);
+    if (table_.prefixes.firmOwnElement) {
+      firm->lDziedziczPrzedrostek = false;
+      firm->cPrzedrostekDlaDzieci = "etd:";
+    }
+    firm->cNIP = EDeklaracja::PrzygotujNIP(field(1, f.payerNip));
+    firm->cREGON = host::trim(field(1, f.regon));
+    firm->cPelnaNazwa = field(1, f.fullName);
     firm->Stworz();
   }
   if (withAddress) {
-    withAddress->oAdres = addressFrom(table_.payerAddressFirst);
+    withAddress->oAdres = addressFrom(table_, table_.payerAddressFirst);
     withAddress->oAdres->oAdres->Stworz();
     withAddress->oAdres->Stworz();
   }
@@ -141,29 +161,48 @@ void TwoPageEDeclaration::makePayer() {
 }
 
 void TwoPageEDeclaration::makeTaxpayer() {
+  const DeclaredFields& f = *table_.fields;
   auto taxpayer = std::make_shared<host::EDeklaracjaOsobaFizyczna>();
   oPodatnik = taxpayer;
   taxpayer->cRola = "Podatnik";
   taxpayer->cPoz = std::string(table_.taxpayerPosition);
-  auto person = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyFizycznej>();
+  auto person = newTaxpayerIdentifier();
+  person->Init();
   taxpayer->oOsoba = person;
-  const double choice = page(1)->W(two_page::kTaxpayerChoice);
+  const double choice = page(1)->W(f.taxpayerChoice);
   person->nWyborNIPPESEL = Value(choice);
   if (choice == 0)
-    person->cNIP = EDeklaracja::PrzygotujNIP(field(1, two_page::kNip));
+    person->cNIP = EDeklaracja::PrzygotujNIP(field(1, f.nip));
   else
-    person->cPESEL = host::trim(field(1, two_page::kPesel));
-  person->cDataUrodzenia = EDeklaracja::PrzygotujDate(host::trim(field(1, two_page::kBirth)));
-  person->cNazwisko = host::trim(field(1, two_page::kSurname));
-  person->cImiePierwsze = host::trim(field(1, two_page::kFirstName));
+    person->cPESEL = host::trim(field(1, f.pesel));
+  person->cDataUrodzenia = EDeklaracja::PrzygotujDate(host::trim(field(1, f.birth)));
+  person->cNazwisko = host::trim(field(1, f.surname));
+  person->cImiePierwsze = host::trim(field(1, f.firstName));
   person->Stworz();
   // The address is written with the taxpayer, by StworzPoPodmiocieXML.
-  taxpayer->oAdres = addressFrom(two_page::kCountry);
+  taxpayer->oAdres = addressFrom(table_, f.addressFirst);
+  addObligationAndForeignNumber(*person);
+}
+
+void TwoPageEDeclaration::addObligationAndForeignNumber(host::EDeklaracjaIdentyfikatorOsobyFizycznej& taxpayer) {
+  const DeclaredFields& f = *table_.fields;
+  if (f.obligation == 0) return;
+  if (auto* id = dynamic_cast<ForeignIdentityIdentifier*>(&taxpayer)) {
+    id->cRodzajObowiazkuPodatkowego_Wartosc = obligationKind(f.obligation);
+    id->cRodzajObowiazkuPodatkowego_Poz = std::string(table_.obligationPosition);
+    id->cZagranicznyNrID_Wartosc = host::trim(field(1, f.foreignNumber));
+    id->cZagranicznyNrID_Poz = std::string(table_.foreignNumberPosition);
+    id->cRodzajNrID_Wartosc = host::trim(field(1, f.foreignKind));
+    id->cRodzajNrID_Poz = std::string(table_.foreignKindPosition);
+    id->cKodKrajuWydaniaNrID_Wartosc = host::trim(field(1, f.foreignCountry));
+    id->cKodKrajuWydaniaNrID_Poz = std::string(table_.foreignCountryPosition);
+  }
+  DodajPozycje(std::string(table_.obligationPosition), obligationKind(f.obligation), Value(true), this);
 }
 
 std::shared_ptr<EDeklaracja> TwoPageEDeclaration::Stworz() {
   if (table_.signsWithPersonalData) {
-    lMoznaPodpisacDanymi = page(1)->W(two_page::kPayerKind) == 2;
+    lMoznaPodpisacDanymi = page(1)->W(table_.fields->payerKind) == 2;
     lMoznaPodpisacDanymiWOgole = true;
   }
   if (!oNaglowek) oNaglowek = newHeader()->Stworz();
@@ -180,7 +219,7 @@ std::shared_ptr<EDeklaracja> TwoPageEDeclaration::Stworz() {
 }
 
 XmlElementRef TwoPageEDeclaration::StworzXML() {
-  if (oPodmiot) oPodmiot->cPrzedrostekDlaDzieci = "etd:";
+  if (oPodmiot && table_.prefixes.payerChildren) oPodmiot->cPrzedrostekDlaDzieci = std::string(*table_.prefixes.payerChildren);
   XmlElementRef root = EDeklaracja::StworzXML();
   const std::string& base = host::current().settings.namespaceBase;
   for (const PrzestrzenNazw& p : table_.namespaces) root->setAtribute(p.atrybut, base + std::string(p.sciezkaPojedynczej));
@@ -191,13 +230,15 @@ Value TwoPageEDeclaration::StworzPoPodmiocieXML(const XmlElementRef& parent) {
   host::Host& h = host::current();
   h.oXMLDeklaracja = EDeklaracja::StworzPoPodmiocieXML();
   if (oPodatnik) {
-    oPodatnik->cPrzedrostekDlaDzieci = "etd:";
+    oPodatnik->cPrzedrostekDlaDzieci = std::string(table_.prefixes.taxpayerChildren);
+    if (oPodatnik->oOsoba && table_.prefixes.taxpayerIdentifierChildren)
+      oPodatnik->oOsoba->cPrzedrostekDlaDzieci = std::string(*table_.prefixes.taxpayerIdentifierChildren);
     oPodatnik->StworzXML(parent, "Podmiot2");
   }
   return h.oXMLDeklaracja;
 }
 
-std::string TwoPageEDeclaration::PobierzKodNazwe() { return kodNazwaDeklaracji(*this, false); }
+std::string TwoPageEDeclaration::PobierzKodNazwe() { return kodNazwaDeklaracji(*this, table_.displayNameWithNames); }
 
 Value TwoPageEDeclaration::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w) {
   dodajWierszeNaglowka(*this, w, oNaglowek && oNaglowek->isDerivedFrom(headerClass().name()));

@@ -1,33 +1,99 @@
 // File: editions/common/two_page_edeclaration.h
 //
-// The single e-declaration of the two-page forms of 2012, 2013 and 2015A
-// (PIT-11 of variants 19, 20 and 21), read from the page fields of the open form (F[1],
-// F[2], field numbers of two_page_form.h) and driven by an edition's table
+// The single e-declaration read from page fields by number: the two-page
+// forms of 2012, 2013 and 2015A (PIT-11 of variants 19, 20 and 21) and the
+// three-page forms of 2015B and 2016 (variants 22 and 23), read from the
+// open form (F[1], F[2]) and driven by an edition's table
 // `TwoPageDeclaration`: the header from page 1, the payer by its kind (a
 // natural person or not, with or without an address), the taxpayer by its
-// NIP/PESEL choice with a Polish or foreign address, the positions of the
-// edition's table, the ORD-ZU attachment of generation V2V2012, and (2015A)
-// the preview of a signed declaration in the edition's window.
+// NIP/PESEL choice with a Polish or foreign address (and, 2015B and 2016,
+// the kind of tax obligation and a foreign identity number), the positions
+// of the edition's table, the ORD-ZU attachment of generation V2V2012, and
+// (2015A, 2015B, 2016) the preview of a signed declaration in the edition's
+// window. The table also says which page fields hold what and which
+// namespace prefixes the subjects give their elements.
 //
-// Each edition derives its two classes from these (with its own class
-// names, whose class objects derive directly from the form library's
-// EDEKLARACJA and EDEKLARACJANAGLOWEK) through
-// TAXSLIP_TWO_PAGE_EDEKLARACJA; its declaration derives from
-// TwoPageEDeclarationOf<its header>.
+// Each edition derives its classes from these (with its own class names,
+// whose class objects derive directly from the form library's EDEKLARACJA,
+// EDEKLARACJANAGLOWEK and, with an identifier of its own,
+// EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ) through
+// TAXSLIP_TWO_PAGE_EDEKLARACJA (and TAXSLIP_TWO_PAGE_IDENTIFIER); its
+// declaration derives from TwoPageEDeclarationOf<its header[, its
+// identifier]>.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "editions/common/edeclaration_tables.h"
 #include "editions/common/field_positions.h"
+#include "editions/common/foreign_identity.h"
+#include "editions/common/two_page_form.h"
 #include "host/edecl/edeklaracja.h"
 #include "host/edecl/registry.h"
 
 namespace taxslip::editions {
+
+// The page-1 fields the declaration reads and its preview writes. The
+// taxpayer's address is ten fields from addressFirst (country, voivodeship,
+// county, commune, street, house, flat, town, postal code, post office); the
+// cost kind is four cells from costFirst. The obligation kind and the
+// foreign number's three fields are 0 on a form without them.
+struct DeclaredFields {
+  int payerNip, year, taxOffice, purpose, payerKind, fullName, regon, payerName, payerBirth;
+  int taxpayerChoice, nip, pesel, surname, firstName, birth;
+  int addressFirst;
+  int costFirst;
+  int obligation = 0;
+  int foreignNumber = 0, foreignKind = 0, foreignCountry = 0;
+};
+
+// The two-page forms' page 1 (two_page_form.h).
+inline constexpr DeclaredFields kTwoPageDeclaredFields{
+    .payerNip = two_page::kPayerNip,
+    .year = two_page::kYear,
+    .taxOffice = two_page::kTaxOffice,
+    .purpose = two_page::kPurpose,
+    .payerKind = two_page::kPayerKind,
+    .fullName = two_page::kFullName,
+    .regon = two_page::kRegon,
+    .payerName = two_page::kPayerName,
+    .payerBirth = two_page::kPayerBirth,
+    .taxpayerChoice = two_page::kTaxpayerChoice,
+    .nip = two_page::kNip,
+    .pesel = two_page::kPesel,
+    .surname = two_page::kSurname,
+    .firstName = two_page::kFirstName,
+    .birth = two_page::kBirth,
+    .addressFirst = two_page::kCountry,
+    .costFirst = two_page::kCostFirst,
+};
+
+// The namespace prefixes the subjects give the elements they write.
+struct DeclarationPrefixes {
+  // Given to the payer's children when the document is written; nullopt:
+  // the payer keeps the form library's.
+  std::optional<std::string_view> payerChildren = "etd:";
+  // true: a firm payer's identifier writes its own element in the form's
+  // namespace (not the payer's) and its children with "etd:".
+  bool firmOwnElement = false;
+  std::string_view taxpayerChildren = "etd:";
+  // Given to the taxpayer identifier's children; nullopt: the form
+  // library's.
+  std::optional<std::string_view> taxpayerIdentifierChildren = std::nullopt;
+};
+
+// The position names the taxpayer's address gives its country, street,
+// house, flat, town and postal code.
+struct AddressPositions {
+  std::string_view country, street, house, flat, town, postalCode;
+};
 
 struct TwoPageDeclaration {
   std::string_view formCode, systemCode, taxCode, obligationKind, schemaVersion;
@@ -51,6 +117,24 @@ struct TwoPageDeclaration {
   std::string_view previewLabel = {};
   int referenceField = 0;
   int signerFirstNameField = 0, signerSurnameField = 0;
+
+  const DeclaredFields* fields = &kTwoPageDeclaredFields;
+  DeclarationPrefixes prefixes = {};
+  // The taxpayer's address: its container's kind ("" writes none); true: its
+  // fields stand directly in the container; the position names of its
+  // fields (nullptr: none); true: a foreign address in the Polish order.
+  std::string_view addressKind = "RAD";
+  bool addressInsideContainer = false;
+  const AddressPositions* addressPositions = nullptr;
+  bool foreignAddressInPolishOrder = false;
+  // true: the display name ends in the taxpayer's surname and first name.
+  bool displayNameWithNames = false;
+  // The position of the kind of tax obligation (fields->obligation, its text
+  // trimmed, "" when it reads below 0), added first and also kept in the
+  // taxpayer's identifier with the foreign number's fields and the
+  // positions below; "" for a form without it.
+  std::string_view obligationPosition = {};
+  std::string_view foreignNumberPosition = {}, foreignKindPosition = {}, foreignCountryPosition = {};
 };
 
 class TwoPageHeader : public host::EDeklaracjaNaglowek {
@@ -76,15 +160,16 @@ class TwoPageEDeclaration : public host::EDeklaracja {
   // the positions, the ORD-ZU attachment when one is open and holds data,
   // then the base's Stworz. Answers the declaration.
   std::shared_ptr<host::EDeklaracja> Stworz() override;
-  // The payer's children prefixed "etd:", the base's root, then the
-  // table's namespaces in order under the namespace base address.
+  // The payer's children prefixed as the table says, the base's root, then
+  // the table's namespaces in order under the namespace base address.
   host::XmlElementRef StworzXML() override;
   // The base's step (kept in oXMLDeklaracja and answered), then the taxpayer
-  // as "Podmiot2" under `parent`, its children prefixed "etd:".
+  // as "Podmiot2" under `parent`, its children and its identifier's
+  // prefixed as the table says.
   host::Value StworzPoPodmiocieXML(const host::XmlElementRef& parent = nullptr) override;
-  // "PIT-11", " dla " and the taxpayer's NIP (else PESEL) when it has one,
-  // " korekta" for purpose 2; "Nieokreślony" without a header or its form
-  // code.
+  // "PIT-11", " dla " and the taxpayer's NIP (else PESEL) when it has one
+  // (and, as the table says, the taxpayer's names), " korekta" for purpose
+  // 2; "Nieokreślony" without a header or its form code.
   std::string PobierzKodNazwe() override;
   // Year, office and purpose under this edition's header only; then the
   // payer's and the taxpayer's rows. Answers the declaration.
@@ -99,26 +184,30 @@ class TwoPageEDeclaration : public host::EDeklaracja {
   host::Value ObejrzyjFormularz(const host::Value& numerReferencyjny, const host::Value& v1, const host::Value& v2,
                                 const host::Value& v3) override;
   // Writes the pages from the declaration (nothing when FormWersja is not
-  // 10): payer, header, taxpayer, address, the cost-kind cell its position
-  // names, the amounts, the reference number and signer, the ORD-ZU
-  // attachment of a correction that carries one. A part the declaration
-  // lacks (payer identity, header, taxpayer, address) leaves its fields as
-  // they were. Answers the declaration.
+  // 10): payer, header, taxpayer (with the obligation kind and the foreign
+  // number where the form has them), address, the cost-kind cell its
+  // position names, the amounts, the reference number and signer, the
+  // ORD-ZU attachment of a correction that carries one. A part the
+  // declaration lacks (payer identity, header, taxpayer, address) leaves its
+  // fields as they were. Answers the declaration.
   host::Value WypelnijFormularzPodgladu();
 
  protected:
   virtual std::shared_ptr<TwoPageHeader> newHeader() const = 0;
   virtual const host::ClassObject& headerClass() const = 0;
+  virtual std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej> newTaxpayerIdentifier() const = 0;
 
  private:
   void makePayer();
   void makeTaxpayer();
+  void addObligationAndForeignNumber(host::EDeklaracjaIdentyfikatorOsobyFizycznej& taxpayer);
   const TwoPageDeclaration& table_;
 };
 
-// The declaration of one edition: it makes the edition's header class
-// (default-constructible, with its class object as Class()).
-template <class Header>
+// The declaration of one edition: it makes the edition's header class and
+// taxpayer identifier class (each default-constructible, the header with its
+// class object as Class(); by default the form library's identifier).
+template <class Header, class Identifier = host::EDeklaracjaIdentyfikatorOsobyFizycznej>
 class TwoPageEDeclarationOf : public TwoPageEDeclaration {
  public:
   using TwoPageEDeclaration::TwoPageEDeclaration;
@@ -126,6 +215,9 @@ class TwoPageEDeclarationOf : public TwoPageEDeclaration {
  protected:
   std::shared_ptr<TwoPageHeader> newHeader() const override { return std::make_shared<Header>(); }
   const host::ClassObject& headerClass() const override { return Header::Class(); }
+  std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej> newTaxpayerIdentifier() const override {
+    return std::make_shared<Identifier>();
+  }
 };
 
 // A payer's or taxpayer's name in one text split at its last blank, as the
@@ -139,14 +231,17 @@ struct SplitName {
 };
 SplitName splitDeclaredName(std::string_view name);
 
-// Registers an edition's two classes with the signed-declaration reader for
-// its form code in its variant, in the namespace of its "xmlns".
+// Registers an edition's classes (the taxpayer identifier's too, when it
+// has one) with the signed-declaration reader for its form code in its
+// variant, in the namespace of its "xmlns".
 std::vector<std::string> formNamespaces(const TwoPageDeclaration& table);
-template <class Declaration, class Header>
+template <class Declaration, class Header, class Identifier = void>
 void registerTwoPageTemplates(const TwoPageDeclaration& table) {
+  std::function<std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej>()> identifier;
+  if constexpr (!std::is_void_v<Identifier>) identifier = [] { return std::make_shared<Identifier>(); };
   host::zarejestrujWzorEDeklaracji({std::string(table.formCode), std::string(table.variant),
                                     [] { return std::make_shared<Declaration>(); },
-                                    [] { return std::make_shared<Header>(); }, nullptr, formNamespaces(table)});
+                                    [] { return std::make_shared<Header>(); }, identifier, formNamespaces(table)});
 }
 
 // Defines, inside an edition's namespace, the edition's two classes
@@ -166,5 +261,17 @@ void registerTwoPageTemplates(const TwoPageDeclaration& table) {
   const ::host::ClassObject& EDEKLARACJANAGLOWEKPIT11##V() { return EDeklaracjaNaglowekPit11##v::Class(); } \
   EDeklaracjaNaglowekPit11##v::EDeklaracjaNaglowekPit11##v() : TwoPageHeader(table) {}                    \
   EDeklaracjaPit11##v::EDeklaracjaPit11##v() : TwoPageEDeclarationOf(table) {}
+
+// Defines, beside TAXSLIP_TWO_PAGE_EDEKLARACJA_NAMED, the edition's taxpayer
+// identifier class EDeklaracjaIdentyfikatorOsobyFizycznejPit11<v>, derived
+// directly from the form library's EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ,
+// and its class function EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11<V>.
+#define TAXSLIP_TWO_PAGE_IDENTIFIER_NAMED(v, V)                                                         \
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v,                                  \
+                       "EDeklaracjaIdentyfikatorOsobyFizycznejPit11" #v,                                \
+                       ::host::EDeklaracjaIdentyfikatorOsobyFizycznej::Class())                         \
+  const ::host::ClassObject& EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11##V() {                         \
+    return EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v::Class();                                     \
+  }
 
 }  // namespace taxslip::editions

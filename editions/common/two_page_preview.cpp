@@ -1,6 +1,6 @@
 // File: editions/common/two_page_preview.cpp
 //
-// The preview of a signed declaration of a two-page form
+// The preview of a signed declaration read from page fields by number
 // (two_page_edeclaration.h): the edition's window opened read-only and its
 // pages refilled from the declaration's objects and positions.
 #include "editions/common/two_page_edeclaration.h"
@@ -8,7 +8,6 @@
 #include "editions/common/edeclaration_shared.h"
 #include "editions/common/exported_names.h"
 #include "editions/common/open_form.h"
-#include "editions/common/two_page_form.h"
 #include "host/edecl/ordzu.h"
 #include "host/exports/exports.h"
 #include "host/form/nip_pesel.h"
@@ -26,8 +25,12 @@ namespace {
 // The form kind of the PIT-11 window; the refill writes only into it.
 constexpr double kFormWersjaPit11 = 10;
 
-// The position of the cost-kind choice and the first of its four cells.
-constexpr int kCostPosition = 24;
+// The name of the table's cost-kind choice, "" without one.
+std::string costPosition(const TwoPageDeclaration& table) {
+  for (const FieldPosition& fp : table.positions)
+    if (fp.kind == RodzajPozycji::Wybor) return "P_" + std::to_string(fp.position);
+  return {};
+}
 
 }  // namespace
 
@@ -46,25 +49,26 @@ Value TwoPageEDeclaration::ObejrzyjFormularz(const Value& numerReferencyjny, con
 Value TwoPageEDeclaration::WypelnijFormularzPodgladu() {
   host::Host& h = host::current();
   if (h.FormWersja != kFormWersjaPit11) return Value(shared_from_this());
+  const DeclaredFields& f = *table_.fields;
   const auto s1 = page(1);
-  auto p1 = [&s1](int f) -> std::string& { return s1->Pole[f]->tresc; };
+  auto p1 = [&s1](int n) -> std::string& { return s1->Pole[n]->tresc; };
 
   // Payer identity and header, each when the declaration has it.
   auto payer = oPodmiot ? oPodmiot->oOsoba : nullptr;
-  if (payer) p1(two_page::kPayerNip) = payer->cNIP;
+  if (payer) p1(f.payerNip) = payer->cNIP;
   if (oNaglowek) {
-    p1(two_page::kYear) = oNaglowek->cRok;
-    p1(two_page::kTaxOffice) = ZdekodujKodUrzedu(oNaglowek->cKodUrzedu);
-    p1(two_page::kPurpose) = oNaglowek->cCelZlozenia;
+    p1(f.year) = oNaglowek->cRok;
+    p1(f.taxOffice) = ZdekodujKodUrzedu(oNaglowek->cKodUrzedu);
+    p1(f.purpose) = oNaglowek->cCelZlozenia;
   }
   if (auto person = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(payer)) {
-    p1(two_page::kPayerKind) = "2";
-    p1(two_page::kPayerName) = person->cNazwisko + ", " + person->cImiePierwsze;
-    p1(two_page::kPayerBirth) = PrzywrocDate(person->cDataUrodzenia, "");
+    p1(f.payerKind) = "2";
+    p1(f.payerName) = person->cNazwisko + ", " + person->cImiePierwsze;
+    p1(f.payerBirth) = PrzywrocDate(person->cDataUrodzenia, "");
   } else if (auto firm = std::dynamic_pointer_cast<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>(payer)) {
-    p1(two_page::kPayerKind) = "1";
-    p1(two_page::kFullName) = firm->cPelnaNazwa;
-    p1(two_page::kRegon) = firm->cREGON;
+    p1(f.payerKind) = "1";
+    p1(f.fullName) = firm->cPelnaNazwa;
+    p1(f.regon) = firm->cREGON;
   }
   host::exports().call(exportedName(table_.previewLabel, Exported::ShowPayerByKind));
 
@@ -72,45 +76,57 @@ Value TwoPageEDeclaration::WypelnijFormularzPodgladu() {
   auto person = oPodatnik ? std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(oPodatnik->oOsoba)
                           : nullptr;
   if (person) {
-    p1(two_page::kTaxpayerChoice) = person->nWyborNIPPESEL.isNumber() ? host::numberToText(person->nWyborNIPPESEL.number())
-                                    : person->cNIP.empty()             ? "1"
-                                                                       : "0";
-    host::ZMIANAFORMULARZNIPPESEL_SS(Value(std::static_pointer_cast<host::Object>(s1)), two_page::kTaxpayerChoice,
-                                     two_page::kTaxpayerChoice);
-    p1(two_page::kNip) = person->cNIP;
-    p1(two_page::kPesel) = person->cPESEL;
-    p1(two_page::kSurname) = person->cNazwisko;
-    p1(two_page::kFirstName) = person->cImiePierwsze;
-    p1(two_page::kBirth) = PrzywrocDate(person->cDataUrodzenia, "");
+    p1(f.taxpayerChoice) = person->nWyborNIPPESEL.isNumber() ? host::numberToText(person->nWyborNIPPESEL.number())
+                           : person->cNIP.empty()             ? "1"
+                                                              : "0";
+    host::ZMIANAFORMULARZNIPPESEL_SS(Value(std::static_pointer_cast<host::Object>(s1)), f.taxpayerChoice, f.taxpayerChoice);
+    p1(f.nip) = person->cNIP;
+    p1(f.pesel) = person->cPESEL;
+    p1(f.surname) = person->cNazwisko;
+    p1(f.firstName) = person->cImiePierwsze;
+    p1(f.birth) = PrzywrocDate(person->cDataUrodzenia, "");
+  }
+  // The kind of tax obligation and the foreign number, where the form has them.
+  if (f.obligation != 0 && !table_.obligationPosition.empty()) {
+    Value obligation = p1(f.obligation);
+    PrzywrocPozycje(std::string(table_.obligationPosition), obligation);
+    p1(f.obligation) = obligation.textOr("");
+  }
+  auto foreign = oPodatnik ? std::dynamic_pointer_cast<ForeignIdentityIdentifier>(oPodatnik->oOsoba) : nullptr;
+  if (foreign && f.foreignNumber != 0) {
+    p1(f.foreignNumber) = foreign->cZagranicznyNrID_Wartosc;
+    p1(f.foreignKind) = foreign->cRodzajNrID_Wartosc;
+    p1(f.foreignCountry) = foreign->cKodKrajuWydaniaNrID_Wartosc;
   }
   auto address = oPodatnik && oPodatnik->oAdres ? oPodatnik->oAdres->oAdres : nullptr;
   if (address) {
     // A foreign address has no voivodeship, county, commune or post office:
     // those fields keep their texts.
     auto polish = std::dynamic_pointer_cast<host::EDeklaracjaAdresPolski>(address);
-    p1(two_page::kCountry) = ZdekodujKodKraju(address->cKodKraju);
+    auto at = [&p1, &f](int k) -> std::string& { return p1(f.addressFirst + k); };
+    at(0) = ZdekodujKodKraju(address->cKodKraju);
     if (polish) {
-      p1(two_page::kProvince) = polish->cWojewodztwo;
-      p1(two_page::kCounty) = polish->cPowiat;
-      p1(two_page::kCommune) = polish->cGmina;
+      at(1) = polish->cWojewodztwo;
+      at(2) = polish->cPowiat;
+      at(3) = polish->cGmina;
     }
-    p1(two_page::kStreet) = address->cUlica;
-    p1(two_page::kHouse) = address->cNrDomu;
-    p1(two_page::kFlat) = address->cNrLokalu;
-    p1(two_page::kTown) = address->cMiejscowosc;
-    p1(two_page::kPostalCode) = address->cKodPocztowy;
-    if (polish) p1(two_page::kPostOffice) = polish->cPoczta;
+    at(4) = address->cUlica;
+    at(5) = address->cNrDomu;
+    at(6) = address->cNrLokalu;
+    at(7) = address->cMiejscowosc;
+    at(8) = address->cKodPocztowy;
+    if (polish) at(9) = polish->cPoczta;
   }
 
   // The cost-kind choice: the cell its position names (the whole text "1"
   // to "4") gets "1"; the first cell keeps "1" only when it is the one
   // named, and is emptied otherwise.
-  Value choice = p1(two_page::kCostFirst);
-  PrzywrocPozycje("P_" + std::to_string(kCostPosition), choice);
+  Value choice = p1(f.costFirst);
+  PrzywrocPozycje(costPosition(table_), choice);
   const std::string named = choice.textOr("");
-  p1(two_page::kCostFirst) = named == "1" ? named : std::string();
+  p1(f.costFirst) = named == "1" ? named : std::string();
   for (int k = 2; k <= 4; ++k)
-    if (named == std::to_string(k)) p1(two_page::kCostFirst + k - 1) = "1";
+    if (named == std::to_string(k)) p1(f.costFirst + k - 1) = "1";
 
   // The amounts, in the order of their positions.
   for (const FieldPosition& fp : table_.positions) {
@@ -130,7 +146,7 @@ Value TwoPageEDeclaration::WypelnijFormularzPodgladu() {
   // ORD-ZU: attached only for a correction whose declaration carries one;
   // its edits change nothing; filled first from page 1, then from the
   // attachment itself.
-  const bool correction = s1->W(two_page::kPurpose) == 2;
+  const bool correction = s1->W(f.purpose) == 2;
   auto attachment = correction ? ZnajdzZalacznik(host::EDEKLARACJAORDZUV2V2012()) : nullptr;
   if (host::OBSLUZDOLACZANIEORDZUV2V2012(attachment != nullptr)) {
     if (auto ordzu = ordZuPage()) ordzu->Zmiana = Value::block([](host::Args&) { return Value(1); });

@@ -16,24 +16,13 @@
 #include <functional>
 
 #include "fixture.h"
+#include "tests/support/golden.h"
 #include "tests/support/signing.h"
 
 namespace edfamily_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  while (from < text.size()) {
-    size_t to = text.find('\n', from);
-    if (to == std::string::npos) to = text.size();
-    out.push_back(text.substr(from, to - from));
-    from = to + 1;
-  }
-  return out;
-}
 
 using GoldenDocuments = EdFamilyTest;
 
@@ -90,7 +79,7 @@ TEST_P(GoldenDocuments, EachKindIsWrittenWholeAsRecorded) {
       continue;
     }
     ASSERT_TRUE(fs::exists(file)) << file;
-    EXPECT_EQ(lines(text), lines(taxslip_test::slurp(file)));
+    EXPECT_EQ(taxslip_test::lines(text), taxslip_test::lines(taxslip_test::slurp(file)));
   }
   if (recording) GTEST_SKIP() << "recorded into " << folder;
 }

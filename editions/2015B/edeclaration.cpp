@@ -1,0 +1,19 @@
+// File: editions/2015B/edeclaration.cpp
+//
+// Edition 2015B's three e-declaration classes over the declaration by page
+// field, with its table (edeclaration_tables.h).
+#include "editions/2015B/edeclaration.h"
+
+#include "editions/2015B/edeclaration_tables.h"
+
+namespace taxslip::e2015b {
+
+TAXSLIP_TWO_PAGE_EDEKLARACJA_NAMED(2015b, 2015B, kDeclaration)
+TAXSLIP_TWO_PAGE_IDENTIFIER_NAMED(2015b, 2015B)
+
+void registerTemplates() {
+  editions::registerTwoPageTemplates<EDeklaracjaPit112015b, EDeklaracjaNaglowekPit112015b,
+                                     EDeklaracjaIdentyfikatorOsobyFizycznejPit112015b>(kDeclaration);
+}
+
+}  // namespace taxslip::e2015b

@@ -1,0 +1,19 @@
+// File: editions/2016/edeclaration.cpp
+//
+// Edition 2016's three e-declaration classes over the declaration by page
+// field, with its table (edeclaration_tables.h).
+#include "editions/2016/edeclaration.h"
+
+#include "editions/2016/edeclaration_tables.h"
+
+namespace taxslip::e2016 {
+
+TAXSLIP_TWO_PAGE_EDEKLARACJA_NAMED(2016, 2016, kDeclaration)
+TAXSLIP_TWO_PAGE_IDENTIFIER_NAMED(2016, 2016)
+
+void registerTemplates() {
+  editions::registerTwoPageTemplates<EDeklaracjaPit112016, EDeklaracjaNaglowekPit112016,
+                                     EDeklaracjaIdentyfikatorOsobyFizycznejPit112016>(kDeclaration);
+}
+
+}  // namespace taxslip::e2016
