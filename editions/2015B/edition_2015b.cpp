@@ -3,10 +3,11 @@
 // Edition 2015B as data (twin_edition.h): pages of 47, 50 and no fields,
 // page-1 fields 1 to 43 in slots 1 to 43 and 44 to 47 in slots 130 to 133,
 // page 2 in slots 45 to 94, the ORD-ZU attachment in slots 95 to 109; any
-// change of a cost mark clears the others. Its e-declaration is not built
-// yet: the form has no e-declaration entry.
+// change of a cost mark clears the others; its e-declaration classes
+// (edeclaration.h), made at once by the e-declaration button.
 #include "editions/2015B/edition_2015b.h"
 
+#include "editions/2015B/edeclaration.h"
 #include "editions/2015B/edition_tables.h"
 #include "editions/common/twin_edition.h"
 
@@ -20,9 +21,11 @@ constexpr editions::Edition k2015B =
                         .ordZuSlotBase = kOrdZuSlotBase,
                         .searchesFirstEmployee = false,
                         .updateEntry = kUpdateEntry,
-                        .edeclEntry = "",
+                        .edeclEntry = kEDeclarationEntry,
                         .dialog = &kDialogTexts,
-                        .update = &kUpdate},
+                        .update = &kUpdate,
+                        .edeclarationClasses = {EDEKLARACJAPIT112015B, EDEKLARACJANAGLOWEKPIT112015B,
+                                                EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT112015B, registerTemplates}},
                        kPages);
 
 }  // namespace

@@ -3,10 +3,11 @@
 // Edition 2016 as data (twin_edition.h): pages of 47, 50 and no fields,
 // page-1 fields 1 to 43 in slots 1 to 43 and 44 to 47 in slots 130 to 133,
 // page 2 in slots 45 to 94, the ORD-ZU attachment in slots 96 to 110; a
-// marked cost mark clears the others. Its e-declaration is not built yet:
-// the form has no e-declaration entry.
+// marked cost mark clears the others; its e-declaration classes
+// (edeclaration.h), made at once by the e-declaration button.
 #include "editions/2016/edition_2016.h"
 
+#include "editions/2016/edeclaration.h"
 #include "editions/2016/edition_tables.h"
 #include "editions/common/twin_edition.h"
 
@@ -20,9 +21,11 @@ constexpr editions::Edition k2016 =
                         .ordZuSlotBase = kOrdZuSlotBase,
                         .searchesFirstEmployee = true,
                         .updateEntry = kUpdateEntry,
-                        .edeclEntry = "",
+                        .edeclEntry = kEDeclarationEntry,
                         .dialog = &kDialogTexts,
-                        .update = &kUpdate},
+                        .update = &kUpdate,
+                        .edeclarationClasses = {EDEKLARACJAPIT112016, EDEKLARACJANAGLOWEKPIT112016,
+                                                EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT112016, registerTemplates}},
                        kPages);
 
 }  // namespace

@@ -37,11 +37,12 @@ struct TwinValues {
   // The window entry given no record number, or one below 1: the first
   // employee of the accounting year (2016), or record 1 (2015B).
   bool searchesFirstEmployee;
-  // "" for an edition whose e-declaration is not built: the form leaves
-  // the e-declaration button as it is and registers no entry for it.
+  // The e-declaration button's entry, which makes the single declaration of
+  // the edition's classes at once.
   std::string_view updateEntry, edeclEntry;
   const UpdateDialogTexts* dialog;
   const older::OlderUpdate* update;
+  EDeclarationClasses edeclarationClasses;
 };
 
 constexpr Edition twinEdition(const TwinValues& v, std::span<const PageLayout> pages) {
@@ -72,7 +73,7 @@ constexpr Edition twinEdition(const TwinValues& v, std::span<const PageLayout> p
       .dialog = *v.dialog,
       .printName = {},
       .edeclaration = nullptr,
-      .edeclarationClasses = {},
+      .edeclarationClasses = v.edeclarationClasses,
       .edeclarationMenu = false,
       .collectiveDeclarations = false,
       .storage = &kSerialisedVerifiedStorage,

@@ -4,11 +4,10 @@
 // data: one table edition of each shape (three pages without a box map with
 // everything else, three pages without menu, chooser or printing, two pages
 // with none of the optional parts), edition V27 with all of them, edition
-// 2015A (two pages with only the payer rule) and editions 2016 and 2015B (no
-// e-declaration built yet) as they are. The expected lists are written out
-// whole. Then the steps of an edition without a box map that the
-// registration runs in place of the box algorithms, and the slot of a page
-// field.
+// 2015A (two pages with only the payer rule) and editions 2016 and 2015B as
+// they are. The expected lists are written out whole. Then the steps of an
+// edition without a box map that the registration runs in place of the box
+// algorithms, and the slot of a page field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,13 +106,15 @@ TEST(Registration, MakesExactlyTheNamesTheEditionHas) {
         "RYSUJPIT1112016", "RYSUJPIT1122016", "RYSUJPIT1132016", "ZMIANAPIT1112016", "PIT1112016USTAWWIDOCZNOSCWGPOLA",
         "UAKTUALNIJZRODLAPIT112016", "ZMIANAPIT1122016", "ZMIANAPIT1132016", "PRZEPISZPIT112016ORDZU",
         "WYPELNIJPIT112016ORDZU", "ZMIANAPIT112016ORDZU", "PIT112016PRZECZYTAJZRECORDU", "PIT112016ZAPISZ",
-        "PIT112016CZYTAJ", "AKTUALIZUJPIT112016", "PIT112016AKTUALIZACJA"}},
+        "PIT112016CZYTAJ", "AKTUALIZUJPIT112016", "PIT112016AKTUALIZACJA", "EDEKLARACJAPIT112016",
+        "EDEKLARACJANAGLOWEKPIT112016", "EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT112016", "URUCHOMPIT112016ED"}},
       {&e2015b::edition(),
        {"URUCHOMPIT112015B", "PIT112015BPRZECZYTAJ", "ZMIANAPIT1112015B", "PIT1112015BUSTAWWIDOCZNOSCWGPOLA",
         "UAKTUALNIJZRODLAPIT112015B", "ZMIANAPIT1122015B", "ZMIANAPIT1132015B", "PRZEPISZPIT112015BORDZU",
         "WYPELNIJPIT112015BORDZU", "ZMIANAPIT112015BORDZU", "PIT112015BPRZECZYTAJZRECORDU", "PIT112015BZAPISZ",
         "PIT112015BCZYTAJ", "AKTUALIZUJPIT112015B", "PIT112015BAKTUALIZACJA", "ZROBPIT1112015B", "ZROBPIT1122015B",
-        "ZROBPIT1132015B", "RYSUJPIT1112015B", "RYSUJPIT1122015B", "RYSUJPIT1132015B"}},
+        "ZROBPIT1132015B", "RYSUJPIT1112015B", "RYSUJPIT1122015B", "RYSUJPIT1132015B", "EDEKLARACJAPIT112015B",
+        "EDEKLARACJANAGLOWEKPIT112015B", "EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT112015B", "URUCHOMPIT112015BED"}},
       {&v27::edition(),
        {"URUCHOMPIT11V27", "ZROBPIT111V27", "ZROBPIT112V27", "ZROBPIT113V27", "ZROBPIT114V27", "RYSUJPIT111V27",
         "RYSUJPIT112V27", "RYSUJPIT113V27", "RYSUJPIT114V27", "ZMIANAPIT111V27", "ZMIANAPIT112V27", "ZMIANAPIT113V27",
