@@ -4,6 +4,8 @@
 // functions: the entry's and every edition's.
 #include "editions/library.h"
 
+#include "editions/2012/edition_2012.h"
+#include "editions/2013/edition_2013.h"
 #include "editions/2015A/edition_2015a.h"
 #include "editions/2015B/edition_2015b.h"
 #include "editions/2016/edition_2016.h"
@@ -25,6 +27,8 @@ std::span<const editions::Edition* const> allEditions() {
       &v25::edition(),
       &v26::edition(),
       &v27::edition(),
+      &e2013::edition(),
+      &e2012::edition(),
   };
   return kEditions;
 }

@@ -3,13 +3,21 @@
 // Edition 2012 as data, from its tables (form_tables.h): pages of 39 and 49
 // fields: page 1 in FormData slots 1-39, page 2 in 51-99; the ORD-ZU
 // attachment in slots 104-118. The pages, the reading and the attachment are
-// the two-page forms' (two_page_edition.h) with its rules.
+// the two-page forms' (two_page_edition.h) with its rules; the dialog and
+// fill are the two-page forms' (two_page_update.h) with its dialog texts,
+// the payer's address in page-1 fields 10 to 19, page 2's handler alone at
+// the closing, the paying partner as the signer; the stored form read as
+// stored and written once.
 #include "editions/2012/edition_2012.h"
 
+#include "editions/2012/dialog_texts.h"
 #include "editions/2012/edeclaration.h"
 #include "editions/2012/form_tables.h"
+#include "editions/2012/pay_sums.h"
 #include "editions/common/two_page_edition.h"
+#include "editions/common/storage_policy.h"
 #include "editions/common/two_page_handlers.h"
+#include "editions/common/two_page_update.h"
 
 namespace taxslip::e2012 {
 namespace {
@@ -28,6 +36,19 @@ constexpr PageLayout kPages[] = {
      .onChange = editions::twoPagePage2<kTwoPageRules>},
 };
 
+constexpr editions::older::OlderUpdate kUpdate = editions::twoPageUpdate({
+    .captions = kDialogCaptions,
+    .page1CopiedFields = kPage1Fields,
+    .page2Fields = kPage2Fields,
+    .yesNoField = page2::kYesNo,
+    .signerFirstName = page2::kSignerFirstName,
+    .signerSurname = page2::kSignerSurname,
+    .page1HandlerField = 0,
+    .signer = editions::older::Signer::Partner,
+    .payerAddressFirst = page1::kPayerAddressFirst,
+    .sums = &kPaySums,
+});
+
 constexpr Edition k2012 = editions::twoPageEdition<kTwoPageRules>({
     .label = kLabel,
     .pit5Wersja = kPit5Wersja,
@@ -37,6 +58,9 @@ constexpr Edition k2012 = editions::twoPageEdition<kTwoPageRules>({
     .updateEntry = kUpdateEntry,
     .edeclEntry = kEDeclarationEntry,
     .classes = {EDEKLARACJAPIT112012, EDEKLARACJANAGLOWEKPIT112012, nullptr, nullptr},
+    .storage = &editions::kSerialisedSingleWriteStorage,
+    .update = &kUpdate,
+    .dialogCaptions = kDialogCaptions,
 });
 
 }  // namespace

@@ -6,7 +6,9 @@
 // and 5; the contract rows "L-B-D-Z-K", "S", "A" and "W" into their
 // revenue, costs and advance fields; rows "I" and "O" together into 37 and
 // 40, their costs nowhere; the social contributions into 41 and the health
-// contributions into 43.
+// contributions into 43. A pay's revenue is its basic pay, other pay and the
+// employer's refund; no pay is passed over for its tax rate; employment pay
+// is one sum whatever its costs; "I" is summed without its costs.
 #pragma once
 
 #include "editions/common/income_kind_sums.h"
@@ -40,6 +42,16 @@ inline constexpr FieldPlacement kPayPlacement[] = {
     fromRows(2, 40, kRowI, kRowO,    kAdvance),
     fromSocial(2, 41),
     fromHealth(2, 43),
+};
+
+inline constexpr IncomeKindScheme kPaySums{
+    .rules = kIncomeKindRules2015,
+    .zeroed = kPayZeroed,
+    .emptied = {},
+    .placement = kPayPlacement,
+    .revenue = PayRevenue::PayParts,
+    .skipsFlatRateTax = false,
+    .splitsFiftyPercentCosts = false,
 };
 
 }  // namespace taxslip::e2012

@@ -3,13 +3,19 @@
 // Edition 2013 as data, from its tables (form_tables.h): pages of 53 and 40
 // fields: page 1 in FormData slots 1-49 and 130-133, page 2 in 51-90; the ORD-ZU
 // attachment in slots 104-118. The pages, the reading and the attachment are
-// the two-page forms' (two_page_edition.h) with its rules.
+// the two-page forms' (two_page_edition.h) with the rules of the two-page
+// forms with amounts; the dialog and fill are the two-page forms'
+// (two_page_update.h) with the check boxes of 2015A's dialog, both page handlers run at the
+// closing, the host's signer names first; the stored form trimmed on
+// reading and verified when written.
 #include "editions/2013/edition_2013.h"
 
 #include "editions/2013/edeclaration.h"
 #include "editions/2013/form_tables.h"
 #include "editions/common/two_page_edition.h"
+#include "editions/common/storage_policy.h"
 #include "editions/common/two_page_handlers.h"
+#include "editions/common/two_page_update.h"
 
 namespace taxslip::e2013 {
 namespace {
@@ -28,6 +34,19 @@ constexpr PageLayout kPages[] = {
      .onChange = editions::twoPagePage2<kTwoPageRules>},
 };
 
+constexpr editions::older::OlderUpdate kUpdate = editions::twoPageUpdate({
+    .captions = editions::kFiveFieldCaptions2015,
+    .page1CopiedFields = page1::kAmountsLast,
+    .page2Fields = kPage2Fields,
+    .yesNoField = page2::kYesNo,
+    .signerFirstName = page2::kSignerFirstName,
+    .signerSurname = page2::kSignerSurname,
+    .page1HandlerField = page1::kAmountsLast,
+    .signer = editions::older::Signer::HostNamesFirst,
+    .payerAddressFirst = 0,
+    .sums = &editions::kTwoPageAmountPaySums,
+});
+
 constexpr Edition k2013 = editions::twoPageEdition<kTwoPageRules>({
     .label = kLabel,
     .pit5Wersja = kPit5Wersja,
@@ -37,6 +56,9 @@ constexpr Edition k2013 = editions::twoPageEdition<kTwoPageRules>({
     .updateEntry = kUpdateEntry,
     .edeclEntry = kEDeclarationEntry,
     .classes = {EDEKLARACJAPIT112013, EDEKLARACJANAGLOWEKPIT112013, nullptr, nullptr},
+    .storage = &editions::kSerialisedVerifiedStorage,
+    .update = &kUpdate,
+    .dialogCaptions = editions::kFiveFieldCaptions2015,
 });
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <array>
 #include <string_view>
 
-#include "editions/common/page_field_rules.h"
+#include "editions/common/two_page_amounts.h"
 #include "editions/common/two_page_form.h"
 
 namespace taxslip::e2013 {
@@ -54,64 +54,10 @@ inline constexpr int kSignerFirstName = 39, kSignerSurname = 40;
 inline constexpr int kAmountsFirst = 1, kAmountsLast = 37;
 }  // namespace page2
 
-using editions::FieldRule;
-using editions::FieldRuleKind;
-using editions::FieldZeroRow;
-
-// The derived fields of page 1, in the order they run.
-inline constexpr FieldRule kPage1Rules[] = {
-    // kind                        target  plus             minus
-    {FieldRuleKind::Difference,  42,  {40, 45, 0, 0},  {41, 46}},
-    {FieldRuleKind::Sum,         48,  {47, 0, 0, 0},   {}},
-};
-// The zero-entry flags page 1's handler sets after its rules; those of 42
-// and 43 only the reading sets.
-inline constexpr FieldZeroRow kPage1ZeroRows[] = {
-    // fields        sources
-    {{47, 0, 0},    {47, 48, 49, 0}},
-    {{48, 49, 0},   {47, 0, 0, 0}},
-};
-// The zero-entry flags of page 1 that the reading of the stored form sets.
-inline constexpr FieldZeroRow kPage1ReadZeroRows[] = {
-    {{42, 43, 0},   {40, 41, 45, 46}},
-    {{48, 49, 0},   {47, 0, 0, 0}},
-};
-
-// The derived fields of page 2, in the order they run.
-inline constexpr FieldRule kPage2Rules[] = {
-    {FieldRuleKind::Sum,         2,   {1, 0, 0, 0},    {}},
-    {FieldRuleKind::Sum,         6,   {5, 0, 0, 0},    {}},
-    {FieldRuleKind::Sum,         9,   {8, 0, 0, 0},    {}},
-    {FieldRuleKind::Difference,  13,  {11, 0, 0, 0},   {12, 0}},
-    {FieldRuleKind::Difference,  17,  {15, 0, 0, 0},   {16, 0}},
-    {FieldRuleKind::Difference,  20,  {19, 22, 0, 0},  {23, 0}},
-    {FieldRuleKind::Difference,  26,  {24, 0, 0, 0},   {25, 0}},
-    {FieldRuleKind::Sum,         29,  {28, 0, 0, 0},   {}},
-    {FieldRuleKind::CapAtField,  33,  {32, 0, 0, 0},   {}},
-    {FieldRuleKind::CapAtField,  35,  {34, 0, 0, 0},   {}},
-};
-// The zero-entry flags of page 2, set by its handler and by the reading.
-inline constexpr FieldZeroRow kPage2ZeroRows[] = {
-    {{2, 3, 4},     {1, 0, 0, 0}},
-    {{6, 7, 0},     {5, 0, 0, 0}},
-    {{9, 10, 0},    {8, 0, 0, 0}},
-    {{13, 14, 0},   {11, 12, 0, 0}},
-    {{17, 18, 0},   {15, 16, 0, 0}},
-    {{20, 21, 0},   {19, 22, 23, 0}},
-    {{26, 27, 0},   {24, 25, 0, 0}},
-    {{29, 30, 31},  {28, 0, 0, 0}},
-};
-
-// What the two-page forms' handlers and reading run with: page 1 asks the
-// change check, switches the taxpayer's NIP/PESEL and asks again.
-inline constexpr editions::TwoPageRules kTwoPageRules{
-    .page1Rules = kPage1Rules,
-    .page1ZeroRows = kPage1ZeroRows,
-    .page1ReadZeroRows = kPage1ReadZeroRows,
-    .page2Rules = kPage2Rules,
-    .page2ZeroRows = kPage2ZeroRows,
-    .page1SwitchesBeforeCheck = false,
-};
+// The pages' derived fields, zero-entry flags and change checks are those of
+// the two-page forms with amounts, which 2015A shares
+// (editions/common/two_page_amounts.h).
+inline constexpr const editions::TwoPageRules& kTwoPageRules = editions::kTwoPageAmountRules;
 
 // The exported functions the host's form buttons run.
 inline constexpr std::string_view kUpdateEntry = "AKTUALIZUJPIT112013";

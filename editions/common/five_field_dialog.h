@@ -25,7 +25,7 @@ inline constexpr std::string_view kFiveFieldDecemberHelp =
     "Pole to określa, czy uwzględniane będą wypłaty za miesiąc grudzień (jeśli występują i pracownik jest "
     "zatrudniony w ostatnim dniu roku)";
 
-// The check boxes of editions 2015A and 2015B.
+// The check boxes of editions 2013, 2015A and 2015B.
 inline constexpr FiveFieldCaptions kFiveFieldCaptions2015{
     .firm = "w polu B będą umieszczone dane firmy",
     .firmHelp = "Pole to określa, czy w odpowiednie pola mają być pobierane dane firmy czy wspólnika. Zaznacz tę "

@@ -104,7 +104,7 @@ inline constexpr IncomeKindRule kIncomeKindRules[] = {
     {"I",          false, {kRowI, RowTake::ContractsAndWages},         {kRowNone, RowTake::None}},
 };
 
-// The rules of editions 2015A and 2015B: a blank code takes all employment
+// The rules of editions 2012 to 2015B: a blank code takes all employment
 // pay into one row, a letter the contract pay into its row ("I" without its
 // costs), any other code adds to no row.
 inline constexpr IncomeKindRule kIncomeKindRules2015[] = {

@@ -18,6 +18,7 @@
 #include "editions/common/older_update.h"
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu.h"
+#include "editions/common/payer_address.h"
 #include "editions/common/stored_form.h"
 #include "host/form/nip_pesel.h"
 #include "host/payroll/enumerator_rekordow.h"
@@ -117,10 +118,17 @@ std::string fourDigits(double year) {
   return buffer;
 }
 
+// The payer's address, where the edition's page 1 has one.
+void fillPayerAddress(const FillTable& t, host::WorkArea& payer) {
+  if (t.payerAddressFirst == 0) return;
+  if (auto p1 = page(1)) writePayerAddress(payer, *p1, t.payerAddressFirst);
+}
+
 // The payer: the firm's record of FIRMA, or record `record` of WSPOLNIK (a
 // number that names none reads as a partner with empty fields). Answers the
 // partner's first name and surname as stored (empty for the firm).
-std::pair<std::string, std::string> fillPayer(const IdentityFields& f, const OlderFillChoice& c) {
+std::pair<std::string, std::string> fillPayer(const FillTable& t, const OlderFillChoice& c) {
+  const IdentityFields& f = t.fields;
   const bool ordzu = static_cast<bool>(ordZuPage());
   if (c.payerIsFirm) {
     OpenedTable table("FIRMA");
@@ -135,6 +143,7 @@ std::pair<std::string, std::string> fillPayer(const IdentityFields& f, const Old
     setText(1, f.payerKind, "1");
     setText(1, f.firmName, trim(shown));
     setText(1, f.firmRegon, trim(firma.text("REGON")));
+    fillPayerAddress(t, firma);
     if (ordzu) {
       for (auto [field, text] : std::initializer_list<std::pair<int, std::string>>{
                {1, "0"}, {2, nip}, {3, ""}, {7, name}, {8, name}, {9, ""}, {10, trim(firma.text("REGON"))}})
@@ -154,6 +163,7 @@ std::pair<std::string, std::string> fillPayer(const IdentityFields& f, const Old
   setText(1, f.payerKind, "2");
   setText(1, f.personName, trim(names.second) + " " + trim(names.first));
   setText(1, f.personBirth, born);
+  fillPayerAddress(t, wspolnik);
   if (ordzu) {
     for (auto [field, text] : std::initializer_list<std::pair<int, std::string>>{
              {1, "0"}, {2, nip}, {3, trim(wspolnik.text("PESEL"))}, {7, trim(names.second)},
@@ -380,8 +390,11 @@ void place(const FillTable& t, const IncomeKindSums& sums, const std::pair<std::
     if (auto pg = page(w.page)) pg->p(w.field, w.value);
   setText(2, t.flagField, "2");
   const host::Host& h = host::current();
-  std::string first = trim(h.Pit11ImiePodatnika.textOr(""));
-  std::string last = trim(h.Pit11NazwiskoPodatnika.textOr(""));
+  std::string first, last;
+  if (t.signer == Signer::HostNamesFirst) {
+    first = trim(h.Pit11ImiePodatnika.textOr(""));
+    last = trim(h.Pit11NazwiskoPodatnika.textOr(""));
+  }
   if (first.empty() || last.empty()) {
     first = trim(partner.first);
     last = trim(partner.second);
@@ -467,10 +480,13 @@ void olderFill(const Edition& e, const OlderFillChoice& c) {
     OpenedTable firma("FIRMA");
     firmNip = withoutDashes(firma.area().text("NIP"));
   }
-  const auto partner = fillPayer(t.fields, c);
+  const auto partner = fillPayer(t, c);
   if (t.costMark == CostMark::FirstCellMarked) setText(1, t.costFirst, "1");
   fillTaxpayer(t.fields, *employee);
-  callExported(exportedName(e, Exported::ShowPayerByKind));
+  if (t.payerFieldKinds)
+    t.payerFieldKinds();
+  else
+    callExported(exportedName(e, Exported::ShowPayerByKind));
   if (!h.FOrdZu.isNothing()) host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(h.FOrdZu, 0);
 
   IncomeKindSums sums(*t.sums, h.RokKsiegowy.numberOr(0));

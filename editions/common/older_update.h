@@ -82,6 +82,12 @@ enum class ClosingCopy { Page2IntoFormData, Page2FromFormData };
 //   FirstCellMarked  costFirst "1" with the payer, the other cells kept
 enum class CostMark { ByEmployeeCosts, FirstCellMarked };
 
+// Who signs on page 2:
+//   HostNamesFirst  the host's Pit11ImiePodatnika and Pit11NazwiskoPodatnika,
+//                   or the paying partner when either is empty
+//   Partner         the paying partner (nobody when the firm pays)
+enum class Signer { HostNamesFirst, Partner };
+
 struct FillTable {
   IdentityFields fields;
   bool writesDialogDefaults;  // the fill keeps its choices for the dialog's next opening
@@ -104,6 +110,11 @@ struct FillTable {
   // The ORD-ZU page's fields go into FormData before the save, so that the
   // payer and taxpayer the fill wrote into it are stored with the form.
   bool storesOrdZu = false;
+  Signer signer = Signer::HostNamesFirst;
+  int payerAddressFirst = 0;  // page 1: the payer's ten address fields from here (payer_address.h); 0: none
+  // The payer fields' kinds by the payer kind, set by the fill itself; nullptr:
+  // the edition's exported PIT111<label>USTAWWIDOCZNOSCWGPOLA sets them.
+  void (*payerFieldKinds)() = nullptr;
 };
 
 struct OlderUpdate {

@@ -11,6 +11,7 @@
 #include "editions/common/income_kind_sums.h"
 #include "editions/common/page_field_rules.h"
 #include "editions/common/positions_2015.h"
+#include "editions/common/two_page_form.h"
 
 namespace taxslip::editions {
 
@@ -91,6 +92,30 @@ inline constexpr fill::FieldPlacement kTwoPagePayPlacement[] = {
     fill::fromRows(2, 31, fill::kRowI, fill::kRowO, fill::kAdvance),
     fill::fromSocial(2, 32),
     fill::fromHealth(2, 34),
+};
+
+// The pages' handlers and reading run with these; page 1 asks the change
+// check, switches the taxpayer's NIP/PESEL and asks again.
+inline constexpr TwoPageRules kTwoPageAmountRules{
+    .page1Rules = kTwoPagePage1Rules,
+    .page1ZeroRows = kTwoPagePage1ZeroRows,
+    .page1ReadZeroRows = kTwoPagePage1ReadZeroRows,
+    .page2Rules = kTwoPagePage2Rules,
+    .page2ZeroRows = kTwoPagePage2ZeroRows,
+    .page1SwitchesBeforeCheck = false,
+};
+
+// The fill's summing rules: a pay's revenue its basic pay, other pay and
+// the employer's refund, no pay passed over for its tax rate, employment pay
+// one sum whatever its costs, "I" without its costs.
+inline constexpr fill::IncomeKindScheme kTwoPageAmountPaySums{
+    .rules = fill::kIncomeKindRules2015,
+    .zeroed = kTwoPagePayZeroed,
+    .emptied = {},
+    .placement = kTwoPagePayPlacement,
+    .revenue = fill::PayRevenue::PayParts,
+    .skipsFlatRateTax = false,
+    .splitsFiftyPercentCosts = false,
 };
 
 // The e-declaration: the cost-kind choice P_24 from the cells of page-1

@@ -5,9 +5,10 @@
 // its e-declaration classes) and what every such form has alike: record 1
 // for a record number below 1 (no search for the first employee), no box
 // map, printing, chooser, e-declaration menu or collective declaration, an
-// ORD-ZU attachment of 15 fields from slot 104, and the two-page forms'
+// ORD-ZU attachment of 15 fields from slot 104, the two-page forms'
 // reading, attachment copy and attachment change (two_page_handlers.h)
-// with the edition's rules `R`.
+// with the edition's rules `R`, and the older editions' update dialog and
+// fill (older_update.h) with the edition's tables.
 //
 //   constexpr Edition k2013 = editions::twoPageEdition<kTwoPageRules>({.label = kLabel, ...});
 #pragma once
@@ -16,6 +17,8 @@
 #include <string_view>
 
 #include "editions/common/edition.h"
+#include "editions/common/five_field_dialog.h"
+#include "editions/common/older_update.h"
 #include "editions/common/two_page_handlers.h"
 
 namespace taxslip::editions {
@@ -27,6 +30,9 @@ struct TwoPageForm {
   std::span<const PageLayout> pages;
   std::string_view updateEntry, edeclEntry;
   EDeclarationClasses classes;
+  const StoragePolicy* storage;
+  const older::OlderUpdate* update;
+  FiveFieldCaptions dialogCaptions;  // those of `update`'s dialog, as the command finds its fields
 };
 
 inline constexpr int kTwoPageOrdZuSlotBase = 103;
@@ -51,14 +57,19 @@ constexpr Edition twoPageEdition(const TwoPageForm& f) {
       .afterRead = twoPageRead<R>,
       .copyIntoOrdZu = twoPageCopyIntoOrdZu,
       .ordZuChange = twoPageOrdZuChange,
+      .updateDialog = older::olderUpdateDialog,
+      .fill = older::olderFillEntry,
       .sums = nullptr,
       .lastClearedBox = 0,
       .dialogCallsFillByName = true,
       .okTraceHead = "",
+      .dialog = fiveFieldDialogTexts(f.dialogCaptions),
       .printName = {},
       .edeclaration = nullptr,
       .edeclarationClasses = f.classes,
       .collectiveDeclarations = false,
+      .storage = f.storage,
+      .olderUpdate = f.update,
   };
 }
 

@@ -46,6 +46,8 @@ struct EditionCase {
   // edition that stores it in the runtime's value serialisation.
   const char* codecKey;
   std::vector<long> records;  // the employees whose stored slots are compared
+  // The computer's date (--today); nullptr: 15 January of the year after.
+  const char* today = nullptr;
 };
 
 // V24's stored forms of the distinct pay cases, as checked by hand from the
@@ -68,6 +70,10 @@ const EditionCase kEditions[] = {
     {"2015B", 2015, nullptr, {1, 2, 3, 12}},
     {"2016", 2016, nullptr, {1, 2, 3, 5, 13}},
     {"2017", 2017, nullptr, {1, 5, 14}},
+    {"2012", 2012, nullptr, {2, 3, 4, 5, 7, 9, 11}},
+    {"2013", 2013, nullptr, {2, 3, 4, 5, 7, 8, 10, 12}},
+    // 2014 opens under edition 2013 while the computer's date lies in 2013.
+    {"2014", 2014, nullptr, {4, 5, 8, 11}, "15-12-2013"},
 };
 
 std::string slurp(const fs::path& file) {
@@ -210,7 +216,7 @@ TEST_P(EditionGoldenTest, StepsOutputsStoredFormsAndDocuments) {
     if (line.rfind("$ taxslip ", 0) != 0) continue;
     std::vector<std::string> args = wordsOf(line.substr(10));
     args.insert(args.begin(), {"--office", "office", "--year", std::to_string(edition.year), "--today",
-                               "15-01-" + std::to_string(edition.year + 1)});
+                               edition.today ? std::string(edition.today) : "15-01-" + std::to_string(edition.year + 1)});
     const CommandResult r = runTaxslip(args, dir.path());
     session += line + "\n";
     for (const std::string& out : linesOf(r.out, office, "$OFFICE")) session += out + "\n";

@@ -1,7 +1,7 @@
 // File: tests/editions/2013/page_rules_test.cpp
 //
-// The page tables of editions 2013 and 2012, which share one issue and one
-// body of code: each case runs one page's rules and zero-entry rows as its
+// The page tables of editions 2013 and 2012, which share one body of code
+// (2013's are those of the two-page forms with amounts): each case runs one page's rules and zero-entry rows as its
 // change handler or the reading runs them, and gives the texts typed and
 // the numbers and flags that must follow. 2013 keeps its first two rows of
 // amounts on page 1; 2012 keeps every row on page 2.
@@ -30,12 +30,12 @@ struct Tables {
   std::span<const FieldZeroRow> zeroRows;
 };
 
-const Tables k2013Page1{"2013 page 1", taxslip::e2013::kPage1Fields, taxslip::e2013::kPage1Rules,
-                        taxslip::e2013::kPage1ZeroRows};
+const Tables k2013Page1{"2013 page 1", taxslip::e2013::kPage1Fields, taxslip::editions::kTwoPagePage1Rules,
+                        taxslip::editions::kTwoPagePage1ZeroRows};
 const Tables k2013Page1Read{"2013 page 1 read", taxslip::e2013::kPage1Fields, {},
-                            taxslip::e2013::kPage1ReadZeroRows};
-const Tables k2013Page2{"2013 page 2", taxslip::e2013::kPage2Fields, taxslip::e2013::kPage2Rules,
-                        taxslip::e2013::kPage2ZeroRows};
+                            taxslip::editions::kTwoPagePage1ReadZeroRows};
+const Tables k2013Page2{"2013 page 2", taxslip::e2013::kPage2Fields, taxslip::editions::kTwoPagePage2Rules,
+                        taxslip::editions::kTwoPagePage2ZeroRows};
 const Tables k2012Page2{"2012 page 2", taxslip::e2012::kPage2Fields, taxslip::e2012::kPage2Rules,
                         taxslip::e2012::kPage2ZeroRows};
 

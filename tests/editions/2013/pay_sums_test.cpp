@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "editions/2012/pay_sums.h"
-#include "editions/2013/pay_sums.h"
+#include "editions/common/two_page_amounts.h"
 #include "editions/common/income_kind_sums.h"
 #include "host/payroll/placa.h"
 
@@ -46,7 +46,7 @@ struct Tables {
   std::span<const FieldRange> zeroed;
   std::span<const FieldPlacement> placement;
 };
-const Tables k2013{"2013", taxslip::e2013::kPayZeroed, taxslip::e2013::kPayPlacement};
+const Tables k2013{"2013", taxslip::editions::kTwoPagePayZeroed, taxslip::editions::kTwoPagePayPlacement};
 const Tables k2012{"2012", taxslip::e2012::kPayZeroed, taxslip::e2012::kPayPlacement};
 
 Placed placed(const Tables& t, const char* incomeKind, const std::vector<Pay>& pays) {

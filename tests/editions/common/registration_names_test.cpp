@@ -2,12 +2,13 @@
 //
 // The registration makes exactly the exported names an edition has, from its
 // data: one table edition of each shape (three pages without a box map with
-// everything else, three pages without menu, chooser or printing, two pages
-// with none of the optional parts), edition V27 with all of them, edition
-// 2015A (two pages with only the payer rule) and editions 2016 and 2015B as
-// they are. The expected lists are written out whole. Then the steps of an
-// edition without a box map that the registration runs in place of the box
-// algorithms, and the slot of a page field.
+// everything else, three pages without menu, chooser or printing), edition
+// V27 with all of them, edition 2015A (two pages with only the payer rule),
+// editions 2013 and 2012 (two pages with none of the optional parts) and
+// editions 2016 and 2015B as they are. The expected lists are written out
+// whole. Then the steps of an edition without a box map that the
+// registration runs in place of the box algorithms, and the slot of a page
+// field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "editions/2012/edition_2012.h"
+#include "editions/2013/edition_2013.h"
 #include "editions/2015A/edition_2015a.h"
 #include "editions/2015B/edition_2015b.h"
 #include "editions/2016/edition_2016.h"
@@ -50,8 +53,6 @@ constexpr Edition kLikeV24{.label = "V24", .pages = kThreePages, .printEntry = "
                            .chooser = true, .edeclarationClasses = kAllClasses, .edeclarationMenu = true};
 constexpr Edition kLike2016{.label = "2016", .pages = kThreePages, .showPayerByKind = keepNothing,
                             .keepChoiceConsistent = keepNothing, .edeclarationClasses = kAllClasses,
-                            .collectiveDeclarations = false};
-constexpr Edition kLike2013{.label = "2013", .pages = kTwoPages, .edeclarationClasses = kTwoClasses,
                             .collectiveDeclarations = false};
 
 std::vector<std::string> registeredNames(const Edition& edition) {
@@ -95,7 +96,7 @@ TEST(Registration, MakesExactlyTheNamesTheEditionHas) {
         "ZMIANAPIT1112015A", "PIT1112015AUSTAWWIDOCZNOSCWGPOLA", "ZMIANAPIT1122015A", "PRZEPISZPIT112015AORDZU",
         "WYPELNIJPIT112015AORDZU", "ZMIANAPIT112015AORDZU", "AKTUALIZUJPIT112015A", "PIT112015AAKTUALIZACJA",
         "EDEKLARACJAPIT112015A", "EDEKLARACJANAGLOWEKPIT112015A", "URUCHOMPIT112015AED"}},
-      {&kLike2013,
+      {&e2013::edition(),
        {"URUCHOMPIT112013", "PIT112013PRZECZYTAJ", "ZROBPIT1112013", "ZROBPIT1122013", "RYSUJPIT1112013",
         "RYSUJPIT1122013", "PIT112013PRZECZYTAJZRECORDU", "PIT112013ZAPISZ", "PRZEPISZPIT112013ORDZU",
         "WYPELNIJPIT112013ORDZU", "ZMIANAPIT112013ORDZU", "PIT112013CZYTAJ", "ZMIANAPIT1112013", "ZMIANAPIT1122013",
@@ -115,6 +116,12 @@ TEST(Registration, MakesExactlyTheNamesTheEditionHas) {
         "PIT112015BCZYTAJ", "AKTUALIZUJPIT112015B", "PIT112015BAKTUALIZACJA", "ZROBPIT1112015B", "ZROBPIT1122015B",
         "ZROBPIT1132015B", "RYSUJPIT1112015B", "RYSUJPIT1122015B", "RYSUJPIT1132015B", "EDEKLARACJAPIT112015B",
         "EDEKLARACJANAGLOWEKPIT112015B", "EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT112015B", "URUCHOMPIT112015BED"}},
+      {&e2012::edition(),
+       {"URUCHOMPIT112012", "PIT112012PRZECZYTAJ", "ZROBPIT1112012", "ZROBPIT1122012", "RYSUJPIT1112012",
+        "RYSUJPIT1122012", "PIT112012PRZECZYTAJZRECORDU", "PIT112012ZAPISZ", "PRZEPISZPIT112012ORDZU",
+        "WYPELNIJPIT112012ORDZU", "ZMIANAPIT112012ORDZU", "PIT112012CZYTAJ", "ZMIANAPIT1112012", "ZMIANAPIT1122012",
+        "PIT112012AKTUALIZACJA", "AKTUALIZUJPIT112012", "EDEKLARACJAPIT112012", "EDEKLARACJANAGLOWEKPIT112012",
+        "URUCHOMPIT112012ED"}},
       {&v27::edition(),
        {"URUCHOMPIT11V27", "ZROBPIT111V27", "ZROBPIT112V27", "ZROBPIT113V27", "ZROBPIT114V27", "RYSUJPIT111V27",
         "RYSUJPIT112V27", "RYSUJPIT113V27", "RYSUJPIT114V27", "ZMIANAPIT111V27", "ZMIANAPIT112V27", "ZMIANAPIT113V27",

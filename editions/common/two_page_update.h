@@ -1,0 +1,76 @@
+// File: editions/common/two_page_update.h
+//
+// The update dialog and the fill from payroll of a two-page form (2012,
+// 2013): the five-field dialog (five_field_dialog.h) and the older editions'
+// fill (older_update.h) over the employee table, with what every two-page
+// form has alike: the identification in the page-1 fields of
+// two_page_form.h, "1" into the first cost-kind cell, the payer fields'
+// kinds set by the fill, page 2 in slots 51 on and shown again from
+// FormData after its handler, and the ORD-ZU attachment's fields stored
+// with the form. The edition gives its dialog's check boxes, where its pages
+// end, which handlers the closing runs, who signs, the payer's address and
+// its pay sums.
+//
+//   inline constexpr older::OlderUpdate kUpdate = twoPageUpdate({.captions = ..., ...});
+#pragma once
+
+#include "editions/common/five_field_dialog.h"
+#include "editions/common/income_kind_sums.h"
+#include "editions/common/older_update.h"
+#include "editions/common/two_page_form.h"
+#include "editions/common/two_page_handlers.h"
+
+namespace taxslip::editions {
+
+struct TwoPageUpdate {
+  FiveFieldCaptions captions;
+  int page1CopiedFields;  // page-1 fields 1..n into slots 1..n at the closing
+  int page2Fields;        // page-2 field n in slot 50 + n
+  int yesNoField, signerFirstName, signerSurname;  // page 2
+  int page1HandlerField;  // 0: the closing runs page 2's handler alone
+  older::Signer signer;
+  int payerAddressFirst;  // 0: page 1 has no payer address
+  const fill::IncomeKindScheme* sums;
+};
+
+inline constexpr int kTwoPagePage2SlotBase = 50;
+inline constexpr int kTwoPageFillPage2Field = 26;  // the field the closing's page-2 call names
+
+constexpr older::OlderUpdate twoPageUpdate(const TwoPageUpdate& v) {
+  using namespace two_page;
+  return {
+      .dialog = fiveFieldDialog(v.captions),
+      .fill =
+          {
+              .fields = {.payerNip = kPayerNip, .payerOffice = 0, .payerKind = kPayerKind, .firmName = kFullName,
+                         .firmRegon = kRegon, .personName = kPayerName, .personBirth = kPayerBirth, .year = kYear,
+                         .office = kTaxOffice, .obligation = 0, .idChoice = kTaxpayerChoice, .nip = kNip,
+                         .pesel = kPesel, .foreignId = 0, .foreignKind = 0, .foreignCountry = 0,
+                         .foreignFromRecord = true, .surname = kSurname, .firstName = kFirstName, .birth = kBirth,
+                         .addressFirst = kCountry},
+              .writesDialogDefaults = false,
+              .walk = older::PayrollWalk::EmployeeTable,
+              .byPlaceholders = false,
+              .sums = v.sums,
+              .flagField = v.yesNoField,
+              .signerFirstName = v.signerFirstName,
+              .signerSurname = v.signerSurname,
+              .costFirst = kCostFirst,
+              .costSecond = 0,
+              .costLast = kCostLast,
+              .page1CopiedFields = v.page1CopiedFields,
+              .page2Fields = v.page2Fields,
+              .page2SlotBase = kTwoPagePage2SlotBase,
+              .closing = older::ClosingCopy::Page2FromFormData,
+              .page1HandlerField = v.page1HandlerField,
+              .page2HandlerField = kTwoPageFillPage2Field,
+              .costMark = older::CostMark::FirstCellMarked,
+              .storesOrdZu = true,
+              .signer = v.signer,
+              .payerAddressFirst = v.payerAddressFirst,
+              .payerFieldKinds = twoPageShowPayerFields,
+          },
+  };
+}
+
+}  // namespace taxslip::editions
