@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "editions/common/edeclaration_tables.h"
+#include "editions/common/foreign_identity.h"
 #include "host/edecl/edeklaracja.h"
 #include "host/edecl/registry.h"
 #include "host/form/box_map.h"
@@ -46,26 +47,17 @@ class NaglowekPit11Rodziny : public host::EDeklaracjaNaglowek {
   const EDeclarationEdition& wydanie_;
 };
 
-class IdentyfikatorPit11Rodziny : public host::EDeklaracjaIdentyfikatorOsobyFizycznej {
+class IdentyfikatorPit11Rodziny : public ForeignIdentityIdentifier {
  public:
-  std::string cRodzajObowiazkuPodatkowego_Wartosc, cRodzajObowiazkuPodatkowego_Poz;
-  std::string cZagranicznyNrID_Wartosc, cZagranicznyNrID_Poz;
-  std::string cRodzajNrID_Wartosc, cRodzajNrID_Poz;
-  std::string cKodKrajuWydaniaNrID_Wartosc, cKodKrajuWydaniaNrID_Poz;
-
-  // The base's Init, then the eight members above "".
-  std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej> Init() override;
   explicit IdentyfikatorPit11Rodziny(const EDeclarationEdition& wydanie) : wydanie_(wydanie) {}
 
-  // The base's element, then, only when the foreign number is not empty
-  // (with the edition's odstepyToPusto, a text of blanks is empty too) or,
-  // with the edition's foreignIdForLimitedObligation, when the kind of tax
-  // obligation reads as 2, NrId, RodzajNrId and KodKrajuWydania (each with
-  // "poz" when its position name is not ""). The obligation kind is not
-  // written here (it is a position).
-  host::XmlElementRef StworzXML(const host::XmlElementRef& parent, const std::string& przedrostekRodzica) override;
-  // Reading a signed declaration back: NrId, RodzajNrId, KodKrajuWydania.
-  void WczytajDodatkowyElement(const std::string& nazwa, const std::string& tresc, const std::string& poz) override;
+ protected:
+  // The foreign children are written only when the foreign number is not
+  // empty (with the edition's odstepyToPusto, a text of blanks is empty
+  // too) or, with the edition's foreignIdForLimitedObligation, when the kind
+  // of tax obligation reads as 2. The obligation kind is not written here
+  // (it is a position).
+  bool writesForeignIdentity() const override;
 
  private:
   const EDeclarationEdition& wydanie_;

@@ -63,38 +63,9 @@ std::shared_ptr<host::EDeklaracjaNaglowek> NaglowekPit11Rodziny::Stworz(bool lZb
 
 // --- the taxpayer's identifier ---------------------------------------------
 
-std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej> IdentyfikatorPit11Rodziny::Init() {
-  auto self = host::EDeklaracjaIdentyfikatorOsobyFizycznej::Init();
-  for (std::string* m : {&cRodzajObowiazkuPodatkowego_Wartosc, &cRodzajObowiazkuPodatkowego_Poz, &cZagranicznyNrID_Wartosc,
-                         &cZagranicznyNrID_Poz, &cRodzajNrID_Wartosc, &cRodzajNrID_Poz, &cKodKrajuWydaniaNrID_Wartosc,
-                         &cKodKrajuWydaniaNrID_Poz})
-    m->clear();
-  return self;
-}
-
-XmlElementRef IdentyfikatorPit11Rodziny::StworzXML(const XmlElementRef& parent, const std::string& przedrostekRodzica) {
-  XmlElementRef e = host::EDeklaracjaIdentyfikatorOsobyFizycznej::StworzXML(parent, przedrostekRodzica);
-  const bool bezNumeru =
-      wydanie_.odstepyToPusto ? host::trim(cZagranicznyNrID_Wartosc).empty() : cZagranicznyNrID_Wartosc.empty();
-  const bool piszNumer = wydanie_.foreignIdForLimitedObligation
-                             ? host::textToNumber(cRodzajObowiazkuPodatkowego_Wartosc) == 2
-                             : !bezNumeru;
-  if (!e || !piszNumer) return e;
-  auto dodaj = [&e](const char* nazwa, const std::string& wartosc, const std::string& poz) {
-    auto c = e->addChild(nazwa, wartosc);
-    if (!poz.empty()) c->setAtribute("poz", poz);
-  };
-  dodaj("NrId", cZagranicznyNrID_Wartosc, cZagranicznyNrID_Poz);
-  dodaj("RodzajNrId", cRodzajNrID_Wartosc, cRodzajNrID_Poz);
-  dodaj("KodKrajuWydania", EDeklaracja::PrzygotujKodKraju(cKodKrajuWydaniaNrID_Wartosc), cKodKrajuWydaniaNrID_Poz);
-  return e;
-}
-
-void IdentyfikatorPit11Rodziny::WczytajDodatkowyElement(const std::string& nazwa, const std::string& tresc,
-                                                       const std::string& poz) {
-  if (nazwa == "NrId") cZagranicznyNrID_Wartosc = tresc, cZagranicznyNrID_Poz = poz;
-  if (nazwa == "RodzajNrId") cRodzajNrID_Wartosc = tresc, cRodzajNrID_Poz = poz;
-  if (nazwa == "KodKrajuWydania") cKodKrajuWydaniaNrID_Wartosc = tresc, cKodKrajuWydaniaNrID_Poz = poz;
+bool IdentyfikatorPit11Rodziny::writesForeignIdentity() const {
+  if (wydanie_.foreignIdForLimitedObligation) return ForeignIdentityIdentifier::writesForeignIdentity();
+  return wydanie_.odstepyToPusto ? !host::trim(cZagranicznyNrID_Wartosc).empty() : !cZagranicznyNrID_Wartosc.empty();
 }
 
 // --- the declaration ----------------------------------------------------------

@@ -28,7 +28,7 @@ std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej> ForeignIdentityIde
 host::XmlElementRef ForeignIdentityIdentifier::StworzXML(const host::XmlElementRef& parent,
                                                          const std::string& przedrostekRodzica) {
   host::XmlElementRef e = host::EDeklaracjaIdentyfikatorOsobyFizycznej::StworzXML(parent, przedrostekRodzica);
-  if (!e || host::textToNumber(cRodzajObowiazkuPodatkowego_Wartosc) != kLimitedObligation) return e;
+  if (!e || !writesForeignIdentity()) return e;
   auto add = [&e](const char* name, const std::string& value, const std::string& position) {
     auto child = e->addChild(name, value);
     if (!position.empty()) child->setAtribute("poz", position);
@@ -37,6 +37,10 @@ host::XmlElementRef ForeignIdentityIdentifier::StworzXML(const host::XmlElementR
   add("RodzajNrId", cRodzajNrID_Wartosc, cRodzajNrID_Poz);
   add("KodKrajuWydania", host::EDeklaracja::PrzygotujKodKraju(cKodKrajuWydaniaNrID_Wartosc), cKodKrajuWydaniaNrID_Poz);
   return e;
+}
+
+bool ForeignIdentityIdentifier::writesForeignIdentity() const {
+  return host::textToNumber(cRodzajObowiazkuPodatkowego_Wartosc) == kLimitedObligation;
 }
 
 void ForeignIdentityIdentifier::WczytajDodatkowyElement(const std::string& nazwa, const std::string& tresc,
