@@ -1,8 +1,9 @@
 // File: tests/editions/2013/pay_sums_test.cpp
 //
-// Where editions 2013 and 2012 place the pay summed by income kind: one
-// employee record per case, its RODZ_PRZ and pays, summed and placed;
-// every placed field the case does not name must be 0. 2013's employment
+// Where editions 2013 and 2012 place the pay summed by income kind, each by
+// its own scheme (its rules and placement): one employee record per case,
+// its RODZ_PRZ and pays, summed and placed; every placed field the case does
+// not name must be 0. 2013's employment
 // row goes to page 1, 2012's to page 2; the contract rows go to page 2 in
 // both, ten fields apart from row "L-B-D-Z-K" on.
 #include <gtest/gtest.h>
@@ -41,17 +42,16 @@ host::PLACA make(const Pay& p) {
   return host::PLACA(v, std::make_shared<host::PRACOWNIK>(1, p.contract, false));
 }
 
+// Each edition's own scheme: its rules and where they place the rows.
 struct Tables {
   const char* name;
-  std::span<const FieldRange> zeroed;
-  std::span<const FieldPlacement> placement;
+  const IncomeKindScheme& scheme;
 };
-const Tables k2013{"2013", taxslip::editions::kTwoPagePayZeroed, taxslip::editions::kTwoPagePayPlacement};
-const Tables k2012{"2012", taxslip::e2012::kPayZeroed, taxslip::e2012::kPayPlacement};
+const Tables k2013{"2013", taxslip::editions::kTwoPageAmountPaySums};
+const Tables k2012{"2012", taxslip::e2012::kPaySums};
 
 Placed placed(const Tables& t, const char* incomeKind, const std::vector<Pay>& pays) {
-  const IncomeKindScheme scheme{.rules = kIncomeKindRules, .zeroed = t.zeroed, .emptied = {}, .placement = t.placement};
-  IncomeKindSums sums(scheme, 2013);
+  IncomeKindSums sums(t.scheme, 2013);
   sums.startRecord();
   for (const Pay& p : pays) sums.add(make(p));
   sums.closeRecord(incomeKind);
@@ -84,6 +84,10 @@ TEST(PaySums2013And2012, EachIncomeKindReachesItsFields) {
       {&k2012, "I", {mandate}, {{{2, 37}, 500}, {{2, 40}, 72}, {{2, 41}, 20}, {{2, 43}, 8}}},
       {&k2013, "E", {mandate}, {{{2, 32}, 20}, {{2, 34}, 8}}},
       {&k2012, "E", {mandate}, {{{2, 41}, 20}, {{2, 43}, 8}}},
+      // "I" takes the contract pay alone: the employment pay of the record
+      // reaches only the contributions
+      {&k2013, "I", {job, mandate}, {{{2, 28}, 500}, {{2, 31}, 72}, {{2, 32}, 157.1}, {{2, 34}, 85.65}}},
+      {&k2012, "I", {job, mandate}, {{{2, 37}, 500}, {{2, 40}, 72}, {{2, 41}, 157.1}, {{2, 43}, 85.65}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.tables->name) + " \"" + c.kind + "\"");
