@@ -16,7 +16,8 @@
 //    employee and opened again: the attachment keeps the payer and the
 //    taxpayer the fill wrote; its e-declaration carries the attachment;
 // 4. that declaration is signed here (openssl, xmlsec1) and shown in the
-//    preview, whose fields equal the stored form's slots.
+//    preview, whose fields equal the stored form's slots; an edition without
+//    the preview refuses it and opens nothing.
 //
 // Hand values of 2014 (edition 2015A), from the sample's pay rules
 // (data/sample/sample_office.cpp), eleven months each (no December):
@@ -28,12 +29,22 @@
 // 12 * 4284.00; Nowicka (I), without NIP or PESEL, counts her own pay with
 // the same person's records taken in: 11 * 1344.00. The correction (Lis,
 // with December) 12 * 8232.00, all of it with 50% costs 12 * 3551.70.
+// 2013 (edition 2013), likewise: Kowalski 11 * 5384.00 (5084.00 basic and
+// 300.00 other), advance 11 * 431.00; Szymański 11 * 2460.00, advance
+// 11 * 141.00; Żak 11 * 3690.00, half of it costs; Wójcik 12 * 4182.00;
+// Nowicka 11 * 1312.00. 2012 (edition 2012, every amount on page 2):
+// Kowalski 11 * 5260.00; Szymański, hired in February, 10 * 2400.00; Żak
+// 11 * 3600.00; Wójcik 12 * 4080.00; Nowicka 11 * 1280.00; the firm's
+// address in page-1 fields 10 to 19. Neither edition previews a signed
+// declaration.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "editions/2012/edition_2012.h"
+#include "editions/2013/edition_2013.h"
 #include "editions/2015A/edition_2015a.h"
 #include "editions/common/edition.h"
 #include "editions/library.h"
@@ -81,6 +92,7 @@ struct YearRun {
   // Of the correction: its attachment after the switch away and back.
   std::vector<std::pair<int, const char*>> attachment;
   std::vector<ShownField> shownOtherwise;  // in the preview of the correction
+  bool previewsSigned = true;  // false: the preview of a signed declaration is refused
 };
 
 void PrintTo(const YearRun& run, std::ostream* os) { *os << run.label; }
@@ -101,6 +113,23 @@ const YearRun kRuns[] = {
      {{1, 1, "7251005513"}, {1, 3, "1433 URZĄD SKARBOWY WARSZAWA-MOKOTÓW"}, {1, 6, ""}, {1, 7, ""},
       {1, 8, "Nowak, Jan"}, {1, 20, "         1"}, {1, 44, "1068"}, {1, 50, "REF-E2E-1"}, {2, 39, "Łucja"},
       {2, 40, "Żółkiewska"}}},
+    {"2013", 2013, taxslip::e2013::edition, "", 4, 10, 2,
+     {{1, 1, 40, "59224.00"}, {1, 1, 41, "2750.00"}, {1, 1, 42, "56474.00"}, {1, 1, 44, "4741.00"},
+      {1, 1, 36, "1"}, {3, 1, 40, ""}, {4, 2, 11, "27060.00"}, {4, 2, 14, "1551.00"}, {5, 2, 22, "40590.00"},
+      {5, 2, 23, "20295.00"}, {5, 2, 20, "20295.00"}, {12, 1, 40, "50184.00"}, {10, 2, 28, "14432.00"},
+      {10, 1, 20, "0"}, {10, 1, 21, ""}, {10, 1, 22, ""}},
+     {{2, "725-100-55-13"}, {3, "70050512376"}, {6, "82110509862"}, {7, "Nowak"}, {8, "Jan"}, {11, "Lis"},
+      {12, "Katarzyna"}},
+     {},
+     false},
+    {"2012", 2012, taxslip::e2012::edition, "", 4, 9, 2,
+     {{1, 2, 1, "57860.00"}, {1, 2, 2, "2750.00"}, {1, 2, 3, "55110.00"}, {1, 1, 36, "1"}, {1, 1, 10, "POLSKA"},
+      {1, 1, 17, "Warszawa"}, {3, 2, 1, ""}, {4, 2, 21, "24000.00"}, {5, 2, 29, "39600.00"},
+      {5, 2, 30, "19800.00"}, {11, 2, 1, "48960.00"}, {9, 2, 37, "14080.00"}, {9, 1, 20, "0"}},
+     {{2, "725-100-55-13"}, {3, "70050512376"}, {6, "82110509862"}, {7, "Nowak"}, {8, "Jan"}, {11, "Lis"},
+      {12, "Katarzyna"}},
+     {},
+     false},
 };
 
 constexpr const char* kReason = "Korekta przychodu: błędnie pominięta wypłata za grudzień";
@@ -228,6 +257,12 @@ TEST_P(ByFieldYearRun, FillDeclareCorrectSignAndPreviewEveryEmployee) {
   if (!signer_->ready()) GTEST_SKIP() << "openssl or xmlsec1 is not available: nothing signed or previewed";
   const std::string signedSingle = signer_->sign(single);
   ASSERT_FALSE(signedSingle.empty()) << "xmlsec1 could not sign " << single;
+  if (!run.previewsSigned) {
+    EXPECT_FALSE(host::ObejrzyjPodpisanaEDeklaracje(signedSingle, "REF-E2E-1").isOk());
+    EXPECT_FALSE(scope->FormTylkoPodglad.isTrue());
+    EXPECT_TRUE(scope->FormEdeklaracjaPodgladu.isNothing()) << "nothing opened";
+    return;
+  }
   ASSERT_TRUE(host::ObejrzyjPodpisanaEDeklaracje(signedSingle, "REF-E2E-1").isOk());
   EXPECT_TRUE(scope->FormTylkoPodglad.isTrue());
   auto shown = scope->FormEdeklaracjaPodgladu.as<host::Object>();
