@@ -4,6 +4,8 @@
 // functions: the entry's and every edition's.
 #include "editions/library.h"
 
+#include "editions/2009/edition_2009.h"
+#include "editions/2011/edition_2011.h"
 #include "editions/2012/edition_2012.h"
 #include "editions/2013/edition_2013.h"
 #include "editions/2015A/edition_2015a.h"
@@ -20,6 +22,8 @@ namespace taxslip {
 
 std::span<const editions::Edition* const> allEditions() {
   static const editions::Edition* const kEditions[] = {
+      &ed2009::edition(),
+      &ed2011::edition(),
       &v2015a::edition(),
       &e2015b::edition(),
       &e2016::edition(),

@@ -16,40 +16,10 @@ namespace {
 using namespace editions;
 using namespace editions::early;
 
-constexpr PageLayout kPageLayouts[] = {
-    {.fields = kForm.page1Fields, .templateName = kTemplates[0], .slots = slotRangesOf(kPage1Slots),
-     .onChange = earlyPage1Change<kForm>},
-    {.fields = kForm.page2Fields, .templateName = kTemplates[1], .slots = kPage2SlotRanges,
-     .onChange = earlyPage2Change},
-};
-
-constexpr Edition kEdition{
-    .label = kLabel,
-    .codecKey = "",
-    .pit5Wersja = kPit5Wersja,
-    .entrySlots = kFormDataSlots,
-    .formDataSlots = kFormDataSlots,
-    .pages = kPageLayouts,
-    .ordZuSlotBase = 0,
-    .ordZuFields = 0,
-    .boxMap = {},
-    .searchesFirstEmployee = false,
-    .updateEntry = kUpdateEntry,
-    .edeclEntry = kEDeclarationEntry,
-    .printEntry = "",
-    .afterRead = earlyAfterRead<kForm>,
-    .copyIntoOrdZu = earlyCopyIntoOrdZu<kForm>,
-    .fillOrdZu = earlyFillOrdZu,
-    .ordZuChange = earlyOrdZuChange,
-    .fill = earlyFill<kForm>,
-    .sums = nullptr,
-    .lastClearedBox = 0,
-    .dialogCallsFillByName = true,
-    .okTraceHead = "",
-    .printName = {},
-    .edeclaration = nullptr,
-    .edeclarationClasses = {EDEKLARACJAPIT112009, EDEKLARACJANAGLOWEKPIT112009, nullptr, nullptr},
-};
+constexpr auto kPages = earlyPages<kForm>(kTemplates);
+constexpr Edition kEdition = earlyEdition<kForm>(
+    {kPit5Wersja, kUpdateEntry, kEDeclarationEntry, {EDEKLARACJAPIT112009, EDEKLARACJANAGLOWEKPIT112009, nullptr, nullptr}},
+    kPages);
 
 }  // namespace
 

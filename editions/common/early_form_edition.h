@@ -1,17 +1,23 @@
 // File: editions/common/early_form_edition.h
 //
-// The steps that editions 2009 and 2011 give their `Edition` value, each
+// The `Edition` value of edition 2009 or 2011, and the steps it holds, each
 // running the shared algorithm of early_form_pages.h and early_form_fill.h
 // over the edition's EarlyForm `F`:
 //
-//   .pages = {{47, "PIT11-17-1", slots, earlyPage1Change<kForm>}, ...},
-//   .afterRead = earlyAfterRead<kForm>, ...
+//   constexpr auto kPages = earlyPages<kForm>(kTemplates);
+//   constexpr Edition kEdition = earlyEdition<kForm>({2009, ...}, kPages);
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "editions/common/early_form.h"
+#include "editions/common/early_form_dialog_texts.h"
 #include "editions/common/early_form_fill.h"
 #include "editions/common/early_form_pages.h"
 #include "editions/common/edition.h"
+#include "editions/common/older_update.h"
+#include "editions/common/storage_policy.h"
 #include "editions/common/stored_form.h"
 #include "host/runtime/value.h"
 
@@ -55,16 +61,75 @@ void earlyFill(const Edition& e, host::Args& args) {
 }
 
 // Page 1's slot ranges as the Edition's pages hold them (field + base).
-template <size_t N>
-constexpr std::array<SlotRange, kMostSlotRanges> slotRangesOf(const FieldSlots (&slots)[N]) {
-  static_assert(N <= kMostSlotRanges);
+constexpr std::array<SlotRange, kMostSlotRanges> slotRangesOf(std::span<const FieldSlots> slots) {
   std::array<SlotRange, kMostSlotRanges> out{};
-  for (size_t i = 0; i < N; ++i)
+  for (size_t i = 0; i < slots.size() && i < out.size(); ++i)
     out[i] = {slots[i].firstField, slots[i].lastField, slots[i].firstSlot - slots[i].firstField};
   return out;
 }
 
 // Page 2: field n in slot 50 + n.
 constexpr std::array<SlotRange, kMostSlotRanges> kPage2SlotRanges = {{{1, 49, kPage2SlotBase}}};
+
+// The two pages of F drawn from `templates`, with their handlers.
+template <const EarlyForm& F>
+constexpr std::array<PageLayout, 2> earlyPages(const std::array<std::string_view, 2>& templates) {
+  return {{
+      {.fields = F.page1Fields, .templateName = templates[0], .slots = slotRangesOf(F.page1Slots),
+       .onChange = earlyPage1Change<F>},
+      {.fields = F.page2Fields, .templateName = templates[1], .slots = kPage2SlotRanges,
+       .onChange = earlyPage2Change},
+  }};
+}
+
+// What tells edition 2009's Edition value from 2011's besides its form.
+struct EarlyValues {
+  double pit5Wersja;
+  std::string_view updateEntry, edeclEntry;
+  EDeclarationClasses classes;
+};
+
+// The Edition value of F: two pages by field number, no box map, the
+// window entry opening record 1 and making FormData 150 empty slots (also
+// for a read-only preview, which reads nothing into it), the serialised
+// stored form kept and padded to 150 slots, the older editions' dialog
+// with five fields running the edition's own fill by its exported name, a
+// single e-declaration without a menu, no printing and no chooser.
+template <const EarlyForm& F>
+constexpr Edition earlyEdition(const EarlyValues& v, std::span<const PageLayout> pages) {
+  return {
+      .label = F.label,
+      .codecKey = "",
+      .pit5Wersja = v.pit5Wersja,
+      .entrySlots = kFormDataSlots,
+      .formDataSlots = kFormDataSlots,
+      .pages = pages,
+      .ordZuSlotBase = 0,
+      .ordZuFields = 0,
+      .boxMap = {},
+      .searchesFirstEmployee = false,
+      .updateEntry = v.updateEntry,
+      .edeclEntry = v.edeclEntry,
+      .printEntry = "",
+      .afterRead = earlyAfterRead<F>,
+      .copyIntoOrdZu = earlyCopyIntoOrdZu<F>,
+      .fillOrdZu = earlyFillOrdZu,
+      .ordZuChange = earlyOrdZuChange,
+      .updateDialog = older::olderUpdateDialog,
+      .fill = earlyFill<F>,
+      .sums = nullptr,
+      .lastClearedBox = 0,
+      .dialogCallsFillByName = true,
+      .okTraceHead = "",
+      .dialog = kDialogTexts,
+      .printName = {},
+      .edeclaration = nullptr,
+      .edeclarationClasses = v.classes,
+      .edeclarationMenu = false,
+      .collectiveDeclarations = false,
+      .storage = &kSerialisedPaddedStorage,
+      .olderUpdate = &kUpdate,
+  };
+}
 
 }  // namespace taxslip::editions::early

@@ -11,6 +11,7 @@
 #include "editions/common/early_form_pages.h"
 #include "editions/common/early_form_pay_sums.h"
 #include "editions/common/fill_identity.h"
+#include "editions/common/older_update.h"
 #include "editions/common/open_form.h"
 #include "editions/common/payer_address.h"
 #include "host/payroll/placa.h"
@@ -192,11 +193,6 @@ FillChoice fillChoiceOf(host::Args& args) {
   return {args[1].numberOr(0), args[2].numberOr(0), args[3].isTrue(), args[4].isTrue(), args[5].isTrue()};
 }
 
-std::string unreadEmployeeMessage(double record) {
-  return "Nie udało się odczytać danych pracownika (rekord " + host::STRTRIM(record) +
-         "). Formularz PIT-11 nie został wypełniony.";
-}
-
 void fillFromPayroll(const EarlyForm& f, const FillChoice& c, const StoredFormCalls& calls) {
   host::Host& h = host::current();
   h.TaxslipPracownik = c.employee;
@@ -204,7 +200,7 @@ void fillFromPayroll(const EarlyForm& f, const FillChoice& c, const StoredFormCa
   calls.readEmployee(c.employee);
   const std::optional<Taxpayer> taxpayer = readTaxpayer(h.TaxslipPracownik);
   if (!taxpayer) {
-    host::NIEPOWODZENIE(unreadEmployeeMessage(c.employee));
+    host::NIEPOWODZENIE(older::employeeNotReadText(c.employee));
     return;
   }
   const double year = h.RokKsiegowy.numberOr(0);

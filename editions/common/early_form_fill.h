@@ -49,12 +49,8 @@ struct StoredFormCalls {
 
 // Fills and saves the form of c.employee. When the employee's record cannot
 // be read (no such record, or a runtime error in the reading) nothing is
-// filled or saved and the user is told with NIEPOWODZENIE (kUnreadEmployee,
-// with the record number).
+// filled or saved and the user is told with NIEPOWODZENIE
+// (older::employeeNotReadText, with the record number).
 void fillFromPayroll(const EarlyForm& f, const FillChoice& c, const StoredFormCalls& calls);
-
-// "Nie udało się odczytać danych pracownika (rekord N). Formularz PIT-11 nie
-// został wypełniony."
-std::string unreadEmployeeMessage(double record);
 
 }  // namespace taxslip::editions::early

@@ -38,8 +38,9 @@ inline constexpr FiveFieldCaptions kFiveFieldCaptions2015{
 // The dialog's window and rows; its captions are the edition's dialog texts
 // (fiveFieldDialogTexts), which the dialog reads, the same table for every
 // set of captions.
-constexpr older::DialogTable fiveFieldDialog(const FiveFieldCaptions&) {
-  return {.width = 360, .height = 210, .topRow = 170, .samePersonTickedAtOpening = false};
+// `width`: 360, or 340 for editions 2009 and 2011 (their lists narrower).
+constexpr older::DialogTable fiveFieldDialog(const FiveFieldCaptions&, double width = 360) {
+  return {.width = width, .height = 210, .topRow = 170, .samePersonTickedAtOpening = false};
 }
 
 constexpr UpdateDialogTexts fiveFieldDialogTexts(const FiveFieldCaptions& c) {

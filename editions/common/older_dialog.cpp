@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "editions/common/dialog_parts.h"
+#include "editions/common/exported_call.h"
+#include "editions/common/exported_names.h"
 #include "editions/common/fill_run.h"
 #include "editions/common/older_update.h"
 #include "editions/common/stored_form.h"
@@ -102,7 +104,14 @@ void pressOk(Dialog& d) {
   c.samePerson = d.samePerson->PobierzDana();
   if (d.payRule) c.payRule = d.payRule->PobierzDana();
   c.allBusinesses = d.allBusinesses && d.allBusinesses->PobierzDana();
-  olderFill(e, c);
+  if (e.dialogCallsFillByName) {
+    // An edition with a fill of its own takes the five choices in the
+    // dialog's order.
+    callExported(exportedName(e, Exported::Fill),
+                 {Value(c.employee), Value(c.payerRecord), Value(c.payerIsFirm), Value(c.december), Value(c.samePerson)});
+  } else {
+    olderFill(e, c);
+  }
   d.okno->destroy();
   focusFirstPage();
 }
@@ -142,7 +151,7 @@ void olderUpdateDialog(const Edition& e) {
 
   double y = t.topRow;
   host::make<host::NAPIS>(area, Pair{10, y}, std::string(texts.employeeLabel));
-  d->employee = host::make<host::POLEZWIJANE>(area, Pair{70, y - kComboDrop}, Pair{280, 200});
+  d->employee = host::make<host::POLEZWIJANE>(area, Pair{70, y - kComboDrop}, Pair{t.width - 80, 200});
   d->employee->create(kEmployeeHint);
   listEmployees(*d);
 
@@ -159,7 +168,7 @@ void olderUpdateDialog(const Edition& e) {
 
   y -= kRowGap;
   host::make<host::NAPIS>(area, Pair{10, y}, std::string(texts.partnerLabel));
-  d->partner = host::make<host::POLEWSPOLNIKA>(area, Pair{110, y}, Pair{240, 20}, "PIT-11");
+  d->partner = host::make<host::POLEWSPOLNIKA>(area, Pair{110, y}, Pair{t.width - 120, 20}, "PIT-11");
   d->partner->create(kPartnerHint);
 
   y -= kRowGap;
@@ -201,13 +210,15 @@ void olderUpdateDialog(const Edition& e) {
   followPayOptions(*d);
   followPayer(*d, h.Pit11Firma.isTrue());
 
-  auto ok = button(area, 70, "OK", 9, kOkHint, action(d, [](Dialog& dialog, Args&) { pressOk(dialog); }));
+  // The buttons stand side by side in the middle of the window.
+  const double okX = t.width / 2 - 110;
+  auto ok = button(area, okX, "OK", 9, kOkHint, action(d, [](Dialog& dialog, Args&) { pressOk(dialog); }));
   if (d->records.empty()) {
     d->employee->AddItem(std::string(kNoEmployeesListed));
     d->employee->UstawDana(1);
     ok->Disable();
   }
-  button(area, 180, "Anuluj", 24, kCancelHint, action(d, [](Dialog& dialog, Args&) { dialog.okno->destroy(); }));
+  button(area, okX + 110, "Anuluj", 24, kCancelHint, action(d, [](Dialog& dialog, Args&) { dialog.okno->destroy(); }));
 
   d->okno->show();
   host::EVENTLOOP(*d->okno);

@@ -8,7 +8,9 @@
 //   whether the firm or a partner pays, the December pay, the same person's
 //   other records, and where the edition has them the pay rule and all
 //   businesses of the firm's NIP. "OK" saves the open form, fills the chosen
-//   employee's and closes.
+//   employee's and closes; an edition whose dialog calls its fill by name
+//   (`Edition::dialogCallsFillByName`, editions 2009 and 2011, whose fill is
+//   their own) gets the five choices in the dialog's order instead.
 // - `olderFill`, the fill: the payer and the taxpayer into page 1 (and the
 //   ORD-ZU page when open), the person's NIP or PESEL completed from another
 //   record of the same person (first walk), the person's payroll gathered

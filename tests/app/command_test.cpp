@@ -11,6 +11,8 @@
 #include <fstream>
 #include <memory>
 
+#include <sqlite3.h>
+
 #include "tests/app/command.h"
 #include "tests/small_disk.h"
 
@@ -25,7 +27,7 @@ constexpr int kOk = 0, kFailed = 1, kUsage = 2, kEnvironment = 3, kScript = 4;
 
 constexpr const char* kRetiredYearNotice =
     "Formularz PIT-11 dla lat do 2008 roku jest już niedostępny. Zostanie otwarta nowsza wersja formularza.";
-constexpr const char* kEdition2009Missing = "Ta wersja formularza PIT-11 nie jest jeszcze dostępna (URUCHOMPIT112009).";
+constexpr const char* kDamagedForm = "Zapisany formularz PIT-11 pracownika Kowalski Jan jest uszkodzony";
 
 // One sample office for the tests that only read it.
 class CommandTest : public ::testing::Test {
@@ -174,37 +176,52 @@ TEST_F(CommandTest, ScriptErrorsNameTheLine) {
   EXPECT_THAT(lines(missing.err), ElementsAre("taxslip: missing.txt:2: the form window has no control \"Zapisz\" (it has "
                                               "\"Akt\", \"EDeklaracja\", \"Druk\")"));
 
-  // Steps that no window ever asks for (the form of 2008 does not open):
-  // the first one is named, after the library's own failure.
-  work_.write("leftover.txt", "# save the form\nin form: save\n");
-  const CommandResult leftover = taxslip({"--year", "2008", "run", "leftover.txt"});
+  // Steps that no window asks for any more (the first one closes the form):
+  // the first one left is named.
+  work_.write("leftover.txt", "# close, then save\nin form: close\nin form: save\n");
+  const CommandResult leftover = taxslip({"run", "leftover.txt"});
   EXPECT_EQ(leftover.exitCode, kScript);
-  EXPECT_THAT(lines(leftover.err), ElementsAre(kEdition2009Missing, "taxslip: leftover.txt:2: the step was never run: no open "
-                                                                    "window or host box asked for it"));
+  EXPECT_THAT(lines(leftover.err), ElementsAre("taxslip: leftover.txt:3: the step was never run: no open window or host "
+                                               "box asked for it"));
 }
 
 TEST_F(CommandTest, LibraryFailureIsShownAndExitsOne) {
-  // Years up to 2008 open edition 2009 after a notice; that edition is not
-  // built yet, which the library tells as a failure.
-  const CommandResult plain = taxslip({"--year", "2008", "open", "1"});
+  // Years up to 2008 open edition 2009 after a notice. The stored form of
+  // Kowalski is none the edition can read: the library keeps it aside, opens
+  // the form empty and tells that as a failure.
+  ASSERT_EQ(runTaxslip({"sample", "office"}, work_.path()).exitCode, kOk);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((work_ / "office/ALFA/2008/pracow.sqlite").c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "UPDATE PRACOW SET TAXSLIP = X'6E6F20666F726D' WHERE recno = 1", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const auto inOffice = [](std::vector<std::string> args) {
+    args.insert(args.begin(), {"--office", "office", "--year", "2008"});
+    return args;
+  };
+  const std::string damaged = std::string(kDamagedForm) + " (zapisano go w układzie innej wersji formularza) i został "
+                              "otwarty jako pusty. Zapisane dane odłożono w tabeli ODLOZONE; zapis formularza ich nie "
+                              "zastąpi.";
+  const CommandResult plain = taxslip(inOffice({"open", "1"}));
   EXPECT_EQ(plain.exitCode, kFailed);
-  EXPECT_THAT(lines(plain.out), ElementsAre(kRetiredYearNotice));
-  EXPECT_THAT(lines(plain.err), ElementsAre(kEdition2009Missing));
+  EXPECT_THAT(lines(plain.out), ElementsAre(kRetiredYearNotice, "The form PIT-11 of Kowalski Jan (record 1) is open: 2 pages"));
+  EXPECT_THAT(lines(plain.err), ElementsAre(damaged));
 
   // With --transcript stdout holds the transcript instead of the echo.
-  const CommandResult transcript = taxslip({"--year", "2008", "--transcript", "open", "1"});
+  const CommandResult transcript = taxslip(inOffice({"--transcript", "open", "1"}));
   EXPECT_EQ(transcript.exitCode, kFailed);
   EXPECT_EQ(lines(transcript.out), goldenLines("open_retired_year.txt"));
 
-  // A failure that the script expects is still a form that did not open.
-  work_.write("expect.txt", std::string("see information\nsee failure \"") + kEdition2009Missing + "\"\n");
-  const CommandResult expected = taxslip({"--year", "2008", "run", "expect.txt"});
-  EXPECT_EQ(expected.exitCode, kFailed);
-  EXPECT_THAT(lines(expected.err), ElementsAre(kEdition2009Missing));
+  // A failure that the script expects is no error of the run: the form
+  // opened, and the message is still shown.
+  work_.write("expect.txt", "see information\nsee failure \"" + damaged + "\"\n");
+  const CommandResult expected = taxslip(inOffice({"run", "expect.txt"}));
+  EXPECT_EQ(expected.exitCode, kOk) << expected.err;
+  EXPECT_THAT(lines(expected.err), ElementsAre(damaged));
 
   // A `see` step that meets another message is the script's error.
   work_.write("wrong.txt", "see failure\n");
-  const CommandResult wrong = taxslip({"--year", "2008", "run", "wrong.txt"});
+  const CommandResult wrong = taxslip(inOffice({"run", "wrong.txt"}));
   EXPECT_EQ(wrong.exitCode, kScript);
   EXPECT_THAT(lines(wrong.err).back(), StartsWith("taxslip: wrong.txt:1: expects the failure message but the host showed "
                                                   "the information message"));

@@ -377,9 +377,9 @@ TEST_F(VerbTest, ChecksTellWhichVerbsAnEditionHas) {
                                       "e-declaration)"},
       {2021, "fill", kOk, "fill is available for the year 2021 (AKTUALIZUJPIT11V27)"},
       {2021, "print", kOk, "print is available for the year 2021 (DRUKUJFORMULARZPIT11V27)"},
-      {2009, "fill", kFailed, "taxslip: fill is not available for the year 2009 (AKTUALIZUJPIT112009 is not built yet)"},
-      {2009, "print", kFailed,
-       "taxslip: print is not available for the year 2009 (DRUKUJFORMULARZPIT112009 is not built yet)"},
+      {2009, "fill", kOk, "fill is available for the year 2009 (AKTUALIZUJPIT112009)"},
+      {2009, "print", kFailed, "taxslip: edition 2009 has no printing"},
+      {2011, "edeclaration", kOk, "edeclaration is available for the year 2011 (URUCHOMPIT112011ED)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.year) + " " + c.verb);

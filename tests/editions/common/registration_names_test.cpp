@@ -5,8 +5,8 @@
 // everything else, three pages without menu, chooser or printing), edition
 // V27 with all of them, edition 2015A (two pages with only the payer rule),
 // editions 2013 and 2012 (two pages with none of the optional parts) and
-// editions 2016 and 2015B as they are. The expected lists are written out
-// whole. Then the steps of an edition without a box map that the
+// editions 2016, 2015B, 2009 and 2011 as they are. The expected lists are
+// written out whole. Then the steps of an edition without a box map that the
 // registration runs in place of the box algorithms, and the slot of a page
 // field.
 #include <gtest/gtest.h>
@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "editions/2009/edition_2009.h"
+#include "editions/2011/edition_2011.h"
 #include "editions/2012/edition_2012.h"
 #include "editions/2013/edition_2013.h"
 #include "editions/2015A/edition_2015a.h"
@@ -122,6 +124,18 @@ TEST(Registration, MakesExactlyTheNamesTheEditionHas) {
         "WYPELNIJPIT112012ORDZU", "ZMIANAPIT112012ORDZU", "PIT112012CZYTAJ", "ZMIANAPIT1112012", "ZMIANAPIT1122012",
         "PIT112012AKTUALIZACJA", "AKTUALIZUJPIT112012", "EDEKLARACJAPIT112012", "EDEKLARACJANAGLOWEKPIT112012",
         "URUCHOMPIT112012ED"}},
+      {&taxslip::ed2009::edition(),
+       {"URUCHOMPIT112009", "PIT112009PRZECZYTAJ", "ZROBPIT1112009", "ZROBPIT1122009", "RYSUJPIT1112009",
+        "RYSUJPIT1122009", "PIT112009PRZECZYTAJZRECORDU", "PIT112009ZAPISZ", "PIT112009CZYTAJ", "ZMIANAPIT1112009",
+        "ZMIANAPIT1122009", "PRZEPISZPIT112009ORDZU", "WYPELNIJPIT112009ORDZU", "ZMIANAPIT112009ORDZU",
+        "AKTUALIZUJPIT112009", "PIT112009AKTUALIZACJA", "EDEKLARACJAPIT112009", "EDEKLARACJANAGLOWEKPIT112009",
+        "URUCHOMPIT112009ED"}},
+      {&taxslip::ed2011::edition(),
+       {"URUCHOMPIT112011", "PIT112011PRZECZYTAJ", "ZROBPIT1112011", "ZROBPIT1122011", "RYSUJPIT1112011",
+        "RYSUJPIT1122011", "AKTUALIZUJPIT112011", "PIT112011PRZECZYTAJZRECORDU", "PIT112011ZAPISZ", "PIT112011CZYTAJ",
+        "PRZEPISZPIT112011ORDZU", "WYPELNIJPIT112011ORDZU", "ZMIANAPIT112011ORDZU", "ZMIANAPIT1112011",
+        "ZMIANAPIT1122011", "PIT112011AKTUALIZACJA", "EDEKLARACJAPIT112011", "EDEKLARACJANAGLOWEKPIT112011",
+        "URUCHOMPIT112011ED"}},
       {&v27::edition(),
        {"URUCHOMPIT11V27", "ZROBPIT111V27", "ZROBPIT112V27", "ZROBPIT113V27", "ZROBPIT114V27", "RYSUJPIT111V27",
         "RYSUJPIT112V27", "RYSUJPIT113V27", "RYSUJPIT114V27", "ZMIANAPIT111V27", "ZMIANAPIT112V27", "ZMIANAPIT113V27",
