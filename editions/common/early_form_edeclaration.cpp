@@ -5,6 +5,7 @@
 
 #include "editions/common/field_positions.h"
 #include "editions/common/open_form.h"
+#include "editions/common/two_page_edeclaration.h"
 #include "host/edecl/ordzu.h"
 #include "host/form/ordzu.h"
 #include "host/runtime/text.h"
@@ -21,40 +22,11 @@ constexpr const char* kXsiNamespace = "http://www.w3.org/2001/XMLSchema-instance
 constexpr int kNaturalPerson = 2;
 constexpr int kCorrection = 2;
 
-std::string fieldText(const host::FORMULARZ& p, int n) { return p.Pole[n]->tresc; }
+// Addresses as the two-page forms declare them by default: in a "RAD"
+// container, a foreign one in its own order, without positions.
+const TwoPageDeclaration kPlainAddress{};
 
-// The address container of the ten fields from `first` on (country first):
-// Polish when the country's code is "PL", foreign otherwise.
-std::shared_ptr<host::EDeklaracjaAdres> addressOf(const host::FORMULARZ& p, int first) {
-  auto container = std::make_shared<host::EDeklaracjaAdres>(false);
-  container->cRodzajAdresu = "RAD";
-  auto t = [&](int offset) { return fieldText(p, first + offset); };
-  const std::string country = t(0);
-  if (EDeklaracja::PrzygotujKodKraju(country) == "PL") {
-    auto a = std::make_shared<host::EDeklaracjaAdresPolski>();
-    a->cKodKraju = EDeklaracja::PrzygotujKodKraju(country);
-    a->cWojewodztwo = t(1);
-    a->cPowiat = t(2);
-    a->cGmina = t(3);
-    a->cUlica = t(4);
-    a->cNrDomu = t(5);
-    a->cNrLokalu = t(6);
-    a->cMiejscowosc = t(7);
-    a->cKodPocztowy = t(8);
-    a->cPoczta = t(9);
-    container->oAdres = a;
-  } else {
-    auto a = std::make_shared<host::EDeklaracjaAdresZagraniczny>();
-    a->cKodKraju = EDeklaracja::PrzygotujKodKraju(country);
-    a->cKodPocztowy = t(8);
-    a->cMiejscowosc = t(7);
-    a->cUlica = t(4);
-    a->cNrDomu = t(5);
-    a->cNrLokalu = t(6);
-    container->oAdres = a;
-  }
-  return container;
-}
+std::string fieldText(const host::FORMULARZ& p, int n) { return p.Pole[n]->tresc; }
 
 std::shared_ptr<host::EDeklaracjaPodmiotDowolny> payerOf(const EarlyForm& f, const host::FORMULARZ& p1) {
   const Page1Fields& fl = f.fields;
@@ -65,9 +37,9 @@ std::shared_ptr<host::EDeklaracjaPodmiotDowolny> payerOf(const EarlyForm& f, con
     person->cNIP = EDeklaracja::PrzygotujNIP(fieldText(p1, fl.payerNip));
     person->cPESEL = trim(fieldText(p1, fl.payerPesel));
     person->cDataUrodzenia = EDeklaracja::PrzygotujDate(trim(fieldText(p1, fl.payerBirth)));
-    const SplitName name = splitPayerName(fieldText(p1, fl.payerName));
-    if (name.surname) person->cNazwisko = *name.surname;
-    if (name.firstName) person->cImiePierwsze = *name.firstName;
+    const SplitName name = splitDeclaredName(fieldText(p1, fl.payerName));
+    if (name.hasSurname) person->cNazwisko = name.surname;
+    if (name.hasFirstName) person->cImiePierwsze = name.firstName;
     payer->oOsoba = person;
   } else {
     auto firm = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
@@ -77,7 +49,7 @@ std::shared_ptr<host::EDeklaracjaPodmiotDowolny> payerOf(const EarlyForm& f, con
     payer->oOsoba = firm;
   }
   payer->oOsoba->Stworz();
-  payer->oAdres = addressOf(p1, fl.payerAddress);
+  payer->oAdres = addressFrom(kPlainAddress, fl.payerAddress);
   payer->oAdres->oAdres->Stworz();
   payer->oAdres->Stworz();
   payer->Stworz();
@@ -97,20 +69,11 @@ std::shared_ptr<host::EDeklaracjaOsobaFizyczna> taxpayerOf(const EarlyForm& f, c
   person->cImiePierwsze = trim(fieldText(p1, fl.firstName));
   taxpayer->oOsoba = person;
   person->Stworz();
-  taxpayer->oAdres = addressOf(p1, fl.taxpayerAddress);
+  taxpayer->oAdres = addressFrom(kPlainAddress, fl.taxpayerAddress);
   return taxpayer;
 }
 
 }  // namespace
-
-SplitName splitPayerName(const std::string& name) {
-  SplitName out;
-  const size_t p = host::lastPositionOf(" ", name);
-  if (p == 0) return out;
-  if (p > 1) out.surname = trim(host::substring(name, 1, p - 1));
-  if (p < host::characterCount(name)) out.firstName = trim(host::substring(name, p + 1));
-  return out;
-}
 
 std::shared_ptr<host::EDeklaracjaNaglowek> EarlyHeader::Stworz() {
   const auto p1 = page(1);

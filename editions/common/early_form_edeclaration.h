@@ -18,7 +18,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "editions/common/early_form.h"
@@ -83,13 +82,6 @@ inline constexpr const char* kStatement =
     "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za uchybienie obowiązkom "
     "płatnika.";
 
-// A name split as the payer's surname and first name are: at its last blank,
-// the part before it (when the blank is not first) and the part after it
-// (when the blank is not last), each trimmed; nothing without a blank.
-struct SplitName {
-  std::optional<std::string> surname, firstName;
-};
-SplitName splitPayerName(const std::string& name);
 
 }  // namespace taxslip::editions::early
 

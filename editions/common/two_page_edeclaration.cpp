@@ -25,10 +25,8 @@ namespace {
 
 std::string field(int p, int n) { return page(p)->Pole[n]->tresc; }
 
-// The Polish or the foreign address of the ten page-1 fields from `first`
-// (country, voivodeship, county, commune, street, house, flat, town, postal
-// code, post office), taken as they stand, in a container of the table's
-// kind, laid out as the table says.
+}  // namespace
+
 std::shared_ptr<host::EDeklaracjaAdres> addressFrom(const TwoPageDeclaration& table, int first) {
   auto container = std::make_shared<host::EDeklaracjaAdres>(false);
   container->cRodzajAdresu = std::string(table.addressKind);
@@ -65,6 +63,8 @@ std::shared_ptr<host::EDeklaracjaAdres> addressFrom(const TwoPageDeclaration& ta
   container->oAdres = address;
   return container;
 }
+
+namespace {
 
 // The kind of tax obligation as the declaration sends it: the field's text
 // trimmed, "" when it reads as a number below 0.

@@ -231,6 +231,13 @@ struct SplitName {
 };
 SplitName splitDeclaredName(std::string_view name);
 
+// The Polish or the foreign address of the ten page-1 fields from `first`
+// (country, voivodeship, county, commune, street, house, flat, town, postal
+// code, post office), taken as they stand: Polish when the country's code is
+// "PL", in a container of the table's kind, laid out as the table says
+// (editions 2009 and 2011 declare theirs in the default layout).
+std::shared_ptr<host::EDeklaracjaAdres> addressFrom(const TwoPageDeclaration& table, int first);
+
 // Registers an edition's classes (the taxpayer identifier's too, when it
 // has one) with the signed-declaration reader for its form code in its
 // variant, in the namespace of its "xmlns".
