@@ -62,6 +62,17 @@ struct EditionCase {
 // foreign number; Grabowski (20), paid on the 10th, January with December
 // 2017's 5130.00 and eleven months of 5244.00: 62814.00.
 const EditionCase kEditions[] = {
+    // Editions 2009 (2008 to 2010) and 2011, checked by hand from the sample's
+    // payroll: Cybulski ("D", row 2, page-2 fields 21 to 24) 1110.00 a month
+    // from March, 9990.00 without December; Wójcik, leaving in 2019, counts
+    // as employed at the year's end (period to 31 December, December left
+    // out); Łukaszewicz (income kind P) and Ćwik ("Z", kind E) their
+    // insurance alone, Ćwik's mandates not taken in for 2008; Żak ("A", 2011)
+    // in fields 29 to 32 with the 50% costs.
+    {"2008", 2008, nullptr, {1, 2, 3, 5}},
+    {"2009", 2009, nullptr, {1, 2, 3, 4, 6}},
+    {"2010", 2010, nullptr, {1, 3, 4, 5, 7}},
+    {"2011", 2011, nullptr, {1, 3, 4, 5, 6, 9}},
     {"V24", 2018, "24", {2, 3, 6, 11, 15, 16, 17, 20}},
     {"V25", 2019, "25", {1, 2, 4}},
     {"V26", 2020, "26", {1, 2, 4}},
