@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+#include "editions/2009/edition_2009.h"
+#include "editions/2011/edition_2011.h"
 #include "editions/2015B/edition_2015b.h"
 #include "editions/2016/edition_2016.h"
 #include "editions/V25/edition_v25.h"
@@ -24,7 +26,8 @@ namespace {
 
 const Edition* const kEditions[] = {&v25::edition(), &v26::edition(), &v27::edition()};
 // With the editions that address their fields by number (no box map).
-const Edition* const kEditionsWithPages[] = {&e2015b::edition(), &e2016::edition(), &v25::edition(), &v26::edition(),
+const Edition* const kEditionsWithPages[] = {&ed2009::edition(), &ed2011::edition(), &e2015b::edition(),
+                                             &e2016::edition(),  &v25::edition(),    &v26::edition(),
                                              &v27::edition()};
 
 // Every box the edition's map binds, with its page and field numbers.
