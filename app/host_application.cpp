@@ -42,7 +42,7 @@ void setUpHostApplication(host::Host& host, const AppOptions& options) {
   // The buttons stand in the main window until the form library moves them
   // onto the form window it opens.
   host.FormPrzyciskAkt = std::make_shared<host::FormButton>(kButtonCaptionAkt, host.GOkno);
-  host.FormPrzyciskEDeklaracja = std::make_shared<host::FormButton>(kButtonCaptionEDeklaracja, host.GOkno);
+  host.FormPrzyciskEDeklaracja = std::make_shared<host::FormButton>(kButtonCaptionEDeclaration, host.GOkno);
   host.FormPrzyciskDruk = std::make_shared<host::FormButton>(kButtonCaptionDruk, host.GOkno);
   host::UiState::of(host).partnerSource = partnersOfTheFirm;
   host.Opcje.nLiczbaMiesiecyZaliczaniaPlacWprzod = options.payMonthsAhead;

@@ -16,7 +16,7 @@ namespace taxslip::app {
 
 // The captions of the host's form buttons, in the order of their variables.
 inline constexpr const char* kButtonCaptionAkt = "Aktualizuj";
-inline constexpr const char* kButtonCaptionEDeklaracja = "E-deklaracja";
+inline constexpr const char* kButtonCaptionEDeclaration = "E-deklaracja";
 inline constexpr const char* kButtonCaptionDruk = "Drukuj";
 
 // Sets up `host` as the host application does. `options.today` must be a date

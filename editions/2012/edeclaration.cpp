@@ -8,6 +8,6 @@
 
 namespace taxslip::e2012 {
 
-TAXSLIP_TWO_PAGE_EDEKLARACJA(2012, kDeclaration)
+TAXSLIP_TWO_PAGE_DECLARATION_CLASSES(2012, kDeclaration)
 
 }  // namespace taxslip::e2012

@@ -17,16 +17,16 @@
 
 namespace taxslip::e2012 {
 
-using editions::PrzestrzenNazw;
+using editions::NamespaceDecl;
 
-inline constexpr std::string_view kPouczenie = "";
-inline constexpr std::string_view kOswiadczenie =
+inline constexpr std::string_view kNote = "";
+inline constexpr std::string_view kStatement =
     "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za uchybienie "
     "obowiązkom płatnika.";
 
 // The root's namespaces, in the order they are set, under the namespace
 // base address; a single declaration only.
-inline constexpr PrzestrzenNazw kNamespaces[] = {
+inline constexpr NamespaceDecl kNamespaces[] = {
     // attribute     path
     {"xmlns",     "/wzor/2011/12/12/725/", ""},
     {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2011/06/21/eD/DefinicjeTypy/", ""},
@@ -54,59 +54,59 @@ inline constexpr PositionGroup kPositionGroups[] = {
 };
 
 using editions::FieldPosition;
-using namespace editions::pozycje;
+using namespace editions::positions;
 
 // In the order they are added.
 inline constexpr FieldPosition kPositions[] = {
     // P   page field kind  flag   target group
-    {34, 1, 36, kWyb, false, true, 1},  // the first non-zero cost-kind cell of 36 to 39
-    {35, 2, 1,  kK2,  true,  true, 1},
-    {36, 2, 2,  kK2,  false, true, 1},
-    {37, 2, 3,  kK2,  true,  true, 1},
-    {38, 2, 4,  kK2,  false, true, 1},
-    {39, 2, 5,  kKC,  true,  true, 1},
-    {40, 2, 6,  kK2,  false, true, 1},
-    {41, 2, 7,  kK2,  false, true, 1},
-    {42, 2, 8,  kK2,  true,  true, 2},
-    {43, 2, 9,  kK2,  true,  true, 2},
-    {44, 2, 10, kKC,  true,  true, 2},
-    {45, 2, 11, kK2,  true,  true, 3},
-    {46, 2, 12, kK2,  true,  true, 3},
-    {47, 2, 13, kK2,  false, true, 3},
-    {48, 2, 14, kKC,  true,  true, 3},
-    {49, 2, 15, kK2,  true,  true, 4},
-    {50, 2, 16, kK2,  true,  true, 4},
-    {51, 2, 17, kKC,  true,  true, 4},
-    {52, 2, 18, kK2,  true,  true, 5},
-    {53, 2, 19, kK2,  true,  true, 5},
-    {54, 2, 20, kKC,  true,  true, 5},
-    {55, 2, 21, kK2,  true,  true, 6},
-    {56, 2, 22, kK2,  false, true, 6},
-    {57, 2, 23, kK2,  true,  true, 6},
-    {58, 2, 24, kKC,  true,  true, 6},
-    {59, 2, 25, kK2,  true,  true, 7},
-    {60, 2, 26, kK2,  false, true, 7},
-    {61, 2, 27, kK2,  true,  true, 7},
-    {62, 2, 28, kKC,  true,  true, 7},
-    {63, 2, 29, kK2,  true,  true, 8},
-    {64, 2, 30, kK2,  false, true, 8},
-    {65, 2, 31, kK2,  true,  true, 8},
-    {66, 2, 32, kKC,  true,  true, 8},
-    {67, 2, 33, kK2,  true,  true, 9},
-    {68, 2, 34, kK2,  false, true, 9},
-    {69, 2, 35, kK2,  true,  true, 9},
-    {70, 2, 36, kKC,  true,  true, 9},
-    {71, 2, 37, kK2,  true,  true, 10},
-    {72, 2, 38, kK2,  true,  true, 10},
-    {73, 2, 39, kK2,  false, true, 10},
-    {74, 2, 40, kKC,  true,  true, 10},
-    {75, 2, 41, kK2,  true,  true, 11},
-    {76, 2, 42, kK2,  false, true, 11},
-    {77, 2, 43, kK2,  true,  true, 12},
-    {78, 2, 44, kK2,  false, true, 12},
-    {79, 2, 45, kK2,  false, true, 13},
-    {80, 2, 46, kK2,  false, true, 13},
-    {81, 2, 47, kTN,  true,  true, 13},
+    {34, 1, 36, kChoice, false, true, 1},  // the first non-zero cost-kind cell of 36 to 39
+    {35, 2, 1,  kAmount, true,  true, 1},
+    {36, 2, 2,  kAmount, false, true, 1},
+    {37, 2, 3,  kAmount, true,  true, 1},
+    {38, 2, 4,  kAmount, false, true, 1},
+    {39, 2, 5,  kWhole,  true,  true, 1},
+    {40, 2, 6,  kAmount, false, true, 1},
+    {41, 2, 7,  kAmount, false, true, 1},
+    {42, 2, 8,  kAmount, true,  true, 2},
+    {43, 2, 9,  kAmount, true,  true, 2},
+    {44, 2, 10, kWhole,  true,  true, 2},
+    {45, 2, 11, kAmount, true,  true, 3},
+    {46, 2, 12, kAmount, true,  true, 3},
+    {47, 2, 13, kAmount, false, true, 3},
+    {48, 2, 14, kWhole,  true,  true, 3},
+    {49, 2, 15, kAmount, true,  true, 4},
+    {50, 2, 16, kAmount, true,  true, 4},
+    {51, 2, 17, kWhole,  true,  true, 4},
+    {52, 2, 18, kAmount, true,  true, 5},
+    {53, 2, 19, kAmount, true,  true, 5},
+    {54, 2, 20, kWhole,  true,  true, 5},
+    {55, 2, 21, kAmount, true,  true, 6},
+    {56, 2, 22, kAmount, false, true, 6},
+    {57, 2, 23, kAmount, true,  true, 6},
+    {58, 2, 24, kWhole,  true,  true, 6},
+    {59, 2, 25, kAmount, true,  true, 7},
+    {60, 2, 26, kAmount, false, true, 7},
+    {61, 2, 27, kAmount, true,  true, 7},
+    {62, 2, 28, kWhole,  true,  true, 7},
+    {63, 2, 29, kAmount, true,  true, 8},
+    {64, 2, 30, kAmount, false, true, 8},
+    {65, 2, 31, kAmount, true,  true, 8},
+    {66, 2, 32, kWhole,  true,  true, 8},
+    {67, 2, 33, kAmount, true,  true, 9},
+    {68, 2, 34, kAmount, false, true, 9},
+    {69, 2, 35, kAmount, true,  true, 9},
+    {70, 2, 36, kWhole,  true,  true, 9},
+    {71, 2, 37, kAmount, true,  true, 10},
+    {72, 2, 38, kAmount, true,  true, 10},
+    {73, 2, 39, kAmount, false, true, 10},
+    {74, 2, 40, kWhole,  true,  true, 10},
+    {75, 2, 41, kAmount, true,  true, 11},
+    {76, 2, 42, kAmount, false, true, 11},
+    {77, 2, 43, kAmount, true,  true, 12},
+    {78, 2, 44, kAmount, false, true, 12},
+    {79, 2, 45, kAmount, false, true, 13},
+    {80, 2, 46, kAmount, false, true, 13},
+    {81, 2, 47, kYesNo,  true,  true, 13},
 };
 
 // The whole declaration as the two-page forms' classes take it.
@@ -119,8 +119,8 @@ inline constexpr editions::TwoPageDeclaration kDeclaration{
     .variant = "19",
     .purposePosition = "P_6",
     .taxpayerPosition = "P_20A",
-    .pouczenie = kPouczenie,
-    .oswiadczenie = kOswiadczenie,
+    .note = kNote,
+    .statement = kStatement,
     .payerAddressFirst = page1::kPayerAddressFirst,  // the payer's address in page-1 fields 10 to 19
     .namespaces = kNamespaces,
     .positions = kPositions,

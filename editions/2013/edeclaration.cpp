@@ -8,6 +8,6 @@
 
 namespace taxslip::e2013 {
 
-TAXSLIP_TWO_PAGE_EDEKLARACJA(2013, kDeclaration)
+TAXSLIP_TWO_PAGE_DECLARATION_CLASSES(2013, kDeclaration)
 
 }  // namespace taxslip::e2013

@@ -18,15 +18,15 @@
 
 namespace taxslip::e2013 {
 
-using editions::PrzestrzenNazw;
+using editions::NamespaceDecl;
 
-inline constexpr std::string_view kPouczenie =
+inline constexpr std::string_view kNote =
     "Za uchybienie obowiązkom płatnika grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.";
-inline constexpr std::string_view kOswiadczenie = "";
+inline constexpr std::string_view kStatement = "";
 
 // The root's namespaces, in the order they are set, under the namespace
 // base address; a single declaration only.
-inline constexpr PrzestrzenNazw kNamespaces[] = {
+inline constexpr NamespaceDecl kNamespaces[] = {
     // attribute     path
     {"xmlns",     "/wzor/2013/10/11/1327/", ""},
     {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2011/06/21/eD/DefinicjeTypy/", ""},
@@ -49,8 +49,8 @@ inline constexpr editions::TwoPageDeclaration kDeclaration{
     .variant = "20",
     .purposePosition = "P_6",
     .taxpayerPosition = "P_10A",
-    .pouczenie = kPouczenie,
-    .oswiadczenie = kOswiadczenie,
+    .note = kNote,
+    .statement = kStatement,
     .payerAddressFirst = 0,  // a payer without an address
     .namespaces = kNamespaces,
     .positions = kPositions,

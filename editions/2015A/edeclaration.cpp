@@ -8,7 +8,7 @@
 
 namespace taxslip::v2015a {
 
-TAXSLIP_TWO_PAGE_EDEKLARACJA_NAMED(2015a, 2015A, kDeclaration)
+TAXSLIP_TWO_PAGE_DECLARATION_CLASSES_NAMED(2015a, 2015A, kDeclaration)
 
 void registerTemplates() {
   editions::registerTwoPageTemplates<EDeklaracjaPit112015a, EDeklaracjaNaglowekPit112015a>(kDeclaration);

@@ -17,7 +17,7 @@
 
 namespace taxslip::v2015a {
 
-using editions::PrzestrzenNazw;
+using editions::NamespaceDecl;
 
 inline constexpr std::string_view kFormCode = "PIT-11";
 inline constexpr std::string_view kSystemCode = "PIT-11 (21)";
@@ -29,14 +29,14 @@ inline constexpr std::string_view kPurposePosition = "P_6";
 
 // The root's namespaces, in the order they are set, under the namespace base
 // address (a single declaration only).
-inline constexpr PrzestrzenNazw kNamespaces[] = {
+inline constexpr NamespaceDecl kNamespaces[] = {
     {"xmlns", "/wzor/2014/12/08/1887/", ""},
     {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2011/06/21/eD/DefinicjeTypy/", ""},
     {"xmlns:zr", "/xml/schematy/dziedzinowe/mf/2013/09/18/eD/PITR/", ""},
     {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2011/10/07/eD/ORDZU/", ""},
 };
 
-inline constexpr std::string_view kPouczenie =
+inline constexpr std::string_view kNote =
     "Za uchybienie obowiązkom płatnika grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.";
 
 inline constexpr const auto& kPositions = editions::kTwoPagePositions;
@@ -51,8 +51,8 @@ inline constexpr editions::TwoPageDeclaration kDeclaration{
     .variant = kVariant,
     .purposePosition = kPurposePosition,
     .taxpayerPosition = "",
-    .pouczenie = kPouczenie,
-    .oswiadczenie = "",
+    .note = kNote,
+    .statement = "",
     .payerAddressFirst = 0,  // a payer without an address
     .namespaces = kNamespaces,
     .positions = kPositions,

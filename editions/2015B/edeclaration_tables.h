@@ -14,9 +14,9 @@
 
 namespace taxslip::e2015b {
 
-using editions::PrzestrzenNazw;
+using editions::NamespaceDecl;
 
-inline constexpr PrzestrzenNazw kNamespaces[] = {
+inline constexpr NamespaceDecl kNamespaces[] = {
     {"xmlns", "/wzor/2015/02/23/2094/", ""},
     {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2011/06/21/eD/DefinicjeTypy/", ""},
     {"xmlns:zr", "/xml/schematy/dziedzinowe/mf/2014/12/01/eD/PITR/", ""},

@@ -15,9 +15,9 @@
 
 namespace taxslip::e2016 {
 
-using editions::PrzestrzenNazw;
+using editions::NamespaceDecl;
 
-inline constexpr PrzestrzenNazw kNamespaces[] = {
+inline constexpr NamespaceDecl kNamespaces[] = {
     {"xmlns", "/wzor/2016/01/11/3066/", ""},
     {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2011/06/21/eD/DefinicjeTypy/", ""},
     {"xmlns:tns", "/wzor/2016/01/11/3066/", ""},

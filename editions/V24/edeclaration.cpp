@@ -14,25 +14,25 @@ namespace taxslip::v24 {
 
 const editions::EDeclarationEdition kEDeclaration{
     .label = kLabel,
-    .kodFormularza = kFormCode,
-    .kodFormularzaZbiorczej = kCollectiveFormCode,
-    .kodSystemowy = kSystemCode,
-    .kodSystemowyZbiorczej = kCollectiveSystemCode,
-    .wersjaSchemyPojedynczej = kSchemaVersion,
-    .wersjaSchemyZbiorczej = kCollectiveSchemaVersion,
-    .wariant = kVariant,
-    .wersjaSchemyOrdZu = kOrdZuSchemaVersion,
-    .platnikOsoba = kPayerPrefixes,
-    .platnikFirma = kPayerPrefixes,
-    .przestrzenie = kNamespaces,
+    .formCode = kFormCode,
+    .collectiveFormCode = kCollectiveFormCode,
+    .systemCode = kSystemCode,
+    .collectiveSystemCode = kCollectiveSystemCode,
+    .singleSchemaVersion = kSchemaVersion,
+    .collectiveSchemaVersion = kCollectiveSchemaVersion,
+    .variant = kVariant,
+    .ordZuSchemaVersion = kOrdZuSchemaVersion,
+    .personPayer = kPayerPrefixes,
+    .firmPayer = kPayerPrefixes,
+    .namespaces = kNamespaces,
     .places = kPlaces,
     .purposePosition = "P_6",
     .taxpayerPositions = kTaxpayerPositions,
-    .pozycje = {},
+    .positions = {},
     .fieldPositions = kPositions,
     .positionGroups = kPositionGroups,
-    .zrodloBledow = "EDeklaracjaPit11v24",
-    .odstepyToPusto = true,
+    .errorSource = "EDeklaracjaPit11v24",
+    .blanksAreEmpty = true,
     .obligationAndForeignIdTrimmed = true,
     .foreignIdForLimitedObligation = true,
     .foreignAddressClass = true,
@@ -40,6 +40,6 @@ const editions::EDeclarationEdition kEDeclaration{
     .previewClearsOtherPayerKind = false,
 };
 
-TAXSLIP_EDEKLARACJA_PIT11_WYDANIA(v24, V24, kEDeclaration)
+TAXSLIP_FAMILY_DECLARATION_CLASSES(v24, V24, kEDeclaration)
 
 }  // namespace taxslip::v24

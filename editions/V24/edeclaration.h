@@ -15,20 +15,20 @@
 
 namespace taxslip::v24 {
 
-class EDeklaracjaNaglowekPit11v24 : public editions::NaglowekPit11Rodziny {
+class EDeklaracjaNaglowekPit11v24 : public editions::FamilyHeader {
   TAXSLIP_CLASS(EDeklaracjaNaglowekPit11v24)
  public:
   EDeklaracjaNaglowekPit11v24();
 };
 
-class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v24 : public editions::IdentyfikatorPit11Rodziny {
+class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v24 : public editions::FamilyIdentifier {
   TAXSLIP_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11v24)
  public:
   EDeklaracjaIdentyfikatorOsobyFizycznejPit11v24();
 };
 
 class EDeklaracjaPit11v24
-    : public editions::EDeklaracjaWydania<EDeklaracjaNaglowekPit11v24, EDeklaracjaIdentyfikatorOsobyFizycznejPit11v24> {
+    : public editions::EditionDeclaration<EDeklaracjaNaglowekPit11v24, EDeklaracjaIdentyfikatorOsobyFizycznejPit11v24> {
   TAXSLIP_CLASS(EDeklaracjaPit11v24)
  public:
   EDeklaracjaPit11v24();
@@ -44,6 +44,6 @@ extern const editions::EDeclarationEdition kEDeclaration;
 
 // Registers the classes with the signed-declaration reader for "PIT-11" and
 // "PIT-11Z" in variant "24".
-void zarejestrujWzoryPit11v24();
+void registerTemplates();
 
 }  // namespace taxslip::v24

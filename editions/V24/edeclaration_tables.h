@@ -16,7 +16,7 @@
 
 namespace taxslip::v24 {
 
-using editions::PrzestrzenNazw;
+using editions::NamespaceDecl;
 
 inline constexpr std::string_view kFormCode = "PIT-11";
 inline constexpr std::string_view kCollectiveFormCode = "PIT-11Z";
@@ -31,7 +31,7 @@ inline constexpr std::string_view kOrdZuSchemaVersion = "2-0E";
 
 // The root's namespaces, in the order they are set, under the namespace
 // base address.
-inline constexpr PrzestrzenNazw kNamespaces[] = {
+inline constexpr NamespaceDecl kNamespaces[] = {
     // attribute     single                       collective
     {"xmlns",     "/wzor/2018/12/06/6319/", "/wzor/2018/12/10/6357/"},
     {"xmlns:tns", "/wzor/2018/12/06/6319/", "/wzor/2018/12/10/6357/"},
@@ -45,7 +45,7 @@ inline constexpr PrzestrzenNazw kNamespaces[] = {
 
 // The payer's identifier, a person or a firm alike: "etd:" on its element and
 // on its children (etd:OsobaFizyczna / etd:NIP, etd:OsobaNiefizyczna / etd:NIP).
-inline constexpr editions::PrzedrostkiPlatnika kPayerPrefixes = editions::kPlatnikV24;
+inline constexpr editions::PayerPrefixes kPayerPrefixes = editions::kPayerV24;
 
 // Where the declaration reads the form, and the preview writes it back.
 inline constexpr editions::DeclarationPlaces kPlaces{
@@ -125,70 +125,70 @@ inline constexpr PositionGroup kPositionGroups[] = {
 };
 
 using editions::FieldPosition;
-using namespace editions::pozycje;
+using namespace editions::positions;
 
 // In the order they are added.
 inline constexpr FieldPosition kPositions[] = {
     // P   page field kind  flag   target group
-    {10, 1, 26, kTextNonNeg, true, true,  0},  // the kind of tax obligation, always
-    {28, 1, 46, kWyb, false, false, 1},  // the first marked cost cell of 46 to 49
-    {29, 2, 1,  kK2,  true,  true,  1},
-    {30, 2, 2,  kK2,  false, true,  1},
-    {31, 2, 3,  kK2,  true,  true,  1},
-    {32, 2, 4,  kK2,  false, true,  1},
-    {33, 2, 5,  kKC,  true,  true,  1},
-    {34, 2, 6,  kK2,  false, true,  1},
-    {35, 2, 7,  kK2,  false, true,  1},
-    {36, 2, 8,  kK2,  true,  true,  2},
-    {37, 2, 9,  kK2,  true,  true,  2},
-    {38, 2, 10, kKC,  true,  true,  2},
-    {39, 2, 11, kK2,  true,  true,  3},
-    {40, 2, 12, kK2,  true,  true,  3},
-    {41, 2, 13, kK2,  false, true,  3},
-    {42, 2, 14, kKC,  true,  true,  3},
-    {43, 2, 15, kK2,  true,  true,  4},
-    {44, 2, 16, kK2,  true,  true,  4},
-    {45, 2, 17, kKC,  true,  true,  4},
-    {46, 2, 18, kK2,  true,  true,  5},
-    {47, 2, 19, kK2,  true,  true,  5},
-    {48, 2, 20, kKC,  true,  true,  5},
-    {49, 2, 21, kK2,  true,  true,  6},
-    {50, 2, 22, kK2,  false, true,  6},
-    {51, 2, 23, kK2,  true,  true,  6},
-    {52, 2, 24, kKC,  true,  true,  6},
-    {53, 2, 25, kK2,  true,  true,  7},
-    {54, 2, 26, kK2,  false, true,  7},
-    {55, 2, 27, kK2,  true,  true,  7},
-    {56, 2, 28, kKC,  true,  true,  7},
-    {57, 2, 29, kK2,  true,  true,  8},
-    {58, 2, 30, kK2,  true,  true,  8},
-    {59, 2, 31, kKC,  true,  true,  8},
-    {60, 2, 32, kK2,  true,  true,  8},
-    {61, 2, 33, kK2,  true,  true,  8},
-    {62, 2, 34, kK2,  true,  true,  9},
-    {63, 2, 35, kK2,  false, true,  9},
-    {64, 2, 36, kK2,  true,  true,  9},
-    {65, 2, 37, kKC,  true,  true,  9},
-    {66, 2, 38, kK2,  true,  true,  10},
-    {67, 2, 39, kK2,  true,  true,  10},
-    {68, 2, 40, kK2,  false, true,  10},
-    {69, 2, 41, kKC,  true,  true,  10},
-    {70, 2, 42, kK2,  true,  true,  11},
-    {71, 2, 43, kK2,  false, true,  11},
-    {72, 2, 44, kK2,  true,  true,  12},
-    {73, 2, 45, kK2,  false, true,  12},
-    {74, 2, 46, kK2,  false, false, 13},
-    {75, 2, 47, kTxt, true,  true,  14},
-    {76, 2, 48, kK2,  true,  true,  14},
-    {77, 2, 49, kTxt, true,  true,  15},
-    {78, 2, 50, kK2,  true,  true,  15},
-    {79, 2, 51, kTxt, true,  true,  16},
-    {80, 2, 52, kK2,  true,  true,  16},
-    {81, 2, 53, kK2,  false, false, 17},
-    {82, 3, 1,  kK2,  false, false, 18},
-    {83, 3, 2,  kK2,  false, false, 18},
-    {84, 3, 3,  kK2,  false, false, 18},
-    {85, 3, 4,  kTN,  true,  true,  18},
+    {10, 1, 26, kTextNonNeg,true, true,  0},  // the kind of tax obligation, always
+    {28, 1, 46, kChoice, false, false, 1},  // the first marked cost cell of 46 to 49
+    {29, 2, 1,  kAmount, true,  true,  1},
+    {30, 2, 2,  kAmount, false, true,  1},
+    {31, 2, 3,  kAmount, true,  true,  1},
+    {32, 2, 4,  kAmount, false, true,  1},
+    {33, 2, 5,  kWhole,  true,  true,  1},
+    {34, 2, 6,  kAmount, false, true,  1},
+    {35, 2, 7,  kAmount, false, true,  1},
+    {36, 2, 8,  kAmount, true,  true,  2},
+    {37, 2, 9,  kAmount, true,  true,  2},
+    {38, 2, 10, kWhole,  true,  true,  2},
+    {39, 2, 11, kAmount, true,  true,  3},
+    {40, 2, 12, kAmount, true,  true,  3},
+    {41, 2, 13, kAmount, false, true,  3},
+    {42, 2, 14, kWhole,  true,  true,  3},
+    {43, 2, 15, kAmount, true,  true,  4},
+    {44, 2, 16, kAmount, true,  true,  4},
+    {45, 2, 17, kWhole,  true,  true,  4},
+    {46, 2, 18, kAmount, true,  true,  5},
+    {47, 2, 19, kAmount, true,  true,  5},
+    {48, 2, 20, kWhole,  true,  true,  5},
+    {49, 2, 21, kAmount, true,  true,  6},
+    {50, 2, 22, kAmount, false, true,  6},
+    {51, 2, 23, kAmount, true,  true,  6},
+    {52, 2, 24, kWhole,  true,  true,  6},
+    {53, 2, 25, kAmount, true,  true,  7},
+    {54, 2, 26, kAmount, false, true,  7},
+    {55, 2, 27, kAmount, true,  true,  7},
+    {56, 2, 28, kWhole,  true,  true,  7},
+    {57, 2, 29, kAmount, true,  true,  8},
+    {58, 2, 30, kAmount, true,  true,  8},
+    {59, 2, 31, kWhole,  true,  true,  8},
+    {60, 2, 32, kAmount, true,  true,  8},
+    {61, 2, 33, kAmount, true,  true,  8},
+    {62, 2, 34, kAmount, true,  true,  9},
+    {63, 2, 35, kAmount, false, true,  9},
+    {64, 2, 36, kAmount, true,  true,  9},
+    {65, 2, 37, kWhole,  true,  true,  9},
+    {66, 2, 38, kAmount, true,  true,  10},
+    {67, 2, 39, kAmount, true,  true,  10},
+    {68, 2, 40, kAmount, false, true,  10},
+    {69, 2, 41, kWhole,  true,  true,  10},
+    {70, 2, 42, kAmount, true,  true,  11},
+    {71, 2, 43, kAmount, false, true,  11},
+    {72, 2, 44, kAmount, true,  true,  12},
+    {73, 2, 45, kAmount, false, true,  12},
+    {74, 2, 46, kAmount, false, false, 13},
+    {75, 2, 47, kText,   true,  true,  14},
+    {76, 2, 48, kAmount, true,  true,  14},
+    {77, 2, 49, kText,   true,  true,  15},
+    {78, 2, 50, kAmount, true,  true,  15},
+    {79, 2, 51, kText,   true,  true,  16},
+    {80, 2, 52, kAmount, true,  true,  16},
+    {81, 2, 53, kAmount, false, false, 17},
+    {82, 3, 1,  kAmount, false, false, 18},
+    {83, 3, 2,  kAmount, false, false, 18},
+    {84, 3, 3,  kAmount, false, false, 18},
+    {85, 3, 4,  kYesNo,  true,  true,  18},
 };
 
 }  // namespace taxslip::v24

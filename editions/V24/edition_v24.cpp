@@ -65,7 +65,7 @@ constexpr Edition kV24{
                    {.page = 1, .field = kPrintNameFields[2]}}},
     .edeclaration = &kEDeclaration,
     .edeclarationClasses = {EDEKLARACJAPIT11V24, EDEKLARACJANAGLOWEKPIT11V24,
-                            EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V24, zarejestrujWzoryPit11v24},
+                            EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V24, registerTemplates},
     .edeclarationUnavailable = "",
     .edeclarationMenu = true,
 };

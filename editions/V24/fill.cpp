@@ -78,10 +78,10 @@ std::string signer(const fill::KeptPartner& partner) {
 }
 
 // The cost kind of the employee's record marks page-1 field 46 (1) or 48 (2).
-void markCostKind(host::FORMULARZ& p1, double kosztUp) {
-  if (kosztUp != 1 && kosztUp != 2) return;
-  p1.Pole[page1::kCostFirst]->tresc = kosztUp == 1 ? "1" : "0";
-  p1.Pole[page1::kCostFirst + 2]->tresc = kosztUp == 1 ? "0" : "1";
+void markCostKind(host::FORMULARZ& p1, double costKind) {
+  if (costKind != 1 && costKind != 2) return;
+  p1.Pole[page1::kCostFirst]->tresc = costKind == 1 ? "1" : "0";
+  p1.Pole[page1::kCostFirst + 2]->tresc = costKind == 1 ? "0" : "1";
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ void fillEmployee(const editions::Edition& e, const fill::FillArguments& a) {
   for (int f : page3::kEmptiedByFill) p3->Pole[f]->tresc.clear();
 
   page1Change(e, 1, Value(1), Value(page1::kCostFirst), Value(), Value(true));
-  markCostKind(*p1, kept->kosztUp);
+  markCostKind(*p1, kept->costKind);
   page2Change(e, 2, Value(1), Value(42), Value(), Value(true));
   for (int f = page1::kCostFirst; f <= page1::kCostLast; ++f) p1->Pole[f]->poptresc = p1->Pole[f]->tresc;
   for (int n = 1; n <= 3; ++n) editions::copyPageIntoFormData(e, n);

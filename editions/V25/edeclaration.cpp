@@ -12,37 +12,37 @@ namespace taxslip::v25 {
 
 namespace {
 
-using editions::PrzestrzenNazw;
+using editions::NamespaceDecl;
 
-constexpr PrzestrzenNazw kPrzestrzenie[] = {
+constexpr NamespaceDecl kNamespaces[] = {
     // attribute     single                       collective
     {"xmlns",     "/wzor/2020/07/10/9720/", "/wzor/2020/07/10/9719/"},
     {"xmlns:tns", "/wzor/2020/07/10/9720/", "/wzor/2020/07/10/9719/"},
-    editions::kTypyEtd,
-    editions::kTypyZr,
-    editions::kTypyZzu,
+    editions::kTypesEtd,
+    editions::kTypesZr,
+    editions::kTypesZzu,
 };
 
 // The first published schema of PIT-11 (25), in which accepted filings were
 // made before the one this edition writes.
-constexpr std::string_view kWczesniejszePojedynczej[] = {"/wzor/2019/12/19/8981/"};
+constexpr std::string_view kEarlierSingleNamespaces[] = {"/wzor/2019/12/19/8981/"};
 
 }  // namespace
 
 const editions::EDeclarationEdition kEDeclaration{
     .label = "V25",
-    .kodSystemowy = "PIT-11 (25)",
-    .kodSystemowyZbiorczej = "PIT-11Z (25)",
-    .wersjaSchemyPojedynczej = "1-1E",
-    .wersjaSchemyZbiorczej = "3-1E",
-    .wariant = "25",
-    .przestrzenie = kPrzestrzenie,
-    .wczesniejszePrzestrzeniePojedynczej = kWczesniejszePojedynczej,
-    .pozycje = editions::v25_v26::kPozycje,
-    .ostatniePoleKwot = 89,
-    .polePodpisu = 90,
+    .systemCode = "PIT-11 (25)",
+    .collectiveSystemCode = "PIT-11Z (25)",
+    .singleSchemaVersion = "1-1E",
+    .collectiveSchemaVersion = "3-1E",
+    .variant = "25",
+    .namespaces = kNamespaces,
+    .earlierSingleNamespaces = kEarlierSingleNamespaces,
+    .positions = editions::v25_v26::kPositions,
+    .lastAmountBox = 89,
+    .signerBox = 90,
 };
 
-TAXSLIP_EDEKLARACJA_PIT11_WYDANIA(v25, V25, kEDeclaration)
+TAXSLIP_FAMILY_DECLARATION_CLASSES(v25, V25, kEDeclaration)
 
 }  // namespace taxslip::v25

@@ -19,20 +19,20 @@
 
 namespace taxslip::v25 {
 
-class EDeklaracjaNaglowekPit11v25 : public editions::NaglowekPit11Rodziny {
+class EDeklaracjaNaglowekPit11v25 : public editions::FamilyHeader {
   TAXSLIP_CLASS(EDeklaracjaNaglowekPit11v25)
  public:
   EDeklaracjaNaglowekPit11v25();
 };
 
-class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v25 : public editions::IdentyfikatorPit11Rodziny {
+class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v25 : public editions::FamilyIdentifier {
   TAXSLIP_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11v25)
  public:
   EDeklaracjaIdentyfikatorOsobyFizycznejPit11v25();
 };
 
 class EDeklaracjaPit11v25
-    : public editions::EDeklaracjaWydania<EDeklaracjaNaglowekPit11v25, EDeklaracjaIdentyfikatorOsobyFizycznejPit11v25> {
+    : public editions::EditionDeclaration<EDeklaracjaNaglowekPit11v25, EDeklaracjaIdentyfikatorOsobyFizycznejPit11v25> {
   TAXSLIP_CLASS(EDeklaracjaPit11v25)
  public:
   EDeklaracjaPit11v25();
@@ -48,6 +48,6 @@ extern const editions::EDeclarationEdition kEDeclaration;
 
 // Registers the classes with the signed-declaration reader for "PIT-11" and
 // "PIT-11Z" in variant "25".
-void zarejestrujWzoryPit11v25();
+void registerTemplates();
 
 }  // namespace taxslip::v25

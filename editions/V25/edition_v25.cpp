@@ -70,7 +70,7 @@ constexpr Edition kV25{
     .printName = {{{.box = 16}, {.box = 17}}},  // surname, first name
     .edeclaration = &kEDeclaration,
     .edeclarationClasses = {EDEKLARACJAPIT11V25, EDEKLARACJANAGLOWEKPIT11V25,
-                            EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V25, zarejestrujWzoryPit11v25},
+                            EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V25, registerTemplates},
     .edeclarationUnavailable = "",
     .edeclarationMenu = true,
 };

@@ -13,33 +13,33 @@ namespace taxslip::v26 {
 
 namespace {
 
-using editions::PrzestrzenNazw;
+using editions::NamespaceDecl;
 
-constexpr PrzestrzenNazw kPrzestrzenie[] = {
+constexpr NamespaceDecl kNamespaces[] = {
     // attribute     single                       collective
     {"xmlns",     "/wzor/2020/11/13/10091/", "/wzor/2020/11/13/10087/"},
     {"xmlns:tns", "/wzor/2020/11/13/10091/", "/wzor/2020/11/13/10087/"},
-    editions::kTypyEtd,
-    editions::kTypyZr,
-    editions::kTypyZzu,
-    editions::kTypyKusex,
+    editions::kTypesEtd,
+    editions::kTypesZr,
+    editions::kTypesZzu,
+    editions::kTypesKusex,
 };
 
 }  // namespace
 
 const editions::EDeclarationEdition kEDeclaration{
     .label = "V26",
-    .kodSystemowy = "PIT-11 (26)",
-    .kodSystemowyZbiorczej = "PIT-11Z (26)",
-    .wersjaSchemyPojedynczej = "1-0E",
-    .wersjaSchemyZbiorczej = "2-0E",
-    .wariant = "26",
-    .przestrzenie = kPrzestrzenie,
-    .pozycje = editions::v25_v26::kPozycje,
-    .ostatniePoleKwot = 89,
-    .polePodpisu = 90,
+    .systemCode = "PIT-11 (26)",
+    .collectiveSystemCode = "PIT-11Z (26)",
+    .singleSchemaVersion = "1-0E",
+    .collectiveSchemaVersion = "2-0E",
+    .variant = "26",
+    .namespaces = kNamespaces,
+    .positions = editions::v25_v26::kPositions,
+    .lastAmountBox = 89,
+    .signerBox = 90,
 };
 
-TAXSLIP_EDEKLARACJA_PIT11_WYDANIA(v26, V26, kEDeclaration)
+TAXSLIP_FAMILY_DECLARATION_CLASSES(v26, V26, kEDeclaration)
 
 }  // namespace taxslip::v26

@@ -19,20 +19,20 @@
 
 namespace taxslip::v26 {
 
-class EDeklaracjaNaglowekPit11v26 : public editions::NaglowekPit11Rodziny {
+class EDeklaracjaNaglowekPit11v26 : public editions::FamilyHeader {
   TAXSLIP_CLASS(EDeklaracjaNaglowekPit11v26)
  public:
   EDeklaracjaNaglowekPit11v26();
 };
 
-class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v26 : public editions::IdentyfikatorPit11Rodziny {
+class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v26 : public editions::FamilyIdentifier {
   TAXSLIP_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11v26)
  public:
   EDeklaracjaIdentyfikatorOsobyFizycznejPit11v26();
 };
 
 class EDeklaracjaPit11v26
-    : public editions::EDeklaracjaWydania<EDeklaracjaNaglowekPit11v26, EDeklaracjaIdentyfikatorOsobyFizycznejPit11v26> {
+    : public editions::EditionDeclaration<EDeklaracjaNaglowekPit11v26, EDeklaracjaIdentyfikatorOsobyFizycznejPit11v26> {
   TAXSLIP_CLASS(EDeklaracjaPit11v26)
  public:
   EDeklaracjaPit11v26();
@@ -48,6 +48,6 @@ extern const editions::EDeclarationEdition kEDeclaration;
 
 // Registers the classes with the signed-declaration reader for "PIT-11" and
 // "PIT-11Z" in variant "26".
-void zarejestrujWzoryPit11v26();
+void registerTemplates();
 
 }  // namespace taxslip::v26

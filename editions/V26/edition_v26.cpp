@@ -72,7 +72,7 @@ constexpr Edition kV26{
     .printName = {{{.box = 16}, {.box = 17}}},  // surname, first name
     .edeclaration = &kEDeclaration,
     .edeclarationClasses = {EDEKLARACJAPIT11V26, EDEKLARACJANAGLOWEKPIT11V26,
-                            EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V26, zarejestrujWzoryPit11v26},
+                            EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V26, registerTemplates},
     .edeclarationUnavailable = "",
     .edeclarationMenu = true,
 };

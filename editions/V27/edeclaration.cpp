@@ -7,7 +7,7 @@
 // - the root declares "xmlns:kusex" after "xmlns:zzu", as V26's does;
 // - the preview restores P_29 to P_96 and shows the signer in box 97;
 // - a text of blanks only counts as empty in the foreign identity number,
-//   the payer's NIP and the kind of tax obligation (odstepyToPusto);
+//   the payer's NIP and the kind of tax obligation (blanksAreEmpty);
 // - the preview writes the NIP/PESEL choice of box 12 as the language's
 //   default number text, right-aligned in ten characters;
 // - a missing box map is reported under the declaration's class name.
@@ -19,38 +19,38 @@ namespace taxslip::v27 {
 
 namespace {
 
-using editions::PrzestrzenNazw;
+using editions::NamespaceDecl;
 
-constexpr PrzestrzenNazw kPrzestrzenie[] = {
+constexpr NamespaceDecl kNamespaces[] = {
     // attribute     single                       collective
     {"xmlns",     "/wzor/2020/11/13/10091/", "/wzor/2020/11/13/10087/"},
     {"xmlns:tns", "/wzor/2020/11/13/10091/", "/wzor/2020/11/13/10087/"},
-    editions::kTypyEtd,
-    editions::kTypyZr,
-    editions::kTypyZzu,
-    editions::kTypyKusex,
+    editions::kTypesEtd,
+    editions::kTypesZr,
+    editions::kTypesZzu,
+    editions::kTypesKusex,
 };
 
 }  // namespace
 
 const editions::EDeclarationEdition kEDeclaration{
     .label = "V27",
-    .kodSystemowy = "PIT-11 (27)",
-    .kodSystemowyZbiorczej = "PIT-11Z (27)",
-    .wersjaSchemyPojedynczej = "1-0E",
-    .wersjaSchemyZbiorczej = "2-0E",
-    .wariant = "27",
-    .przestrzenie = kPrzestrzenie,
-    .pozycje = kPozycje,
-    .ostatniePoleKwot = 96,
-    .polePodpisu = 97,
-    .zrodloBledow = "EDeklaracjaPit11v27",
-    .odstepyToPusto = true,
-    .wyborJakoTekstDomyslny = true,
+    .systemCode = "PIT-11 (27)",
+    .collectiveSystemCode = "PIT-11Z (27)",
+    .singleSchemaVersion = "1-0E",
+    .collectiveSchemaVersion = "2-0E",
+    .variant = "27",
+    .namespaces = kNamespaces,
+    .positions = kPositions,
+    .lastAmountBox = 96,
+    .signerBox = 97,
+    .errorSource = "EDeklaracjaPit11v27",
+    .blanksAreEmpty = true,
+    .choiceAsDefaultText = true,
 };
 
-TAXSLIP_EDEKLARACJA_PIT11_WYDANIA(v27, V27, kEDeclaration)
+TAXSLIP_FAMILY_DECLARATION_CLASSES(v27, V27, kEDeclaration)
 
-host::FORMMAPA& mapaPit11v27() { return editions::mapaFormularza(kEDeclaration); }
+host::FORMMAPA& boxMapV27() { return editions::formBoxMap(kEDeclaration); }
 
 }  // namespace taxslip::v27

@@ -25,20 +25,20 @@
 
 namespace taxslip::v27 {
 
-class EDeklaracjaNaglowekPit11v27 : public editions::NaglowekPit11Rodziny {
+class EDeklaracjaNaglowekPit11v27 : public editions::FamilyHeader {
   TAXSLIP_CLASS(EDeklaracjaNaglowekPit11v27)
  public:
   EDeklaracjaNaglowekPit11v27();
 };
 
-class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27 : public editions::IdentyfikatorPit11Rodziny {
+class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27 : public editions::FamilyIdentifier {
   TAXSLIP_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27)
  public:
   EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27();
 };
 
 class EDeklaracjaPit11v27
-    : public editions::EDeklaracjaWydania<EDeklaracjaNaglowekPit11v27, EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27> {
+    : public editions::EditionDeclaration<EDeklaracjaNaglowekPit11v27, EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27> {
   TAXSLIP_CLASS(EDeklaracjaPit11v27)
  public:
   EDeklaracjaPit11v27();
@@ -60,10 +60,10 @@ inline constexpr std::string_view kNoSchemasMessage =
     "E-deklaracja dla tego formularza będzie dostępna wkrótce";
 
 // The box map in FMapa; a RuntimeError when FMapa holds none.
-host::FORMMAPA& mapaPit11v27();
+host::FORMMAPA& boxMapV27();
 
 // Registers the classes with the signed-declaration reader for "PIT-11" and
 // "PIT-11Z" in variant "27".
-void zarejestrujWzoryPit11v27();
+void registerTemplates();
 
 }  // namespace taxslip::v27

@@ -14,47 +14,47 @@
 
 namespace taxslip::v27 {
 
-using editions::PozycjaFormularza;
-using namespace editions::pozycje;
+using editions::PositionRow;
+using namespace editions::positions;
 
 // This edition's rows after those the editions share.
-inline constexpr PozycjaFormularza kPozycjeWlasne[] = {
-    // box kind  flag   target  added when any of      and any of
-    {64, kK2,  true,  true,  {64, 66}, {}},
-    {65, kK2,  true,  true,  {64, 66}, {}},
-    {66, kKC,  true,  true,  {64, 66}, {}},
-    {67, kK2,  true,  true,  {67, 69}, {}},
-    {68, kK2,  true,  true,  {67, 69}, {}},
-    {69, kKC,  true,  true,  {67, 69}, {}},
-    {70, kK2,  true,  true,  {70, 74}, {}},
-    {71, kK2,  false, true,  {70, 74}, {}},
-    {72, kK2,  true,  true,  {70, 74}, {}},
-    {73, kK2,  false, true,  {70, 74}, {}},
-    {74, kKC,  true,  true,  {70, 74}, {}},
-    {75, kK2,  false, true,  {},       {}},
-    {76, kK2,  false, true,  {},       {}},
-    {77, kK2,  false, true,  {},       {}},
-    {78, kK2,  false, true,  {},       {}},
-    {79, kK2,  false, true,  {},       {}},
-    {80, kK2,  false, true,  {},       {}},
-    {81, kK2,  true,  true,  {88, 88}, {81, 81}},
-    {82, kTxt, true,  true,  {88, 88}, {83, 83}},
-    {83, kK2,  true,  true,  {88, 88}, {83, 83}},
-    {84, kTxt, true,  true,  {88, 88}, {85, 85}},
-    {85, kK2,  true,  true,  {88, 88}, {85, 85}},
-    {86, kTxt, true,  true,  {88, 88}, {87, 87}},
-    {87, kK2,  true,  true,  {88, 88}, {87, 87}},
-    {88, kK2,  true,  true,  {88, 88}, {}},
-    {89, kK2,  false, true,  {},       {}},
-    {90, kK2,  false, true,  {},       {}},
-    {91, kK2,  false, true,  {},       {}},
-    {92, kK2,  true,  true,  {92, 92}, {}},
-    {93, kK2,  false, true,  {92, 92}, {}},
-    {94, kK2,  false, true,  {92, 92}, {}},
-    {95, kK2,  false, true,  {92, 92}, {}},
-    {96, kTN,  true,  true,  {},       {}},
+inline constexpr PositionRow kOwnPositions[] = {
+    // box kind     flag   target  added when any of      and any of
+    {64, kAmount, true,  true,  {64, 66}, {}},
+    {65, kAmount, true,  true,  {64, 66}, {}},
+    {66, kWhole,  true,  true,  {64, 66}, {}},
+    {67, kAmount, true,  true,  {67, 69}, {}},
+    {68, kAmount, true,  true,  {67, 69}, {}},
+    {69, kWhole,  true,  true,  {67, 69}, {}},
+    {70, kAmount, true,  true,  {70, 74}, {}},
+    {71, kAmount, false, true,  {70, 74}, {}},
+    {72, kAmount, true,  true,  {70, 74}, {}},
+    {73, kAmount, false, true,  {70, 74}, {}},
+    {74, kWhole,  true,  true,  {70, 74}, {}},
+    {75, kAmount, false, true,  {},       {}},
+    {76, kAmount, false, true,  {},       {}},
+    {77, kAmount, false, true,  {},       {}},
+    {78, kAmount, false, true,  {},       {}},
+    {79, kAmount, false, true,  {},       {}},
+    {80, kAmount, false, true,  {},       {}},
+    {81, kAmount, true,  true,  {88, 88}, {81, 81}},
+    {82, kText,   true,  true,  {88, 88}, {83, 83}},
+    {83, kAmount, true,  true,  {88, 88}, {83, 83}},
+    {84, kText,   true,  true,  {88, 88}, {85, 85}},
+    {85, kAmount, true,  true,  {88, 88}, {85, 85}},
+    {86, kText,   true,  true,  {88, 88}, {87, 87}},
+    {87, kAmount, true,  true,  {88, 88}, {87, 87}},
+    {88, kAmount, true,  true,  {88, 88}, {}},
+    {89, kAmount, false, true,  {},       {}},
+    {90, kAmount, false, true,  {},       {}},
+    {91, kAmount, false, true,  {},       {}},
+    {92, kAmount, true,  true,  {92, 92}, {}},
+    {93, kAmount, false, true,  {92, 92}, {}},
+    {94, kAmount, false, true,  {92, 92}, {}},
+    {95, kAmount, false, true,  {92, 92}, {}},
+    {96, kYesNo,  true,  true,  {},       {}},
 };
 
-inline constexpr auto kPozycje = editions::polaczPozycje(editions::kPozycjeDoP63, kPozycjeWlasne);
+inline constexpr auto kPositions = editions::joinPositions(editions::kPositionsToP63, kOwnPositions);
 
 }  // namespace taxslip::v27

@@ -98,7 +98,7 @@ constexpr Edition kV27{
     .printName = {{{.box = 16}, {.box = 17}}},  // surname, first name
     .edeclaration = &kEDeclaration,
     .edeclarationClasses = {EDEKLARACJAPIT11V27, EDEKLARACJANAGLOWEKPIT11V27,
-                            EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V27, zarejestrujWzoryPit11v27},
+                            EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V27, registerTemplates},
     .edeclarationUnavailable = kNoSchemasMessage,
     .edeclarationMenu = true,
 };

@@ -154,13 +154,13 @@ inline constexpr PositionGroup kPositionGroups[] = {
 // passed, and the group. The advances go in whole zloty, field 47 as a
 // yes/no choice.
 struct Page2Position {
-  RodzajPozycji kind;
+  PositionKind kind;
   bool flag;
   int group;
 };
 inline constexpr int kPositionFields = 47;
 inline constexpr std::array<Page2Position, kPositionFields> kPage2Positions = [] {
-  using enum RodzajPozycji;
+  using enum PositionKind;
   std::array<Page2Position, kPositionFields> p{};
   constexpr int kFlagged[] = {1, 3, 5, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 23,
                               24, 25, 27, 28, 29, 31, 32, 33, 35, 36, 37, 38, 40, 41, 43, 47};
@@ -169,10 +169,10 @@ inline constexpr std::array<Page2Position, kPositionFields> kPage2Positions = []
   int group = 1;
   for (int f = 1; f <= kPositionFields; ++f) {
     Page2Position& pos = p[static_cast<size_t>(f - 1)];
-    pos.kind = Kwota2;
+    pos.kind = Amount;
     for (int w : kWholeZloty)
-      if (w == f) pos.kind = KwotaC;
-    if (f == kPositionFields) pos.kind = TakNie;
+      if (w == f) pos.kind = WholeAmount;
+    if (f == kPositionFields) pos.kind = YesNo;
     for (int g : kFlagged)
       if (g == f) pos.flag = true;
     pos.group = group;
@@ -191,7 +191,7 @@ constexpr std::array<FieldPosition, kPositionCount> positionsFrom(int base, int 
   for (int f = 1; f <= kPositionFields; ++f) {
     const Page2Position& pos = kPage2Positions[static_cast<size_t>(f - 1)];
     out[i++] = {f + base, 2, f, pos.kind, pos.flag, false, pos.group};
-    if (f == 1) out[i++] = {base, 1, choiceField, RodzajPozycji::Wybor, false, false, pos.group};
+    if (f == 1) out[i++] = {base, 1, choiceField, PositionKind::Choice, false, false, pos.group};
   }
   return out;
 }

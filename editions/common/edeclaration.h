@@ -12,7 +12,7 @@
 // Each edition derives its three classes from these (with its own class
 // names, whose class objects derive directly from the form library's
 // EDEKLARACJA, EDEKLARACJANAGLOWEK and EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ);
-// its declaration derives from EDeklaracjaWydania<its header, its
+// its declaration derives from EditionDeclaration<its header, its
 // identifier>, which makes those. The methods are split over: the build
 // (edeclaration_build.cpp), one taxpayer's positions
 // (edeclaration_positions.cpp), the display name and window rows
@@ -33,9 +33,9 @@
 
 namespace taxslip::editions {
 
-class NaglowekPit11Rodziny : public host::EDeklaracjaNaglowek {
+class FamilyHeader : public host::EDeklaracjaNaglowek {
  public:
-  explicit NaglowekPit11Rodziny(const EDeclarationEdition& wydanie) : wydanie_(wydanie) {}
+  explicit FamilyHeader(const EDeclarationEdition& edition) : edition_(edition) {}
   using host::EDeklaracjaNaglowek::Stworz;
   // Form code, system code, "PIT", "Z" and schema version; the variant; the
   // purpose from box 7 (position P_7); the year from box 4, trimmed; no
@@ -44,30 +44,30 @@ class NaglowekPit11Rodziny : public host::EDeklaracjaNaglowek {
   std::shared_ptr<host::EDeklaracjaNaglowek> Stworz(bool lZbiorcza);
 
  private:
-  const EDeclarationEdition& wydanie_;
+  const EDeclarationEdition& edition_;
 };
 
-class IdentyfikatorPit11Rodziny : public ForeignIdentityIdentifier {
+class FamilyIdentifier : public ForeignIdentityIdentifier {
  public:
-  explicit IdentyfikatorPit11Rodziny(const EDeclarationEdition& wydanie) : wydanie_(wydanie) {}
+  explicit FamilyIdentifier(const EDeclarationEdition& edition) : edition_(edition) {}
 
  protected:
   // The foreign children are written only when the foreign number is not
-  // empty (with the edition's odstepyToPusto, a text of blanks is empty
+  // empty (with the edition's blanksAreEmpty, a text of blanks is empty
   // too) or, with the edition's foreignIdForLimitedObligation, when the kind
   // of tax obligation reads as 2. The obligation kind is not written here
   // (it is a position).
   bool writesForeignIdentity() const override;
 
  private:
-  const EDeclarationEdition& wydanie_;
+  const EDeclarationEdition& edition_;
 };
 
-class EDeklaracjaPit11Rodziny : public host::EDeklaracja {
+class FamilyDeclaration : public host::EDeklaracja {
  public:
   // The edition's page dates (DDMMYYYY or DD-MM-YYYY) for PrzywrocDate.
-  explicit EDeklaracjaPit11Rodziny(const EDeclarationEdition& wydanie);
-  const EDeclarationEdition& wydanie() const { return wydanie_; }
+  explicit FamilyDeclaration(const EDeclarationEdition& edition);
+  const EDeclarationEdition& edition() const { return edition_; }
 
   // Header (made once per object), payer, taxpayer or collective positions,
   // ORD-ZU attachment, then the base's Stworz. A collective build switches
@@ -88,7 +88,7 @@ class EDeklaracjaPit11Rodziny : public host::EDeklaracja {
   // "PIT-11 dla NIP Surname Name", "PIT-11Z", " korekta" for purpose 2;
   // "Nieokreślony" without a header or its form code.
   std::string PobierzKodNazwe() override;
-  host::Value WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& wiersze) override;
+  host::Value WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& rows) override;
   bool MoznaObejrzecFormularz() override { return true; }
   // Closes the open form, keeps the declaration, the reference number and the
   // signer in the host variables, opens the edition's window read-only and
@@ -108,29 +108,28 @@ class EDeklaracjaPit11Rodziny : public host::EDeklaracja {
 
  protected:
   // The edition's own header and taxpayer identifier classes.
-  virtual std::shared_ptr<NaglowekPit11Rodziny> nowyNaglowek() const = 0;
-  virtual std::shared_ptr<IdentyfikatorPit11Rodziny> nowyIdentyfikator() const = 0;
-  virtual const host::ClassObject& klasaNaglowka() const = 0;
+  virtual std::shared_ptr<FamilyHeader> newHeader() const = 0;
+  virtual std::shared_ptr<FamilyIdentifier> newIdentifier() const = 0;
+  virtual const host::ClassObject& headerClass() const = 0;
 
  private:
-  void StworzPlatnika();
-  const EDeclarationEdition& wydanie_;
+  const EDeclarationEdition& edition_;
 };
 
 // The declaration of one edition: it makes the edition's header and
 // identifier classes (default-constructible, each with its class object as
 // Class()).
-template <class Naglowek, class Identyfikator>
-class EDeklaracjaWydania : public EDeklaracjaPit11Rodziny {
+template <class Header, class Identifier>
+class EditionDeclaration : public FamilyDeclaration {
  public:
-  using EDeklaracjaPit11Rodziny::EDeklaracjaPit11Rodziny;
+  using FamilyDeclaration::FamilyDeclaration;
 
  protected:
-  std::shared_ptr<NaglowekPit11Rodziny> nowyNaglowek() const override { return std::make_shared<Naglowek>(); }
-  std::shared_ptr<IdentyfikatorPit11Rodziny> nowyIdentyfikator() const override {
-    return std::make_shared<Identyfikator>();
+  std::shared_ptr<FamilyHeader> newHeader() const override { return std::make_shared<Header>(); }
+  std::shared_ptr<FamilyIdentifier> newIdentifier() const override {
+    return std::make_shared<Identifier>();
   }
-  const host::ClassObject& klasaNaglowka() const override { return Naglowek::Class(); }
+  const host::ClassObject& headerClass() const override { return Header::Class(); }
 };
 
 // Registers an edition's three classes with the signed-declaration reader
@@ -138,15 +137,15 @@ class EDeklaracjaWydania : public EDeklaracjaPit11Rodziny {
 // published form namespaces.
 // The form namespaces (paths) a signed declaration of the edition may be in:
 // that of "xmlns", then the earlier published ones.
-std::vector<std::string> przestrzenieFormularza(const EDeclarationEdition& wydanie, bool zbiorcza);
+std::vector<std::string> formNamespaces(const EDeclarationEdition& edition, bool collective);
 
-template <class Deklaracja, class Naglowek, class Identyfikator>
-void zarejestrujWzory(const EDeclarationEdition& wydanie) {
-  for (bool zbiorcza : {false, true})
+template <class Declaration, class Header, class Identifier>
+void registerFamilyTemplates(const EDeclarationEdition& edition) {
+  for (bool collective : {false, true})
     host::zarejestrujWzorEDeklaracji(
-        {std::string(zbiorcza ? wydanie.kodFormularzaZbiorczej : wydanie.kodFormularza), std::string(wydanie.wariant),
-         [] { return std::make_shared<Deklaracja>(); }, [] { return std::make_shared<Naglowek>(); },
-         [] { return std::make_shared<Identyfikator>(); }, przestrzenieFormularza(wydanie, zbiorcza)});
+        {std::string(collective ? edition.collectiveFormCode : edition.formCode), std::string(edition.variant),
+         [] { return std::make_shared<Declaration>(); }, [] { return std::make_shared<Header>(); },
+         [] { return std::make_shared<Identifier>(); }, formNamespaces(edition, collective)});
 }
 
 // Defines, inside an edition's namespace, what every edition defines alike
@@ -159,33 +158,33 @@ void zarejestrujWzory(const EDeclarationEdition& wydanie) {
 // EDEKLARACJAPIT11V25, EDEKLARACJANAGLOWEKPIT11V25 and
 // EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V25, their constructors over
 // the table kV25, and
-// zarejestrujWzoryPit11v25().
-#define TAXSLIP_EDEKLARACJA_PIT11_WYDANIA(v, V, tabela)                                                        \
-  TAXSLIP_DEFINE_CLASS(EDeklaracjaNaglowekPit11##v, "EDeklaracjaNaglowekPit11" #v,                           \
-                       ::host::EDeklaracjaNaglowek::Class())                                                  \
-  TAXSLIP_DEFINE_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v,                                        \
-                       "EDeklaracjaIdentyfikatorOsobyFizycznejPit11" #v,                                      \
-                       ::host::EDeklaracjaIdentyfikatorOsobyFizycznej::Class())                               \
-  TAXSLIP_DEFINE_CLASS(EDeklaracjaPit11##v, "EDeklaracjaPit11" #v, ::host::EDeklaracja::Class())              \
-  const ::host::ClassObject& EDEKLARACJAPIT11##V() { return EDeklaracjaPit11##v::Class(); }                   \
-  const ::host::ClassObject& EDEKLARACJANAGLOWEKPIT11##V() { return EDeklaracjaNaglowekPit11##v::Class(); }   \
-  const ::host::ClassObject& EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11##V() {                               \
-    return EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v::Class();                                           \
-  }                                                                                                          \
-  EDeklaracjaNaglowekPit11##v::EDeklaracjaNaglowekPit11##v() : NaglowekPit11Rodziny(tabela) {}               \
-  EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v::EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v()           \
-      : IdentyfikatorPit11Rodziny(tabela) {}                                                                 \
-  EDeklaracjaPit11##v::EDeklaracjaPit11##v() : EDeklaracjaWydania(tabela) {}                                 \
-  void zarejestrujWzoryPit11##v() {                                                                          \
-    ::taxslip::editions::zarejestrujWzory<EDeklaracjaPit11##v, EDeklaracjaNaglowekPit11##v,                   \
-                                          EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v>(tabela);           \
+// registerTemplates().
+#define TAXSLIP_FAMILY_DECLARATION_CLASSES(v, V, table)                                                        \
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaNaglowekPit11##v, "EDeklaracjaNaglowekPit11" #v,                             \
+                       ::host::EDeklaracjaNaglowek::Class())                                                   \
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v,                                         \
+                       "EDeklaracjaIdentyfikatorOsobyFizycznejPit11" #v,                                       \
+                       ::host::EDeklaracjaIdentyfikatorOsobyFizycznej::Class())                                \
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaPit11##v, "EDeklaracjaPit11" #v, ::host::EDeklaracja::Class())               \
+  const ::host::ClassObject& EDEKLARACJAPIT11##V() { return EDeklaracjaPit11##v::Class(); }                    \
+  const ::host::ClassObject& EDEKLARACJANAGLOWEKPIT11##V() { return EDeklaracjaNaglowekPit11##v::Class(); }    \
+  const ::host::ClassObject& EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11##V() {                                \
+    return EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v::Class();                                            \
+  }                                                                                                            \
+  EDeklaracjaNaglowekPit11##v::EDeklaracjaNaglowekPit11##v() : FamilyHeader(table) {}                          \
+  EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v::EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v()             \
+      : FamilyIdentifier(table) {}                                                                             \
+  EDeklaracjaPit11##v::EDeklaracjaPit11##v() : EditionDeclaration(table) {}                                    \
+  void registerTemplates() {                                                                                   \
+    ::taxslip::editions::registerFamilyTemplates<EDeklaracjaPit11##v, EDeklaracjaNaglowekPit11##v,             \
+                                          EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v>(table);              \
   }
 
 // The box map in FMapa; a RuntimeError starting with the edition's
-// zrodloBledow when FMapa holds none.
-host::FORMMAPA& mapaFormularza(const EDeclarationEdition& wydanie);
+// errorSource when FMapa holds none.
+host::FORMMAPA& formBoxMap(const EDeclarationEdition& edition);
 // The same check for an edition whose places are boxes; nothing for one that
 // reads page fields.
-void requireFormPlaces(const EDeclarationEdition& wydanie);
+void requireFormPlaces(const EDeclarationEdition& edition);
 
 }  // namespace taxslip::editions

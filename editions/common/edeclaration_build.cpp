@@ -21,39 +21,39 @@ using host::EDeklaracja;
 using host::Value;
 using host::XmlElementRef;
 
-host::FORMMAPA& mapaFormularza(const EDeclarationEdition& wydanie) {
-  auto mapa = host::current().FMapa.as<host::FORMMAPA>();
-  if (!mapa) throw host::RuntimeError(std::string(wydanie.zrodloBledow) + ": FMapa holds no box map");
-  return *mapa;
+host::FORMMAPA& formBoxMap(const EDeclarationEdition& edition) {
+  auto boxes = host::current().FMapa.as<host::FORMMAPA>();
+  if (!boxes) throw host::RuntimeError(std::string(edition.errorSource) + ": FMapa holds no box map");
+  return *boxes;
 }
 
-void requireFormPlaces(const EDeclarationEdition& wydanie) {
-  if (wydanie.places.year.box != 0) mapaFormularza(wydanie);
+void requireFormPlaces(const EDeclarationEdition& edition) {
+  if (edition.places.year.box != 0) formBoxMap(edition);
 }
 
-std::vector<std::string> przestrzenieFormularza(const EDeclarationEdition& wydanie, bool zbiorcza) {
+std::vector<std::string> formNamespaces(const EDeclarationEdition& edition, bool collective) {
   std::vector<std::string> out;
-  for (const PrzestrzenNazw& p : wydanie.przestrzenie)
-    if (p.atrybut == "xmlns") out.emplace_back(zbiorcza ? p.sciezkaZbiorczej : p.sciezkaPojedynczej);
+  for (const NamespaceDecl& p : edition.namespaces)
+    if (p.attribute == "xmlns") out.emplace_back(collective ? p.collectivePath : p.singlePath);
   for (std::string_view s :
-       zbiorcza ? wydanie.wczesniejszePrzestrzenieZbiorczej : wydanie.wczesniejszePrzestrzeniePojedynczej)
+       collective ? edition.earlierCollectiveNamespaces : edition.earlierSingleNamespaces)
     out.emplace_back(s);
   return out;
 }
 
 // --- header -----------------------------------------------------------------
 
-std::shared_ptr<host::EDeklaracjaNaglowek> NaglowekPit11Rodziny::Stworz(bool lZbiorcza) {
-  requireFormPlaces(wydanie_);
-  const DeclarationPlaces& at = wydanie_.places;
+std::shared_ptr<host::EDeklaracjaNaglowek> FamilyHeader::Stworz(bool lZbiorcza) {
+  requireFormPlaces(edition_);
+  const DeclarationPlaces& at = edition_.places;
   oKodFormularza = std::make_shared<host::EDeklaracjaNaglowekKodFormularza>();
-  oKodFormularza->Stworz(std::string(lZbiorcza ? wydanie_.kodFormularzaZbiorczej : wydanie_.kodFormularza),
-                         std::string(wydanie_.kodSystemowy), "PIT", "Z",
-                         std::string(lZbiorcza ? wydanie_.wersjaSchemyZbiorczej : wydanie_.wersjaSchemyPojedynczej));
-  cWariantFormularza = std::string(wydanie_.wariant);
+  oKodFormularza->Stworz(std::string(lZbiorcza ? edition_.collectiveFormCode : edition_.formCode),
+                         std::string(edition_.systemCode), "PIT", "Z",
+                         std::string(lZbiorcza ? edition_.collectiveSchemaVersion : edition_.singleSchemaVersion));
+  cWariantFormularza = std::string(edition_.variant);
   lCelZlozeniaWymagany = true;
   cCelZlozenia = placeTextOrEmpty(at.purpose);
-  cCelZlozeniaPoz = std::string(wydanie_.purposePosition);
+  cCelZlozeniaPoz = std::string(edition_.purposePosition);
   cRok = host::trim(placeTextOrEmpty(at.year));
   cOkresOd.clear();
   cOkresDo.clear();
@@ -63,37 +63,35 @@ std::shared_ptr<host::EDeklaracjaNaglowek> NaglowekPit11Rodziny::Stworz(bool lZb
 
 // --- the taxpayer's identifier ---------------------------------------------
 
-bool IdentyfikatorPit11Rodziny::writesForeignIdentity() const {
-  if (wydanie_.foreignIdForLimitedObligation) return ForeignIdentityIdentifier::writesForeignIdentity();
-  return wydanie_.odstepyToPusto ? !host::trim(cZagranicznyNrID_Wartosc).empty() : !cZagranicznyNrID_Wartosc.empty();
+bool FamilyIdentifier::writesForeignIdentity() const {
+  if (edition_.foreignIdForLimitedObligation) return ForeignIdentityIdentifier::writesForeignIdentity();
+  return edition_.blanksAreEmpty ? !host::trim(cZagranicznyNrID_Wartosc).empty() : !cZagranicznyNrID_Wartosc.empty();
 }
 
 // --- the declaration ----------------------------------------------------------
 
 namespace {
 
-size_t dlugosc(const Value& lista) { return lista.isArray() ? lista.size() : 0; }
+size_t lengthOf(const Value& list) { return list.isArray() ? list.size() : 0; }
 
 }  // namespace
 
-EDeklaracjaPit11Rodziny::EDeklaracjaPit11Rodziny(const EDeclarationEdition& wydanie) : wydanie_(wydanie) {
-  lDataFormularzaBezKresek = wydanie.pageDatesWithoutDashes;
+FamilyDeclaration::FamilyDeclaration(const EDeclarationEdition& edition) : edition_(edition) {
+  lDataFormularzaBezKresek = edition.pageDatesWithoutDashes;
 }
 
-void EDeklaracjaPit11Rodziny::StworzPlatnika() { stworzPlatnika(*this, wydanie_); }
-
-std::shared_ptr<EDeklaracja> EDeklaracjaPit11Rodziny::Stworz() {
+std::shared_ptr<EDeklaracja> FamilyDeclaration::Stworz() {
   host::Host& h = host::current();
   aUwagi.clear();
-  requireFormPlaces(wydanie_);
+  requireFormPlaces(edition_);
   lUrzadSkarbowyZFirmyLubWlasciciela = false;
-  lMoznaPodpisacDanymi = placeNumber(wydanie_.places.payerKind) == 2;
+  lMoznaPodpisacDanymi = placeNumber(edition_.places.payerKind) == 2;
   lMoznaPodpisacDanymiWOgole = true;
-  if (!oNaglowek) oNaglowek = nowyNaglowek()->Stworz(lZbiorcza);
+  if (!oNaglowek) oNaglowek = newHeader()->Stworz(lZbiorcza);
   cPouczenie = "1";
-  cElementPouczenia = std::string(wydanie_.elementPouczenia);
+  cElementPouczenia = std::string(edition_.noteElement);
   cOswiadczenie.clear();
-  StworzPlatnika();
+  makePayer(*this, edition_);
 
   // A taxpayer of an earlier single build on this object is not part of a
   // collective one (whose positions carry their own), nor of a new single
@@ -102,43 +100,43 @@ std::shared_ptr<EDeklaracja> EDeklaracjaPit11Rodziny::Stworz() {
   if (!lZbiorcza) {
     StworzPozycjeDotPracownikaZFormularza(*this);
   } else {
-    const std::string przeczytaj = exportedName(wydanie_.label, Exported::SwitchEmployee);
-    const double otwarty = h.TaxslipPracownik;
-    Value zapiszNajpierw;  // nothing: the first switch saves the form open before the run
-    for (size_t i = 1; i <= dlugosc(h.aPit11WieluPracownikow); ++i) {
-      const Value rekord = h.aPit11WieluPracownikow.get(i);
-      auto pozycja = DodajPozycjeZbiorcza();
-      host::exports().call(przeczytaj, {rekord, zapiszNajpierw});
-      StworzPozycjeDotPracownikaZFormularza(*pozycja);
+    const std::string switchEntry = exportedName(edition_.label, Exported::SwitchEmployee);
+    const double openRecord = h.TaxslipPracownik;
+    Value saveFirst;  // nothing: the first switch saves the form open before the run
+    for (size_t i = 1; i <= lengthOf(h.aPit11WieluPracownikow); ++i) {
+      const Value record = h.aPit11WieluPracownikow.get(i);
+      auto position = DodajPozycjeZbiorcza();
+      host::exports().call(switchEntry, {record, saveFirst});
+      StworzPozycjeDotPracownikaZFormularza(*position);
       ZamknijPozycjeZbiorcza();
-      zapiszNajpierw = false;
+      saveFirst = false;
     }
     // Back to the employee open before, without saving the last chosen
     // one's form as it was read (a form stored by another edition would
     // come back empty); after a run over nobody the open form is saved here.
-    host::exports().call(przeczytaj, {otwarty, zapiszNajpierw});
+    host::exports().call(switchEntry, {openRecord, saveFirst});
   }
 
   if (!h.FOrdZu.isNothing() && host::CZYCOSJESTORDZUV3())
-    DodajZalacznik(std::make_shared<host::EDeklaracjaOrdZuV3>(Value(), Value(), std::string(wydanie_.wersjaSchemyOrdZu)));
+    DodajZalacznik(std::make_shared<host::EDeklaracjaOrdZuV3>(Value(), Value(), std::string(edition_.ordZuSchemaVersion)));
   return EDeklaracja::Stworz();
 }
 
-XmlElementRef EDeklaracjaPit11Rodziny::StworzXML() {
+XmlElementRef FamilyDeclaration::StworzXML() {
   XmlElementRef root = EDeklaracja::StworzXML();
-  const std::string& baza = host::current().settings.namespaceBase;
-  for (const PrzestrzenNazw& p : wydanie_.przestrzenie)
-    root->setAtribute(p.atrybut, baza + std::string(lZbiorcza ? p.sciezkaZbiorczej : p.sciezkaPojedynczej));
+  const std::string& base = host::current().settings.namespaceBase;
+  for (const NamespaceDecl& p : edition_.namespaces)
+    root->setAtribute(p.attribute, base + std::string(lZbiorcza ? p.collectivePath : p.singlePath));
   return root;
 }
 
-Value EDeklaracjaPit11Rodziny::StworzPoPodmiocieXML(const XmlElementRef& parent) {
-  return stworzPodmiot2XML(*this, parent);
+Value FamilyDeclaration::StworzPoPodmiocieXML(const XmlElementRef& parent) {
+  return writePodmiot2XML(*this, parent);
 }
 
-std::string EDeklaracjaPit11Rodziny::PobierzKodSystemowy() {
-  std::string kod = EDeklaracja::PobierzKodSystemowy();
-  return lZbiorcza ? std::string(wydanie_.kodSystemowyZbiorczej) : kod;
+std::string FamilyDeclaration::PobierzKodSystemowy() {
+  std::string code = EDeklaracja::PobierzKodSystemowy();
+  return lZbiorcza ? std::string(edition_.collectiveSystemCode) : code;
 }
 
 }  // namespace taxslip::editions

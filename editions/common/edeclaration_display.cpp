@@ -15,45 +15,45 @@ using host::Value;
 
 namespace {
 
-bool puste(const std::string& s) { return host::trim(s).empty(); }
+bool isBlank(const std::string& s) { return host::trim(s).empty(); }
 
 // The number the purpose text starts with ("2  " counts as 2, "" as 0).
-double cel(const std::string& cCelZlozenia) { return host::textToNumber(host::trim(cCelZlozenia)); }
+double purposeOf(const std::string& cCelZlozenia) { return host::textToNumber(host::trim(cCelZlozenia)); }
 
 }  // namespace
 
-std::string kodNazwaDeklaracji(const host::EDeklaracja& d, bool zNazwiskiem) {
-  std::string nazwa = "Nieokreślony";
+std::string declarationDisplayName(const host::EDeklaracja& d, bool withNames) {
+  std::string name = "Nieokreślony";
   const auto& n = d.oNaglowek;
   if (!n || !n->isDerivedFrom(host::EDEKLARACJANAGLOWEK().name()) || !n->oKodFormularza ||
       !n->oKodFormularza->isDerivedFrom(host::EDEKLARACJANAGLOWEKKODFORMULARZA().name()))
-    return nazwa;
-  nazwa = n->oKodFormularza->cKodFormularza;
-  const auto& podatnik = d.oPodatnik;
-  if (podatnik && podatnik->isDerivedFrom(host::EDEKLARACJAOSOBAFIZYCZNA().name()) && podatnik->oOsoba &&
-      podatnik->oOsoba->isDerivedFrom(host::EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ().name())) {
-    if (auto o = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(podatnik->oOsoba)) {
-      if (!puste(o->cNIP))
-        nazwa += " dla " + host::trim(o->cNIP);
-      else if (!puste(o->cPESEL))
-        nazwa += " dla " + host::trim(o->cPESEL);
-      if (zNazwiskiem) nazwa += " " + host::trim(host::trim(o->cNazwisko) + " " + host::trim(o->cImiePierwsze));
+    return name;
+  name = n->oKodFormularza->cKodFormularza;
+  const auto& taxpayer = d.oPodatnik;
+  if (taxpayer && taxpayer->isDerivedFrom(host::EDEKLARACJAOSOBAFIZYCZNA().name()) && taxpayer->oOsoba &&
+      taxpayer->oOsoba->isDerivedFrom(host::EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ().name())) {
+    if (auto o = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(taxpayer->oOsoba)) {
+      if (!isBlank(o->cNIP))
+        name += " dla " + host::trim(o->cNIP);
+      else if (!isBlank(o->cPESEL))
+        name += " dla " + host::trim(o->cPESEL);
+      if (withNames) name += " " + host::trim(host::trim(o->cNazwisko) + " " + host::trim(o->cImiePierwsze));
     }
   }
-  if (!puste(n->cOkresOd)) nazwa += " od " + host::trim(n->cOkresOd);
-  if (!puste(n->cOkresDo)) nazwa += " do " + host::trim(n->cOkresDo);
-  if (n->lCelZlozeniaWymagany && cel(n->cCelZlozenia) == 2) nazwa += " korekta";
-  return nazwa;
+  if (!isBlank(n->cOkresOd)) name += " od " + host::trim(n->cOkresOd);
+  if (!isBlank(n->cOkresDo)) name += " do " + host::trim(n->cOkresDo);
+  if (n->lCelZlozeniaWymagany && purposeOf(n->cCelZlozenia) == 2) name += " korekta";
+  return name;
 }
 
-std::string EDeklaracjaPit11Rodziny::PobierzKodNazwe() { return kodNazwaDeklaracji(*this, true); }
+std::string FamilyDeclaration::PobierzKodNazwe() { return declarationDisplayName(*this, true); }
 
-Value EDeklaracjaPit11Rodziny::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w) {
-  if (lZbiorcza && oNaglowek && cel(oNaglowek->cCelZlozenia) == 2) {
+Value FamilyDeclaration::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w) {
+  if (lZbiorcza && oNaglowek && purposeOf(oNaglowek->cCelZlozenia) == 2) {
     w.NowyWierszOpisu();
     w.DodajOpis(20, "PIT-11Z nie może być złożony jako korekta w przypadku korekt należy złożyć osobne PIT-11.", false);
   }
-  dodajWierszeOdNaglowka(*this, w, oNaglowek && oNaglowek->isDerivedFrom(klasaNaglowka().name()));
+  addRowsFromHeader(*this, w, oNaglowek && oNaglowek->isDerivedFrom(headerClass().name()));
   return Value(shared_from_this());
 }
 

@@ -18,37 +18,37 @@ namespace taxslip::editions {
 
 using host::Value;
 
-Value EDeklaracjaPit11Rodziny::StworzPozycjeDotPracownikaZFormularza(host::EDeklaracjaCel& oCel) {
-  requireFormPlaces(wydanie_);
-  const DeclarationPlaces& at = wydanie_.places;
-  const TaxpayerPositionNames& poz = wydanie_.taxpayerPositions;
+Value FamilyDeclaration::StworzPozycjeDotPracownikaZFormularza(host::EDeklaracjaCel& oCel) {
+  requireFormPlaces(edition_);
+  const DeclarationPlaces& at = edition_.places;
+  const TaxpayerPositionNames& poz = edition_.taxpayerPositions;
 
   // 1-7. The taxpayer: names, own tax office (collective), NIP or PESEL,
   // address.
-  auto osoba = nowyIdentyfikator();
-  const std::string kogo = stworzPodatnikaZFormularza(*this, oCel, osoba, wydanie_);
+  auto person = newIdentifier();
+  const std::string whose = makeTaxpayerFromForm(*this, oCel, person, edition_);
 
   // 8-9. Kind of tax obligation (its check tests the field as the form
   // holds it) and the foreign identity number.
-  const std::string rodzaj = placeTextOrEmpty(at.obligationKind);
-  osoba->cRodzajObowiazkuPodatkowego_Wartosc =
-      !wydanie_.obligationAndForeignIdTrimmed ? rodzaj : placeNumber(at.obligationKind) < 0 ? std::string() : host::trim(rodzaj);
-  osoba->cRodzajObowiazkuPodatkowego_Poz = std::string(poz.obligationKind);
-  WymaganaWartoscNiezerowa(rodzaj, "Pole " + std::string(poz.obligationKind.substr(2)) + " nie zostało wypełnione dla " + kogo);
+  const std::string kind = placeTextOrEmpty(at.obligationKind);
+  person->cRodzajObowiazkuPodatkowego_Wartosc =
+      !edition_.obligationAndForeignIdTrimmed ? kind : placeNumber(at.obligationKind) < 0 ? std::string() : host::trim(kind);
+  person->cRodzajObowiazkuPodatkowego_Poz = std::string(poz.obligationKind);
+  WymaganaWartoscNiezerowa(kind, "Pole " + std::string(poz.obligationKind.substr(2)) + " nie zostało wypełnione dla " + whose);
   auto obcy = [this, &at](const Place& p) {
-    return wydanie_.obligationAndForeignIdTrimmed ? host::trim(placeTextOrEmpty(p)) : placeTextOrEmpty(p);
+    return edition_.obligationAndForeignIdTrimmed ? host::trim(placeTextOrEmpty(p)) : placeTextOrEmpty(p);
   };
-  osoba->cZagranicznyNrID_Wartosc = obcy(at.foreignId), osoba->cZagranicznyNrID_Poz = std::string(poz.foreignId);
-  osoba->cRodzajNrID_Wartosc = obcy(at.foreignIdKind), osoba->cRodzajNrID_Poz = std::string(poz.foreignIdKind);
-  osoba->cKodKrajuWydaniaNrID_Wartosc = obcy(at.foreignIdCountry);
-  osoba->cKodKrajuWydaniaNrID_Poz = std::string(poz.foreignIdCountry);
+  person->cZagranicznyNrID_Wartosc = obcy(at.foreignId), person->cZagranicznyNrID_Poz = std::string(poz.foreignId);
+  person->cRodzajNrID_Wartosc = obcy(at.foreignIdKind), person->cRodzajNrID_Poz = std::string(poz.foreignIdKind);
+  person->cKodKrajuWydaniaNrID_Wartosc = obcy(at.foreignIdCountry);
+  person->cKodKrajuWydaniaNrID_Poz = std::string(poz.foreignIdCountry);
 
   // 10. The positions, in the order of the edition's table: from boxes, or
   // from page fields group by group.
-  if (!wydanie_.pozycje.empty())
-    dodajPozycjeZTabeli(*this, mapaFormularza(wydanie_), wydanie_.pozycje, oCel);
+  if (!edition_.positions.empty())
+    addPositionsFromTable(*this, formBoxMap(edition_), edition_.positions, oCel);
   else
-    addFieldPositions(*this, oCel, wydanie_.fieldPositions, wydanie_.positionGroups,
+    addFieldPositions(*this, oCel, edition_.fieldPositions, edition_.positionGroups,
                       [](int n) -> const host::FORMULARZ& { return *page(n); });
   return Value(shared_from_this());
 }

@@ -14,40 +14,40 @@
 
 namespace taxslip::editions::v25_v26 {
 
-using editions::PozycjaFormularza;
-using namespace editions::pozycje;
+using editions::PositionRow;
+using namespace editions::positions;
 
 // This edition's rows after those the editions share.
-inline constexpr PozycjaFormularza kPozycjeWlasne[] = {
-    // box kind  flag   target  added when any of      and any of
-    {64, kK2,  true,  true,  {64, 68}, {}},
-    {65, kK2,  false, true,  {64, 68}, {}},
-    {66, kK2,  true,  true,  {64, 68}, {}},
-    {67, kK2,  false, true,  {64, 68}, {}},
-    {68, kKC,  true,  true,  {64, 68}, {}},
-    {69, kK2,  false, true,  {},       {}},
-    {70, kK2,  false, true,  {},       {}},
-    {71, kK2,  false, true,  {},       {}},
-    {72, kK2,  false, true,  {},       {}},
-    {73, kK2,  false, true,  {},       {}},
-    {74, kK2,  false, true,  {},       {}},
-    {75, kK2,  true,  true,  {82, 82}, {75, 75}},
-    {76, kTxt, true,  true,  {82, 82}, {77, 77}},
-    {77, kK2,  true,  true,  {82, 82}, {77, 77}},
-    {78, kTxt, true,  true,  {82, 82}, {79, 79}},
-    {79, kK2,  true,  true,  {82, 82}, {79, 79}},
-    {80, kTxt, true,  true,  {82, 82}, {81, 81}},
-    {81, kK2,  true,  true,  {82, 82}, {81, 81}},
-    {82, kK2,  true,  true,  {82, 82}, {}},
-    {83, kK2,  false, true,  {},       {}},
-    {84, kK2,  false, true,  {},       {}},
-    {85, kK2,  false, true,  {},       {}},
-    {86, kK2,  true,  true,  {86, 86}, {}},
-    {87, kK2,  false, true,  {86, 86}, {}},
-    {88, kK2,  false, true,  {86, 86}, {}},
-    {89, kTN,  true,  true,  {},       {}},
+inline constexpr PositionRow kOwnPositions[] = {
+    // box kind     flag   target  added when any of      and any of
+    {64, kAmount, true,  true,  {64, 68}, {}},
+    {65, kAmount, false, true,  {64, 68}, {}},
+    {66, kAmount, true,  true,  {64, 68}, {}},
+    {67, kAmount, false, true,  {64, 68}, {}},
+    {68, kWhole,  true,  true,  {64, 68}, {}},
+    {69, kAmount, false, true,  {},       {}},
+    {70, kAmount, false, true,  {},       {}},
+    {71, kAmount, false, true,  {},       {}},
+    {72, kAmount, false, true,  {},       {}},
+    {73, kAmount, false, true,  {},       {}},
+    {74, kAmount, false, true,  {},       {}},
+    {75, kAmount, true,  true,  {82, 82}, {75, 75}},
+    {76, kText,   true,  true,  {82, 82}, {77, 77}},
+    {77, kAmount, true,  true,  {82, 82}, {77, 77}},
+    {78, kText,   true,  true,  {82, 82}, {79, 79}},
+    {79, kAmount, true,  true,  {82, 82}, {79, 79}},
+    {80, kText,   true,  true,  {82, 82}, {81, 81}},
+    {81, kAmount, true,  true,  {82, 82}, {81, 81}},
+    {82, kAmount, true,  true,  {82, 82}, {}},
+    {83, kAmount, false, true,  {},       {}},
+    {84, kAmount, false, true,  {},       {}},
+    {85, kAmount, false, true,  {},       {}},
+    {86, kAmount, true,  true,  {86, 86}, {}},
+    {87, kAmount, false, true,  {86, 86}, {}},
+    {88, kAmount, false, true,  {86, 86}, {}},
+    {89, kYesNo,  true,  true,  {},       {}},
 };
 
-inline constexpr auto kPozycje = editions::polaczPozycje(editions::kPozycjeDoP63, kPozycjeWlasne);
+inline constexpr auto kPositions = editions::joinPositions(editions::kPositionsToP63, kOwnPositions);
 
 }  // namespace taxslip::editions::v25_v26

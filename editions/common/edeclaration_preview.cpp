@@ -27,71 +27,71 @@ using host::Value;
 
 namespace {
 
-constexpr std::string_view kPodgladTylkoDoOdczytu = "Podglądu e-deklaracji nie można otworzyć w formularzu do edycji.";
+constexpr std::string_view kPreviewNeedsReadOnly = "Podglądu e-deklaracji nie można otworzyć w formularzu do edycji.";
 
 // The form kind of the PIT-11 window; the refill writes only into it.
 constexpr double kFormWersjaPit11 = 10;
 
 // A number as text with at least two digits ("3" -> "03", 0 -> "00").
-std::string dwieCyfry(double n) {
+std::string twoDigits(double n) {
   std::string t = host::STRTRIM(n);
-  size_t ile = host::characterCount(t);
-  return ile < 2 ? std::string(2 - ile, '0') + t : t;
+  size_t count = host::characterCount(t);
+  return count < 2 ? std::string(2 - count, '0') + t : t;
 }
 
 }  // namespace
 
-bool otworzPodglad(host::EDeklaracja& d, const std::string& wejscie, const Value& numerReferencyjny, const Value& v1,
-                   const Value& v2, const Value& v3, const Value& odswiez) {
+bool openPreview(host::EDeklaracja& d, const std::string& windowEntry, const Value& numerReferencyjny, const Value& v1,
+                   const Value& v2, const Value& v3, const Value& refill) {
   host::Host& h = host::current();
   host::ZAMKNIJFORMULARZJAKJEST();
   h.FormEdeklaracjaPodgladu = Value(d.shared_from_this());
   h.FormEdeklaracjaNumerReferencyjny = numerReferencyjny;
   host::EDeklaracja::PobierzDanePodpisuZXMLPodpisanego(v1, v2, v3, h.FormEdeklaracjaPodpisImie,
                                                         h.FormEdeklaracjaPodpisNazwisko, h.FormEdeklaracjaPodpisData);
-  h.FormWypelnijPodglad = odswiez;
-  if (!host::exports().call(wejscie, {h.GOkno, Value(), Value(), true}).isTrue()) return false;
+  h.FormWypelnijPodglad = refill;
+  if (!host::exports().call(windowEntry, {h.GOkno, Value(), Value(), true}).isTrue()) return false;
   // A host showing a form itself (JestFormularz) keeps the window editable:
   // the declaration is not written into it, which a later save would store
   // over the open employee's form.
   if (!h.FormTylkoPodglad.isTrue()) {
     host::ZAMKNIJFORMULARZJAKJEST();
-    host::NIEPOWODZENIE(std::string(kPodgladTylkoDoOdczytu));
+    host::NIEPOWODZENIE(std::string(kPreviewNeedsReadOnly));
     return false;
   }
   return true;
 }
 
-Value EDeklaracjaPit11Rodziny::ObejrzyjFormularz(const Value& numerReferencyjny, const Value& v1, const Value& v2,
+Value FamilyDeclaration::ObejrzyjFormularz(const Value& numerReferencyjny, const Value& v1, const Value& v2,
                                                  const Value& v3) {
   // Reads the declaration held when it runs, not the one held now.
-  const Value odswiez = Value::block([](host::Args&) -> Value {
-    auto d = host::current().FormEdeklaracjaPodgladu.as<EDeklaracjaPit11Rodziny>();
+  const Value refill = Value::block([](host::Args&) -> Value {
+    auto d = host::current().FormEdeklaracjaPodgladu.as<FamilyDeclaration>();
     return d ? d->WypelnijFormularzPodgladu() : Value();
   });
-  if (otworzPodglad(*this, exportedName(wydanie_.label, Exported::WindowEntry), numerReferencyjny, v1, v2, v3, odswiez))
+  if (openPreview(*this, exportedName(edition_.label, Exported::WindowEntry), numerReferencyjny, v1, v2, v3, refill))
     WypelnijFormularzPodgladu();
   return {};
 }
 
-Value EDeklaracjaPit11Rodziny::WypelnijFormularzPodgladu() {
+Value FamilyDeclaration::WypelnijFormularzPodgladu() {
   host::Host& h = host::current();
   if (h.FormWersja != kFormWersjaPit11) return Value(shared_from_this());
-  requireFormPlaces(wydanie_);
-  const DeclarationPlaces& at = wydanie_.places;
-  // Empty, or (with the edition's odstepyToPusto) blanks only.
-  auto pusty = [this](const std::string& s) { return wydanie_.odstepyToPusto ? host::trim(s).empty() : s.empty(); };
-  const Value strona = h.F.isArray() && h.F.size() >= 1 ? h.F.get(1) : Value();
+  requireFormPlaces(edition_);
+  const DeclarationPlaces& at = edition_.places;
+  // Empty, or (with the edition's blanksAreEmpty) blanks only.
+  auto isEmpty = [this](const std::string& s) { return edition_.blanksAreEmpty ? host::trim(s).empty() : s.empty(); };
+  const Value page = h.F.isArray() && h.F.size() >= 1 ? h.F.get(1) : Value();
 
   // Payer identity (skipped when the declaration has none).
-  auto platnik = oPodmiot ? oPodmiot->oOsoba : nullptr;
-  auto platnikOsoba = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(platnik);
-  if (platnik) {
-    writePlace(at.payerNip, platnik->cNIP);
-    writePlace(at.payerPesel, platnikOsoba ? platnikOsoba->cPESEL : std::string());
-    writePlace(at.payerChoice, platnikOsoba && pusty(platnikOsoba->cNIP) ? "1" : "0");
+  auto payer = oPodmiot ? oPodmiot->oOsoba : nullptr;
+  auto personPayer = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(payer);
+  if (payer) {
+    writePlace(at.payerNip, payer->cNIP);
+    writePlace(at.payerPesel, personPayer ? personPayer->cPESEL : std::string());
+    writePlace(at.payerChoice, personPayer && isEmpty(personPayer->cNIP) ? "1" : "0");
     const int wybor = pageFieldOf(at.payerChoice);
-    host::ZMIANAFORMULARZNIPPESEL(strona, wybor, wybor);
+    host::ZMIANAFORMULARZNIPPESEL(page, wybor, wybor);
   }
 
   // Header.
@@ -103,97 +103,97 @@ Value EDeklaracjaPit11Rodziny::WypelnijFormularzPodgladu() {
 
   // Payer kind and name: "surname first-name" with one blank, as the page
   // holds it (and as the build splits it again).
-  const bool wyczyscInny = wydanie_.previewClearsOtherPayerKind;
-  if (platnikOsoba) {
+  const bool wyczyscInny = edition_.previewClearsOtherPayerKind;
+  if (personPayer) {
     writePlace(at.payerKind, "2");
     if (wyczyscInny) writePlace(at.payerFullName, "");
-    writePlace(at.payerName, platnikOsoba->cNazwisko + " " + platnikOsoba->cImiePierwsze);
-    writePlace(at.payerBirthDate, PrzywrocDate(platnikOsoba->cDataUrodzenia, ""));
-  } else if (auto firma = std::dynamic_pointer_cast<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>(platnik)) {
+    writePlace(at.payerName, personPayer->cNazwisko + " " + personPayer->cImiePierwsze);
+    writePlace(at.payerBirthDate, PrzywrocDate(personPayer->cDataUrodzenia, ""));
+  } else if (auto firm = std::dynamic_pointer_cast<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>(payer)) {
     writePlace(at.payerKind, "1");
-    writePlace(at.payerFullName, firma->cPelnaNazwa);
-    writePlace(at.payerRegon, firma->cREGON);
+    writePlace(at.payerFullName, firm->cPelnaNazwa);
+    writePlace(at.payerRegon, firm->cREGON);
     if (wyczyscInny) writePlace(at.payerName, ""), writePlace(at.payerBirthDate, "");
   }
-  host::exports().call(exportedName(wydanie_.label, Exported::ShowPayerByKind));
+  host::exports().call(exportedName(edition_.label, Exported::ShowPayerByKind));
 
   // The source: the collective position shown, or the declaration itself.
-  auto pozycja = pozycjaPodgladu(*this);
-  host::EDeklaracjaCel* cel = pozycja.get();
-  auto podatnik = pozycja ? pozycja->oPodatnik : oPodatnik;
-  if (pozycja) writePlace(at.office, ZdekodujKodUrzedu(pozycja->cKodUrzedu));
+  auto position = previewedPosition(*this);
+  host::EDeklaracjaCel* target = position.get();
+  auto taxpayer = position ? position->oPodatnik : oPodatnik;
+  if (position) writePlace(at.office, ZdekodujKodUrzedu(position->cKodUrzedu));
 
   Value t;
   if (isUsed(at.informationNumber)) {
-    PrzywrocPozycje("P_5", t, cel);
-    writePlace(at.informationNumber, dwieCyfry(host::textToNumber(t.textOr(""))));
+    PrzywrocPozycje("P_5", t, target);
+    writePlace(at.informationNumber, twoDigits(host::textToNumber(t.textOr(""))));
   }
-  const std::string pozycjaRodzaju(wydanie_.taxpayerPositions.obligationKind);
-  PrzywrocPozycje(pozycjaRodzaju, t, cel);
+  const std::string obligationPosition(edition_.taxpayerPositions.obligationKind);
+  PrzywrocPozycje(obligationPosition, t, target);
   writePlace(at.obligationKind, host::STRTRIM(host::textToNumber(t.textOr(""))));
 
-  auto osoba = podatnik ? std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(podatnik->oOsoba) : nullptr;
-  if (osoba) {
-    std::string wybor = osoba->cNIP.empty() ? "1" : "0";
-    if (osoba->nWyborNIPPESEL.isNumber()) {
-      const double n = osoba->nWyborNIPPESEL.number();
-      wybor = wydanie_.wyborJakoTekstDomyslny ? host::numberToText(n) : host::STRTRIM(n);
+  auto person = taxpayer ? std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(taxpayer->oOsoba) : nullptr;
+  if (person) {
+    std::string wybor = person->cNIP.empty() ? "1" : "0";
+    if (person->nWyborNIPPESEL.isNumber()) {
+      const double n = person->nWyborNIPPESEL.number();
+      wybor = edition_.choiceAsDefaultText ? host::numberToText(n) : host::STRTRIM(n);
     }
     writePlace(at.taxpayerChoice, wybor);
     const int poleWyboru = pageFieldOf(at.taxpayerChoice);
-    host::ZMIANAFORMULARZNIPPESEL_SS(strona, poleWyboru, poleWyboru);
-    writePlace(at.taxpayerNip, osoba->cNIP);
-    writePlace(at.taxpayerPesel, osoba->cPESEL);
-    writePlace(at.surname, osoba->cNazwisko);
-    writePlace(at.firstName, osoba->cImiePierwsze);
-    writePlace(at.birthDate, PrzywrocDate(osoba->cDataUrodzenia, ""));
-    if (auto wlasny = std::dynamic_pointer_cast<IdentyfikatorPit11Rodziny>(osoba)) {
+    host::ZMIANAFORMULARZNIPPESEL_SS(page, poleWyboru, poleWyboru);
+    writePlace(at.taxpayerNip, person->cNIP);
+    writePlace(at.taxpayerPesel, person->cPESEL);
+    writePlace(at.surname, person->cNazwisko);
+    writePlace(at.firstName, person->cImiePierwsze);
+    writePlace(at.birthDate, PrzywrocDate(person->cDataUrodzenia, ""));
+    if (auto own = std::dynamic_pointer_cast<FamilyIdentifier>(person)) {
       // The kind keeps the number of its position when the identifier holds
       // none (a declaration read back from its XML carries the kind only as
       // a position).
-      if (!pusty(wlasny->cRodzajObowiazkuPodatkowego_Wartosc))
-        writePlace(at.obligationKind, wlasny->cRodzajObowiazkuPodatkowego_Wartosc);
-      writePlace(at.foreignId, wlasny->cZagranicznyNrID_Wartosc);
-      writePlace(at.foreignIdKind, wlasny->cRodzajNrID_Wartosc);
-      writePlace(at.foreignIdCountry, wlasny->cKodKrajuWydaniaNrID_Wartosc);
+      if (!isEmpty(own->cRodzajObowiazkuPodatkowego_Wartosc))
+        writePlace(at.obligationKind, own->cRodzajObowiazkuPodatkowego_Wartosc);
+      writePlace(at.foreignId, own->cZagranicznyNrID_Wartosc);
+      writePlace(at.foreignIdKind, own->cRodzajNrID_Wartosc);
+      writePlace(at.foreignIdCountry, own->cKodKrajuWydaniaNrID_Wartosc);
     }
   }
 
   // The taxpayer's address; a foreign one empties the parts only a Polish
   // address has.
-  przywrocAdresPodatnika(at, podatnik);
+  restoreTaxpayerAddress(at, taxpayer);
 
   // The cost choice: the one cell named by P_28 (a number outside 1..4
   // names none).
-  przywrocPole28(*this, at.costChoice, cel);
+  restoreBox28(*this, at.costChoice, target);
 
   // The amounts: boxes 29 to the edition's last, or every page-field
   // position but the cost choice and the kind of tax obligation.
-  if (!wydanie_.pozycje.empty()) {
-    for (int n = 29; n <= wydanie_.ostatniePoleKwot; ++n) PrzywrocPozycjeZMapy(n, cel);
+  if (!edition_.positions.empty()) {
+    for (int n = 29; n <= edition_.lastAmountBox; ++n) PrzywrocPozycjeZMapy(n, target);
   } else {
-    for (const FieldPosition& fp : wydanie_.fieldPositions) {
-      const std::string nazwa = "P_" + std::to_string(fp.position);
-      if (fp.kind == RodzajPozycji::Wybor || nazwa == pozycjaRodzaju) continue;
-      PrzywrocPozycje(nazwa, t, cel);
+    for (const FieldPosition& fp : edition_.fieldPositions) {
+      const std::string name = "P_" + std::to_string(fp.position);
+      if (fp.kind == PositionKind::Choice || name == obligationPosition) continue;
+      PrzywrocPozycje(name, t, target);
       writePlace({.page = fp.page, .field = fp.field}, t.textOr(""));
     }
   }
 
   // The reference number in page-1 field 4, greyed; the signer.
-  auto s1 = stronaPierwsza();
-  przywrocNumerReferencyjny(s1);
+  auto s1 = firstPage();
+  restoreReferenceNumber(s1);
   const std::string imie = h.FormEdeklaracjaPodpisImie.textOr(""), nazwisko = h.FormEdeklaracjaPodpisNazwisko.textOr("");
   if (isUsed(at.signerFirstName) || isUsed(at.signerSurname)) {
     writePlace(at.signerFirstName, imie);
     writePlace(at.signerSurname, nazwisko);
   } else {
-    writePlace({.box = wydanie_.polePodpisu}, imie + " " + nazwisko);
+    writePlace({.box = edition_.signerBox}, imie + " " + nazwisko);
   }
 
   // ORD-ZU: attached only for a correction whose declaration carries one;
   // its edits are ignored.
-  przywrocOrdZu(*this, at.purpose, exportedName(wydanie_.label, Exported::CopyIntoOrdZu));
+  restoreOrdZu(*this, at.purpose, exportedName(edition_.label, Exported::CopyIntoOrdZu));
 
   if (s1) s1->przerysuj = true;
   return Value(shared_from_this());

@@ -21,18 +21,18 @@
 namespace taxslip::editions {
 
 // The display name: the form code, " dla " and the taxpayer's NIP (else
-// PESEL) and, `zNazwiskiem`, the taxpayer's names, the period, " korekta"
+// PESEL) and, `withNames`, the taxpayer's names, the period, " korekta"
 // for purpose 2; "Nieokreślony" without a header or its form code.
-std::string kodNazwaDeklaracji(const host::EDeklaracja& d, bool zNazwiskiem);
+std::string declarationDisplayName(const host::EDeklaracja& d, bool withNames);
 
 // The preview's opening: the open form closed, the declaration, the reference
 // number and the signer kept in the host variables, FormWypelnijPodglad set
-// to `odswiez`, the window entry `wejscie` run read-only. Answers true when
+// to `refill`, the window entry `windowEntry` run read-only. Answers true when
 // the window is open read-only and is to be refilled; a window the host keeps
 // editable (JestFormularz) is closed unfilled, which a later save would store
 // over the open employee's form, and the user told.
-bool otworzPodglad(host::EDeklaracja& d, const std::string& wejscie, const host::Value& numerReferencyjny,
-                   const host::Value& v1, const host::Value& v2, const host::Value& v3, const host::Value& odswiez);
+bool openPreview(host::EDeklaracja& d, const std::string& windowEntry, const host::Value& numerReferencyjny,
+                   const host::Value& v1, const host::Value& v2, const host::Value& v3, const host::Value& refill);
 
 // Sets d.oPodmiot to a new payer without address, its identifier prefixed as
 // the edition's table says: a natural person (the payer kind is 2) with NIP
@@ -40,79 +40,79 @@ bool otworzPodglad(host::EDeklaracja& d, const std::string& wejscie, const host:
 // last blank (no blank: no names); otherwise an organisation with the NIP,
 // the full name and (where the form has one) the REGON, trimmed. Each part's
 // Stworz runs, the payer's last.
-void stworzPlatnika(host::EDeklaracja& d, const EDeclarationEdition& wydanie);
+void makePayer(host::EDeklaracja& d, const EDeclarationEdition& edition);
 
-// One employee's taxpayer from the open form, set as oCel.oPodatnik: `osoba`
+// One employee's taxpayer from the open form, set as oCel.oPodatnik: `person`
 // (the edition's identifier) gets Init, the birth date and the names
 // (trimmed); a collective build gives oCel the employee's tax office (a
 // remark when missing); NIP (the choice is 0) or PESEL, or with neither the
 // placeholder PESEL "99999999999" and a remark; a NIP or PESEL that fails
-// its pattern or check digit is kept, with a remark; then osoba's Stworz and
-// the address (stworzAdresPodatnika). Answers "Surname First-name", the name
+// its pattern or check digit is kept, with a remark; then person's Stworz and
+// the address (makeTaxpayerAddress). Answers "Surname First-name", the name
 // the remarks use.
-std::string stworzPodatnikaZFormularza(host::EDeklaracja& d, host::EDeklaracjaCel& oCel,
-                                       const std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej>& osoba,
-                                       const EDeclarationEdition& wydanie);
+std::string makeTaxpayerFromForm(host::EDeklaracja& d, host::EDeklaracjaCel& oCel,
+                                       const std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej>& person,
+                                       const EDeclarationEdition& edition);
 
-// The taxpayer's address inside its "RAD" container, set as podatnik.oAdres:
+// The taxpayer's address inside its "RAD" container, set as taxpayer.oAdres:
 // the Polish address class, or (with the edition's foreignAddressClass) the
 // foreign one for a country other than "PL". For country "PL" the
 // voivodeship, town, post office (where the form has one) and postal code
-// are required (a remark naming `kogo` for each missing one). Answers the
+// are required (a remark naming `whose` for each missing one). Answers the
 // address.
-std::shared_ptr<host::EDeklaracjaAdresSzczegolowy> stworzAdresPodatnika(host::EDeklaracja& d,
-                                                                        host::EDeklaracjaOsobaFizyczna& podatnik,
-                                                                        const std::string& kogo,
-                                                                        const EDeclarationEdition& wydanie);
+std::shared_ptr<host::EDeklaracjaAdresSzczegolowy> makeTaxpayerAddress(host::EDeklaracja& d,
+                                                                        host::EDeklaracjaOsobaFizyczna& taxpayer,
+                                                                        const std::string& whose,
+                                                                        const EDeclarationEdition& edition);
 
 // Podmiot2: the base's StworzPoPodmiocieXML, then the taxpayer (if any) with
 // the "etd:" prefixes written under `parent`; a collective declaration gets
 // the same prefixes on each position's taxpayer. Answers oXMLDeklaracja.
-host::Value stworzPodmiot2XML(host::EDeklaracja& d, const host::XmlElementRef& parent);
+host::Value writePodmiot2XML(host::EDeklaracja& d, const host::XmlElementRef& parent);
 
 // The window rows of the header: year, office (single only) and purpose
-// (when required) of `d.oNaglowek` when `naglowekWydania` holds.
-void dodajWierszeNaglowka(const host::EDeklaracja& d, host::EDeklaracjaWiersze& w, bool naglowekWydania);
+// (when required) of `d.oNaglowek` when `withHeader` holds.
+void addHeaderRows(const host::EDeklaracja& d, host::EDeklaracjaWiersze& w, bool withHeader);
 
 // The window rows from the header on: year, office (single only) and purpose
-// (when required) of `d.oNaglowek` when `naglowekWydania` holds, then the
+// (when required) of `d.oNaglowek` when `withHeader` holds, then the
 // payer, the remarks, and the number of taxpayers (collective) or the
 // taxpayer (single).
-void dodajWierszeOdNaglowka(host::EDeklaracja& d, host::EDeklaracjaWiersze& w, bool naglowekWydania);
+void addRowsFromHeader(host::EDeklaracja& d, host::EDeklaracjaWiersze& w, bool withHeader);
 
-// Adds the rows of `pozycje` in order, each whose both ranges hold (a range
-// starting at 0 always holds), reading its value from box `pole` as its kind
-// says; rows with a target go into `cel`, the others into the collective
+// Adds the rows of `positions` in order, each whose both ranges hold (a range
+// starting at 0 always holds), reading its value from box `box` as its kind
+// says; rows with a target go into `target`, the others into the collective
 // position open at that moment (or the declaration).
-void dodajPozycjeZTabeli(host::EDeklaracja& d, host::FORMMAPA& m, std::span<const PozycjaFormularza> pozycje,
-                         host::EDeklaracjaCel& cel);
+void addPositionsFromTable(host::EDeklaracja& d, host::FORMMAPA& m, std::span<const PositionRow> positions,
+                         host::EDeklaracjaCel& target);
 
 // Page 1 of the open form (F[1]), or nullptr.
-std::shared_ptr<host::FORMULARZ> stronaPierwsza();
+std::shared_ptr<host::FORMULARZ> firstPage();
 
 // The collective position the preview shows: FormPodgladZbiorczyNr of
 // d.aPozycje when the host shows a collective declaration, the number picks
 // a position of the class "EDeklaracjaPozycjaZbiorcza" and it has a
 // taxpayer; nullptr otherwise.
-std::shared_ptr<host::EDeklaracjaPozycjaZbiorcza> pozycjaPodgladu(const host::EDeklaracja& d);
+std::shared_ptr<host::EDeklaracjaPozycjaZbiorcza> previewedPosition(const host::EDeklaracja& d);
 
 // The address places from the taxpayer's address; nothing without one, and
 // a foreign address empties the voivodeship, county, commune and post office.
-void przywrocAdresPodatnika(const DeclarationPlaces& at, const std::shared_ptr<host::EDeklaracjaOsobaFizyczna>& podatnik);
+void restoreTaxpayerAddress(const DeclarationPlaces& at, const std::shared_ptr<host::EDeklaracjaOsobaFizyczna>& taxpayer);
 
 // The four cost-choice cells from `pierwsza` on: all cleared, then the one
-// named by P_28 of `cel` set to "1" (a number outside 1..4 or not whole
+// named by P_28 of `target` set to "1" (a number outside 1..4 or not whole
 // names none).
-void przywrocPole28(const host::EDeklaracja& d, const Place& pierwsza, host::EDeklaracjaCel* cel);
+void restoreBox28(const host::EDeklaracja& d, const Place& pierwsza, host::EDeklaracjaCel* target);
 
 // The reference number held by the host in page-1 field 4, greyed; nothing
 // when the page has fewer than four fields.
-void przywrocNumerReferencyjny(const std::shared_ptr<host::FORMULARZ>& s1);
+void restoreReferenceNumber(const std::shared_ptr<host::FORMULARZ>& s1);
 
 // ORD-ZU in the preview: attached only for a correction (the purpose at
-// `cel` is 2) whose declaration carries one, its edits ignored; for a
-// correction the exported `przepiszOrdZu` copies it and the attachment
+// `target` is 2) whose declaration carries one, its edits ignored; for a
+// correction the exported `copyOrdZuEntry` copies it and the attachment
 // refills its own form.
-void przywrocOrdZu(host::EDeklaracja& d, const Place& cel, const std::string& przepiszOrdZu);
+void restoreOrdZu(host::EDeklaracja& d, const Place& target, const std::string& copyOrdZuEntry);
 
 }  // namespace taxslip::editions

@@ -9,9 +9,9 @@
 // read a text differently. Each edition keeps one constexpr
 // EDeclarationEdition in its own directory (editions/V2N/edeclaration.cpp).
 // What editions V25 to V27 hold alike is kept here once: the namespaces of
-// the common types (kTypyEtd ...) and the positions P_5 to P_63
-// (kPozycjeDoP63), to which each edition appends its own rows with
-// polaczPozycje.
+// the common types (kTypesEtd ...) and the positions P_5 to P_63
+// (kPositionsToP63), to which each edition appends its own rows with
+// joinPositions.
 #pragma once
 
 #include <array>
@@ -25,35 +25,35 @@ namespace taxslip::editions {
 
 // How a position's value is read from its box and which position operation
 // takes it.
-enum class RodzajPozycji {
-  Numer,           // DodajPozycje with the box's number as trimmed text
-  NumerNieujemny,  // the same, "" when the number is below 0
+enum class PositionKind {
+  Number,             // DodajPozycje with the box's number as trimmed text
+  NonNegativeNumber,  // the same, "" when the number is below 0
   NonNegativeText,  // DodajPozycje with the box's text trimmed, "" when its number is below 0
-  Wybor,           // DodajPozycjeKwoteC with the first cell (1..4) whose number is not 0, else 0
-  Tekst,           // DodajPozycje with the box's text
-  Kwota2,          // DodajPozycjeKwote2Nieujemna with the box's number
-  KwotaC,          // DodajPozycjeKwoteCNieujemna with the box's number
-  TakNie,          // DodajPozycjeWyborTakNie with the box's number
+  Choice,             // DodajPozycjeKwoteC with the first cell (1..4) whose number is not 0, else 0
+  Text,               // DodajPozycje with the box's text
+  Amount,             // DodajPozycjeKwote2Nieujemna with the box's number
+  WholeAmount,        // DodajPozycjeKwoteCNieujemna with the box's number
+  YesNo,              // DodajPozycjeWyborTakNie with the box's number
 };
 
-// Boxes od..doPola of which at least one must not be 0; od 0 always holds.
-struct ZakresNiezerowy {
-  int od = 0;
-  int doPola = 0;
+// Boxes from..toBox of which at least one must not be 0; from 0 always holds.
+struct NonZeroRange {
+  int from = 0;
+  int toBox = 0;
 };
 
 // One row of an edition's positions, in the order they are added. The
 // position's number is its box's number. Both ranges must hold (the inner one
-// narrows the outer group). `flaga` true passes the flag true, false leaves
-// it out; `zCelem` false adds the position without a target (into the
+// narrows the outer group). `flag` true passes the flag true, false leaves
+// it out; `onTarget` false adds the position without a target (into the
 // collective position open at that moment, or the declaration).
-struct PozycjaFormularza {
-  int pole;
-  RodzajPozycji rodzaj;
-  bool flaga;
-  bool zCelem;
-  ZakresNiezerowy warunek;
-  ZakresNiezerowy warunekWewnetrzny;
+struct PositionRow {
+  int box;
+  PositionKind kind;
+  bool flag;
+  bool onTarget;
+  NonZeroRange condition;
+  NonZeroRange innerCondition;
 };
 
 // When a group of positions read from page fields is added:
@@ -78,7 +78,7 @@ struct PositionGroup {
 struct FieldPosition {
   int position;
   int page, field;
-  RodzajPozycji kind;
+  PositionKind kind;
   bool flag;
   bool target;
   int group;  // 1-based into the edition's groups; 0: always added
@@ -86,92 +86,92 @@ struct FieldPosition {
 
 // One namespace declaration of the root: the attribute and the path under the
 // namespace base address for a single and for a collective declaration.
-struct PrzestrzenNazw {
-  std::string_view atrybut;
-  std::string_view sciezkaPojedynczej;
-  std::string_view sciezkaZbiorczej;
+struct NamespaceDecl {
+  std::string_view attribute;
+  std::string_view singlePath;
+  std::string_view collectivePath;
 };
 
 // The namespaces of the common types that editions V25 to V27 declare after
 // their form's, alike in a single and a collective declaration
 // ("xmlns:kusex" only in V26 and V27).
-inline constexpr PrzestrzenNazw kTypyEtd{"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/DefinicjeTypy/",
+inline constexpr NamespaceDecl kTypesEtd{"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/DefinicjeTypy/",
                                          "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/DefinicjeTypy/"};
-inline constexpr PrzestrzenNazw kTypyZr{"xmlns:zr", "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/PITR/",
+inline constexpr NamespaceDecl kTypesZr{"xmlns:zr", "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/PITR/",
                                         "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/PITR/"};
-inline constexpr PrzestrzenNazw kTypyZzu{"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/ORDZU/",
+inline constexpr NamespaceDecl kTypesZzu{"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/ORDZU/",
                                          "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/ORDZU/"};
-inline constexpr PrzestrzenNazw kTypyKusex{
+inline constexpr NamespaceDecl kTypesKusex{
     "xmlns:kusex", "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/KodyUrzedowSkarbowychExWUS/",
     "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/KodyUrzedowSkarbowychExWUS/"};
 
 // The position rows the editions share, and short names of the kinds for
-// writing position tables (`using namespace editions::pozycje` where a
+// writing position tables (`using namespace editions::positions` where a
 // table is written).
-namespace pozycje {
+namespace positions {
 
-inline constexpr RodzajPozycji kNr = RodzajPozycji::Numer;
-inline constexpr RodzajPozycji kNrN = RodzajPozycji::NumerNieujemny;
-inline constexpr RodzajPozycji kTextNonNeg = RodzajPozycji::NonNegativeText;
-inline constexpr RodzajPozycji kWyb = RodzajPozycji::Wybor;
-inline constexpr RodzajPozycji kTxt = RodzajPozycji::Tekst;
-inline constexpr RodzajPozycji kK2 = RodzajPozycji::Kwota2;
-inline constexpr RodzajPozycji kKC = RodzajPozycji::KwotaC;
-inline constexpr RodzajPozycji kTN = RodzajPozycji::TakNie;
+inline constexpr PositionKind kNum = PositionKind::Number;
+inline constexpr PositionKind kNonNeg = PositionKind::NonNegativeNumber;
+inline constexpr PositionKind kTextNonNeg = PositionKind::NonNegativeText;
+inline constexpr PositionKind kChoice = PositionKind::Choice;
+inline constexpr PositionKind kText = PositionKind::Text;
+inline constexpr PositionKind kAmount = PositionKind::Amount;
+inline constexpr PositionKind kWhole = PositionKind::WholeAmount;
+inline constexpr PositionKind kYesNo = PositionKind::YesNo;
 
 // P_5, P_11, P_28 and the groups of boxes 29 to 63, in the order they are
 // added; the same in editions V25, V26 and V27.
-inline constexpr PozycjaFormularza kPozycjeDoP63[] = {
-    // box kind  flag   target  added when any of      and any of
-    {5,  kNr,  true,  true,  {5, 5},   {}},
-    {11, kNrN, true,  true,  {},       {}},
-    {28, kWyb, false, false, {29, 42}, {}},
-    {29, kK2,  true,  true,  {29, 42}, {}},
-    {30, kK2,  false, true,  {29, 42}, {}},
-    {31, kK2,  true,  true,  {29, 42}, {}},
-    {32, kK2,  false, true,  {29, 42}, {}},
-    {33, kKC,  true,  true,  {29, 42}, {}},
-    {34, kK2,  true,  true,  {29, 42}, {34, 35}},
-    {35, kK2,  true,  true,  {29, 42}, {34, 35}},
-    {36, kK2,  true,  true,  {36, 42}, {}},
-    {37, kK2,  false, true,  {36, 42}, {}},
-    {38, kK2,  true,  true,  {36, 42}, {}},
-    {39, kK2,  false, true,  {36, 42}, {}},
-    {40, kKC,  true,  true,  {36, 42}, {}},
-    {41, kK2,  true,  true,  {36, 42}, {41, 42}},
-    {42, kK2,  true,  true,  {36, 42}, {41, 42}},
-    {43, kK2,  true,  true,  {43, 46}, {}},
-    {44, kK2,  true,  true,  {43, 46}, {}},
-    {45, kK2,  false, true,  {43, 46}, {}},
-    {46, kKC,  true,  true,  {43, 46}, {}},
-    {47, kK2,  true,  true,  {47, 50}, {}},
-    {48, kK2,  false, true,  {47, 50}, {}},
-    {49, kK2,  true,  true,  {47, 50}, {}},
-    {50, kKC,  true,  true,  {47, 50}, {}},
-    {51, kK2,  true,  true,  {51, 54}, {}},
-    {52, kK2,  false, true,  {51, 54}, {}},
-    {53, kK2,  true,  true,  {51, 54}, {}},
-    {54, kKC,  true,  true,  {51, 54}, {}},
-    {55, kK2,  true,  true,  {55, 58}, {}},
-    {56, kK2,  false, true,  {55, 58}, {}},
-    {57, kK2,  true,  true,  {55, 58}, {}},
-    {58, kKC,  true,  true,  {55, 58}, {}},
-    {59, kK2,  true,  true,  {59, 63}, {}},
-    {60, kK2,  true,  true,  {59, 63}, {}},
-    {61, kKC,  true,  true,  {59, 63}, {}},
-    {62, kK2,  true,  true,  {59, 63}, {62, 63}},
-    {63, kK2,  true,  true,  {59, 63}, {62, 63}},
+inline constexpr PositionRow kPositionsToP63[] = {
+    // box kind     flag   target  added when any of      and any of
+    {5,  kNum,    true,  true,  {5, 5},   {}},
+    {11, kNonNeg, true,  true,  {},       {}},
+    {28, kChoice, false, false, {29, 42}, {}},
+    {29, kAmount, true,  true,  {29, 42}, {}},
+    {30, kAmount, false, true,  {29, 42}, {}},
+    {31, kAmount, true,  true,  {29, 42}, {}},
+    {32, kAmount, false, true,  {29, 42}, {}},
+    {33, kWhole,  true,  true,  {29, 42}, {}},
+    {34, kAmount, true,  true,  {29, 42}, {34, 35}},
+    {35, kAmount, true,  true,  {29, 42}, {34, 35}},
+    {36, kAmount, true,  true,  {36, 42}, {}},
+    {37, kAmount, false, true,  {36, 42}, {}},
+    {38, kAmount, true,  true,  {36, 42}, {}},
+    {39, kAmount, false, true,  {36, 42}, {}},
+    {40, kWhole,  true,  true,  {36, 42}, {}},
+    {41, kAmount, true,  true,  {36, 42}, {41, 42}},
+    {42, kAmount, true,  true,  {36, 42}, {41, 42}},
+    {43, kAmount, true,  true,  {43, 46}, {}},
+    {44, kAmount, true,  true,  {43, 46}, {}},
+    {45, kAmount, false, true,  {43, 46}, {}},
+    {46, kWhole,  true,  true,  {43, 46}, {}},
+    {47, kAmount, true,  true,  {47, 50}, {}},
+    {48, kAmount, false, true,  {47, 50}, {}},
+    {49, kAmount, true,  true,  {47, 50}, {}},
+    {50, kWhole,  true,  true,  {47, 50}, {}},
+    {51, kAmount, true,  true,  {51, 54}, {}},
+    {52, kAmount, false, true,  {51, 54}, {}},
+    {53, kAmount, true,  true,  {51, 54}, {}},
+    {54, kWhole,  true,  true,  {51, 54}, {}},
+    {55, kAmount, true,  true,  {55, 58}, {}},
+    {56, kAmount, false, true,  {55, 58}, {}},
+    {57, kAmount, true,  true,  {55, 58}, {}},
+    {58, kWhole,  true,  true,  {55, 58}, {}},
+    {59, kAmount, true,  true,  {59, 63}, {}},
+    {60, kAmount, true,  true,  {59, 63}, {}},
+    {61, kWhole,  true,  true,  {59, 63}, {}},
+    {62, kAmount, true,  true,  {59, 63}, {62, 63}},
+    {63, kAmount, true,  true,  {59, 63}, {62, 63}},
 };
 
-}  // namespace pozycje
+}  // namespace positions
 
-using pozycje::kPozycjeDoP63;
+using positions::kPositionsToP63;
 
 // The rows of `a`, then those of `b`, as one table.
 template <size_t N, size_t M>
-constexpr std::array<PozycjaFormularza, N + M> polaczPozycje(const PozycjaFormularza (&a)[N],
-                                                            const PozycjaFormularza (&b)[M]) {
-  std::array<PozycjaFormularza, N + M> out{};
+constexpr std::array<PositionRow, N + M> joinPositions(const PositionRow (&a)[N],
+                                                            const PositionRow (&b)[M]) {
+  std::array<PositionRow, N + M> out{};
   for (size_t i = 0; i < N; ++i) out[i] = a[i];
   for (size_t i = 0; i < M; ++i) out[N + i] = b[i];
   return out;
@@ -181,22 +181,22 @@ constexpr std::array<PozycjaFormularza, N + M> polaczPozycje(const PozycjaFormul
 // member left as it is keeps the form library's meaning (host/edecl/
 // companions.h): the element inherits the prefix its parent gives its
 // children, and the children take the element's own prefix.
-struct PrzedrostkiPlatnika {
-  bool dziedziczy = true;       // lDziedziczPrzedrostek
-  std::string_view wlasny;      // cPrzedrostek
-  std::string_view dzieci;      // cPrzedrostekDlaDzieci, when `ustawDzieci`
-  bool ustawDzieci = false;
+struct PayerPrefixes {
+  bool inherits = true;       // lDziedziczPrzedrostek
+  std::string_view own;       // cPrzedrostek
+  std::string_view children;  // cPrzedrostekDlaDzieci, when `setsChildren`
+  bool setsChildren = false;
 };
 
 // Editions V25 to V27: a person as a form element with "etd:" children
 // (OsobaFizyczna / etd:NIP), a firm as a form element with form children
 // (OsobaNiefizyczna / NIP).
-inline constexpr PrzedrostkiPlatnika kPlatnikOsobaOdV25{false, "", "etd:", true};
-inline constexpr PrzedrostkiPlatnika kPlatnikFirmaOdV25{};
+inline constexpr PayerPrefixes kPersonPayerFromV25{false, "", "etd:", true};
+inline constexpr PayerPrefixes kFirmPayerFromV25{};
 // Edition V24 (2018) gives both kinds "etd:" on the element and its children
 // (etd:OsobaFizyczna / etd:NIP, etd:OsobaNiefizyczna / etd:NIP); kept here for
 // its table.
-inline constexpr PrzedrostkiPlatnika kPlatnikV24{false, "etd:", "etd:", true};
+inline constexpr PayerPrefixes kPayerV24{false, "etd:", "etd:", true};
 
 // The names of the positions that the taxpayer's parts carry in the
 // document ("poz"); those of editions V25 to V27 unless an edition says
@@ -212,46 +212,46 @@ struct TaxpayerPositionNames {
 // otherwise.
 struct EDeclarationEdition {
   std::string_view label;                    // "V26"
-  std::string_view kodFormularza = "PIT-11";
-  std::string_view kodFormularzaZbiorczej = "PIT-11Z";
-  std::string_view kodSystemowy;             // "PIT-11 (26)", in both form-code elements
-  std::string_view kodSystemowyZbiorczej;    // "PIT-11Z (26)", PobierzKodSystemowy of a collective one
-  std::string_view wersjaSchemyPojedynczej;  // "1-0E"
-  std::string_view wersjaSchemyZbiorczej;    // "2-0E"
-  std::string_view wariant;                  // "26"
-  std::string_view wersjaSchemyOrdZu = "4-0E";
-  std::string_view elementPouczenia = "Pouczenie";  // the element holding the note "1"
-  PrzedrostkiPlatnika platnikOsoba = kPlatnikOsobaOdV25;
-  PrzedrostkiPlatnika platnikFirma = kPlatnikFirmaOdV25;
-  std::span<const PrzestrzenNazw> przestrzenie;
+  std::string_view formCode = "PIT-11";
+  std::string_view collectiveFormCode = "PIT-11Z";
+  std::string_view systemCode;               // "PIT-11 (26)", in both form-code elements
+  std::string_view collectiveSystemCode;     // "PIT-11Z (26)", PobierzKodSystemowy of a collective one
+  std::string_view singleSchemaVersion;      // "1-0E"
+  std::string_view collectiveSchemaVersion;  // "2-0E"
+  std::string_view variant;                  // "26"
+  std::string_view ordZuSchemaVersion = "4-0E";
+  std::string_view noteElement = "Pouczenie";  // the element holding the note "1"
+  PayerPrefixes personPayer = kPersonPayerFromV25;
+  PayerPrefixes firmPayer = kFirmPayerFromV25;
+  std::span<const NamespaceDecl> namespaces;
   // The form namespaces (paths) of earlier published schemas of the same
   // variant, besides the one "xmlns" gives: a signed file in one of them is
   // read too.
-  std::span<const std::string_view> wczesniejszePrzestrzeniePojedynczej;
-  std::span<const std::string_view> wczesniejszePrzestrzenieZbiorczej;
+  std::span<const std::string_view> earlierSingleNamespaces;
+  std::span<const std::string_view> earlierCollectiveNamespaces;
   // Where the declaration finds each part of the form (boxes or page fields).
   DeclarationPlaces places = kBoxPlacesV25V27;
   std::string_view purposePosition = "P_7";  // cCelZlozeniaPoz
   TaxpayerPositionNames taxpayerPositions = {};
   // The positions from boxes; empty for an edition without a box map, whose
   // positions are read from page fields by group instead.
-  std::span<const PozycjaFormularza> pozycje;
+  std::span<const PositionRow> positions;
   std::span<const FieldPosition> fieldPositions;
   std::span<const PositionGroup> positionGroups;
-  int ostatniePoleKwot = 0;  // the preview restores P_29 .. P_n into boxes 29 .. n (box tables)
-  int polePodpisu = 0;       // the box that shows the signer's names, when places has no signer
+  int lastAmountBox = 0;  // the preview restores P_29 .. P_n into boxes 29 .. n (box tables)
+  int signerBox = 0;       // the box that shows the signer's names, when places has no signer
   // What the runtime error of a missing box map starts with.
-  std::string_view zrodloBledow = "e-deklaracja";
+  std::string_view errorSource = "e-deklaracja";
   // True: a text of blanks only counts as empty where the declaration tests
   // a text for content: the foreign identity number (its three elements are
   // written only with one), the payer's NIP behind box 1 cell 1 of the
   // preview, and the kind of tax obligation the preview writes over box 11.
   // False: only the empty text is empty.
-  bool odstepyToPusto = false;
+  bool blanksAreEmpty = false;
   // True: the preview writes the taxpayer's NIP/PESEL choice into box 12
   // cell 1 as the language's default number text (right-aligned in ten
   // characters); false: trimmed.
-  bool wyborJakoTekstDomyslny = false;
+  bool choiceAsDefaultText = false;
   // True: the taxpayer's kind of tax obligation ("" when it reads as a
   // number below 0) and foreign identity number, its kind and its country
   // are kept trimmed; false: as the form holds them.

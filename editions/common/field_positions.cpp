@@ -43,28 +43,28 @@ void add(host::EDeklaracja& d, host::EDeklaracjaCel& cel, const FieldPosition& f
   host::EDeklaracjaCel* target = fp.target ? &cel : nullptr;
   const double number = p.W(fp.field);
   switch (fp.kind) {
-    case RodzajPozycji::Numer:
+    case PositionKind::Number:
       d.DodajPozycje(name, host::STRTRIM(number), flag, target);
       break;
-    case RodzajPozycji::NumerNieujemny:
+    case PositionKind::NonNegativeNumber:
       d.DodajPozycje(name, number < 0 ? std::string() : host::STRTRIM(number), flag, target);
       break;
-    case RodzajPozycji::NonNegativeText:
+    case PositionKind::NonNegativeText:
       d.DodajPozycje(name, number < 0 ? std::string() : host::trim(p.Pole[fp.field]->tresc), flag, target);
       break;
-    case RodzajPozycji::Wybor:
+    case PositionKind::Choice:
       d.DodajPozycjeKwoteC(name, markedCell(p, fp.field), flag, target);
       break;
-    case RodzajPozycji::Tekst:
+    case PositionKind::Text:
       d.DodajPozycje(name, p.Pole[fp.field]->tresc, flag, target);
       break;
-    case RodzajPozycji::Kwota2:
+    case PositionKind::Amount:
       d.DodajPozycjeKwote2Nieujemna(name, number, flag, target);
       break;
-    case RodzajPozycji::KwotaC:
+    case PositionKind::WholeAmount:
       d.DodajPozycjeKwoteCNieujemna(name, number, flag, target);
       break;
-    case RodzajPozycji::TakNie:
+    case PositionKind::YesNo:
       d.DodajPozycjeWyborTakNie(name, number, flag, target);
       break;
   }

@@ -73,7 +73,7 @@ KeptEmployee keptEmployeeOf(host::WorkArea& pracow) {
   kept.dataZa = pracow.date("DATA_ZA");
   kept.imie = pracow.text("IMIE_P");
   kept.nazwisko = pracow.text("NAZWISKO");
-  kept.kosztUp = pracow.number("KOSZT_UP");
+  kept.costKind = pracow.number("KOSZT_UP");
   kept.employedToYearEnd = pracow.date("DATA_ZW").empty();
   return kept;
 }

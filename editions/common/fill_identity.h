@@ -22,7 +22,7 @@ struct KeptEmployee {
   double id = 0;
   std::string nip, pesel, typUmowy, imie, nazwisko;
   host::Date dataZa;
-  double kosztUp = 0;
+  double costKind = 0;
   bool employedToYearEnd = false;  // DATA_ZW is empty
 };
 

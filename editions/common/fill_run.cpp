@@ -104,9 +104,9 @@ void placeSums(const Edition& e, const PayrollSums& sums, const KeptEmployee& ke
   const char* cells = nullptr;
   if (!anyAmount)
     cells = "0000";
-  else if (kept.kosztUp == 1)
+  else if (kept.costKind == 1)
     cells = "1000";
-  else if (kept.kosztUp == 2)
+  else if (kept.costKind == 2)
     cells = "0010";
   if (!cells) return;  // another cost choice keeps box 28 as stored
   for (int c = 1; c <= 4; ++c) map->PSub(28, c, std::string(1, cells[c - 1]));

@@ -52,7 +52,7 @@ constexpr const char* kAddressFields[] = {"KRAJ",   "WOJEWODZ",  "POWIAT",     "
 struct EmployeeRecord {
   double id = 0;
   std::string nip, pesel, imie, nazwisko, us, foreignId, foreignCountry;
-  double foreignKind = 0, kosztUp = 0;
+  double foreignKind = 0, costKind = 0;
   bool limitedObligation = false;
   host::Date hired, born;
   bool employedToYearEnd = false;
@@ -72,7 +72,7 @@ std::optional<EmployeeRecord> readEmployeeRecord(double record) {
     r.pesel = p.text("PESEL");
     r.imie = p.text("IMIE_P");
     r.nazwisko = p.text("NAZWISKO");
-    r.kosztUp = p.number("KOSZT_UP");
+    r.costKind = p.number("KOSZT_UP");
     r.hired = p.date("DATA_ZA");
     r.employedToYearEnd = p.date("DATA_ZW").empty();
     r.us = p.text("US");
@@ -403,14 +403,14 @@ void place(const FillTable& t, const IncomeKindSums& sums, const std::pair<std::
   setText(2, t.signerSurname, last);
 }
 
-void closeFill(const Edition& e, const FillTable& t, double kosztUp) {
+void closeFill(const Edition& e, const FillTable& t, double costKind) {
   if (t.page1HandlerField != 0)
     callExported(exportedName(e, Exported::PageChange, 1),
                  {1.0, static_cast<double>(t.page1HandlerField), Value(), true});
-  if (t.costMark == CostMark::ByEmployeeCosts && kosztUp == 1) {
+  if (t.costMark == CostMark::ByEmployeeCosts && costKind == 1) {
     setText(1, t.costFirst, "1");
     setText(1, t.costSecond, "0");
-  } else if (t.costMark == CostMark::ByEmployeeCosts && kosztUp == 2) {
+  } else if (t.costMark == CostMark::ByEmployeeCosts && costKind == 2) {
     setText(1, t.costFirst, "0");
     setText(1, t.costSecond, "1");
   }
@@ -506,7 +506,7 @@ void olderFill(const Edition& e, const OlderFillChoice& c) {
     walkBusinessDirectories(c, person, samePerson, employee->employedToYearEnd, firmNip, sums);
   }
   place(t, sums, partner);
-  closeFill(e, t, employee->kosztUp);
+  closeFill(e, t, employee->costKind);
 }
 
 }  // namespace taxslip::editions::older

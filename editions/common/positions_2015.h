@@ -24,7 +24,7 @@ namespace taxslip::editions {
 // the flag true, its group (1-based; the last group is added always).
 struct AmountPositionRow {
   int code;
-  RodzajPozycji kind;
+  PositionKind kind;
   bool flag;
   int group;
 };
@@ -35,33 +35,33 @@ inline constexpr int kAmountGroups2015 = 13;  // 1 to 12 by their amounts, 13 al
 // of its four cells that reads as a number other than 0, 1 to 4, else 0); it
 // belongs to group 1 without deciding it.
 inline constexpr AmountPositionRow kAmountPositions2015[] = {
-    {24, RodzajPozycji::Wybor, false, 1},  {25, RodzajPozycji::Kwota2, true, 1},
-    {26, RodzajPozycji::Kwota2, false, 1}, {27, RodzajPozycji::Kwota2, true, 1},
-    {28, RodzajPozycji::Kwota2, false, 1}, {29, RodzajPozycji::KwotaC, true, 1},
-    {30, RodzajPozycji::Kwota2, false, 1}, {31, RodzajPozycji::Kwota2, false, 1},
-    {32, RodzajPozycji::Kwota2, true, 2},  {33, RodzajPozycji::Kwota2, true, 2},
-    {34, RodzajPozycji::KwotaC, true, 2},
-    {35, RodzajPozycji::Kwota2, true, 3},  {36, RodzajPozycji::Kwota2, true, 3},
-    {37, RodzajPozycji::Kwota2, false, 3}, {38, RodzajPozycji::KwotaC, true, 3},
-    {39, RodzajPozycji::Kwota2, true, 4},  {40, RodzajPozycji::Kwota2, true, 4},
-    {41, RodzajPozycji::KwotaC, true, 4},
-    {42, RodzajPozycji::Kwota2, true, 5},  {43, RodzajPozycji::Kwota2, true, 5},
-    {44, RodzajPozycji::KwotaC, true, 5},
-    {45, RodzajPozycji::Kwota2, true, 6},  {46, RodzajPozycji::Kwota2, false, 6},
-    {47, RodzajPozycji::Kwota2, true, 6},  {48, RodzajPozycji::KwotaC, true, 6},
-    {49, RodzajPozycji::Kwota2, true, 7},  {50, RodzajPozycji::Kwota2, false, 7},
-    {51, RodzajPozycji::Kwota2, true, 7},  {52, RodzajPozycji::KwotaC, true, 7},
-    {53, RodzajPozycji::Kwota2, true, 8},  {54, RodzajPozycji::Kwota2, false, 8},
-    {55, RodzajPozycji::KwotaC, true, 8},  {56, RodzajPozycji::Kwota2, true, 8},
-    {57, RodzajPozycji::Kwota2, true, 8},
-    {58, RodzajPozycji::Kwota2, true, 9},  {59, RodzajPozycji::Kwota2, false, 9},
-    {60, RodzajPozycji::Kwota2, true, 9},  {61, RodzajPozycji::KwotaC, true, 9},
-    {62, RodzajPozycji::Kwota2, true, 10}, {63, RodzajPozycji::Kwota2, true, 10},
-    {64, RodzajPozycji::Kwota2, false, 10}, {65, RodzajPozycji::KwotaC, true, 10},
-    {66, RodzajPozycji::Kwota2, true, 11}, {67, RodzajPozycji::Kwota2, false, 11},
-    {68, RodzajPozycji::Kwota2, true, 12}, {69, RodzajPozycji::Kwota2, false, 12},
-    {70, RodzajPozycji::Kwota2, false, 13}, {71, RodzajPozycji::Kwota2, false, 13},
-    {72, RodzajPozycji::TakNie, true, 13},
+    {24, PositionKind::Choice, false, 1},  {25, PositionKind::Amount, true, 1},
+    {26, PositionKind::Amount, false, 1}, {27, PositionKind::Amount, true, 1},
+    {28, PositionKind::Amount, false, 1}, {29, PositionKind::WholeAmount, true, 1},
+    {30, PositionKind::Amount, false, 1}, {31, PositionKind::Amount, false, 1},
+    {32, PositionKind::Amount, true, 2},  {33, PositionKind::Amount, true, 2},
+    {34, PositionKind::WholeAmount, true, 2},
+    {35, PositionKind::Amount, true, 3},  {36, PositionKind::Amount, true, 3},
+    {37, PositionKind::Amount, false, 3}, {38, PositionKind::WholeAmount, true, 3},
+    {39, PositionKind::Amount, true, 4},  {40, PositionKind::Amount, true, 4},
+    {41, PositionKind::WholeAmount, true, 4},
+    {42, PositionKind::Amount, true, 5},  {43, PositionKind::Amount, true, 5},
+    {44, PositionKind::WholeAmount, true, 5},
+    {45, PositionKind::Amount, true, 6},  {46, PositionKind::Amount, false, 6},
+    {47, PositionKind::Amount, true, 6},  {48, PositionKind::WholeAmount, true, 6},
+    {49, PositionKind::Amount, true, 7},  {50, PositionKind::Amount, false, 7},
+    {51, PositionKind::Amount, true, 7},  {52, PositionKind::WholeAmount, true, 7},
+    {53, PositionKind::Amount, true, 8},  {54, PositionKind::Amount, false, 8},
+    {55, PositionKind::WholeAmount, true, 8},  {56, PositionKind::Amount, true, 8},
+    {57, PositionKind::Amount, true, 8},
+    {58, PositionKind::Amount, true, 9},  {59, PositionKind::Amount, false, 9},
+    {60, PositionKind::Amount, true, 9},  {61, PositionKind::WholeAmount, true, 9},
+    {62, PositionKind::Amount, true, 10}, {63, PositionKind::Amount, true, 10},
+    {64, PositionKind::Amount, false, 10}, {65, PositionKind::WholeAmount, true, 10},
+    {66, PositionKind::Amount, true, 11}, {67, PositionKind::Amount, false, 11},
+    {68, PositionKind::Amount, true, 12}, {69, PositionKind::Amount, false, 12},
+    {70, PositionKind::Amount, false, 13}, {71, PositionKind::Amount, false, 13},
+    {72, PositionKind::YesNo, true, 13},
 };
 inline constexpr size_t kAmountPositionCount2015 = std::size(kAmountPositions2015);
 
@@ -103,7 +103,7 @@ constexpr std::array<FieldPosition, kAmountPositionCount2015> amountPositions201
   for (size_t i = 0; i < kAmountPositionCount2015; ++i) {
     const AmountPositionRow& row = kAmountPositions2015[i];
     const int code = row.code + layout.codeOffset;
-    const auto place = row.kind == RodzajPozycji::Wybor ? std::array<int, 2>{layout.choicePage, layout.choiceField}
+    const auto place = row.kind == PositionKind::Choice ? std::array<int, 2>{layout.choicePage, layout.choiceField}
                                                         : detail::fieldOfCode(layout, code);
     out[i] = {code, place[0], place[1], row.kind, row.flag, true, row.group};
   }
@@ -118,7 +118,7 @@ constexpr std::array<PositionGroup, kAmountGroups2015> amountPositionGroups2015(
   for (int g = 1; g <= kAmountGroups2015; ++g) {
     PositionGroup group{g == kAmountGroups2015 ? GroupTest::Always : GroupTest::AnyAmount, 0, 0, 0};
     for (const FieldPosition& p : amountPositions2015(layout)) {
-      if (p.group != g || p.kind == RodzajPozycji::Wybor) continue;
+      if (p.group != g || p.kind == PositionKind::Choice) continue;
       if (group.page == 0) group = {group.test, p.page, p.field, p.field};
       group.last = p.field;
     }

@@ -59,14 +59,14 @@ inline constexpr AmountPositionLayout kAmountLayout{
 inline constexpr auto kPositions = amountPositions2015(kAmountLayout);
 inline constexpr auto kPositionGroups = amountPositionGroups2015(kAmountLayout);
 
-inline constexpr std::string_view kPouczenie =
+inline constexpr std::string_view kNote =
     "Za uchybienie obowiązkom płatnika grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.";
 
 // What tells one twin's declaration from the other's.
 struct TwinDeclaration {
   std::string_view label;  // the edition's, which its preview's exported names end in
   std::string_view systemCode, schemaVersion, variant;
-  std::span<const PrzestrzenNazw> namespaces;
+  std::span<const NamespaceDecl> namespaces;
   DeclarationPrefixes prefixes;
   std::string_view addressKind;
   bool foreignAddressInPolishOrder;
@@ -83,8 +83,8 @@ constexpr TwoPageDeclaration twinDeclaration(const TwinDeclaration& t) {
       .variant = t.variant,
       .purposePosition = "P_6",
       .taxpayerPosition = "",
-      .pouczenie = kPouczenie,
-      .oswiadczenie = "",
+      .note = kNote,
+      .statement = "",
       .payerAddressFirst = 0,  // a payer without an address
       .namespaces = t.namespaces,
       .positions = kPositions,

@@ -77,8 +77,8 @@ std::string obligationKind(int f) {
 
 std::vector<std::string> formNamespaces(const TwoPageDeclaration& table) {
   std::vector<std::string> out;
-  for (const PrzestrzenNazw& p : table.namespaces)
-    if (p.atrybut == "xmlns") out.emplace_back(p.sciezkaPojedynczej);
+  for (const NamespaceDecl& p : table.namespaces)
+    if (p.attribute == "xmlns") out.emplace_back(p.singlePath);
   return out;
 }
 
@@ -206,8 +206,8 @@ std::shared_ptr<EDeklaracja> TwoPageEDeclaration::Stworz() {
     lMoznaPodpisacDanymiWOgole = true;
   }
   if (!oNaglowek) oNaglowek = newHeader()->Stworz();
-  cPouczenie = std::string(table_.pouczenie);
-  cOswiadczenie = std::string(table_.oswiadczenie);
+  cPouczenie = std::string(table_.note);
+  cOswiadczenie = std::string(table_.statement);
   makePayer();
   makeTaxpayer();
   addFieldPositions(*this, *this, table_.positions, table_.groups, [](int n) -> const host::FORMULARZ& {
@@ -222,7 +222,7 @@ XmlElementRef TwoPageEDeclaration::StworzXML() {
   if (oPodmiot && table_.prefixes.payerChildren) oPodmiot->cPrzedrostekDlaDzieci = std::string(*table_.prefixes.payerChildren);
   XmlElementRef root = EDeklaracja::StworzXML();
   const std::string& base = host::current().settings.namespaceBase;
-  for (const PrzestrzenNazw& p : table_.namespaces) root->setAtribute(p.atrybut, base + std::string(p.sciezkaPojedynczej));
+  for (const NamespaceDecl& p : table_.namespaces) root->setAtribute(p.attribute, base + std::string(p.singlePath));
   return root;
 }
 
@@ -238,10 +238,10 @@ Value TwoPageEDeclaration::StworzPoPodmiocieXML(const XmlElementRef& parent) {
   return h.oXMLDeklaracja;
 }
 
-std::string TwoPageEDeclaration::PobierzKodNazwe() { return kodNazwaDeklaracji(*this, table_.displayNameWithNames); }
+std::string TwoPageEDeclaration::PobierzKodNazwe() { return declarationDisplayName(*this, table_.displayNameWithNames); }
 
 Value TwoPageEDeclaration::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w) {
-  dodajWierszeNaglowka(*this, w, oNaglowek && oNaglowek->isDerivedFrom(headerClass().name()));
+  addHeaderRows(*this, w, oNaglowek && oNaglowek->isDerivedFrom(headerClass().name()));
   w.NowyWierszOpisu();
   w.DodajOpis(20, Value(std::string("Płatnik")));
   if (oPodmiot) oPodmiot->WypelnijWierszeIntefejsu(w);

@@ -17,7 +17,7 @@
 // whose class objects derive directly from the form library's EDEKLARACJA,
 // EDEKLARACJANAGLOWEK and, with an identifier of its own,
 // EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ) through
-// TAXSLIP_TWO_PAGE_EDEKLARACJA (and TAXSLIP_TWO_PAGE_IDENTIFIER); its
+// TAXSLIP_TWO_PAGE_DECLARATION_CLASSES (and TAXSLIP_TWO_PAGE_IDENTIFIER); its
 // declaration derives from TwoPageEDeclarationOf<its header[, its
 // identifier]>.
 #pragma once
@@ -100,9 +100,9 @@ struct TwoPageDeclaration {
   std::string_view variant;
   std::string_view purposePosition;   // cCelZlozeniaPoz, "P_6"
   std::string_view taxpayerPosition;  // the taxpayer's cPoz, "P_10A"
-  std::string_view pouczenie, oswiadczenie;
+  std::string_view note, statement;
   int payerAddressFirst;              // the first of page 1's ten payer address fields; 0: no address
-  std::span<const PrzestrzenNazw> namespaces;  // the single declaration's paths
+  std::span<const NamespaceDecl> namespaces;  // the single declaration's paths
   std::span<const FieldPosition> positions;
   std::span<const PositionGroup> groups;
   // true: the declaration may be signed with the payer's personal data when
@@ -259,8 +259,8 @@ void registerTwoPageTemplates(const TwoPageDeclaration& table) {
 // EDEKLARACJANAGLOWEKPIT112013, and their constructors over the table.
 // With a label of letters, the class names take it as `v` ("2015a") and the
 // class functions as `V` ("2015A").
-#define TAXSLIP_TWO_PAGE_EDEKLARACJA(year, table) TAXSLIP_TWO_PAGE_EDEKLARACJA_NAMED(year, year, table)
-#define TAXSLIP_TWO_PAGE_EDEKLARACJA_NAMED(v, V, table)                                                    \
+#define TAXSLIP_TWO_PAGE_DECLARATION_CLASSES(year, table) TAXSLIP_TWO_PAGE_DECLARATION_CLASSES_NAMED(year, year, table)
+#define TAXSLIP_TWO_PAGE_DECLARATION_CLASSES_NAMED(v, V, table)                                                    \
   TAXSLIP_DEFINE_CLASS(EDeklaracjaNaglowekPit11##v, "EDeklaracjaNaglowekPit11" #v,                         \
                        ::host::EDeklaracjaNaglowek::Class())                                              \
   TAXSLIP_DEFINE_CLASS(EDeklaracjaPit11##v, "EDeklaracjaPit11" #v, ::host::EDeklaracja::Class())          \
@@ -269,7 +269,7 @@ void registerTwoPageTemplates(const TwoPageDeclaration& table) {
   EDeklaracjaNaglowekPit11##v::EDeklaracjaNaglowekPit11##v() : TwoPageHeader(table) {}                    \
   EDeklaracjaPit11##v::EDeklaracjaPit11##v() : TwoPageEDeclarationOf(table) {}
 
-// Defines, beside TAXSLIP_TWO_PAGE_EDEKLARACJA_NAMED, the edition's taxpayer
+// Defines, beside TAXSLIP_TWO_PAGE_DECLARATION_CLASSES_NAMED, the edition's taxpayer
 // identifier class EDeklaracjaIdentyfikatorOsobyFizycznejPit11<v>, derived
 // directly from the form library's EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ,
 // and its class function EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11<V>.

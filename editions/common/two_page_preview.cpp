@@ -28,7 +28,7 @@ constexpr double kFormWersjaPit11 = 10;
 // The name of the table's cost-kind choice, "" without one.
 std::string costPosition(const TwoPageDeclaration& table) {
   for (const FieldPosition& fp : table.positions)
-    if (fp.kind == RodzajPozycji::Wybor) return "P_" + std::to_string(fp.position);
+    if (fp.kind == PositionKind::Choice) return "P_" + std::to_string(fp.position);
   return {};
 }
 
@@ -41,7 +41,7 @@ Value TwoPageEDeclaration::ObejrzyjFormularz(const Value& numerReferencyjny, con
     auto d = host::current().FormEdeklaracjaPodgladu.as<TwoPageEDeclaration>();
     return d ? d->WypelnijFormularzPodgladu() : Value();
   });
-  if (otworzPodglad(*this, exportedName(table_.previewLabel, Exported::WindowEntry), numerReferencyjny, v1, v2, v3, refill))
+  if (openPreview(*this, exportedName(table_.previewLabel, Exported::WindowEntry), numerReferencyjny, v1, v2, v3, refill))
     WypelnijFormularzPodgladu();
   return {};
 }
@@ -130,7 +130,7 @@ Value TwoPageEDeclaration::WypelnijFormularzPodgladu() {
 
   // The amounts, in the order of their positions.
   for (const FieldPosition& fp : table_.positions) {
-    if (fp.kind == RodzajPozycji::Wybor) continue;
+    if (fp.kind == PositionKind::Choice) continue;
     std::string& text = page(fp.page)->Pole[fp.field]->tresc;
     Value restored = text;
     PrzywrocPozycje("P_" + std::to_string(fp.position), restored);

@@ -263,7 +263,7 @@ bool chooseManyEmployees(const Value& title, const Value& employeeField, Value& 
   auto list = PrzegladarkaPit11WyborPracownikow::New(area, Pair{10, lower}, Pair{560 - 20, 300 - 10 - lower});
   list->CzytajZPit11WieluPracownikow(merge, payRules, stillEmployed);
   std::weak_ptr<PrzegladarkaPit11WyborPracownikow> weakList = list;
-  std::weak_ptr<host::OKNOMODALNE> weakOkno = okno;
+  std::weak_ptr<host::OKNOMODALNE> weakWindow = okno;
 
   if (!preview) {
     auto still = host::make<host::POLEZAZNACZENIA>(area, Pair{10, 50}, "tylko nadal zatrudnieni");
@@ -290,16 +290,16 @@ bool chooseManyEmployees(const Value& title, const Value& employeeField, Value& 
            }));
   }
   x += 110;
-  button(area, x, 10, "OK", 9, Value::block([&answer, employeeField, weakList, weakOkno](Args&) {
+  button(area, x, 10, "OK", 9, Value::block([&answer, employeeField, weakList, weakWindow](Args&) {
            if (auto l = weakList.lock()) l->ZapiszDoPit11WieluPracownikow();
            if (auto field = employeeField.as<host::POLEZWIJANE>()) field->UstawDana(1);
-           if (auto o = weakOkno.lock()) o->destroy();
+           if (auto o = weakWindow.lock()) o->destroy();
            answer = true;
            return Value();
          }));
   x += 110;
-  button(area, x, 10, "Anuluj", 24, Value::block([weakOkno](Args&) {
-           if (auto o = weakOkno.lock()) o->destroy();
+  button(area, x, 10, "Anuluj", 24, Value::block([weakWindow](Args&) {
+           if (auto o = weakWindow.lock()) o->destroy();
            return Value();
          }));
 

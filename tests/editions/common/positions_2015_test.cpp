@@ -27,7 +27,7 @@ TEST(AmountPositions2015, PlacedByTheEditionsLayout) {
     EXPECT_TRUE(positions[i].target);
   }
   EXPECT_EQ(positions.back().position, 76);
-  EXPECT_EQ(positions.back().kind, RodzajPozycji::TakNie);
+  EXPECT_EQ(positions.back().kind, PositionKind::YesNo);
 
   const auto groups = amountPositionGroups2015(kOnPage2);
   struct Span {

@@ -46,15 +46,15 @@ TEST(EarlyPositions, OrderKindsAndFlagsOfBothEditions) {
     EXPECT_EQ(t.positions[1].position, base);
     EXPECT_EQ(t.positions[1].page, 1);
     EXPECT_EQ(t.positions[1].field, t.form.fields.choice);
-    EXPECT_EQ(t.positions[1].kind, RodzajPozycji::Wybor);
+    EXPECT_EQ(t.positions[1].kind, PositionKind::Choice);
     EXPECT_EQ(t.positions[47].position, base + 47);
-    EXPECT_EQ(t.positions[47].kind, RodzajPozycji::TakNie);
+    EXPECT_EQ(t.positions[47].kind, PositionKind::YesNo);
     int flagged = 0;
     std::set<int> wholeZloty;
     for (const FieldPosition& p : t.positions) {
       flagged += p.flag;
       EXPECT_FALSE(p.target);
-      if (p.kind == RodzajPozycji::KwotaC) wholeZloty.insert(p.field);
+      if (p.kind == PositionKind::WholeAmount) wholeZloty.insert(p.field);
       if (p.page == 2) {
         EXPECT_EQ(p.position, p.field + base);
       }

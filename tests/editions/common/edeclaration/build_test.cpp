@@ -38,18 +38,18 @@ using Build = EdFamilyTest;
 // V25 to V27 a person as a form element with etd children and a firm with
 // form children; V24 etd on both kinds and their children.
 TEST(PayerPrefixes, EachVariantsSettingsGiveItsPublishedStructure) {
-  using taxslip::editions::PrzedrostkiPlatnika;
+  using taxslip::editions::PayerPrefixes;
   struct Row {
     const char* what;
-    PrzedrostkiPlatnika settings;
+    PayerPrefixes settings;
     bool person;
     std::vector<std::string> children;  // of Podmiot1, as "prefix:name/prefix:child ..."
   };
   const Row rows[] = {
-      {"V25 person", taxslip::editions::kPlatnikOsobaOdV25, true, {"OsobaFizyczna/etd:NIP", "OsobaFizyczna/etd:Nazwisko"}},
-      {"V25 firm", taxslip::editions::kPlatnikFirmaOdV25, false, {"OsobaNiefizyczna/NIP", "OsobaNiefizyczna/PelnaNazwa"}},
-      {"V24 person", taxslip::editions::kPlatnikV24, true, {"etd:OsobaFizyczna/etd:NIP", "etd:OsobaFizyczna/etd:Nazwisko"}},
-      {"V24 firm", taxslip::editions::kPlatnikV24, false, {"etd:OsobaNiefizyczna/etd:NIP", "etd:OsobaNiefizyczna/etd:PelnaNazwa"}},
+      {"V25 person", taxslip::editions::kPersonPayerFromV25, true, {"OsobaFizyczna/etd:NIP", "OsobaFizyczna/etd:Nazwisko"}},
+      {"V25 firm", taxslip::editions::kFirmPayerFromV25, false, {"OsobaNiefizyczna/NIP", "OsobaNiefizyczna/PelnaNazwa"}},
+      {"V24 person", taxslip::editions::kPayerV24, true, {"etd:OsobaFizyczna/etd:NIP", "etd:OsobaFizyczna/etd:Nazwisko"}},
+      {"V24 firm", taxslip::editions::kPayerV24, false, {"etd:OsobaNiefizyczna/etd:NIP", "etd:OsobaNiefizyczna/etd:PelnaNazwa"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -68,9 +68,9 @@ TEST(PayerPrefixes, EachVariantsSettingsGiveItsPublishedStructure) {
       f->cNIP = "5260001246", f->cPelnaNazwa = "ALFA";
       id = f;
     }
-    id->lDziedziczPrzedrostek = row.settings.dziedziczy;
-    id->cPrzedrostek = std::string(row.settings.wlasny);
-    if (row.settings.ustawDzieci) id->cPrzedrostekDlaDzieci = std::string(row.settings.dzieci);
+    id->lDziedziczPrzedrostek = row.settings.inherits;
+    id->cPrzedrostek = std::string(row.settings.own);
+    if (row.settings.setsChildren) id->cPrzedrostekDlaDzieci = std::string(row.settings.children);
     podmiot->oOsoba = id;
     podmiot->StworzXML(root, "Podmiot1");
     Xml x(doc->text().value());
@@ -253,7 +253,7 @@ TEST_P(Build, TaxpayerGetsTheChosenNumberOrTheNinesWithOneRemark) {
     SCOPED_TRACE(std::string(row.choice) + "/" + row.nip + "/" + row.pesel);
     put({{12, 1, row.choice}, {12, 2, row.nip}, {12, 3, row.pesel}});
     auto d = build();
-    auto osoba = std::dynamic_pointer_cast<taxslip::editions::IdentyfikatorPit11Rodziny>(d->oPodatnik->oOsoba);
+    auto osoba = std::dynamic_pointer_cast<taxslip::editions::FamilyIdentifier>(d->oPodatnik->oOsoba);
     ASSERT_TRUE(osoba);
     EXPECT_EQ(osoba->className(), std::string("EDeklaracjaIdentyfikatorOsobyFizycznejPit11v") + ed().variant);
     EXPECT_EQ(osoba->nWyborNIPPESEL, Value(row.wybor));

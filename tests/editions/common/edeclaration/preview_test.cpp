@@ -34,7 +34,7 @@ class Preview : public EdFamilyTest {
   }
 
   // Activates a new declaration as the user does, choosing `file`.
-  std::shared_ptr<EDeklaracjaPit11Rodziny> activate(bool collective, const std::string& file) {
+  std::shared_ptr<FamilyDeclaration> activate(bool collective, const std::string& file) {
     ScriptedUiDriver user("choose file \"" + file + "\"");
     host().setUi(&user);
     auto d = make();
@@ -116,7 +116,7 @@ TEST_P(Preview, SignedSingleDeclarationOpensReadOnlyWithItsBoxes) {
   ASSERT_TRUE(open(2));
   ASSERT_TRUE(ObejrzyjPodpisanaEDeklaracje(file, "REF-ALFA-1").isOk());
   EXPECT_TRUE(host().FormTylkoPodglad.isTrue());
-  auto shown = host().FormEdeklaracjaPodgladu.as<EDeklaracjaPit11Rodziny>();
+  auto shown = host().FormEdeklaracjaPodgladu.as<FamilyDeclaration>();
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->className(), std::string("EDeklaracjaPit11v") + ed().variant);
   for (const auto& [box, text] : expected) EXPECT_EQ(map().T(box), text) << "box " << box;
@@ -212,26 +212,26 @@ TEST_P(Preview, ADeclarationLackingAPartRefillsWhatItHas) {
   struct Row {
     const char* what;
     bool collective;
-    std::function<void(EDeklaracjaPit11Rodziny&)> drop;
+    std::function<void(FamilyDeclaration&)> drop;
     std::vector<std::pair<int, std::string>> boxes;
   };
   const std::string year = std::to_string(ed().year);
   const Row rows[] = {
-      {"no taxpayer", false, [](EDeklaracjaPit11Rodziny& d) { d.oPodatnik.reset(); },
+      {"no taxpayer", false, [](FamilyDeclaration& d) { d.oPodatnik.reset(); },
        {{4, year}, {16, ""}, {29, "50000.00"}}},
-      {"no address", false, [](EDeklaracjaPit11Rodziny& d) { d.oPodatnik->oAdres.reset(); },
+      {"no address", false, [](FamilyDeclaration& d) { d.oPodatnik->oAdres.reset(); },
        {{16, "Kowalski"}, {26, ""}}},
-      {"no inner address", false, [](EDeklaracjaPit11Rodziny& d) { d.oPodatnik->oAdres->oAdres.reset(); },
+      {"no inner address", false, [](FamilyDeclaration& d) { d.oPodatnik->oAdres->oAdres.reset(); },
        {{16, "Kowalski"}, {26, ""}}},
-      {"no payer identity", false, [](EDeklaracjaPit11Rodziny& d) { d.oPodmiot->oOsoba.reset(); },
+      {"no payer identity", false, [](FamilyDeclaration& d) { d.oPodmiot->oOsoba.reset(); },
        {{9, ""}, {16, "Kowalski"}}},
       {"no payer, no header", false,
-       [](EDeklaracjaPit11Rodziny& d) {
+       [](FamilyDeclaration& d) {
          d.oPodmiot.reset();
          d.oNaglowek.reset();
        },
        {{4, ""}, {16, "Kowalski"}}},
-      {"collective position out of range", true, [](EDeklaracjaPit11Rodziny&) { current().FormPodgladZbiorczyNr = 5; },
+      {"collective position out of range", true, [](FamilyDeclaration&) { current().FormPodgladZbiorczyNr = 5; },
        {{4, year}, {16, ""}}},
   };
   for (const Row& row : rows) {
