@@ -9,7 +9,6 @@ add_library(taxslip_editions_edeclaration STATIC
   ${CMAKE_CURRENT_LIST_DIR}/edeclaration_preview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edeclaration_entries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edeclaration_shared.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/edeclaration_places.cpp
   ${CMAKE_CURRENT_LIST_DIR}/field_positions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/foreign_identity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/two_page_edeclaration.cpp

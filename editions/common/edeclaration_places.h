@@ -6,7 +6,9 @@
 // the foreign identity number, the address, the four cost-choice cells and
 // the signer. An edition with a box map names boxes (kBoxPlacesV25V27), one
 // without names page fields (edition V24); the functions below read and
-// write a place either way, so the algorithms are the same for both.
+// write a place either way, so the algorithms are the same for both. The
+// ORD-ZU attachment's copy (ordzu.h) reads the payer and taxpayer from the
+// same places.
 #pragma once
 
 #include <string>

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "editions/common/edeclaration_places.h"
+#include "editions/common/edeclaration_tables.h"
 #include "editions/common/open_form.h"
 #include "host/runtime/text.h"
 #include "host/vars/host.h"
@@ -27,26 +29,26 @@ std::pair<std::string, std::string> splitName(const std::string& name) {
 
 void copyBoxesIntoOrdZu(const Edition& e) {
   if (auto attachment = ordZuPage()) {
-    auto map = boxMap();
+    const DeclarationPlaces& at = e.edeclaration ? e.edeclaration->places : kBoxPlacesV25V27;
     auto field = [&](int i) -> std::string& { return attachment->Pole[i]->tresc; };
-    if (map->W(8) == 2) {
-      auto [surname, firstName] = splitName(map->T(10, 1));
+    if (placeNumber(at.payerKind) == 2) {
+      auto [surname, firstName] = splitName(placeTextOrEmpty(at.payerName));
       field(3) = surname;
       field(4) = firstName;
-      field(5) = map->T(10, 2);
+      field(5) = placeTextOrEmpty(at.payerBirthDate);
     } else {
-      field(3) = map->T(9);
-      field(4) = map->T(9);
+      field(3) = placeTextOrEmpty(at.payerFullName);
+      field(4) = placeTextOrEmpty(at.payerFullName);
       field(5) = "";
     }
     field(6) = "";
-    field(1) = map->WSub(1, 1) == 1 ? map->TSub(1, 3) : map->TSub(1, 2);
-    const bool taxpayerPesel = map->WSub(12, 1) == 1;
-    field(2) = taxpayerPesel ? map->TSub(12, 3) : map->TSub(12, 2);
-    field(7) = map->T(16);
-    field(8) = map->T(17);
-    field(9) = map->T(18);
-    if (taxpayerPesel) field(10) = map->TSub(12, 3);
+    field(1) = placeTextOrEmpty(placeNumber(at.payerChoice) == 1 ? at.payerPesel : at.payerNip);
+    const bool taxpayerPesel = placeNumber(at.taxpayerChoice) == 1;
+    field(2) = placeTextOrEmpty(taxpayerPesel ? at.taxpayerPesel : at.taxpayerNip);
+    field(7) = placeTextOrEmpty(at.surname);
+    field(8) = placeTextOrEmpty(at.firstName);
+    field(9) = placeTextOrEmpty(at.birthDate);
+    if (taxpayerPesel) field(10) = placeTextOrEmpty(at.taxpayerPesel);
     if (!isPreview()) copyOrdZuIntoFormData(e, *attachment);
   }
   if (!isPreview()) fillOrdZuFromFormData(e);

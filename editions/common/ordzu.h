@@ -13,11 +13,13 @@
 
 namespace taxslip::editions {
 
-// Copies the payer's and the taxpayer's identification boxes into fields 1 to
-// 10 of the attachment page (field 10 only when the taxpayer's choice is
-// PESEL; fields 11 and 12 untouched). A natural-person payer (box 8 = 2) has
-// box 10 cell 1 split at its last blank into fields 3 and 4 (trimmed); a name
-// without an inner blank goes whole into field 3, and field 4 is empty.
+// Copies the payer's and the taxpayer's identification into fields 1 to 10
+// of the attachment page (field 10 only when the taxpayer's choice is PESEL;
+// fields 11 and 12 untouched), read at the places the edition's e-declaration
+// table names (edeclaration_places.h; V25-V27: boxes 1, 8 to 10, 12, 16 to
+// 18). A natural-person payer (payer kind 2) has the payer's name split at
+// its last blank into fields 3 and 4 (trimmed); a name without an inner blank
+// goes whole into field 3, and field 4 is empty.
 // Outside the preview the fields then go into FormData and come straight
 // back; in the preview only the page is written.
 void copyBoxesIntoOrdZu(const Edition& e);

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "editions/V25/fill.h"
-#include "editions/V26/fill.h"
-#include "editions/V27/payroll_sums.h"
+#include "editions/V25/edition_v25.h"
+#include "editions/V26/edition_v26.h"
+#include "editions/V27/edition_v27.h"
 #include "editions/common/fill_sums.h"
 #include "host/vars/host.h"
 #include "tests/editions/common/fill/pay_builder.h"
@@ -31,8 +31,10 @@ struct EditionSums {
   const char* label;
   const SumsEdition& sums;
 };
-const EditionSums kEditions[] = {
-    {"V25", taxslip::v25::kV25Sums}, {"V26", taxslip::v26::kV26Sums}, {"V27", taxslip::v27::kV27Sums}};
+// Each edition's sums as its Edition value holds them.
+const EditionSums kEditions[] = {{"V25", *taxslip::v25::edition().sums},
+                                 {"V26", *taxslip::v26::edition().sums},
+                                 {"V27", *taxslip::v27::edition().sums}};
 
 // Row r, column c holds `amount`.
 struct Cell {
@@ -118,9 +120,9 @@ TEST(SumsByEdition, ExemptionLimitOfTheYear) {
     double exempt, left, taxedIncome, taxedCosts, socialExempt, socialTaxed, healthExempt, healthTaxed;
   };
   const Case cases[] = {
-      {taxslip::v25::kV25Sums, 2019, 35636.67, 0, 4363.33, 250.00, 4885.79, 598.21, 2767.58, 338.86},
-      {taxslip::v25::kV25Sums, 2020, 40000.00, 45528.00, 0, 0, 5484.00, 0, 3106.44, 0},
-      {taxslip::v26::kV26Sums, 2019, 40000.00, 45528.00, 0, 0, 5484.00, 0, 3106.44, 0},
+      {*taxslip::v25::edition().sums, 2019, 35636.67, 0, 4363.33, 250.00, 4885.79, 598.21, 2767.58, 338.86},
+      {*taxslip::v25::edition().sums, 2020, 40000.00, 45528.00, 0, 0, 5484.00, 0, 3106.44, 0},
+      {*taxslip::v26::edition().sums, 2019, 40000.00, 45528.00, 0, 0, 5484.00, 0, 3106.44, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.year);
