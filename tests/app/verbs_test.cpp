@@ -210,6 +210,20 @@ TEST_F(VerbTest, FillOptionsAreTheDialogsOptions) {
   const CommandResult missing = taxslip(2021, {"--yes", "fill", "2", "--partner", "9"});
   EXPECT_EQ(missing.exitCode, kUsage);
   EXPECT_THAT(linesOf(missing.err), ElementsAre("taxslip: --partner 9: no partner of that record in WSPOLNIK"));
+
+  // The five-field dialog of 2009 and 2011: the firm box, the same NIP.
+  const CommandResult older = taxslip(2011, {"--transcript", "fill", "1", "--partner", "2", "--merge", "--no-december"});
+  EXPECT_EQ(older.exitCode, kOk) << older.err;
+  EXPECT_THAT(linesOf(older.out),
+              Contains(AllOf(StartsWith("closed \"Aktualizacja\": "),
+                             HasSubstr("check \"w polu B.1 i B.2 będą umieszczone dane firmy\"=\"no\""),
+                             HasSubstr("partner \"Płatnik podatku\"=\"Żuławska Anna\""),
+                             HasSubstr("check \"uwzględnianie wypłaty za miesiąc grudzień\"=\"no\""),
+                             HasSubstr("check \"uwzględnianie wszystkich o tym samym NIP-ie\"=\"yes\""))));
+  const CommandResult noRule = taxslip(2009, {"fill", "1", "--pay-rule", "entered"});
+  EXPECT_EQ(noRule.exitCode, kUsage);
+  EXPECT_THAT(linesOf(noRule.err),
+              ElementsAre("taxslip: --pay-rule: the update dialog of edition 2009 has no such option"));
 }
 
 TEST_F(VerbTest, PrintOneAndAllIntoOnePdf) {
