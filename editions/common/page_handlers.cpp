@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "editions/common/edeclaration_places.h"
+#include "editions/common/edeclaration_tables.h"
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu.h"
 #include "host/form/nip_pesel.h"
@@ -18,16 +20,19 @@ namespace taxslip::editions {
 
 namespace {
 
-// Page-1 fields and boxes the page-1 handler and its rules work with.
+// Page-1 fields and boxes the page-1 handler and its rules work with besides
+// those the edition's places name.
 constexpr int kGreyFields[] = {4, 5, 6, 7};
-constexpr int kPayerChoiceField = 1;     // box 1 cell 1
-constexpr int kTaxpayerChoiceField = 17; // box 12 cell 1
-constexpr int kPurposeField = 11;        // box 7
-constexpr int kPayerKindField = 12;      // box 8
-constexpr int kBox28First = 35, kBox28Last = 38;
-constexpr int kPurposeBox = 7, kPayerKindBox = 8, kFullNameBox = 9, kPersonBox = 10;
-constexpr int kChoiceBox = 28, kChoiceCells = 4;
+constexpr int kChoiceCells = 4;
 constexpr int kAmountFirst = 29, kAmountLast = 42;
+
+// Where the form keeps the parts the page-1 rules look at.
+const DeclarationPlaces& placesOf(const Edition& e) { return e.edeclaration ? e.edeclaration->places : kBoxPlacesV25V27; }
+
+// The box map's field for a place (a place here is always a box).
+std::shared_ptr<host::POLEFORMULARZA> boxField(host::FORMMAPA& map, const Place& p) {
+  return p.cell == 0 ? map.WezCPole(p.box) : map.WezCPole(p.box, p.cell);
+}
 
 double fieldNumber(const Value& b) { return b.numberOr(0); }
 
@@ -76,30 +81,32 @@ void boxPage1Change(const Edition& e, int, const Value& a, const Value& b, const
   for (int f : kGreyFields) p1->Pole[f]->kolorTla = h.FormSzary;
   if (isPreview()) return;
   const double n = fieldNumber(b);
-  host::ZMIANAFORMULARZNIPPESEL(pageValue(p1), kPayerChoiceField, n);
-  host::ZMIANAFORMULARZNIPPESEL_SS(pageValue(p1), kTaxpayerChoiceField, n);
+  const DeclarationPlaces& at = placesOf(e);
+  host::ZMIANAFORMULARZNIPPESEL(pageValue(p1), pageFieldOf(at.payerChoice), n);
+  host::ZMIANAFORMULARZNIPPESEL_SS(pageValue(p1), pageFieldOf(at.taxpayerChoice), n);
   if (!host::FORMULARZZMIANA(a, b, x)) {
     p1->PrzerysujPola(x, b);
     return;
   }
-  auto map = boxMap();
-  if (n == kPurposeField) {
-    if (map->W(kPurposeBox) == 2) host::POWIADOMIENIE(kCorrectionNotice);
+  const int purposeField = pageFieldOf(at.purpose);
+  const int box28First = pageFieldOf(at.costChoice), box28Last = box28First + kChoiceCells - 1;
+  if (n == purposeField) {
+    if (placeNumber(at.purpose) == 2) host::POWIADOMIENIE(kCorrectionNotice);
     p1->aktPoleP = p1->aktPole;
-    if (host::OBSLUZDOLACZANIEORDZUV3(Value(map->W(kPurposeBox) == 2))) {
+    if (host::OBSLUZDOLACZANIEORDZUV3(Value(placeNumber(at.purpose) == 2))) {
       if (auto attachment = ordZuPage()) attachment->Zmiana = ordZuChangeCallback(e);
       copyBoxesIntoOrdZu(e);
-      p1->aktPole = kPurposeField;
+      p1->aktPole = purposeField;
       p1->aktPoleP = p1->aktPole;
     }
-  } else if (n == kPayerKindField) {
+  } else if (n == pageFieldOf(at.payerKind)) {
     showPayerNameByKind(e);
     host::POKAZ(pageValue(p1), Z, selectedTab(Z), true);
     p1->przerysuj = false;
     p1->przerysuj = true;
     copyBoxesIntoOrdZu(e);
-  } else if (n >= kBox28First && n <= kBox28Last && p1->W(n) > 0) {
-    for (int f = kBox28First; f <= kBox28Last; ++f) {
+  } else if (n >= box28First && n <= box28Last && p1->W(n) > 0) {
+    for (int f = box28First; f <= box28Last; ++f) {
       if (f == n) continue;
       p1->Pole[f]->tresc = "0";
       p1->Pole[f]->poptresc = "1";
@@ -111,26 +118,28 @@ void boxPage1Change(const Edition& e, int, const Value& a, const Value& b, const
   p1->PrzerysujPola(x, b);
 }
 
-void showPayerNameByKind(const Edition&) {
+void showPayerNameByKind(const Edition& e) {
   auto map = boxMap();
-  const bool firm = host::textToNumber(map->T(kPayerKindBox)) == 1;
-  map->WezCPole(kFullNameBox)->typ = firm ? host::kTypEntry : host::kTypHidden;
-  map->WezCPole(kPersonBox, 1)->typ = firm ? host::kTypHidden : host::kTypEntry;
-  map->WezCPole(kPersonBox, 2)->typ = firm ? host::kTypHidden : host::kTypDate;
+  const DeclarationPlaces& at = placesOf(e);
+  const bool firm = host::textToNumber(placeText(at.payerKind)) == 1;
+  boxField(*map, at.payerFullName)->typ = firm ? host::kTypEntry : host::kTypHidden;
+  boxField(*map, at.payerName)->typ = firm ? host::kTypHidden : host::kTypEntry;
+  boxField(*map, at.payerBirthDate)->typ = firm ? host::kTypHidden : host::kTypDate;
 }
 
 void keepBox28Consistent(const Edition& e) {
   auto map = boxMap();
+  const int choiceBox = placesOf(e).costChoice.box;
   bool anyAmount = false;
   for (int box = kAmountFirst; box <= kAmountLast; ++box)
     if (map->W(box) != 0) anyAmount = true;
   if (!anyAmount) {
-    for (int k = 1; k <= kChoiceCells; ++k) map->PSub(kChoiceBox, k, Value("0"));
+    for (int k = 1; k <= kChoiceCells; ++k) map->PSub(choiceBox, k, Value("0"));
   } else {
     bool anyMarked = false;
     for (int k = 1; k <= kChoiceCells; ++k)
-      if (map->WSub(kChoiceBox, k) != 0) anyMarked = true;
-    if (!anyMarked) map->PSub(kChoiceBox, 1, Value("1"));
+      if (map->WSub(choiceBox, k) != 0) anyMarked = true;
+    if (!anyMarked) map->PSub(choiceBox, 1, Value("1"));
   }
   copyPageIntoFormData(e, 1);
 }
