@@ -1,6 +1,6 @@
 // File: editions/common/two_page_edition.h
 //
-// The Edition value of a two-page form of 2012 or 2013: what the edition
+// The Edition value of a two-page form of 2012, 2013 or 2015A: what the edition
 // gives (its label, its window's values, its pages, its button entries and
 // its e-declaration classes) and what every such form has alike: record 1
 // for a record number below 1 (no search for the first employee), no box
@@ -33,6 +33,8 @@ struct TwoPageForm {
   const StoragePolicy* storage;
   const older::OlderUpdate* update;
   FiveFieldCaptions dialogCaptions;  // those of `update`'s dialog, as the command finds its fields
+  // The payer-field rule the edition exports (PIT111<label>USTAWWIDOCZNOSCWGPOLA); nullptr: none.
+  void (*showPayerByKind)(const Edition&) = nullptr;
 };
 
 inline constexpr int kTwoPageOrdZuSlotBase = 103;
@@ -54,6 +56,7 @@ constexpr Edition twoPageEdition(const TwoPageForm& f) {
       .updateEntry = f.updateEntry,
       .edeclEntry = f.edeclEntry,
       .printEntry = "",
+      .showPayerByKind = f.showPayerByKind,
       .afterRead = twoPageRead<R>,
       .copyIntoOrdZu = twoPageCopyIntoOrdZu,
       .ordZuChange = twoPageOrdZuChange,

@@ -1,7 +1,7 @@
 // File: editions/common/two_page_update.h
 //
 // The update dialog and the fill from payroll of a two-page form (2012,
-// 2013): the five-field dialog (five_field_dialog.h) and the older editions'
+// 2013, 2015A): the five-field dialog (five_field_dialog.h) and the older editions'
 // fill (older_update.h) over the employee table, with what every two-page
 // form has alike: the identification in the page-1 fields of
 // two_page_form.h, "1" into the first cost-kind cell, the payer fields'
@@ -17,6 +17,7 @@
 #include "editions/common/five_field_dialog.h"
 #include "editions/common/income_kind_sums.h"
 #include "editions/common/older_update.h"
+#include "editions/common/two_page_amounts.h"
 #include "editions/common/two_page_form.h"
 #include "editions/common/two_page_handlers.h"
 
@@ -72,5 +73,23 @@ constexpr older::OlderUpdate twoPageUpdate(const TwoPageUpdate& v) {
           },
   };
 }
+
+// The dialog and fill of the two-page forms with amounts (2013, 2015A): the
+// check boxes of 2015A's dialog, page 1 copied up to its last amount field
+// 49, page 2's 40 fields with the yes/no field 38 and the signer in 39 and
+// 40, both page handlers run at the closing, the host's signer names first,
+// no payer address, the pay summed by kTwoPageAmountPaySums.
+inline constexpr older::OlderUpdate kTwoPageAmountUpdate = twoPageUpdate({
+    .captions = kFiveFieldCaptions2015,
+    .page1CopiedFields = 49,
+    .page2Fields = 40,
+    .yesNoField = 38,
+    .signerFirstName = 39,
+    .signerSurname = 40,
+    .page1HandlerField = 49,
+    .signer = older::Signer::HostNamesFirst,
+    .payerAddressFirst = 0,
+    .sums = &kTwoPageAmountPaySums,
+});
 
 }  // namespace taxslip::editions

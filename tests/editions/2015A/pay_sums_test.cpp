@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "editions/2015A/pay_sums.h"
+#include "editions/2015A/fill_tables.h"
 #include "editions/common/income_kind_sums.h"
 #include "host/payroll/placa.h"
 
