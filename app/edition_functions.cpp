@@ -48,7 +48,11 @@ std::string missingPartText(const editions::Edition& edition, EditionPart part) 
       if (!edition.makesEDeclarations()) missing = "e-declarations";
       break;
     case EditionPart::CollectiveDeclarations:
-      if (!edition.makesEDeclarations() || !edition.collectiveDeclarations) missing = "collective e-declarations";
+      if (!edition.makesEDeclarations()) {
+        missing = "e-declarations";
+      } else if (!edition.collectiveDeclarations) {
+        return "edition " + std::string(edition.label) + " makes single e-declarations only";
+      }
       break;
     case EditionPart::Chooser:
       if (!edition.dialog.hasChooser()) missing = "many-employee chooser";

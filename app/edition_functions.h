@@ -28,13 +28,14 @@ std::string yearLabel();
 // when none does (an edition not built yet).
 const editions::Edition* yearEdition();
 
-// "edition NAME has no printing" (no e-declarations, no collective
-// e-declarations, no many-employee chooser) when `edition` lacks `part`; ""
-// when it has it.
+// "edition NAME has no printing" (no e-declarations, no many-employee
+// chooser) when `edition` lacks `part`, "edition NAME makes single
+// e-declarations only" for collective ones of an edition that makes single
+// ones; "" when it has it.
 std::string missingPartText(const editions::Edition& edition, EditionPart part);
 
 // kExitOk unless the year's edition is one of the library's and lacks `part`:
-// then tells the user "taxslip: edition NAME has no ..." on stderr and
+// then tells the user "taxslip: edition NAME has no ..." (or "makes ...") on stderr and
 // answers kExitFailed. A year no edition serves is left to
 // requireEditionFunction, which names the missing function.
 int requireEditionPart(EditionPart part);

@@ -35,10 +35,10 @@ TEST(EditionParts, AVerbTheEditionLacksIsNamed) {
       {"no printing, e-declarations", noPrinting, EditionPart::EDeclarations, ""},
       {"no e-declarations", noDeclarations, EditionPart::EDeclarations, "edition V27 has no e-declarations"},
       {"no e-declarations, collective", noDeclarations, EditionPart::CollectiveDeclarations,
-       "edition V27 has no collective e-declarations"},
+       "edition V27 has no e-declarations"},
       {"single only, single", singleOnly, EditionPart::EDeclarations, ""},
       {"single only, collective", singleOnly, EditionPart::CollectiveDeclarations,
-       "edition V27 has no collective e-declarations"},
+       "edition V27 makes single e-declarations only"},
       {"whole edition, chooser", v27::edition(), EditionPart::Chooser, ""},
       {"no chooser", noChooser, EditionPart::Chooser, "edition V27 has no many-employee chooser"},
   };
