@@ -8,7 +8,8 @@
 // container, the cost-kind choice P_28 from fields 40 to 43 and the amounts
 // P_29 to P_76 from page-2 fields 1 to 48 (2015A's rows, numbered 4 higher:
 // positions_2015.h), the reference number in field 44, the signer in
-// page-2 fields 49 and 50. `twinDeclaration` makes one edition's table from
+// page-2 fields 49 and 50, the payer's name refilled with one blank between
+// surname and first name. `twinDeclaration` makes one edition's table from
 // what tells the twins' declarations apart.
 #pragma once
 
@@ -101,6 +102,7 @@ constexpr TwoPageDeclaration twinDeclaration(const TwinDeclaration& t) {
       .addressPositions = &kAddressPositions,
       .foreignAddressInPolishOrder = t.foreignAddressInPolishOrder,
       .displayNameWithNames = t.displayNameWithNames,
+      .payerNameSeparator = " ",
       .obligationPosition = "P_10",
       .foreignNumberPosition = "P_12",
       .foreignKindPosition = "P_13",

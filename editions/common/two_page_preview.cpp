@@ -63,7 +63,7 @@ Value TwoPageEDeclaration::WypelnijFormularzPodgladu() {
   }
   if (auto person = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(payer)) {
     p1(f.payerKind) = "2";
-    p1(f.payerName) = person->cNazwisko + ", " + person->cImiePierwsze;
+    p1(f.payerName) = person->cNazwisko + std::string(table_.payerNameSeparator) + person->cImiePierwsze;
     p1(f.payerBirth) = PrzywrocDate(person->cDataUrodzenia, "");
   } else if (auto firm = std::dynamic_pointer_cast<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>(payer)) {
     p1(f.payerKind) = "1";

@@ -407,7 +407,7 @@ TEST_P(TwinDeclarations, AWrittenDocumentReadBackRefillsThePages) {
   h().FormEdeklaracjaPodpisNazwisko = std::string("Żółkiewska");
   d->WypelnijFormularzPodgladu();
   const Fields page1 = {{1, "1234563218"}, {2, GetParam().year}, {4, "2"}, {5, "2"}, {6, "old"},
-                        {8, "Nowak Kowalska, Anna"}, {9, "01021970"}, {20, "2"}, {22, "5260250274"},
+                        {8, "Nowak Kowalska Anna"}, {9, "01021970"}, {20, "2"}, {22, "5260250274"},
                         {24, "FP1234567"}, {25, "2"}, {26, "UA"}, {27, "Kowalska"}, {28, "Anna"},
                         {29, "01011980"}, {31, "old"}, {33, "old"}, {34, "Chreszczatyk"}, {36, "15"},
                         {37, "Kijów"}, {38, "01001"}, {39, "old"}, {40, ""}, {41, "old"}, {42, "1"},
@@ -430,10 +430,17 @@ TEST_P(TwinDeclarations, AWrittenDocumentReadBackRefillsThePages) {
   EXPECT_EQ(z->Zmiana.call(none), Value(1));
   EXPECT_EQ(h().FormData.get(1).textOr("?"), "");  // nothing stored
 
+  // The payer's name comes back as the page holds it, so a declaration
+  // built from the preview names the payer as the first one did.
+  auto payer = std::dynamic_pointer_cast<host::EDeklaracjaIdentyfikatorOsobyFizycznej>(built()->oPodmiot->oOsoba);
+  ASSERT_TRUE(payer);
+  EXPECT_EQ(payer->cNazwisko, "Nowak Kowalska");
+  EXPECT_EQ(payer->cImiePierwsze, "Anna");
+
   // The second refill of the normal road leaves the same texts; another
   // window kind gets nothing.
   d->WypelnijFormularzPodgladu();
-  EXPECT_EQ(text(1, 8), "Nowak Kowalska, Anna");
+  EXPECT_EQ(text(1, 8), "Nowak Kowalska Anna");
   h().FormWersja = 11;
   text(1, 8) = "typed";
   d->WypelnijFormularzPodgladu();
