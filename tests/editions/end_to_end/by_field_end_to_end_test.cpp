@@ -19,6 +19,10 @@
 //    preview, whose fields equal the stored form's slots; an edition without
 //    the preview refuses it and opens nothing.
 //
+// Editions 2015B (2015) and 2016 (2016) run the same steps; their filled
+// amounts are checked by hand in their golden end-to-end cases
+// (tests/app/golden/editions/2015B, 2016).
+//
 // Hand values of 2014 (edition 2015A), from the sample's pay rules
 // (data/sample/sample_office.cpp), eleven months each (no December):
 // Kowalski 11 * 5508.00, costs 11 * 250.00, advance 11 * 442.00;
@@ -46,6 +50,8 @@
 #include "editions/2012/edition_2012.h"
 #include "editions/2013/edition_2013.h"
 #include "editions/2015A/edition_2015a.h"
+#include "editions/2015B/edition_2015b.h"
+#include "editions/2016/edition_2016.h"
 #include "editions/common/edition.h"
 #include "editions/library.h"
 #include "host/edecl/preview.h"
@@ -93,9 +99,16 @@ struct YearRun {
   std::vector<std::pair<int, const char*>> attachment;
   std::vector<ShownField> shownOtherwise;  // in the preview of the correction
   bool previewsSigned = true;  // false: the preview of a signed declaration is refused
+  int surnameField = 23;       // page 1: the taxpayer's surname
 };
 
 void PrintTo(const YearRun& run, std::ostream* os) { *os << run.label; }
+
+// The attachment of the correction with a partner paying, as the twins copy
+// it.
+const std::vector<std::pair<int, const char*>> kTwinAttachment = {
+    {2, "725-100-55-13"}, {3, "70050512376"}, {6, "82110509862"}, {7, "Nowak"}, {8, "Jan"}, {11, "Lis"},
+    {12, "Katarzyna"}};
 
 const YearRun kRuns[] = {
     {"2015A", 2014, taxslip::v2015a::edition, "EDeklaracjaPit112015a", 4, 11, 2,
@@ -130,6 +143,21 @@ const YearRun kRuns[] = {
       {12, "Katarzyna"}},
      {},
      false},
+    // The twins: as 2015A, the partner's name with one blank as the page
+    // holds it; no foreign number for an unlimited obligation (the fill's
+    // "0" in field 25); the cost cells the declaration does not name keep
+    // the fresh window's empty text; 2016's first amount, a position always
+    // written, as 0.00.
+    {"2015B", 2015, taxslip::e2015b::edition, "EDeklaracjaPit112015b", 4, 12, 2, {}, kTwinAttachment,
+     {{1, 1, "7251005513"}, {1, 3, "1433 URZĄD SKARBOWY WARSZAWA-MOKOTÓW"}, {1, 6, ""}, {1, 7, ""},
+      {1, 21, "         1"}, {1, 25, ""}, {1, 41, ""}, {1, 42, ""}, {1, 43, ""}, {1, 44, "REF-E2E-1"},
+      {2, 5, "1092"}, {2, 49, "Łucja"}, {2, 50, "Żółkiewska"}},
+     true, 27},
+    {"2016", 2016, taxslip::e2016::edition, "EDeklaracjaPit112016", 4, 13, 2, {}, kTwinAttachment,
+     {{1, 1, "7251005513"}, {1, 3, "1433 URZĄD SKARBOWY WARSZAWA-MOKOTÓW"}, {1, 6, ""}, {1, 7, ""},
+      {1, 21, "         1"}, {1, 25, ""}, {1, 41, ""}, {1, 42, ""}, {1, 43, ""}, {1, 44, "REF-E2E-1"},
+      {2, 1, "0.00"}, {2, 5, "1116"}, {2, 49, "Łucja"}, {2, 50, "Żółkiewska"}},
+     true, 27},
 };
 
 constexpr const char* kReason = "Korekta przychodu: błędnie pominięta wypłata za grudzień";
@@ -207,7 +235,7 @@ TEST_P(ByFieldYearRun, FillDeclareCorrectSignAndPreviewEveryEmployee) {
     ASSERT_EQ(slots.size(), static_cast<size_t>(edition().formDataSlots));
     EXPECT_EQ(stored(slots, 1, 2), std::to_string(run.year));
     EXPECT_EQ(stored(slots, 1, 6), "Piekarnia Alfa Spółka jawna");
-    EXPECT_NE(stored(slots, 1, 23), "");
+    EXPECT_NE(stored(slots, 1, run.surnameField), "");
   }
   for (const FilledField& f : run.filled) {
     SCOPED_TRACE("record " + std::to_string(static_cast<int>(f.record)) + " page " + std::to_string(f.page) +
@@ -234,10 +262,14 @@ TEST_P(ByFieldYearRun, FillDeclareCorrectSignAndPreviewEveryEmployee) {
   host::UiState::of(scope.host()).partners = {{1, "Nowak Jan"}, {2, "Żuławska Anna"}};  // ALFA's WSPOLNIK
   const std::string who = std::to_string(static_cast<int>(run.correction));
   const std::string single = path("correction.xml");
+  // The payer's row: the form library's payer-data field, or a firm box.
+  const std::string payerIsPartner =
+      edition().dialog.payerIsFirm.empty()
+          ? std::string("set payer 1 = no")
+          : "set check " + host::quoted(std::string(edition().dialog.payerIsFirm)) + " = no";
   play("in form: switch employee " + who + "\nin form: edit page 1 field " + std::to_string(run.purposeField) +
        " = \"2\"\nin form: edit ord-zu field " + std::to_string(edition().ordZuFields) + " = \"" + kReason +
-       "\"\nin form: press \"Akt\"\n" + inDialog() + "set check " +
-       host::quoted(std::string(edition().dialog.payerIsFirm)) + " = no\n" + inDialog() + "set partner " +
+       "\"\nin form: press \"Akt\"\n" + inDialog() + payerIsPartner + "\n" + inDialog() + "set partner " +
        host::quoted(std::string(edition().dialog.partnerLabel)) + " = record 1\n" + inDialog() +
        "press \"OK\"\nin form: switch employee 1\nin form: switch employee " + who + "\n");
   {
