@@ -102,7 +102,6 @@ constexpr TwoPageDeclaration twinDeclaration(const TwinDeclaration& t) {
       .addressPositions = &kAddressPositions,
       .foreignAddressInPolishOrder = t.foreignAddressInPolishOrder,
       .displayNameWithNames = t.displayNameWithNames,
-      .payerNameSeparator = " ",
       .obligationPosition = "P_10",
       .foreignNumberPosition = "P_12",
       .foreignKindPosition = "P_13",

@@ -129,12 +129,6 @@ struct TwoPageDeclaration {
   bool foreignAddressInPolishOrder = false;
   // true: the display name ends in the taxpayer's surname and first name.
   bool displayNameWithNames = false;
-  // What the preview puts between a natural-person payer's surname and
-  // first name in the payer's name field. One blank gives the field as the
-  // page and the fill hold it, which the declaration and the ORD-ZU copy
-  // split again at its last blank (", " would leave the comma on the
-  // surname).
-  std::string_view payerNameSeparator = ", ";
   // The position of the kind of tax obligation (fields->obligation, its text
   // trimmed, "" when it reads below 0), added first and also kept in the
   // taxpayer's identifier with the foreign number's fields and the

@@ -63,7 +63,10 @@ Value TwoPageEDeclaration::WypelnijFormularzPodgladu() {
   }
   if (auto person = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(payer)) {
     p1(f.payerKind) = "2";
-    p1(f.payerName) = person->cNazwisko + std::string(table_.payerNameSeparator) + person->cImiePierwsze;
+    // One blank, as the page and the fill hold the name: the declaration and
+    // the ORD-ZU copy split it again at its last blank, so ", " would leave
+    // the comma on the surname.
+    p1(f.payerName) = person->cNazwisko + " " + person->cImiePierwsze;
     p1(f.payerBirth) = PrzywrocDate(person->cDataUrodzenia, "");
   } else if (auto firm = std::dynamic_pointer_cast<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>(payer)) {
     p1(f.payerKind) = "1";

@@ -159,7 +159,7 @@ TEST_F(Edition2015ADeclaration, PreviewRefillsThePagesFromTheDeclaration) {
   d->WypelnijFormularzPodgladu();
   EXPECT_EQ(text(1, 1), "1234563218");
   EXPECT_EQ(text(1, 5), "2");
-  EXPECT_EQ(text(1, 8), "Nowak, Jan");
+  EXPECT_EQ(text(1, 8), "Nowak Jan");
   EXPECT_EQ(text(1, 20), "         1");
   EXPECT_EQ(text(1, 22), "80010154321");
   EXPECT_EQ(text(1, 33), "Monachium");
@@ -187,7 +187,7 @@ TEST_F(Edition2015ADeclaration, PreviewRefillsThePagesFromTheDeclaration) {
   EXPECT_EQ(text(1, 22), "typed");
   EXPECT_EQ(text(1, 33), "Monachium");
   d->WypelnijFormularzPodgladu();
-  EXPECT_EQ(text(1, 8), "Nowak, Jan");
+  EXPECT_EQ(text(1, 8), "Nowak Jan");
   EXPECT_EQ(text(1, 38), "1");
 }
 

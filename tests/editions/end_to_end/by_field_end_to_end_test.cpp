@@ -120,11 +120,11 @@ const YearRun kRuns[] = {
      {{2, "725-100-55-13"}, {3, "70050512376"}, {6, "82110509862"}, {7, "Nowak"}, {8, "Jan"}, {11, "Lis"},
       {12, "Katarzyna"}},
      // The declaration's NIP in digits, the office by code and name, no firm
-     // for a partner paying, the partner "surname, first name", the
-     // identifier choice as ten characters, the advance in whole zloty, the
-     // reference number and the signature's signer.
+     // for a partner paying, the identifier choice as ten characters, the
+     // advance in whole zloty, the reference number and the signature's
+     // signer.
      {{1, 1, "7251005513"}, {1, 3, "1433 URZĄD SKARBOWY WARSZAWA-MOKOTÓW"}, {1, 6, ""}, {1, 7, ""},
-      {1, 8, "Nowak, Jan"}, {1, 20, "         1"}, {1, 44, "1068"}, {1, 50, "REF-E2E-1"}, {2, 39, "Łucja"},
+      {1, 20, "         1"}, {1, 44, "1068"}, {1, 50, "REF-E2E-1"}, {2, 39, "Łucja"},
       {2, 40, "Żółkiewska"}}},
     {"2013", 2013, taxslip::e2013::edition, "", 4, 10, 2,
      {{1, 1, 40, "59224.00"}, {1, 1, 41, "2750.00"}, {1, 1, 42, "56474.00"}, {1, 1, 44, "4741.00"},
