@@ -1,54 +1,24 @@
 // File: editions/2012/pay_sums.h
 //
 // Edition 2012's use of the summing rules by income kind
-// (editions/common/income_kind_sums.h). Before the walk page-2 fields 1 to
-// 46 become 0. After it, all on page 2: the employment row into fields 1, 2
-// and 5; the contract rows "L-B-D-Z-K", "S", "A" and "W" into their
-// revenue, costs and advance fields; rows "I" and "O" together into 37 and
-// 40, their costs nowhere; the social contributions into 41 and the health
-// contributions into 43. A pay's revenue is its basic pay, other pay and the
-// employer's refund; no pay is passed over for its tax rate; employment pay
+// (editions/common/income_kind_sums.h). It places the sums as 2009 and 2011
+// do (editions/common/pay_placement_2009_to_2012.h). A pay's revenue is its
+// basic pay, other pay and the employer's refund; no pay is passed over for its tax rate; employment pay
 // is one sum whatever its costs; "I" is summed without its costs.
 #pragma once
 
 #include "editions/common/income_kind_sums.h"
+#include "editions/common/pay_placement_2009_to_2012.h"
 
 namespace taxslip::e2012 {
 
 using namespace editions::fill;
 
-inline constexpr FieldRange kPayZeroed[] = {
-    {2, 1, 46},
-};
-
-inline constexpr FieldPlacement kPayPlacement[] = {
-    // page field  row                column
-    fromRow(2, 1,  kRowEmployment,   kRevenue),
-    fromRow(2, 2,  kRowEmployment,   kCosts),
-    fromRow(2, 5,  kRowEmployment,   kAdvance),
-    fromRow(2, 21, kRowContracts,    kRevenue),
-    fromRow(2, 22, kRowContracts,    kCosts),
-    fromRow(2, 24, kRowContracts,    kAdvance),
-    fromRow(2, 25, kRowS,            kRevenue),
-    fromRow(2, 26, kRowS,            kCosts),
-    fromRow(2, 28, kRowS,            kAdvance),
-    fromRow(2, 29, kRowA,            kRevenue),
-    fromRow(2, 30, kRowA,            kCosts),
-    fromRow(2, 32, kRowA,            kAdvance),
-    fromRow(2, 33, kRowW,            kRevenue),
-    fromRow(2, 34, kRowW,            kCosts),
-    fromRow(2, 36, kRowW,            kAdvance),
-    fromRows(2, 37, kRowI, kRowO,    kRevenue),
-    fromRows(2, 40, kRowI, kRowO,    kAdvance),
-    fromSocial(2, 41),
-    fromHealth(2, 43),
-};
-
 inline constexpr IncomeKindScheme kPaySums{
     .rules = kIncomeKindRules2015,
-    .zeroed = kPayZeroed,
+    .zeroed = kPayZeroed2009To2012,
     .emptied = {},
-    .placement = kPayPlacement,
+    .placement = kPayPlacement2009To2012,
     .revenue = PayRevenue::PayParts,
     .skipsFlatRateTax = false,
     .splitsFiftyPercentCosts = false,
