@@ -12,7 +12,7 @@
 
 namespace taxslip::v24 {
 
-const editions::EDeclarationEdition kEDeclaration{
+const editions::EDeclarationTables kEDeclaration{
     .label = kLabel,
     .formCode = kFormCode,
     .collectiveFormCode = kCollectiveFormCode,

@@ -29,7 +29,7 @@ constexpr std::string_view kEarlierSingleNamespaces[] = {"/wzor/2019/12/19/8981/
 
 }  // namespace
 
-const editions::EDeclarationEdition kEDeclaration{
+const editions::EDeclarationTables kEDeclaration{
     .label = "V25",
     .systemCode = "PIT-11 (25)",
     .collectiveSystemCode = "PIT-11Z (25)",

@@ -27,7 +27,7 @@ constexpr YearLimit kYearLimits[] = {{2019, 35636.67}};
 
 }  // namespace
 
-const SumsEdition kV25Sums{
+const SumsTables kV25Sums{
     .rules = kIncomeRules,
     .placement = editions::v25_v26::kFillPlacement,
     .catchAllRow = 8,

@@ -21,6 +21,6 @@
 
 namespace taxslip::v25 {
 
-extern const editions::fill::SumsEdition kV25Sums;
+extern const editions::fill::SumsTables kV25Sums;
 
 }  // namespace taxslip::v25

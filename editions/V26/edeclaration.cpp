@@ -27,7 +27,7 @@ constexpr NamespaceDecl kNamespaces[] = {
 
 }  // namespace
 
-const editions::EDeclarationEdition kEDeclaration{
+const editions::EDeclarationTables kEDeclaration{
     .label = "V26",
     .systemCode = "PIT-11 (26)",
     .collectiveSystemCode = "PIT-11Z (26)",

@@ -44,7 +44,7 @@ const host::ClassObject& EDEKLARACJANAGLOWEKPIT11V26();
 const host::ClassObject& EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V26();
 
 // The edition's e-declaration tables.
-extern const editions::EDeclarationEdition kEDeclaration;
+extern const editions::EDeclarationTables kEDeclaration;
 
 // Registers the classes with the signed-declaration reader for "PIT-11" and
 // "PIT-11Z" in variant "26".

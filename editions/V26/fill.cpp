@@ -28,7 +28,7 @@ constexpr IncomeRule kIncomeRules[] = {
 }  // namespace
 
 // Boxes are placed as in edition V25.
-const SumsEdition kV26Sums{kIncomeRules, editions::v25_v26::kFillPlacement, 8, false,
+const SumsTables kV26Sums{kIncomeRules, editions::v25_v26::kFillPlacement, 8, false,
                            editions::v25_v26::kFillSignerBox};
 
 }  // namespace taxslip::v26

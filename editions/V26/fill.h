@@ -12,6 +12,6 @@
 
 namespace taxslip::v26 {
 
-extern const editions::fill::SumsEdition kV26Sums;
+extern const editions::fill::SumsTables kV26Sums;
 
 }  // namespace taxslip::v26

@@ -33,7 +33,7 @@ constexpr NamespaceDecl kNamespaces[] = {
 
 }  // namespace
 
-const editions::EDeclarationEdition kEDeclaration{
+const editions::EDeclarationTables kEDeclaration{
     .label = "V27",
     .systemCode = "PIT-11 (27)",
     .collectiveSystemCode = "PIT-11Z (27)",

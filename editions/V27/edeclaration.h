@@ -50,7 +50,7 @@ const host::ClassObject& EDEKLARACJANAGLOWEKPIT11V27();
 const host::ClassObject& EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V27();
 
 // The edition's e-declaration tables.
-extern const editions::EDeclarationEdition kEDeclaration;
+extern const editions::EDeclarationTables kEDeclaration;
 
 // What the e-declaration button's entries tell the user instead of writing a
 // declaration.

@@ -46,6 +46,6 @@ constexpr Placement kPlacement[] = {
 
 }  // namespace
 
-const SumsEdition kV27Sums{kIncomeRules, kPlacement, 10, true, 97};
+const SumsTables kV27Sums{kIncomeRules, kPlacement, 10, true, 97};
 
 }  // namespace taxslip::v27

@@ -22,7 +22,7 @@ namespace taxslip::v27 {
 using namespace editions::fill;  // the groups, measures, yearly sums and BoxWrite
 
 // Edition V27's tables.
-extern const SumsEdition kV27Sums;
+extern const SumsTables kV27Sums;
 
 // The shared sums over V27's tables.
 class PayrollSums : public editions::fill::PayrollSums {

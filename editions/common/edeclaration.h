@@ -35,7 +35,7 @@ namespace taxslip::editions {
 
 class FamilyHeader : public host::EDeklaracjaNaglowek {
  public:
-  explicit FamilyHeader(const EDeclarationEdition& edition) : edition_(edition) {}
+  explicit FamilyHeader(const EDeclarationTables& edition) : edition_(edition) {}
   using host::EDeklaracjaNaglowek::Stworz;
   // Form code, system code, "PIT", "Z" and schema version; the variant; the
   // purpose from box 7 (position P_7); the year from box 4, trimmed; no
@@ -44,12 +44,12 @@ class FamilyHeader : public host::EDeklaracjaNaglowek {
   std::shared_ptr<host::EDeklaracjaNaglowek> Stworz(bool lZbiorcza);
 
  private:
-  const EDeclarationEdition& edition_;
+  const EDeclarationTables& edition_;
 };
 
 class FamilyIdentifier : public ForeignIdentityIdentifier {
  public:
-  explicit FamilyIdentifier(const EDeclarationEdition& edition) : edition_(edition) {}
+  explicit FamilyIdentifier(const EDeclarationTables& edition) : edition_(edition) {}
 
  protected:
   // The foreign children are written only when the foreign number is not
@@ -60,14 +60,14 @@ class FamilyIdentifier : public ForeignIdentityIdentifier {
   bool writesForeignIdentity() const override;
 
  private:
-  const EDeclarationEdition& edition_;
+  const EDeclarationTables& edition_;
 };
 
 class FamilyDeclaration : public host::EDeklaracja {
  public:
   // The edition's page dates (DDMMYYYY or DD-MM-YYYY) for PrzywrocDate.
-  explicit FamilyDeclaration(const EDeclarationEdition& edition);
-  const EDeclarationEdition& edition() const { return edition_; }
+  explicit FamilyDeclaration(const EDeclarationTables& edition);
+  const EDeclarationTables& edition() const { return edition_; }
 
   // Header (made once per object), payer, taxpayer or collective positions,
   // ORD-ZU attachment, then the base's Stworz. A collective build switches
@@ -113,7 +113,7 @@ class FamilyDeclaration : public host::EDeklaracja {
   virtual const host::ClassObject& headerClass() const = 0;
 
  private:
-  const EDeclarationEdition& edition_;
+  const EDeclarationTables& edition_;
 };
 
 // The declaration of one edition: it makes the edition's header and
@@ -137,10 +137,10 @@ class EditionDeclaration : public FamilyDeclaration {
 // published form namespaces.
 // The form namespaces (paths) a signed declaration of the edition may be in:
 // that of "xmlns", then the earlier published ones.
-std::vector<std::string> formNamespaces(const EDeclarationEdition& edition, bool collective);
+std::vector<std::string> formNamespaces(const EDeclarationTables& edition, bool collective);
 
 template <class Declaration, class Header, class Identifier>
-void registerFamilyTemplates(const EDeclarationEdition& edition) {
+void registerFamilyTemplates(const EDeclarationTables& edition) {
   for (bool collective : {false, true})
     host::zarejestrujWzorEDeklaracji(
         {std::string(collective ? edition.collectiveFormCode : edition.formCode), std::string(edition.variant),
@@ -182,9 +182,9 @@ void registerFamilyTemplates(const EDeclarationEdition& edition) {
 
 // The box map in FMapa; a RuntimeError starting with the edition's
 // errorSource when FMapa holds none.
-host::FORMMAPA& formBoxMap(const EDeclarationEdition& edition);
+host::FORMMAPA& formBoxMap(const EDeclarationTables& edition);
 // The same check for an edition whose places are boxes; nothing for one that
 // reads page fields.
-void requireFormPlaces(const EDeclarationEdition& edition);
+void requireFormPlaces(const EDeclarationTables& edition);
 
 }  // namespace taxslip::editions

@@ -21,17 +21,17 @@ using host::EDeklaracja;
 using host::Value;
 using host::XmlElementRef;
 
-host::FORMMAPA& formBoxMap(const EDeclarationEdition& edition) {
+host::FORMMAPA& formBoxMap(const EDeclarationTables& edition) {
   auto boxes = host::current().FMapa.as<host::FORMMAPA>();
   if (!boxes) throw host::RuntimeError(std::string(edition.errorSource) + ": FMapa holds no box map");
   return *boxes;
 }
 
-void requireFormPlaces(const EDeclarationEdition& edition) {
+void requireFormPlaces(const EDeclarationTables& edition) {
   if (edition.places.year.box != 0) formBoxMap(edition);
 }
 
-std::vector<std::string> formNamespaces(const EDeclarationEdition& edition, bool collective) {
+std::vector<std::string> formNamespaces(const EDeclarationTables& edition, bool collective) {
   std::vector<std::string> out;
   for (const NamespaceDecl& p : edition.namespaces)
     if (p.attribute == "xmlns") out.emplace_back(collective ? p.collectivePath : p.singlePath);
@@ -76,7 +76,7 @@ size_t lengthOf(const Value& list) { return list.isArray() ? list.size() : 0; }
 
 }  // namespace
 
-FamilyDeclaration::FamilyDeclaration(const EDeclarationEdition& edition) : edition_(edition) {
+FamilyDeclaration::FamilyDeclaration(const EDeclarationTables& edition) : edition_(edition) {
   lDataFormularzaBezKresek = edition.pageDatesWithoutDashes;
 }
 

@@ -31,7 +31,7 @@ std::shared_ptr<host::EDeklaracja> newDeclaration(const host::ClassObject& decla
 
 }  // namespace
 
-Value openDeclarationMenu(const EDeclarationEdition& edition, const Value& button) {
+Value openDeclarationMenu(const EDeclarationTables& edition, const Value& button) {
   // Both found by name when chosen.
   const std::string single = exportedName(edition.label, Exported::SingleDeclaration);
   const std::string collective = exportedName(edition.label, Exported::CollectiveDeclaration);
@@ -67,7 +67,7 @@ Value runSingleDeclaration(const Edition& e) {
   return activateSingleDeclaration(e.edeclarationClasses.declaration());
 }
 
-Value activateCollectiveDeclaration(const EDeclarationEdition& edition, const host::ClassObject& declarationClass) {
+Value activateCollectiveDeclaration(const EDeclarationTables& edition, const host::ClassObject& declarationClass) {
   host::Host& h = host::current();
   // In the preview the employee switch refills the pages from the declaration
   // shown, so every position would hold the same employee.

@@ -25,7 +25,7 @@ namespace taxslip::editions {
 // edition's URUCHOMPIT11<label>EDDLAJEDNEGO, any other its ...EDDLAWIELU,
 // both found by name when chosen; closing the menu runs neither. Answers
 // nothing.
-host::Value openDeclarationMenu(const EDeclarationEdition& edition, const host::Value& button);
+host::Value openDeclarationMenu(const EDeclarationTables& edition, const host::Value& button);
 
 // The same menu, whose item 1 runs `single` and any other `collective` (the
 // item-selected action answers what they answer).
@@ -51,6 +51,6 @@ host::Value runSingleDeclaration(const Edition& e);
 // aPit11WieluPracownikow empty, the failure message "Poproszę wybrać
 // przynajmniej jednego pracownika" and no declaration; otherwise a new
 // collective declaration of `declarationClass`, activated. Answers nothing.
-host::Value activateCollectiveDeclaration(const EDeclarationEdition& edition, const host::ClassObject& declarationClass);
+host::Value activateCollectiveDeclaration(const EDeclarationTables& edition, const host::ClassObject& declarationClass);
 
 }  // namespace taxslip::editions

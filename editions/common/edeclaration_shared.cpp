@@ -92,7 +92,7 @@ void addPosition(host::EDeklaracja& d, host::FORMMAPA& m, const PositionRow& p, 
 
 }  // namespace
 
-void makePayer(host::EDeklaracja& d, const EDeclarationEdition& edition) {
+void makePayer(host::EDeklaracja& d, const EDeclarationTables& edition) {
   const DeclarationPlaces& at = edition.places;
   auto subject = std::make_shared<host::EDeklaracjaPodmiotDowolnyBezAdresu>();
   d.oPodmiot = subject;
@@ -122,7 +122,7 @@ void makePayer(host::EDeklaracja& d, const EDeclarationEdition& edition) {
 
 std::string makeTaxpayerFromForm(host::EDeklaracja& d, host::EDeklaracjaCel& oCel,
                                        const std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej>& person,
-                                       const EDeclarationEdition& edition) {
+                                       const EDeclarationTables& edition) {
   const DeclarationPlaces& at = edition.places;
   // 1-2. The taxpayer and its names.
   auto taxpayer = std::make_shared<host::EDeklaracjaOsobaFizyczna>();
@@ -172,7 +172,7 @@ std::string makeTaxpayerFromForm(host::EDeklaracja& d, host::EDeklaracjaCel& oCe
 std::shared_ptr<host::EDeklaracjaAdresSzczegolowy> makeTaxpayerAddress(host::EDeklaracja& d,
                                                                         host::EDeklaracjaOsobaFizyczna& taxpayer,
                                                                         const std::string& whose,
-                                                                        const EDeclarationEdition& edition) {
+                                                                        const EDeclarationTables& edition) {
   const DeclarationPlaces& at = edition.places;
   const TaxpayerPositionNames& poz = edition.taxpayerPositions;
   taxpayer.oAdres = std::make_shared<host::EDeklaracjaAdres>(false);

@@ -40,7 +40,7 @@ bool openPreview(host::EDeklaracja& d, const std::string& windowEntry, const hos
 // last blank (no blank: no names); otherwise an organisation with the NIP,
 // the full name and (where the form has one) the REGON, trimmed. Each part's
 // Stworz runs, the payer's last.
-void makePayer(host::EDeklaracja& d, const EDeclarationEdition& edition);
+void makePayer(host::EDeklaracja& d, const EDeclarationTables& edition);
 
 // One employee's taxpayer from the open form, set as oCel.oPodatnik: `person`
 // (the edition's identifier) gets Init, the birth date and the names
@@ -52,7 +52,7 @@ void makePayer(host::EDeklaracja& d, const EDeclarationEdition& edition);
 // the remarks use.
 std::string makeTaxpayerFromForm(host::EDeklaracja& d, host::EDeklaracjaCel& oCel,
                                        const std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej>& person,
-                                       const EDeclarationEdition& edition);
+                                       const EDeclarationTables& edition);
 
 // The taxpayer's address inside its "RAD" container, set as taxpayer.oAdres:
 // the Polish address class, or (with the edition's foreignAddressClass) the
@@ -63,7 +63,7 @@ std::string makeTaxpayerFromForm(host::EDeklaracja& d, host::EDeklaracjaCel& oCe
 std::shared_ptr<host::EDeklaracjaAdresSzczegolowy> makeTaxpayerAddress(host::EDeklaracja& d,
                                                                         host::EDeklaracjaOsobaFizyczna& taxpayer,
                                                                         const std::string& whose,
-                                                                        const EDeclarationEdition& edition);
+                                                                        const EDeclarationTables& edition);
 
 // Podmiot2: the base's StworzPoPodmiocieXML, then the taxpayer (if any) with
 // the "etd:" prefixes written under `parent`; a collective declaration gets

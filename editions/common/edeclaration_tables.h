@@ -1,13 +1,13 @@
 // File: editions/common/edeclaration_tables.h
 //
-// `EDeclarationEdition`, the tables that tell the e-declaration of one
+// `EDeclarationTables`, the tables that tell the e-declaration of one
 // edition from another's where the editions share the algorithm
 // (editions/common/edeclaration.h): the edition's label (its exported names
 // end in it), the codes and schema versions of its header, its variant, the
 // namespaces its root declares in order, the table of its positions P_n,
 // the boxes its preview restores, and the few tests in which the editions
 // read a text differently. Each edition keeps one constexpr
-// EDeclarationEdition in its own directory (editions/V2N/edeclaration.cpp).
+// EDeclarationTables in its own directory (editions/V2N/edeclaration.cpp).
 // What editions V25 to V27 hold alike is kept here once: the namespaces of
 // the common types (kTypesEtd ...) and the positions P_5 to P_63
 // (kPositionsToP63), to which each edition appends its own rows with
@@ -210,7 +210,7 @@ struct TaxpayerPositionNames {
 
 // The members with a value are those every edition has unless it says
 // otherwise.
-struct EDeclarationEdition {
+struct EDeclarationTables {
   std::string_view label;                    // "V26"
   std::string_view formCode = "PIT-11";
   std::string_view collectiveFormCode = "PIT-11Z";

@@ -25,9 +25,9 @@ class Value;
 namespace taxslip::editions {
 
 namespace fill {
-struct SumsEdition;
+struct SumsTables;
 }
-struct EDeclarationEdition;
+struct EDeclarationTables;
 struct StoragePolicy;
 namespace older {
 struct OlderUpdate;
@@ -159,7 +159,7 @@ struct Edition {
   void (*fill)(const Edition&, host::Args&) = nullptr;  // PIT11<label>AKTUALIZACJA with its arguments
 
   // The fill from payroll and the update dialog.
-  const fill::SumsEdition* sums;  // the income rows, the placement of the sums, the signer's box
+  const fill::SumsTables* sums;  // the income rows, the placement of the sums, the signer's box
   bool chooser = false;           // the many-employee chooser PIT11<label>WYBIERZWIELUPRACOWNIKOW
   int lastClearedBox;             // the fill empties the amount boxes from 29 to this one
   // When the paying partner's name signs (the signer box's cell 1): true,
@@ -178,7 +178,7 @@ struct Edition {
   std::array<Place, 3> printName;
 
   // The e-declaration.
-  const EDeclarationEdition* edeclaration;
+  const EDeclarationTables* edeclaration;
   EDeclarationClasses edeclarationClasses;
   // "": the e-declaration button's entries write declarations; otherwise the
   // failure message they show instead.

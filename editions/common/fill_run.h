@@ -23,7 +23,7 @@
 
 namespace taxslip::editions::fill {
 
-struct SumsEdition;
+struct SumsTables;
 
 // The arguments, by position:
 //   1 the employee: a record number in PRACOW, or an array of them

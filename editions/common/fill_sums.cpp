@@ -24,7 +24,7 @@ bool matches(const IncomeRule& r, std::string_view contract, std::string_view in
 
 }  // namespace
 
-double SumsEdition::exemptionLimit(double year) const {
+double SumsTables::exemptionLimit(double year) const {
   for (const YearLimit& y : yearLimits)
     if (y.year == year) return y.limit;
   return kExemptionLimit;

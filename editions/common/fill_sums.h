@@ -19,7 +19,7 @@
 // exempt and taxed income.
 //
 // The tables that drive the rules (the income-row rules, the placement of
-// rows into boxes) are each edition's SumsEdition, constexpr arrays in the
+// rows into boxes) are each edition's SumsTables, constexpr arrays in the
 // edition's directory (editions/V27/payroll_sums.cpp, editions/V26/fill.cpp,
 // editions/V25/fill.cpp).
 // The box numbers above are edition V27's.
@@ -135,7 +135,7 @@ constexpr Placement text(int box, int cell, std::string_view t) { return {box, c
 // before that box's Text placement), whether a refund of contributions
 // lowers the income and goes to the catch-all row, and the years whose
 // exemption limit is not kExemptionLimit.
-struct SumsEdition {
+struct SumsTables {
   std::span<const IncomeRule> rules;
   std::span<const Placement> placement;
   int catchAllRow;
@@ -152,7 +152,7 @@ class PayrollSums {
  public:
   // The sums of one employee filled for accounting year `year` (which
   // decides the exemption limit).
-  PayrollSums(FilledEmployee employee, const SumsEdition& edition, double year)
+  PayrollSums(FilledEmployee employee, const SumsTables& edition, double year)
       : employee_(std::move(employee)), edition_(&edition), limit_(edition.exemptionLimit(year)) {}
 
   // Starts an employee record: its sums to 0; `incomeKind` is its RODZ_PRZ.
@@ -191,7 +191,7 @@ class PayrollSums {
   bool askForFiftyPercentCosts();
 
   FilledEmployee employee_;
-  const SumsEdition* edition_;
+  const SumsTables* edition_;
   std::array<Row, 10> rows_{};
   std::array<double, kYearlyCount> yearly_{};
   double limit_;

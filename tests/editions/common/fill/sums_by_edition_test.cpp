@@ -24,12 +24,12 @@ namespace fill_test {
 namespace {
 
 using taxslip::editions::fill::PayrollSums;
-using taxslip::editions::fill::SumsEdition;
+using taxslip::editions::fill::SumsTables;
 namespace fill = taxslip::editions::fill;
 
 struct EditionSums {
   const char* label;
-  const SumsEdition& sums;
+  const SumsTables& sums;
 };
 // Each edition's sums as its Edition value holds them.
 const EditionSums kEditions[] = {{"V25", *taxslip::v25::edition().sums},
@@ -115,7 +115,7 @@ TEST(SumsByEdition, RefundLowersTheIncomeFromV26On) {
 // both are wholly exempt and 45528.00 of the 85528.00 is left.
 TEST(SumsByEdition, ExemptionLimitOfTheYear) {
   struct Case {
-    const SumsEdition& sums;
+    const SumsTables& sums;
     double year;
     double exempt, left, taxedIncome, taxedCosts, socialExempt, socialTaxed, healthExempt, healthTaxed;
   };
