@@ -37,7 +37,7 @@ const editions::EDeclarationTables kEDeclaration{
     .foreignIdForLimitedObligation = true,
     .foreignAddressClass = true,
     .pageDatesWithoutDashes = true,
-    .previewClearsOtherPayerKind = false,
+    .clearsOtherPayerKind = false,
 };
 
 TAXSLIP_FAMILY_DECLARATION_CLASSES(v24, V24, kEDeclaration)

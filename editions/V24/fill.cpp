@@ -7,7 +7,7 @@
 #include "editions/V24/form_tables.h"
 #include "editions/V24/page_handlers.h"
 #include "editions/V24/pay_sums.h"
-#include "editions/common/fill_identity_by_field.h"
+#include "editions/common/fill_identity.h"
 #include "editions/common/income_kind_sums.h"
 #include "editions/common/open_form.h"
 #include "editions/common/payroll_walk.h"
@@ -24,31 +24,6 @@ using editions::page;
 using host::Value;
 using host::trim;
 namespace fill = editions::fill;
-
-constexpr fill::IdentityFields kIdentity{
-    .payerChoice = page1::kPayerChoice,
-    .payerNip = page1::kPayerNip,
-    .payerPesel = page1::kPayerPesel,
-    .payerKind = page1::kPayerKind,
-    .fullName = page1::kFullName,
-    .regon = page1::kRegon,
-    .payerName = page1::kPayerName,
-    .payerBirth = page1::kPayerBirth,
-    .year = page1::kYear,
-    .taxOffice = page1::kTaxOffice,
-    .obligation = page1::kObligation,
-    .taxpayerChoice = page1::kTaxpayerChoice,
-    .nip = page1::kNip,
-    .pesel = page1::kPesel,
-    .foreignNumber = page1::kForeignNumber,
-    .foreignKind = page1::kForeignKind,
-    .foreignCountry = page1::kForeignCountry,
-    .surname = page1::kSurname,
-    .firstName = page1::kFirstName,
-    .birth = page1::kBirth,
-    .address = {page1::kCountry, page1::kProvince, page1::kCounty, page1::kCommune, page1::kStreet, page1::kHouse,
-                page1::kFlat, page1::kTown, page1::kPostalCode, page1::kPostOffice},
-};
 
 // The income-kind sums, record by record: a record's sums go into the rows
 // its RODZ_PRZ chooses.
@@ -86,32 +61,26 @@ void markCostKind(host::FORMULARZ& p1, double costKind) {
 
 }  // namespace
 
-std::string unreadEmployeeText(double record) {
-  return "Nie udało się odczytać danych pracownika (rekord " + trim(host::numberToText(record)) +
-         "). Formularz PIT-11 nie został wypełniony.";
-}
-
 void fillEmployee(const editions::Edition& e, const fill::FillArguments& a) {
   fill::setFillHostVariables(a);
   host::Host& h = host::current();
   editions::readEmployee(e, h.TaxslipPracownik);
   const auto p1 = page(1);
   const Value page1(std::static_pointer_cast<host::Object>(p1));
-  for (int f : page1::kGrey) p1->Pole[f]->tresc.clear();
+  fill::emptyGreyFields(e);
 
   fill::KeptPartner partner;
   if (a.payerIsFirm)
-    fill::fillFirmPayer(kIdentity);
+    fill::fillFirmPayer(e);
   else
-    partner = fill::fillPartnerPayer(kIdentity, a.payerRecord);
-  const std::optional<fill::KeptEmployee> kept = fill::fillTaxpayer(kIdentity);
+    partner = fill::fillPartnerPayer(e, a.payerRecord);
+  const std::optional<fill::KeptEmployee> kept = fill::fillTaxpayer(e);
   if (!kept) {
     // Filling on would sum nobody's pay into this employee's form and save it.
-    host::NIEPOWODZENIE(unreadEmployeeText(h.TaxslipPracownik));
+    host::NIEPOWODZENIE(fill::unreadEmployeeText(h.TaxslipPracownik));
     editions::readEmployee(e, h.TaxslipPracownik);
     return;
   }
-  if (trim(p1->Pole[page1::kPurpose]->tresc).empty()) p1->Pole[page1::kPurpose]->tresc = "1";
   showPayerFields(e);
   host::ZMIANAFORMULARZNIPPESEL(page1, page1::kPayerChoice, 0);
 

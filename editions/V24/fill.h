@@ -24,7 +24,4 @@ void fillEmployee(const editions::Edition& e, const editions::fill::FillArgument
 // PIT11V24AKTUALIZACJA: one employee, or each of a list, by fillEmployee.
 void fillFromPayroll(const editions::Edition& e, host::Args& args);
 
-// What the user is told when record `record` of PRACOW cannot be read.
-std::string unreadEmployeeText(double record);
-
 }  // namespace taxslip::v24

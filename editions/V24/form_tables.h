@@ -35,8 +35,7 @@ namespace page1 {
 inline constexpr int kPayerChoice = 1;   // "0" NIP, "1" PESEL
 inline constexpr int kPayerNip = 2;
 inline constexpr int kPayerPesel = 3;
-inline constexpr int kReference = 4;     // grey; a previewed declaration's reference number
-inline constexpr std::array<int, 4> kGrey = {4, 5, 6, 7};
+inline constexpr int kReference = 4;     // the first of four grey fields; a previewed declaration's reference number
 inline constexpr int kYear = 8;
 inline constexpr int kTaxOffice = 9;
 inline constexpr int kPurpose = 10;      // "1" first filing, "2" correction

@@ -12,6 +12,7 @@
 #include "editions/common/ordzu_by_field.h"
 #include "editions/common/page1_by_field.h"
 #include "editions/common/page_field_rules.h"
+#include "editions/common/page_handlers.h"
 #include "host/form/nip_pesel.h"
 #include "host/form/ordzu.h"
 #include "host/ui/tabs.h"
@@ -45,7 +46,7 @@ bool attachOrdZuForPurpose(const Edition& e, const host::FORMULARZ& p1) {
 
 void page1Change(const Edition& e, int, const Value& a, const Value& b, const Value& Z, const Value& x) {
   const auto p1 = page(1);
-  for (int f : page1::kGrey) p1->Pole[f]->kolorTla = host::current().FormSzary;
+  editions::paintGreyFields(e);
   if (editions::isPreview()) return;
   const double edited = b.numberOr(0);
   host::ZMIANAFORMULARZNIPPESEL(asValue(p1), page1::kPayerChoice, edited);

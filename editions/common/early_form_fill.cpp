@@ -200,7 +200,7 @@ void fillFromPayroll(const EarlyForm& f, const FillChoice& c, const StoredFormCa
   calls.readEmployee(c.employee);
   const std::optional<Taxpayer> taxpayer = readTaxpayer(h.TaxslipPracownik);
   if (!taxpayer) {
-    host::NIEPOWODZENIE(older::employeeNotReadText(c.employee));
+    host::NIEPOWODZENIE(fill::unreadEmployeeText(c.employee));
     return;
   }
   const double year = h.RokKsiegowy.numberOr(0);

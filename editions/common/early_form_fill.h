@@ -50,7 +50,7 @@ struct StoredFormCalls {
 // Fills and saves the form of c.employee. When the employee's record cannot
 // be read (no such record, or a runtime error in the reading) nothing is
 // filled or saved and the user is told with NIEPOWODZENIE
-// (older::employeeNotReadText, with the record number).
+// (fill::unreadEmployeeText, with the record number).
 void fillFromPayroll(const EarlyForm& f, const FillChoice& c, const StoredFormCalls& calls);
 
 }  // namespace taxslip::editions::early

@@ -4,7 +4,9 @@
 // (edeclaration_places.h) on the open form.
 #include "editions/common/edeclaration_places.h"
 
+#include "editions/common/edeclaration_tables.h"
 #include "editions/common/open_form.h"
+#include "host/form/field_text.h"
 
 namespace taxslip::editions {
 
@@ -16,16 +18,20 @@ double placeNumber(const Place& p) {
   return page(p.page)->W(p.field);
 }
 
-void writePlace(const Place& p, const std::string& text) {
+const DeclarationPlaces& formPlaces(const Edition& e) {
+  return e.edeclaration ? e.edeclaration->places : kBoxPlacesV25V27;
+}
+
+void writePlace(const Place& p, const host::Value& value) {
   if (!isUsed(p)) return;
   if (p.box != 0) {
     if (p.cell == 0)
-      boxMap()->P(p.box, text);
+      boxMap()->P(p.box, value);
     else
-      boxMap()->PSub(p.box, p.cell, text);
+      boxMap()->PSub(p.box, p.cell, value);
     return;
   }
-  if (auto field = page(p.page)->Pole.find(p.field)) field->tresc = text;
+  if (auto field = page(p.page)->Pole.find(p.field)) field->tresc = host::fieldText(value, "writePlace");
 }
 
 int pageFieldOf(const Place& p) {

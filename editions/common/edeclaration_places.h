@@ -1,21 +1,31 @@
 // File: editions/common/edeclaration_places.h
 //
-// Where the shared e-declaration (edeclaration.h) finds each part of the
-// form it reads and, in the preview, writes back: the header's year, office
-// and purpose, the payer, the taxpayer with the kind of tax obligation and
-// the foreign identity number, the address, the four cost-choice cells and
-// the signer. An edition with a box map names boxes (kBoxPlacesV25V27), one
+// Where an edition's form keeps each part that the shared algorithms read
+// and write: the header's year, office and purpose, the payer, the taxpayer
+// with the kind of tax obligation and the foreign identity number, the
+// address, the four cost-choice cells, the amounts, the grey fields and the
+// signer. An edition with a box map names boxes (kBoxPlacesV25V27), one
 // without names page fields (edition V24); the functions below read and
 // write a place either way, so the algorithms are the same for both. The
-// ORD-ZU attachment's copy (ordzu.h) reads the payer and taxpayer from the
-// same places.
+// e-declaration (edeclaration.h) reads them and, in the preview, writes them
+// back; the fill from payroll (fill_identity.h) writes the payer and the
+// taxpayer; the ORD-ZU attachment's copy (ordzu.h) and the page-1 rules
+// (page_handlers.h) read them.
 #pragma once
 
 #include <string>
 
 #include "editions/common/edition.h"
+#include "host/runtime/value.h"
 
 namespace taxslip::editions {
+
+// `count` places in a row from `first`: boxes first.box, first.box + 1, ...
+// of a box map, or page fields first.field, first.field + 1, ... of one page.
+struct PlaceRun {
+  Place first;
+  int count = 0;
+};
 
 // An unused place (box 0 and page 0) is a part the edition's form does not
 // have: it reads as "" and a write to it does nothing.
@@ -31,6 +41,13 @@ struct DeclarationPlaces {
   Place obligationKind, foreignId, foreignIdKind, foreignIdCountry;
   Place country, voivodeship, county, commune, street, houseNumber, flatNumber, town, postalCode, postOffice;
   Place costChoice;  // the first of the four cost-choice cells
+  // The amounts of the income rows with costs: the cost choice is marked
+  // only while one of them is not zero.
+  PlaceRun costAmounts;
+  Place firstAmount;  // the first amount box; the fill empties the amounts from it on
+  // Page-1 fields shown grey and emptied by the fill; the first holds the
+  // reference number of a previewed e-declaration.
+  PlaceRun greyFields;
   // The signer's first name and surname apart; both unused: the box the
   // edition's table names shows them together.
   Place signerFirstName, signerSurname;
@@ -71,6 +88,9 @@ inline constexpr DeclarationPlaces kBoxPlacesV25V27{
     .postalCode = {.box = 27},
     .postOffice = {},
     .costChoice = {.box = 28, .cell = 1},
+    .costAmounts = {.first = {.box = 29}, .count = 14},
+    .firstAmount = {.box = 29},
+    .greyFields = {.first = {.page = 1, .field = 4}, .count = 4},
 };
 
 inline constexpr bool isUsed(const Place& p) { return p.box != 0 || p.page != 0; }
@@ -86,12 +106,27 @@ inline constexpr Place nthCell(const Place& first, int k) {
   return p;
 }
 
+// Place k (1-based) of a run.
+inline constexpr Place nthOf(const PlaceRun& run, int k) {
+  Place p = run.first;
+  if (p.box != 0)
+    p.box += k - 1;
+  else
+    p.field += k - 1;
+  return p;
+}
+
+// Where the edition's form keeps each part: the places of its
+// e-declaration's tables (those of V25 to V27 for an edition without one).
+const DeclarationPlaces& formPlaces(const Edition& e);
+
 // The text of a place on the open form ("" when unused).
 std::string placeTextOrEmpty(const Place& p);
 // Its number, as the form library reads a field (0 when unused).
 double placeNumber(const Place& p);
-// Writes `text` into the place unchanged (nothing when unused).
-void writePlace(const Place& p, const std::string& text);
+// Writes `value` into the place as the form library writes a field's
+// content (a text unchanged, a date as YYYY-MM-DD); nothing when unused.
+void writePlace(const Place& p, const host::Value& value);
 // The number of the page field that holds the place (through the box map
 // for a box); 0 when unused.
 int pageFieldOf(const Place& p);

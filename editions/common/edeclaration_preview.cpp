@@ -103,7 +103,7 @@ Value FamilyDeclaration::WypelnijFormularzPodgladu() {
 
   // Payer kind and name: "surname first-name" with one blank, as the page
   // holds it (and as the build splits it again).
-  const bool wyczyscInny = edition_.previewClearsOtherPayerKind;
+  const bool wyczyscInny = edition_.clearsOtherPayerKind;
   if (personPayer) {
     writePlace(at.payerKind, "2");
     if (wyczyscInny) writePlace(at.payerFullName, "");
@@ -167,10 +167,10 @@ Value FamilyDeclaration::WypelnijFormularzPodgladu() {
   // names none).
   restoreBox28(*this, at.costChoice, target);
 
-  // The amounts: boxes 29 to the edition's last, or every page-field
-  // position but the cost choice and the kind of tax obligation.
+  // The amounts: the first amount box to the edition's last, or every
+  // page-field position but the cost choice and the kind of tax obligation.
   if (!edition_.positions.empty()) {
-    for (int n = 29; n <= edition_.lastAmountBox; ++n) PrzywrocPozycjeZMapy(n, target);
+    for (int n = at.firstAmount.box; n <= edition_.lastAmountBox; ++n) PrzywrocPozycjeZMapy(n, target);
   } else {
     for (const FieldPosition& fp : edition_.fieldPositions) {
       const std::string name = "P_" + std::to_string(fp.position);
@@ -180,9 +180,9 @@ Value FamilyDeclaration::WypelnijFormularzPodgladu() {
     }
   }
 
-  // The reference number in page-1 field 4, greyed; the signer.
+  // The reference number in the first grey field of page 1; the signer.
   auto s1 = firstPage();
-  restoreReferenceNumber(s1);
+  restoreReferenceNumber(s1, pageFieldOf(nthOf(at.greyFields, 1)));
   const std::string imie = h.FormEdeklaracjaPodpisImie.textOr(""), nazwisko = h.FormEdeklaracjaPodpisNazwisko.textOr("");
   if (isUsed(at.signerFirstName) || isUsed(at.signerSurname)) {
     writePlace(at.signerFirstName, imie);

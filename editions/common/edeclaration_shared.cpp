@@ -323,12 +323,12 @@ void restoreBox28(const host::EDeklaracja& d, const Place& pierwsza, host::EDekl
     writePlace(nthCell(pierwsza, static_cast<int>(ticked)), "1");
 }
 
-void restoreReferenceNumber(const std::shared_ptr<host::FORMULARZ>& s1) {
+void restoreReferenceNumber(const std::shared_ptr<host::FORMULARZ>& s1, int field) {
   const host::Host& h = host::current();
-  if (s1 && s1->Pole.size() >= 4) {
-    s1->Pole[4]->kolorTla = h.FormSzary;
-    s1->Pole[4]->tresc = h.FormEdeklaracjaNumerReferencyjny.isText() ? h.FormEdeklaracjaNumerReferencyjny.text()
-                                                                       : std::string();
+  if (s1 && field > 0 && s1->Pole.size() >= static_cast<size_t>(field)) {
+    s1->Pole[field]->kolorTla = h.FormSzary;
+    s1->Pole[field]->tresc = h.FormEdeklaracjaNumerReferencyjny.isText() ? h.FormEdeklaracjaNumerReferencyjny.text()
+                                                                           : std::string();
   }
 }
 

@@ -105,9 +105,9 @@ void restoreTaxpayerAddress(const DeclarationPlaces& at, const std::shared_ptr<h
 // names none).
 void restoreBox28(const host::EDeklaracja& d, const Place& pierwsza, host::EDeklaracjaCel* target);
 
-// The reference number held by the host in page-1 field 4, greyed; nothing
-// when the page has fewer than four fields.
-void restoreReferenceNumber(const std::shared_ptr<host::FORMULARZ>& s1);
+// The reference number held by the host in field `field` of page 1 `s1`,
+// greyed; nothing for field 0 or when the page has fewer fields.
+void restoreReferenceNumber(const std::shared_ptr<host::FORMULARZ>& s1, int field);
 
 // ORD-ZU in the preview: attached only for a correction (the purpose at
 // `target` is 2) whose declaration carries one, its edits ignored; for a

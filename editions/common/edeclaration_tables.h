@@ -238,7 +238,9 @@ struct EDeclarationTables {
   std::span<const PositionRow> positions;
   std::span<const FieldPosition> fieldPositions;
   std::span<const PositionGroup> positionGroups;
-  int lastAmountBox = 0;  // the preview restores P_29 .. P_n into boxes 29 .. n (box tables)
+  // The preview restores position P_n into box n from the first amount box
+  // of the places to this one (box tables).
+  int lastAmountBox = 0;
   int signerBox = 0;       // the box that shows the signer's names, when places has no signer
   // What the runtime error of a missing box map starts with.
   std::string_view errorSource = "e-deklaracja";
@@ -266,10 +268,10 @@ struct EDeclarationTables {
   bool foreignAddressClass = false;
   // The pages hold dates as DDMMYYYY (PrzywrocDate writes them so).
   bool pageDatesWithoutDashes = false;
-  // True: the preview empties the payer fields of the other payer kind
-  // (a person's name and birth date for a firm, the full name for a person);
-  // false: they keep their text.
-  bool previewClearsOtherPayerKind = true;
+  // True: the preview and the fill from payroll empty the payer fields of
+  // the other payer kind (a person's name and birth date for a firm, the
+  // full name for a person); false: they keep their text.
+  bool clearsOtherPayerKind = true;
 };
 
 }  // namespace taxslip::editions

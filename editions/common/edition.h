@@ -161,7 +161,7 @@ struct Edition {
   // The fill from payroll and the update dialog.
   const fill::SumsTables* sums;  // the income rows, the placement of the sums, the signer's box
   bool chooser = false;           // the many-employee chooser PIT11<label>WYBIERZWIELUPRACOWNIKOW
-  int lastClearedBox;             // the fill empties the amount boxes from 29 to this one
+  int lastClearedBox;             // the fill empties the amount boxes from the places' first to this one
   // When the paying partner's name signs (the signer box's cell 1): true,
   // when either signer name of the host is empty; false, only when both are.
   bool partnerSignsWithoutEitherName = false;

@@ -7,7 +7,10 @@
 #include <array>
 #include <string_view>
 
+#include "editions/common/edeclaration_places.h"
+#include "editions/common/edeclaration_tables.h"
 #include "editions/common/open_form.h"
+#include "host/runtime/error.h"
 #include "host/runtime/text.h"
 #include "host/table/tables.h"
 #include "host/util/dates.h"
@@ -28,33 +31,14 @@ struct ForeignIdKind {
 };
 constexpr ForeignIdKind kForeignIdKinds[] = {{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "8"}, {6, "9"}};
 
-// The taxpayer's boxes and ORD-ZU fields from the current record of PRACOW;
-// answers what the fill keeps of it.
-KeptEmployee writeTaxpayer(host::WorkArea& pracow, host::FORMMAPA& map) {
-  const KeptEmployee kept = keptEmployeeOf(pracow);
-  const std::string nip = trim(kept.nip);
-  const std::string pesel = trim(kept.pesel);
-  const std::string foreignId = trim(pracow.text("ZAGRNUMID"));
-  const host::Date born = pracow.date("DATA_UR");
-
-  map.P(4, formYear(kept.dataZa));
-  map.P(5, "01");
-  map.P(6, trim(pracow.text("US")));
-  map.P(11, pracow.logical("OGROBPOD") ? "2" : "1");
-  map.PSub(12, 1, pesel.empty() ? "0" : "1");
-  map.PSub(12, 2, nip);
-  map.PSub(12, 3, pesel);
-  map.P(13, foreignId);
-  map.P(14, std::string(foreignIdKind(pracow)));
-  map.P(15, trim(pracow.text("KRAJZNI")));
-  map.P(16, trim(kept.nazwisko));
-  map.P(17, trim(kept.imie));
-  map.P(18, Value(born));
-  for (size_t i = 0; i < 9; ++i)  // the post office has no box
-    map.P(static_cast<double>(19 + i), trim(pracow.text(kAddressFieldNames[i])));
-  taxpayerIntoOrdZu(nip, trim(kept.nazwisko), trim(kept.imie), compactDate(born), pesel);
-  return kept;
+// The form's text of a date: DDMMYYYY where the edition's pages hold dates
+// so, else as the form library writes a date.
+Value pageDate(const Edition& e, const host::Date& d) {
+  if (e.edeclaration && e.edeclaration->pageDatesWithoutDashes) return Value(compactDate(d));
+  return Value(d);
 }
+
+bool clearsOtherPayerKind(const Edition& e) { return !e.edeclaration || e.edeclaration->clearsOtherPayerKind; }
 
 }  // namespace
 
@@ -128,48 +112,88 @@ std::string compactDate(const host::Date& d) { return d.empty() ? "" : d.textCom
 OpenedTable::OpenedTable(std::string_view name) : area_((host::OTWORZZBIOR(name), host::selected())) {}
 OpenedTable::~OpenedTable() { host::ZAMKNIJZBIOR(); }
 
-void fillFirmPayer() {
-  auto map = common::boxMap();
+void fillFirmPayer(const Edition& e) {
+  const DeclarationPlaces& at = formPlaces(e);
   OpenedTable table("FIRMA");
   host::WorkArea& firma = table.area();
   const std::string nip = trim(firma.text("NIP"));
   const std::string name = firma.text("NAZWAPELNA");
+  const std::string regon = trim(firma.text("REGON"));
   std::string nameOnForm = name;
   std::replace(nameOnForm.begin(), nameOnForm.end(), '#', ' ');
-  map->PSub(1, 1, "0");
-  map->PSub(1, 2, nip);
-  map->PSub(1, 3, "");
-  map->P(8, "1");
-  map->P(9, trim(nameOnForm));
-  map->PSub(10, 1, "");
-  map->PSub(10, 2, "");
-  payerIntoOrdZu(nip, trim(name), trim(name), "", trim(firma.text("REGON")));
+  writePlace(at.payerChoice, "0");
+  writePlace(at.payerNip, nip);
+  writePlace(at.payerPesel, "");
+  writePlace(at.payerKind, "1");
+  writePlace(at.payerFullName, trim(nameOnForm));
+  writePlace(at.payerRegon, regon);
+  if (clearsOtherPayerKind(e)) {
+    writePlace(at.payerName, "");
+    writePlace(at.payerBirthDate, "");
+  }
+  payerIntoOrdZu(nip, trim(name), trim(name), "", regon);
 }
 
-KeptPartner fillPartnerPayer(double record) {
-  auto map = common::boxMap();
+KeptPartner fillPartnerPayer(const Edition& e, double record) {
+  const DeclarationPlaces& at = formPlaces(e);
   const PartnerRecord partner = readPartner(record);
-  map->PSub(1, 1, partner.nip.empty() ? "1" : "0");
-  map->PSub(1, 2, partner.nip);
-  map->PSub(1, 3, partner.pesel);
-  map->P(8, "2");
-  map->P(9, "");
-  map->PSub(10, 1, trim(partner.names.nazwisko) + " " + trim(partner.names.imie));
-  map->PSub(10, 2, Value(partner.born));
+  writePlace(at.payerChoice, partner.nip.empty() ? "1" : "0");
+  writePlace(at.payerNip, partner.nip);
+  writePlace(at.payerPesel, partner.pesel);
+  writePlace(at.payerKind, "2");
+  if (clearsOtherPayerKind(e)) writePlace(at.payerFullName, "");
+  writePlace(at.payerName, trim(partner.names.nazwisko) + " " + trim(partner.names.imie));
+  writePlace(at.payerBirthDate, pageDate(e, partner.born));
   partnerIntoOrdZu(partner);
   return partner.names;
 }
 
-KeptEmployee fillTaxpayer() {
-  auto map = common::boxMap();
-  KeptEmployee kept;
+std::optional<KeptEmployee> fillTaxpayer(const Edition& e) {
+  const DeclarationPlaces& at = formPlaces(e);
+  std::optional<KeptEmployee> kept;
   {
     OpenedTable table("PRACOW");
-    table.area().goTo(host::current().TaxslipPracownik);
-    kept = writeTaxpayer(table.area(), *map);
+    host::WorkArea& pracow = table.area();
+    pracow.goTo(host::current().TaxslipPracownik);
+    if (pracow.eof()) return kept;
+    host::guarded([&] {
+      const KeptEmployee read = keptEmployeeOf(pracow);
+      const std::string nip = trim(read.nip);
+      const std::string pesel = trim(read.pesel);
+      const host::Date born = pracow.date("DATA_UR");
+      writePlace(at.year, formYear(read.dataZa));
+      writePlace(at.informationNumber, "01");
+      writePlace(at.office, trim(pracow.text("US")));
+      writePlace(at.obligationKind, pracow.logical("OGROBPOD") ? "2" : "1");
+      writePlace(at.taxpayerChoice, pesel.empty() ? "0" : "1");
+      writePlace(at.taxpayerNip, nip);
+      writePlace(at.taxpayerPesel, pesel);
+      writePlace(at.foreignId, trim(pracow.text("ZAGRNUMID")));
+      writePlace(at.foreignIdKind, std::string(foreignIdKind(pracow)));
+      writePlace(at.foreignIdCountry, trim(pracow.text("KRAJZNI")));
+      writePlace(at.surname, trim(read.nazwisko));
+      writePlace(at.firstName, trim(read.imie));
+      writePlace(at.birthDate, pageDate(e, born));
+      const Place address[] = {at.country, at.voivodeship, at.county,     at.commune,    at.street,
+                               at.houseNumber, at.flatNumber, at.town, at.postalCode, at.postOffice};
+      for (size_t i = 0; i < kAddressFieldNames.size(); ++i)
+        writePlace(address[i], trim(pracow.text(kAddressFieldNames[i])));
+      taxpayerIntoOrdZu(nip, trim(read.nazwisko), trim(read.imie), compactDate(born), pesel);
+      kept = read;
+    });
   }
-  if (map->T(7).empty()) map->P(7, "1");
+  if (kept && trim(placeTextOrEmpty(at.purpose)).empty()) writePlace(at.purpose, "1");
   return kept;
+}
+
+std::string unreadEmployeeText(double record) {
+  return "Nie udało się odczytać danych pracownika (rekord " + trim(host::numberToText(record)) +
+         "). Formularz PIT-11 nie został wypełniony.";
+}
+
+void emptyGreyFields(const Edition& e) {
+  const PlaceRun& grey = formPlaces(e).greyFields;
+  for (int k = 1; k <= grey.count; ++k) writePlace(nthOf(grey, k), "");
 }
 
 }  // namespace taxslip::editions::fill

@@ -1,16 +1,20 @@
 // File: editions/common/fill_identity.h
 //
-// The identification part of the fill from payroll (editions V25 to V27): the payer's boxes
-// (1, 8, 9, 10) from the firm table FIRMA or from a partner of WSPOLNIK, the
-// taxpayer's boxes (4 to 7, 11 to 27) from the open employee's record of
+// The identification part of the fill from payroll (editions V24 to V27):
+// the payer's places from the firm table FIRMA or from a partner of
+// WSPOLNIK, the taxpayer's places from the open employee's record of
 // PRACOW, and their copies into the ORD-ZU attachment page when one is open.
-// Each opens its table, reads, writes the boxes through FMapa and closes it.
+// The places are the edition's (edeclaration_places.h): boxes of its box map
+// or page fields. Each opens its table, reads, writes the places and closes it.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include <optional>
+
+#include "editions/common/edition.h"
 #include "host/runtime/date.h"
 #include "host/table/work_area.h"
 
@@ -32,18 +36,36 @@ struct KeptPartner {
 };
 
 // The firm is the payer: the firm's record of FIRMA (the record current once
-// the table is open) into boxes 1, 8, 9 and 10; box 9 is the full name with
-// every "#" read as a blank.
-void fillFirmPayer();
+// the table is open) into the payer's places: the choice "0", the NIP, the
+// kind "1", the full name with every "#" read as a blank, the REGON.
+void fillFirmPayer(const Edition& e);
 
-// A partner is the payer: record `record` of WSPOLNIK (in its index order 1)
-// into boxes 1, 8, 9 and 10. A number that names no record reads as a
-// partner with empty fields.
-KeptPartner fillPartnerPayer(double record);
+// A partner is the payer: record `record` of WSPOLNIK (in its index order 1):
+// the choice by whether it has a NIP, NIP, PESEL, the kind "2",
+// "surname first-name", the birth date. A number that names no record reads
+// as a partner with empty fields.
+KeptPartner fillPartnerPayer(const Edition& e, double record);
 
-// The taxpayer: record TaxslipPracownik of PRACOW into boxes 4 to 6 and 11 to
-// 27; box 7 becomes "1" only when it is empty (a stored correction stays).
-KeptEmployee fillTaxpayer();
+// Where the edition's form clears the other payer kind's places (the firm's
+// full name for a person, the person's name and birth date for a firm), the
+// two payer fills write them empty.
+
+// The taxpayer: record TaxslipPracownik of PRACOW into the year, the number of
+// the information ("01"), the office, the kind of tax obligation, the
+// NIP/PESEL choice and numbers, the foreign identity, the names, the birth
+// date and the address; an empty purpose becomes "1" (a stored correction
+// stays). Nothing when the record cannot be read: no such record, or a
+// runtime error while reading it (the table is closed all the same); the
+// places written up to then stay.
+std::optional<KeptEmployee> fillTaxpayer(const Edition& e);
+
+// What the fill tells when the employee's record cannot be read; the form is
+// then not filled.
+std::string unreadEmployeeText(double record);
+
+// Empties the grey fields of page 1 (a previewed declaration's reference
+// number among them) before a fill.
+void emptyGreyFields(const Edition& e);
 
 // A table of the current data directory opened with OTWORZZBIOR for the
 // lifetime of the guard and closed with ZAMKNIJZBIOR on every path (a table

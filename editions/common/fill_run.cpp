@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "editions/common/edeclaration_places.h"
 #include "editions/common/fill_identity.h"
 #include "editions/common/fill_sums.h"
 #include "editions/common/open_form.h"
@@ -36,12 +38,6 @@ namespace {
 using host::Value;
 using host::trim;
 namespace common = taxslip::editions;
-
-// The amount boxes that every fill starts empty (29 to the edition's last).
-constexpr int kFirstAmountBox = 29;
-// Page-1 fields emptied after the read: the fourth cell of box 1 (the
-// reference number of a previewed e-declaration) and the three unbound ones.
-constexpr int kEmptiedPage1Fields[] = {4, 5, 6, 7};
 
 // Ends a progress window on every path.
 struct ProgressWindow {
@@ -98,9 +94,10 @@ void placeSums(const Edition& e, const PayrollSums& sums, const KeptEmployee& ke
     else
       map->PSub(w.box, w.cell, w.value);
   }
-  // Box 28, the kind of costs, from the boxes as placed.
+  // The cost choice from the amounts as placed.
+  const DeclarationPlaces& at = common::formPlaces(e);
   bool anyAmount = false;
-  for (int b = 29; b <= 42; ++b) anyAmount = anyAmount || map->W(b) != 0;
+  for (int k = 1; k <= at.costAmounts.count; ++k) anyAmount = anyAmount || placeNumber(nthOf(at.costAmounts, k)) != 0;
   const char* cells = nullptr;
   if (!anyAmount)
     cells = "0000";
@@ -109,7 +106,7 @@ void placeSums(const Edition& e, const PayrollSums& sums, const KeptEmployee& ke
   else if (kept.costKind == 2)
     cells = "0010";
   if (!cells) return;  // another cost choice keeps box 28 as stored
-  for (int c = 1; c <= 4; ++c) map->PSub(28, c, std::string(1, cells[c - 1]));
+  for (int c = 1; c <= 4; ++c) writePlace(nthCell(at.costChoice, c), std::string(1, cells[c - 1]));
 }
 
 void copyIntoFormData(const Edition& e) {
@@ -125,28 +122,33 @@ void fillOne(const Edition& e, const FillArguments& a) {
   host::Host& h = host::current();
   common::readEmployee(e, h.TaxslipPracownik);
   auto page1 = common::page(1);
-  for (int f : kEmptiedPage1Fields)
-    if (auto field = page1->Pole.find(f)) field->tresc.clear();
+  emptyGreyFields(e);
 
   KeptPartner partner;
   if (a.payerIsFirm)
-    fillFirmPayer();
+    fillFirmPayer(e);
   else
-    partner = fillPartnerPayer(a.payerRecord);
-  const KeptEmployee kept = fillTaxpayer();
+    partner = fillPartnerPayer(e, a.payerRecord);
+  const std::optional<KeptEmployee> kept = fillTaxpayer(e);
+  if (!kept) {
+    // Filling on would sum nobody's pay into this employee's form and save it.
+    host::NIEPOWODZENIE(unreadEmployeeText(h.TaxslipPracownik));
+    common::readEmployee(e, h.TaxslipPracownik);
+    return;
+  }
+  const DeclarationPlaces& at = common::formPlaces(e);
   common::showPayerNameByKind(e);
-  host::ZMIANAFORMULARZNIPPESEL(Value(page1), 1, 0);
+  host::ZMIANAFORMULARZNIPPESEL(Value(page1), pageFieldOf(at.payerChoice), 0);
 
-  auto map = common::boxMap();
-  for (int b = kFirstAmountBox; b <= e.lastClearedBox; ++b) map->P(b, "");
-  PayrollSums sums({kept.nazwisko, kept.imie}, *e.sums, h.RokKsiegowy.numberOr(0));
+  for (int b = at.firstAmount.box; b <= e.lastClearedBox; ++b) writePlace({.box = b}, "");
+  PayrollSums sums({kept->nazwisko, kept->imie}, *e.sums, h.RokKsiegowy.numberOr(0));
   PayrollRecordSums recordSums(sums);
-  gatherPayroll(a, kept, recordSums);
-  placeSums(e, sums, kept, partner);
+  gatherPayroll(a, *kept, recordSums);
+  placeSums(e, sums, *kept, partner);
 
   common::pageChange(e, 2, 1, 36, Value(), true);
   copyIntoFormData(e);
-  host::UZUPELNIJFORMULARZNIPPESEL_SS(Value(page1), 17);
+  host::UZUPELNIJFORMULARZNIPPESEL_SS(Value(page1), pageFieldOf(at.taxpayerChoice));
   common::writeForm(e);
 }
 

@@ -434,11 +434,6 @@ void closeFill(const Edition& e, const FillTable& t, double costKind) {
 
 }  // namespace
 
-std::string employeeNotReadText(double record) {
-  return "Nie udało się odczytać danych pracownika (rekord " + host::trim(host::numberToText(record)) +
-         "). Formularz PIT-11 nie został wypełniony.";
-}
-
 OlderFillChoice OlderFillChoice::of(const host::Args& args) {
   OlderFillChoice c;
   c.employee = args[1].numberOr(0);
@@ -462,7 +457,7 @@ void olderFill(const Edition& e, const OlderFillChoice& c) {
   // written, and the form of a record that names no employee is not saved.
   const std::optional<EmployeeRecord> employee = readEmployeeRecord(c.employee);
   if (!employee) {
-    host::NIEPOWODZENIE(employeeNotReadText(c.employee));
+    host::NIEPOWODZENIE(fill::unreadEmployeeText(c.employee));
     return;
   }
   h.TaxslipPracownik = c.employee;

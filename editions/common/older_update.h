@@ -150,7 +150,6 @@ inline constexpr std::string_view kNoEmployeesListed = "Nie ma wprowadzonych pra
 inline constexpr std::string_view kFirmWithoutNip =
     "Firma nie ma numeru NIP: uwzględniono tylko bieżącą działalność.";
 // The fill stops, before anything is written, when the employee's record
-// cannot be read.
-std::string employeeNotReadText(double record);
+// cannot be read, and tells fill::unreadEmployeeText (fill_identity.h).
 
 }  // namespace taxslip::editions::older

@@ -29,7 +29,7 @@ std::pair<std::string, std::string> splitName(const std::string& name) {
 
 void copyBoxesIntoOrdZu(const Edition& e) {
   if (auto attachment = ordZuPage()) {
-    const DeclarationPlaces& at = e.edeclaration ? e.edeclaration->places : kBoxPlacesV25V27;
+    const DeclarationPlaces& at = formPlaces(e);
     auto field = [&](int i) -> std::string& { return attachment->Pole[i]->tresc; };
     if (placeNumber(at.payerKind) == 2) {
       auto [surname, firstName] = splitName(placeTextOrEmpty(at.payerName));

@@ -20,14 +20,8 @@ namespace taxslip::editions {
 
 namespace {
 
-// Page-1 fields and boxes the page-1 handler and its rules work with besides
-// those the edition's places name.
-constexpr int kGreyFields[] = {4, 5, 6, 7};
+// The cost choice has four cells, one of them marked.
 constexpr int kChoiceCells = 4;
-constexpr int kAmountFirst = 29, kAmountLast = 42;
-
-// Where the form keeps the parts the page-1 rules look at.
-const DeclarationPlaces& placesOf(const Edition& e) { return e.edeclaration ? e.edeclaration->places : kBoxPlacesV25V27; }
 
 // The box map's field for a place (a place here is always a box).
 std::shared_ptr<host::POLEFORMULARZA> boxField(host::FORMMAPA& map, const Place& p) {
@@ -76,12 +70,11 @@ void setZeroEntryFlags(std::span<const ZeroRow> rows) {
 }  // namespace
 
 void boxPage1Change(const Edition& e, int, const Value& a, const Value& b, const Value& Z, const Value& x) {
-  host::Host& h = host::current();
+  const DeclarationPlaces& at = formPlaces(e);
   const auto p1 = page(1);
-  for (int f : kGreyFields) p1->Pole[f]->kolorTla = h.FormSzary;
+  paintGreyFields(e);
   if (isPreview()) return;
   const double n = fieldNumber(b);
-  const DeclarationPlaces& at = placesOf(e);
   host::ZMIANAFORMULARZNIPPESEL(pageValue(p1), pageFieldOf(at.payerChoice), n);
   host::ZMIANAFORMULARZNIPPESEL_SS(pageValue(p1), pageFieldOf(at.taxpayerChoice), n);
   if (!host::FORMULARZZMIANA(a, b, x)) {
@@ -120,19 +113,26 @@ void boxPage1Change(const Edition& e, int, const Value& a, const Value& b, const
 
 void showPayerNameByKind(const Edition& e) {
   auto map = boxMap();
-  const DeclarationPlaces& at = placesOf(e);
+  const DeclarationPlaces& at = formPlaces(e);
   const bool firm = host::textToNumber(placeText(at.payerKind)) == 1;
   boxField(*map, at.payerFullName)->typ = firm ? host::kTypEntry : host::kTypHidden;
   boxField(*map, at.payerName)->typ = firm ? host::kTypHidden : host::kTypEntry;
   boxField(*map, at.payerBirthDate)->typ = firm ? host::kTypHidden : host::kTypDate;
 }
 
+void paintGreyFields(const Edition& e) {
+  const PlaceRun& grey = formPlaces(e).greyFields;
+  const auto p1 = page(1);
+  for (int k = 1; k <= grey.count; ++k) p1->Pole[pageFieldOf(nthOf(grey, k))]->kolorTla = host::current().FormSzary;
+}
+
 void keepBox28Consistent(const Edition& e) {
   auto map = boxMap();
-  const int choiceBox = placesOf(e).costChoice.box;
+  const DeclarationPlaces& at = formPlaces(e);
+  const int choiceBox = at.costChoice.box;
   bool anyAmount = false;
-  for (int box = kAmountFirst; box <= kAmountLast; ++box)
-    if (map->W(box) != 0) anyAmount = true;
+  for (int k = 1; k <= at.costAmounts.count; ++k)
+    if (placeNumber(nthOf(at.costAmounts, k)) != 0) anyAmount = true;
   if (!anyAmount) {
     for (int k = 1; k <= kChoiceCells; ++k) map->PSub(choiceBox, k, Value("0"));
   } else {

@@ -45,8 +45,12 @@ Value pageChange(const Edition& e, int n, const Value& a, const Value& b, const 
 // box 10 cell 1 shown and cell 2 a date field (4). Sets the kinds only.
 void showPayerNameByKind(const Edition& e);
 
-// No amount in boxes 29 to 42: all four cells of box 28 become "0"; an amount
-// while no cell is marked: cell 1 becomes "1". Then page 1 goes into FormData.
+// Shows page 1's grey fields (those of the edition's places) grey.
+void paintGreyFields(const Edition& e);
+
+// No amount in the places' cost amounts (boxes 29 to 42 of V25 to V27): all
+// four cost-choice cells (box 28) become "0"; an amount while no cell is
+// marked: cell 1 becomes "1". Then page 1 goes into FormData.
 void keepBox28Consistent(const Edition& e);
 
 // The notice shown whenever box 7 is set to 2 (a correction).

@@ -17,6 +17,7 @@
 #include "editions/2012/edition_2012.h"
 #include "editions/2013/edition_2013.h"
 #include "editions/common/edition_registration.h"
+#include "editions/common/fill_identity.h"
 #include "editions/common/older_update.h"
 #include "editions/common/open_form.h"
 #include "host/exports/exports.h"
@@ -268,7 +269,7 @@ TEST_P(TwoPageFill, ACorrectionsAttachmentIsFilledAndStoredWithTheForm) {
 TEST_P(TwoPageFill, AnEmployeeRecordThatCannotBeReadFillsAndSavesNothing) {
   ASSERT_TRUE(open(1));
   fill(20, true, false);
-  EXPECT_EQ(messages(), std::vector<std::string>{taxslip::editions::older::employeeNotReadText(20)});
+  EXPECT_EQ(messages(), std::vector<std::string>{taxslip::editions::fill::unreadEmployeeText(20)});
   EXPECT_EQ(host().TaxslipPracownik, 1);
 }
 

@@ -13,6 +13,7 @@
 #include "editions/V24/fill.h"
 #include "editions/V25/edition_v25.h"
 #include "editions/common/edition_registration.h"
+#include "editions/common/fill_identity.h"
 #include "host/exports/exports.h"
 #include "host/form/codec/form_data_codec.h"
 #include "host/form/form.h"
@@ -243,7 +244,7 @@ TEST_F(V24Wired, ThePrintForManyPrintsEachChosenStoredForm) {
 TEST_F(V24Wired, AnEmployeeWhoseRecordCannotBeReadIsNeitherFilledNorSaved) {
   ASSERT_TRUE(open(1));
   call("PIT11V24AKTUALIZACJA", {Value::array({99, 3}), 0, true, true, false, 2});
-  EXPECT_EQ(failures(), std::vector<std::string>{taxslip::v24::unreadEmployeeText(99)});
+  EXPECT_EQ(failures(), std::vector<std::string>{taxslip::editions::fill::unreadEmployeeText(99)});
   EXPECT_EQ(stored(3, 1, 33), "Łukaszewicz") << "the run goes on with the next";
   EXPECT_EQ(host().TaxslipPracownik, 3);
 }

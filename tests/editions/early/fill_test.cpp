@@ -27,6 +27,7 @@
 #include "editions/2011/form_tables.h"
 #include "editions/common/early_form_fill.h"
 #include "editions/common/early_form_pages.h"
+#include "editions/common/fill_identity.h"
 #include "editions/common/older_update.h"
 #include "host/form/ordzu.h"
 #include "host/form/page.h"
@@ -252,7 +253,7 @@ TEST_F(EarlyFill, AnEmployeeThatCannotBeReadIsToldAndNothingIsSaved) {
   EXPECT_EQ(saves, 0);
   EXPECT_EQ(f1(1), "");
   ASSERT_EQ(host().recordingUi().messages.size(), 1u);
-  EXPECT_EQ(host().recordingUi().messages[0].text, taxslip::editions::older::employeeNotReadText(9));
+  EXPECT_EQ(host().recordingUi().messages[0].text, taxslip::editions::fill::unreadEmployeeText(9));
   EXPECT_EQ(host().recordingUi().messages[0].text,
             "Nie udało się odczytać danych pracownika (rekord 9). Formularz PIT-11 nie został wypełniony.");
 }

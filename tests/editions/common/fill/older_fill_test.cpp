@@ -18,6 +18,7 @@
 #include "editions/2015B/edition_tables.h"
 #include "editions/2016/edition_tables.h"
 #include "editions/common/edition.h"
+#include "editions/common/fill_identity.h"
 #include "editions/common/older_update.h"
 #include "editions/common/open_form.h"
 #include "editions/common/storage_policy.h"
@@ -275,7 +276,7 @@ TEST_F(OlderFill, AnEmployeeRecordThatCannotBeReadFillsAndSavesNothing) {
     c.employee = record;
     fill(c);
     EXPECT_TRUE(log_.empty());
-    EXPECT_EQ(messages(), std::vector<std::string>{older::employeeNotReadText(record)});
+    EXPECT_EQ(messages(), std::vector<std::string>{fill::unreadEmployeeText(record)});
   }
 }
 

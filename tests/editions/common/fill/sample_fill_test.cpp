@@ -59,6 +59,7 @@
 #include <string>
 #include <vector>
 
+#include "editions/common/fill_identity.h"
 #include "editions/library.h"
 #include "host/exports/exports.h"
 #include "host/form/box_map.h"
@@ -199,6 +200,23 @@ TEST_P(SampleFill, ListRunTracesTheEditionAndFillsEachListed) {
     if (c.record != 14 && c.record != 4) continue;
     SCOPED_TRACE(c.who);
     read(c.record);
+    for (const Box& b : c.boxes) EXPECT_NEAR(map()->W(b.box), b.amount, 0.001) << "box " << b.box;
+  }
+}
+
+// A listed employee whose record cannot be read is told and neither filled
+// nor saved (filling on would sum nobody's pay into a form); the run goes on.
+TEST_P(SampleFill, AnEmployeeWhoseRecordCannotBeReadIsToldAndSkipped) {
+  ASSERT_TRUE(host::exports().call("URUCHOMPIT11", {Value(), Value(), 14}).isTrue());
+  fill(Value::array({99, 14}));
+  std::vector<std::string> failures;
+  for (const auto& m : host().recordingUi().messages)
+    if (m.kind == host::MessageKind::Failure) failures.push_back(m.text);
+  EXPECT_EQ(failures, std::vector<std::string>{taxslip::editions::fill::unreadEmployeeText(99)});
+  EXPECT_EQ(scope->TaxslipPracownik, 14);
+  for (const EmployeeCase& c : GetParam().employees) {
+    if (c.record != 14) continue;
+    read(14);
     for (const Box& b : c.boxes) EXPECT_NEAR(map()->W(b.box), b.amount, 0.001) << "box " << b.box;
   }
 }
