@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "editions/common/edeclaration_places.h"
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu.h"
 #include "editions/common/page_handlers.h"
@@ -204,15 +205,16 @@ void readEmployee(const Edition& e, const Value& n) {
     return;
   }
   showPayerNameByKind(e);
+  const DeclarationPlaces& at = formPlaces(e);
   const auto p1 = page(1);
   const Value page1(std::static_pointer_cast<host::Object>(p1));
   p1->przerysuj = false;
-  host::ZMIANAFORMULARZNIPPESEL(page1, 1, 0);
-  if (host::OBSLUZDOLACZANIEORDZUV3(Value(boxMap()->W(7) == 2))) {
+  host::ZMIANAFORMULARZNIPPESEL(page1, pageFieldOf(at.payerChoice), 0);
+  if (host::OBSLUZDOLACZANIEORDZUV3(Value(placeNumber(at.purpose) == 2))) {
     if (auto attachment = ordZuPage()) attachment->Zmiana = ordZuChangeCallback(e);
   }
   fillOrdZuFromFormData(e);
-  host::UZUPELNIJFORMULARZNIPPESEL_SS(page1, 17);
+  host::UZUPELNIJFORMULARZNIPPESEL_SS(page1, pageFieldOf(at.taxpayerChoice));
 }
 
 SaveReport writeForm(const Edition& e) {
