@@ -33,25 +33,10 @@ inline constexpr NamespaceDecl kNamespaces[] = {
     {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2011/10/07/eD/ORDZU/", ""},
 };
 
-using editions::GroupTest;
-using editions::PositionGroup;
-
-// Groups 1 to 13, referred to by number below; each tests page-2 fields.
-inline constexpr PositionGroup kPositionGroups[] = {
-    {GroupTest::AnyAmount, 2, 1,  7},   // 1: P_34 to P_41 (the cost-kind cells do not count)
-    {GroupTest::AnyAmount, 2, 8,  10},  // 2
-    {GroupTest::AnyAmount, 2, 11, 14},  // 3
-    {GroupTest::AnyAmount, 2, 15, 17},  // 4
-    {GroupTest::AnyAmount, 2, 18, 20},  // 5
-    {GroupTest::AnyAmount, 2, 21, 24},  // 6
-    {GroupTest::AnyAmount, 2, 25, 28},  // 7
-    {GroupTest::AnyAmount, 2, 29, 32},  // 8
-    {GroupTest::AnyAmount, 2, 33, 36},  // 9
-    {GroupTest::AnyAmount, 2, 37, 40},  // 10
-    {GroupTest::AnyAmount, 2, 41, 42},  // 11
-    {GroupTest::AnyAmount, 2, 43, 44},  // 12
-    {GroupTest::Always,    2, 45, 47},  // 13: P_79 to P_81
-};
+// Groups 1 to 13 of page-2 fields, referred to by number below, as 2009's
+// and 2011's (group 1: P_34 to P_41, the cost-kind cells do not count; group
+// 13: P_79 to P_81).
+using editions::page2_2009_to_2012::kPositionGroups;
 
 using editions::FieldPosition;
 using namespace editions::positions;

@@ -13,7 +13,7 @@
 #include <array>
 #include <string_view>
 
-#include "editions/common/page_field_rules.h"
+#include "editions/common/amount_page_2009_to_2012.h"
 #include "editions/common/two_page_form.h"
 
 namespace taxslip::e2012 {
@@ -47,40 +47,10 @@ inline constexpr int kSignerFirstName = 48, kSignerSurname = 49;
 inline constexpr int kAmountsFirst = 1, kAmountsLast = 46;
 }  // namespace page2
 
-using editions::FieldRule;
-using editions::FieldRuleKind;
-using editions::FieldZeroRow;
-
-// The derived fields of page 2, in the order they run; page 1 has none.
-inline constexpr FieldRule kPage2Rules[] = {
-    // kind                        target  plus             minus
-    {FieldRuleKind::Difference,  3,   {1, 6, 0, 0},    {2, 7}},
-    {FieldRuleKind::Sum,         9,   {8, 0, 0, 0},    {}},
-    {FieldRuleKind::Sum,         12,  {11, 0, 0, 0},   {}},
-    {FieldRuleKind::Sum,         16,  {15, 0, 0, 0},   {}},
-    {FieldRuleKind::Sum,         19,  {18, 0, 0, 0},   {}},
-    {FieldRuleKind::Difference,  23,  {21, 0, 0, 0},   {22, 0}},
-    {FieldRuleKind::Difference,  27,  {25, 0, 0, 0},   {26, 0}},
-    {FieldRuleKind::Difference,  31,  {29, 0, 0, 0},   {30, 0}},
-    {FieldRuleKind::Difference,  35,  {33, 0, 0, 0},   {34, 0}},
-    {FieldRuleKind::Sum,         38,  {37, 0, 0, 0},   {}},
-    {FieldRuleKind::CapAtField,  42,  {41, 0, 0, 0},   {}},
-    {FieldRuleKind::CapAtField,  44,  {43, 0, 0, 0},   {}},
-};
-// The zero-entry flags of page 2, set by its handler and by the reading.
-inline constexpr FieldZeroRow kPage2ZeroRows[] = {
-    // fields        sources
-    {{3, 4, 5},     {1, 2, 6, 7}},
-    {{9, 10, 0},    {8, 0, 0, 0}},
-    {{12, 13, 14},  {11, 0, 0, 0}},
-    {{16, 17, 0},   {15, 0, 0, 0}},
-    {{19, 20, 0},   {18, 0, 0, 0}},
-    {{23, 24, 0},   {21, 22, 0, 0}},
-    {{27, 28, 0},   {25, 26, 0, 0}},
-    {{31, 32, 0},   {29, 30, 0, 0}},
-    {{35, 36, 0},   {33, 34, 0, 0}},
-    {{38, 39, 40},  {37, 0, 0, 0}},
-};
+// The derived fields and zero-entry flags of page 2 are those of editions
+// 2009 and 2011 (editions/common/amount_page_2009_to_2012.h); page 1 has none.
+using editions::page2_2009_to_2012::kPage2Rules;
+using editions::page2_2009_to_2012::kPage2ZeroRows;
 
 // What the two-page forms' handlers and reading run with: page 1 (no rules)
 // switches the taxpayer's NIP/PESEL before its one change check.

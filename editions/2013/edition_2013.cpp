@@ -21,18 +21,8 @@ namespace taxslip::e2013 {
 namespace {
 
 using editions::Edition;
-using editions::PageLayout;
 
-constexpr PageLayout kPages[] = {
-    {.fields = kPage1Fields,
-     .templateName = kTemplates[0],
-     .slots = {{{1, 49, kPage1SlotBase}, {kPage1TailFirst, kPage1Fields, kPage1TailSlotBase}}},
-     .onChange = editions::twoPagePage1<kTwoPageRules>},
-    {.fields = kPage2Fields,
-     .templateName = kTemplates[1],
-     .slots = {{{1, kPage2Fields, kPage2SlotBase}}},
-     .onChange = editions::twoPagePage2<kTwoPageRules>},
-};
+constexpr auto kPages = editions::twoPageAmountPages(kTemplates);
 
 constexpr editions::older::OlderUpdate kUpdate = editions::twoPageUpdate({
     .captions = editions::kFiveFieldCaptions2015,

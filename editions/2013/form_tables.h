@@ -29,15 +29,11 @@ inline constexpr int kFormDataSlots = 151;  // a read leaves exactly this many
 // lies in an earlier year.
 inline constexpr double kNextYear = 2014;
 
-inline constexpr int kPage1Fields = 53, kPage2Fields = 40;
+// The pages are those of the two-page forms with amounts (twoPageAmountPages).
+inline constexpr int kPage1Fields = editions::kTwoPageAmountPage1Fields;
+inline constexpr int kPage2Fields = editions::kTwoPageAmountPage2Fields;
 inline constexpr std::array<std::string_view, 2> kTemplates = {"PIT11-20-1", "PIT11-20-2"};
 inline constexpr std::array<std::string_view, 2> kTabCaptions = {"PIT-11 strona 1", "PIT-11 strona 2"};
-
-// FormData slots of the pages' fields, by page: fields first..last in slots
-// slotBase + field.
-inline constexpr int kPage1SlotBase = 0;                       // fields 1 to 49
-inline constexpr int kPage1TailFirst = 50, kPage1TailSlotBase = 80;  // fields 50 to 53 in 130 to 133
-inline constexpr int kPage2SlotBase = 50;                      // fields 1 to 40
 
 // The fields of page 1 by what they hold: those of every two-page form,
 // then the first two rows of amounts.

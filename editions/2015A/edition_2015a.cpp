@@ -23,22 +23,10 @@ namespace taxslip::v2015a {
 namespace {
 
 using editions::Edition;
-using editions::PageLayout;
-using editions::kTwoPageAmountRules;
 
-constexpr PageLayout kPages[] = {
-    {.fields = kPage1Fields,
-     .templateName = kPage1Template,
-     .slots = {{{kPage1Slots[0], kPage1Slots[1], kPage1Slots[2]},
-                {kPage1LateSlots[0], kPage1LateSlots[1], kPage1LateSlots[2]}}},
-     .onChange = editions::twoPagePage1<kTwoPageAmountRules>},
-    {.fields = kPage2Fields,
-     .templateName = kPage2Template,
-     .slots = {{{kPage2Slots[0], kPage2Slots[1], kPage2Slots[2]}}},
-     .onChange = editions::twoPagePage2<kTwoPageAmountRules>},
-};
+constexpr auto kPages = editions::twoPageAmountPages(kTemplates);
 
-constexpr Edition k2015A = editions::twoPageEdition<kTwoPageAmountRules>({
+constexpr Edition k2015A = editions::twoPageEdition<editions::kTwoPageAmountRules>({
     .label = kLabel,
     .pit5Wersja = kPit5Wersja,
     .entrySlots = kEntrySlots,

@@ -25,16 +25,12 @@ inline constexpr double kFormWersja = 10;
 inline constexpr int kEntrySlots = 150;     // the window entry makes and empties this many
 inline constexpr int kFormDataSlots = 151;  // a read leaves exactly this many
 
-inline constexpr int kPage1Fields = 53, kPage2Fields = 40;
-inline constexpr std::string_view kPage1Template = "PIT11-21-1";
-inline constexpr std::string_view kPage2Template = "PIT11-21-2";
+// The pages are those of the two-page forms with amounts (twoPageAmountPages).
+inline constexpr int kPage1Fields = editions::kTwoPageAmountPage1Fields;
+inline constexpr int kPage2Fields = editions::kTwoPageAmountPage2Fields;
+inline constexpr std::array<std::string_view, 2> kTemplates = {"PIT11-21-1", "PIT11-21-2"};
 inline constexpr std::array<std::string_view, 2> kTabCaptions = {"PIT-11 strona 1", "PIT-11 strona 2"};
 
-// Where the page fields lie in FormData: {first field, last field, slot of
-// field n minus n}.
-inline constexpr std::array<int, 3> kPage1Slots = {1, 49, 0};
-inline constexpr std::array<int, 3> kPage1LateSlots = {50, 53, 80};  // 50 to 53 in 130 to 133
-inline constexpr std::array<int, 3> kPage2Slots = {1, 40, 50};
 inline constexpr int kOrdZuSlotBase = 103;
 inline constexpr int kOrdZuFields = 15;
 

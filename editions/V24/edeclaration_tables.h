@@ -13,6 +13,8 @@
 
 #include "editions/V24/form_tables.h"
 #include "editions/common/edeclaration_tables.h"
+#include "editions/common/income_rows_2009_to_v24.h"
+#include "editions/common/joined_rows.h"
 
 namespace taxslip::v24 {
 
@@ -103,15 +105,10 @@ inline constexpr editions::TaxpayerPositionNames kTaxpayerPositions{
 using editions::GroupTest;
 using editions::PositionGroup;
 
-// Groups 1 to 18, referred to by number below.
-inline constexpr PositionGroup kPositionGroups[] = {
-    {GroupTest::AnyAmount,    2, 1,  7},    // 1: P_28 to P_35
-    {GroupTest::AnyAmount,    2, 8,  10},   // 2
-    {GroupTest::AnyAmount,    2, 11, 14},   // 3
-    {GroupTest::AnyAmount,    2, 15, 17},   // 4
-    {GroupTest::AnyAmount,    2, 18, 20},   // 5
-    {GroupTest::AnyAmount,    2, 21, 24},   // 6
-    {GroupTest::AnyAmount,    2, 25, 28},   // 7
+// Groups 1 to 18, referred to by number below: rows 1 to 7 as in editions
+// 2009 to 2012 (income_rows_2009_to_v24.h; group 1: P_28 to P_35), then
+// this edition's.
+inline constexpr PositionGroup kOwnPositionGroups[] = {
     {GroupTest::AnyAmount,    2, 29, 33},   // 8
     {GroupTest::AnyAmount,    2, 34, 37},   // 9
     {GroupTest::AnyAmount,    2, 38, 41},   // 10
@@ -124,6 +121,7 @@ inline constexpr PositionGroup kPositionGroups[] = {
     {GroupTest::Always,       2, 53, 53},   // 17: P_81
     {GroupTest::Always,       3, 1,  4},    // 18: P_82 to P_85
 };
+inline constexpr auto kPositionGroups = editions::joinRows(editions::income_rows::kGroups, kOwnPositionGroups);
 
 using editions::FieldPosition;
 using namespace editions::positions;

@@ -24,15 +24,8 @@ namespace {
 
 using editions::ordZuPage;
 using editions::page;
-
-Value asValue(const std::shared_ptr<host::FORMULARZ>& p) { return Value(std::static_pointer_cast<host::Object>(p)); }
-
-// Z:wybrana, the tab group's selected tab; nothing when Z is no tab group.
-Value selectedTab(const Value& Z) {
-  auto tabs = Z.as<host::GRUPAZAKLADEK>();
-  if (!tabs || !tabs->wybrana()) return Value();
-  return Value(std::static_pointer_cast<host::Object>(tabs->wybrana()));
-}
+using editions::pageValue;
+using editions::selectedTab;
 
 // The attachment attached for a correction (removed otherwise); when the
 // form library says one is open, its edits go to V24's ORD-ZU handler.
@@ -49,8 +42,8 @@ void page1Change(const Edition& e, int, const Value& a, const Value& b, const Va
   editions::paintGreyFields(e);
   if (editions::isPreview()) return;
   const double edited = b.numberOr(0);
-  host::ZMIANAFORMULARZNIPPESEL(asValue(p1), page1::kPayerChoice, edited);
-  host::ZMIANAFORMULARZNIPPESEL_SS(asValue(p1), page1::kTaxpayerChoice, edited);
+  host::ZMIANAFORMULARZNIPPESEL(pageValue(p1), page1::kPayerChoice, edited);
+  host::ZMIANAFORMULARZNIPPESEL_SS(pageValue(p1), page1::kTaxpayerChoice, edited);
   if (!host::FORMULARZZMIANA(a, b, x)) {
     p1->PrzerysujPola(x, b);
     return;
@@ -66,7 +59,7 @@ void page1Change(const Edition& e, int, const Value& a, const Value& b, const Va
   }
   if (edited == page1::kPayerKind) {
     showPayerFields(e);
-    host::POKAZ(asValue(p1), Z, selectedTab(Z), true);
+    host::POKAZ(pageValue(p1), Z, selectedTab(Z), true);
     p1->przerysuj = false;
     p1->przerysuj = true;
     copyIntoOrdZu(e);
@@ -119,11 +112,11 @@ void afterPagesRead(const Edition& e) {
   const auto p1 = page(1);
   showPayerFields(e);
   p1->przerysuj = false;
-  host::ZMIANAFORMULARZNIPPESEL(asValue(p1), page1::kPayerChoice, 0);
+  host::ZMIANAFORMULARZNIPPESEL(pageValue(p1), page1::kPayerChoice, 0);
   editions::setZeroEntryFlags(*page(2), kPage2ZeroRows);
   attachOrdZuForPurpose(e, *p1);
   editions::fillOrdZuFromFormData(e);
-  host::UZUPELNIJFORMULARZNIPPESEL_SS(asValue(p1), page1::kTaxpayerChoice);
+  host::UZUPELNIJFORMULARZNIPPESEL_SS(pageValue(p1), page1::kTaxpayerChoice);
 }
 
 }  // namespace taxslip::v24

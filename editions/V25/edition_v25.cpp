@@ -15,6 +15,7 @@
 #include "editions/V25/fill.h"
 #include "editions/common/amount_rules_v25_v26.h"
 #include "editions/common/fill_placement_v25_v26.h"
+#include "editions/common/four_page_edition.h"
 #include "editions/common/page1_boxes_v25_v27.h"
 #include "editions/common/page_handlers.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 using editions::BoxBinding;
 using editions::Edition;
-using editions::PageLayout;
 
 // Box -> page field: page 1 as in the other editions from V25 on, then the
 // boxes of pages 2 and 3; page 4 has no fields.
@@ -36,44 +36,33 @@ constexpr auto kBoxMap = editions::v25_v27::withPage1Boxes(std::array<BoxBinding
 }});
 
 // Pages 2 and 3 are not chained: boxes 83 and 86 follow page-3 edits only.
-constexpr PageLayout kPages[] = {
-    {.fields = 38, .templateName = "PIT11-25-1", .slots = {{{1, 38, 0}}}, .onChange = editions::boxPage1Change},
-    {.fields = 54, .templateName = "PIT11-25-2", .slots = {{{1, 54, 38}}}, .onChange = editions::amountsPageChange,
+constexpr auto kPages = editions::fourPages(
+    {"PIT11-25-1", "PIT11-25-2", "PIT11-25-3", "PIT11-25-4"},
+    {.fields = 54, .slots = {{{1, 54, 38}}}, .onChange = editions::amountsPageChange,
      .rules = editions::v25_v26::kPage2Rules, .zeroRows = editions::v25_v26::kPage2ZeroRows},
-    {.fields = 11, .templateName = "PIT11-25-3", .slots = {{{1, 11, 92}}}, .onChange = editions::rulesFirstPageChange,
-     .rules = editions::v25_v26::kPage3Rules},
-    {.fields = 0, .templateName = "PIT11-25-4", .slots = {}, .onChange = editions::rulesFirstPageChange},
-};
+    {.fields = 11, .slots = {{{1, 11, 92}}}, .onChange = editions::rulesFirstPageChange,
+     .rules = editions::v25_v26::kPage3Rules});
 
-constexpr Edition kV25{
+constexpr Edition kV25 = editions::fourPageEdition({
     .label = "V25",
     .codecKey = "25",
     .pit5Wersja = 2019,
     .entrySlots = 150,
-    .formDataSlots = 151,
     .pages = kPages,
     .ordZuSlotBase = 110,
-    .ordZuFields = 12,
     .boxMap = kBoxMap,
     .updateEntry = "AKTUALIZUJPIT11V25",
     .edeclEntry = "URUCHOMPIT11V25ED",
     .printEntry = "DRUKUJFORMULARZPIT11V25",
-    .showPayerByKind = editions::showPayerNameByKind,
-    .keepChoiceConsistent = editions::keepBox28Consistent,
     .sums = &kV25Sums,
-    .chooser = true,
     .lastClearedBox = editions::v25_v26::kFillLastClearedBox,
     .partnerSignsWithoutEitherName = true,
     .dialogCallsFillByName = true,
     .okTraceHead = "Aktualizuj ",
-    .dialog = editions::kUpdateDialogTextsV25V27,
-    .printName = {{{.box = 16}, {.box = 17}}},  // surname, first name
     .edeclaration = &kEDeclaration,
     .edeclarationClasses = {EDEKLARACJAPIT11V25, EDEKLARACJANAGLOWEKPIT11V25,
                             EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V25, registerTemplates},
-    .edeclarationUnavailable = "",
-    .edeclarationMenu = true,
-};
+});
 
 }  // namespace
 

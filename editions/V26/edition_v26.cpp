@@ -17,6 +17,7 @@
 #include "editions/V26/fill.h"
 #include "editions/common/amount_rules_v25_v26.h"
 #include "editions/common/fill_placement_v25_v26.h"
+#include "editions/common/four_page_edition.h"
 #include "editions/common/page1_boxes_v25_v27.h"
 #include "editions/common/page_handlers.h"
 
@@ -25,7 +26,6 @@ namespace {
 
 using editions::BoxBinding;
 using editions::Edition;
-using editions::PageLayout;
 
 // Box -> page field: page 1 as in the other editions from V25 on, then the
 // boxes of pages 2 and 3; page 4 has no fields.
@@ -39,43 +39,32 @@ constexpr auto kBoxMap = editions::v25_v27::withPage1Boxes(std::array<BoxBinding
 
 // Box 82, which the page-2 rules sum, opens page 3: the page-2 handler
 // stores page 3 too. Pages 2 and 3 are not chained.
-constexpr PageLayout kPages[] = {
-    {.fields = 38, .templateName = "PIT11-26-1", .slots = {{{1, 38, 0}}}, .onChange = editions::boxPage1Change},
-    {.fields = 53, .templateName = "PIT11-26-2", .slots = {{{1, 53, 38}}}, .onChange = editions::amountsPageChange,
+constexpr auto kPages = editions::fourPages(
+    {"PIT11-26-1", "PIT11-26-2", "PIT11-26-3", "PIT11-26-4"},
+    {.fields = 53, .slots = {{{1, 53, 38}}}, .onChange = editions::amountsPageChange,
      .rules = editions::v25_v26::kPage2Rules, .zeroRows = editions::v25_v26::kPage2ZeroRows, .alsoStores = 3},
-    {.fields = 12, .templateName = "PIT11-26-3", .slots = {{{1, 12, 92}}}, .onChange = editions::rulesFirstPageChange,
-     .rules = editions::v25_v26::kPage3Rules},
-    {.fields = 0, .templateName = "PIT11-26-4", .slots = {}, .onChange = editions::rulesFirstPageChange},
-};
+    {.fields = 12, .slots = {{{1, 12, 92}}}, .onChange = editions::rulesFirstPageChange,
+     .rules = editions::v25_v26::kPage3Rules});
 
-constexpr Edition kV26{
+constexpr Edition kV26 = editions::fourPageEdition({
     .label = "V26",
     .codecKey = "26",
     .pit5Wersja = 2019,           // the same value as edition V25's
     .entrySlots = 150,
-    .formDataSlots = 151,
     .pages = kPages,
     .ordZuSlotBase = 110,
-    .ordZuFields = 12,
     .boxMap = kBoxMap,
     .updateEntry = "AKTUALIZUJPIT11V26",
     .edeclEntry = "URUCHOMPIT11V26ED",
     .printEntry = "DRUKUJFORMULARZPIT11V26",
-    .showPayerByKind = editions::showPayerNameByKind,
-    .keepChoiceConsistent = editions::keepBox28Consistent,
     .sums = &kV26Sums,
-    .chooser = true,
     .lastClearedBox = editions::v25_v26::kFillLastClearedBox,
     .dialogCallsFillByName = true,
     .okTraceHead = "",  // no line of its own at "OK": what is traced belongs to the fill
-    .dialog = editions::kUpdateDialogTextsV25V27,
-    .printName = {{{.box = 16}, {.box = 17}}},  // surname, first name
     .edeclaration = &kEDeclaration,
     .edeclarationClasses = {EDEKLARACJAPIT11V26, EDEKLARACJANAGLOWEKPIT11V26,
                             EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V26, registerTemplates},
-    .edeclarationUnavailable = "",
-    .edeclarationMenu = true,
-};
+});
 
 }  // namespace
 

@@ -4,7 +4,8 @@
 // and namespaces, its positions P_5 to P_96 (edeclaration_positions.h), and
 // its three classes over the shared e-declaration. What this edition does
 // differently from V25 and V26, beyond its codes and positions:
-// - the root declares "xmlns:kusex" after "xmlns:zzu", as V26's does;
+// - the root declares V26's namespaces (kNamespacesV26V27), "xmlns:kusex"
+//   after "xmlns:zzu";
 // - the preview restores P_29 to P_96 and shows the signer in box 97;
 // - a text of blanks only counts as empty in the foreign identity number,
 //   the payer's NIP and the kind of tax obligation (blanksAreEmpty);
@@ -17,22 +18,6 @@
 
 namespace taxslip::v27 {
 
-namespace {
-
-using editions::NamespaceDecl;
-
-constexpr NamespaceDecl kNamespaces[] = {
-    // attribute     single                       collective
-    {"xmlns",     "/wzor/2020/11/13/10091/", "/wzor/2020/11/13/10087/"},
-    {"xmlns:tns", "/wzor/2020/11/13/10091/", "/wzor/2020/11/13/10087/"},
-    editions::kTypesEtd,
-    editions::kTypesZr,
-    editions::kTypesZzu,
-    editions::kTypesKusex,
-};
-
-}  // namespace
-
 const editions::EDeclarationTables kEDeclaration{
     .label = "V27",
     .systemCode = "PIT-11 (27)",
@@ -40,7 +25,7 @@ const editions::EDeclarationTables kEDeclaration{
     .singleSchemaVersion = "1-0E",
     .collectiveSchemaVersion = "2-0E",
     .variant = "27",
-    .namespaces = kNamespaces,
+    .namespaces = editions::kNamespacesV26V27,
     .positions = kPositions,
     .lastAmountBox = 96,
     .signerBox = 97,

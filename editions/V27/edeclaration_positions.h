@@ -55,6 +55,6 @@ inline constexpr PositionRow kOwnPositions[] = {
     {96, kYesNo,  true,  true,  {},       {}},
 };
 
-inline constexpr auto kPositions = editions::joinPositions(editions::kPositionsToP63, kOwnPositions);
+inline constexpr auto kPositions = editions::joinRows(editions::kPositionsToP63, kOwnPositions);
 
 }  // namespace taxslip::v27

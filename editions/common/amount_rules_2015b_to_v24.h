@@ -6,6 +6,8 @@
 // limits, and the zero-entry flags that follow the rows.
 #pragma once
 
+#include "editions/common/income_rows_2009_to_v24.h"
+#include "editions/common/joined_rows.h"
 #include "editions/common/page_field_rules.h"
 
 namespace taxslip::editions::amounts_2015b_to_v24 {
@@ -14,22 +16,18 @@ using editions::FieldRule;
 using editions::FieldRuleKind;
 using editions::FieldZeroRow;
 
-// The derived fields of page 2, in the order they run (the limits last).
-inline constexpr FieldRule kPage2Rules[] = {
+// The derived fields of page 2, in the order they run (the limits last):
+// rows 1 to 7 as in editions 2009 to 2012 (income_rows_2009_to_v24.h), then
+// this page's.
+inline constexpr FieldRule kOwnPage2Rules[] = {
     // kind                         target  plus            minus
-    {FieldRuleKind::Difference,  3,  {1, 6, 0, 0},     {2, 7}},
-    {FieldRuleKind::Sum,         9,  {8, 0, 0, 0},     {}},
-    {FieldRuleKind::Sum,         12, {11, 0, 0, 0},    {}},
-    {FieldRuleKind::Sum,         16, {15, 0, 0, 0},    {}},
-    {FieldRuleKind::Sum,         19, {18, 0, 0, 0},    {}},
-    {FieldRuleKind::Difference,  23, {21, 0, 0, 0},    {22, 0}},
-    {FieldRuleKind::Difference,  27, {25, 0, 0, 0},    {26, 0}},
     {FieldRuleKind::Difference,  30, {29, 32, 0, 0},   {33, 0}},
     {FieldRuleKind::Difference,  36, {34, 0, 0, 0},    {35, 0}},
     {FieldRuleKind::Sum,         39, {38, 0, 0, 0},    {}},
     {FieldRuleKind::CapAtField,  43, {42, 0, 0, 0},    {}},
     {FieldRuleKind::CapAtField,  45, {44, 0, 0, 0},    {}},
 };
+inline constexpr auto kPage2Rules = joinRows(income_rows::kRules, kOwnPage2Rules);
 
 // The zero-entry flags of page 2, set after the rules, and on reading.
 inline constexpr FieldZeroRow kPage2ZeroRows[] = {

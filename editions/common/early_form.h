@@ -15,6 +15,7 @@
 #include <span>
 #include <string_view>
 
+#include "editions/common/amount_page_2009_to_2012.h"
 #include "editions/common/field_positions.h"
 #include "editions/common/page_field_rules.h"
 
@@ -98,57 +99,11 @@ inline constexpr FieldSlots kOrdZuSlots[] = {
     {7,  10, 119},
 };
 
-// The derived fields of page 2, in the order they run on every processed
-// edit: the incomes of the rows with costs never below 0, those of the rows
-// without costs the revenue unchanged, fields 42 and 44 kept within 41 and 43.
-inline constexpr FieldRule kPage2Rules[] = {
-    // kind                       target  plus           minus
-    {FieldRuleKind::Difference,  3,  {1, 6, 0, 0},   {2, 7}},
-    {FieldRuleKind::Sum,         9,  {8, 0, 0, 0},   {}},
-    {FieldRuleKind::Sum,         12, {11, 0, 0, 0},  {}},
-    {FieldRuleKind::Sum,         16, {15, 0, 0, 0},  {}},
-    {FieldRuleKind::Sum,         19, {18, 0, 0, 0},  {}},
-    {FieldRuleKind::Difference,  23, {21, 0, 0, 0},  {22, 0}},
-    {FieldRuleKind::Difference,  27, {25, 0, 0, 0},  {26, 0}},
-    {FieldRuleKind::Difference,  31, {29, 0, 0, 0},  {30, 0}},
-    {FieldRuleKind::Difference,  35, {33, 0, 0, 0},  {34, 0}},
-    {FieldRuleKind::Sum,         38, {37, 0, 0, 0},  {}},
-    {FieldRuleKind::CapAtField,  42, {41, 0, 0, 0},  {}},
-    {FieldRuleKind::CapAtField,  44, {43, 0, 0, 0},  {}},
-};
-
-// The zero-entry flags of page 2, on reading and after every processed edit.
-inline constexpr FieldZeroRow kPage2ZeroRows[] = {
-    // fields        sources
-    {{3, 4, 5},     {1, 2, 6, 7}},
-    {{9, 10, 0},    {8, 0, 0, 0}},
-    {{12, 13, 14},  {11, 0, 0, 0}},
-    {{16, 17, 0},   {15, 0, 0, 0}},
-    {{19, 20, 0},   {18, 0, 0, 0}},
-    {{23, 24, 0},   {21, 22, 0, 0}},
-    {{27, 28, 0},   {25, 26, 0, 0}},
-    {{31, 32, 0},   {29, 30, 0, 0}},
-    {{35, 36, 0},   {33, 34, 0, 0}},
-    {{38, 39, 40},  {37, 0, 0, 0}},
-};
-
-// The groups of the e-declaration's positions: page-2 rows added whole when
-// one of their fields is not 0; fields 45 to 47 always.
-inline constexpr PositionGroup kPositionGroups[] = {
-    {GroupTest::AnyAmount, 2, 1,  7},   // 1 (with the choice of page 1)
-    {GroupTest::AnyAmount, 2, 8,  10},  // 2
-    {GroupTest::AnyAmount, 2, 11, 14},  // 3
-    {GroupTest::AnyAmount, 2, 15, 17},  // 4
-    {GroupTest::AnyAmount, 2, 18, 20},  // 5
-    {GroupTest::AnyAmount, 2, 21, 24},  // 6
-    {GroupTest::AnyAmount, 2, 25, 28},  // 7
-    {GroupTest::AnyAmount, 2, 29, 32},  // 8
-    {GroupTest::AnyAmount, 2, 33, 36},  // 9
-    {GroupTest::AnyAmount, 2, 37, 40},  // 10
-    {GroupTest::AnyAmount, 2, 41, 42},  // 11
-    {GroupTest::AnyAmount, 2, 43, 44},  // 12
-    {GroupTest::Always,    2, 45, 47},  // 13
-};
+// Page 2's derived fields, zero-entry flags and groups of positions, which
+// edition 2012 shares.
+using page2_2009_to_2012::kPage2Rules;
+using page2_2009_to_2012::kPage2ZeroRows;
+using page2_2009_to_2012::kPositionGroups;
 
 // Page-2 fields 1 to 47 as positions: the kind, whether the flag true is
 // passed, and the group. The advances go in whole zloty, field 47 as a

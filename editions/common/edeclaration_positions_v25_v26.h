@@ -48,6 +48,6 @@ inline constexpr PositionRow kOwnPositions[] = {
     {89, kYesNo,  true,  true,  {},       {}},
 };
 
-inline constexpr auto kPositions = editions::joinPositions(editions::kPositionsToP63, kOwnPositions);
+inline constexpr auto kPositions = editions::joinRows(editions::kPositionsToP63, kOwnPositions);
 
 }  // namespace taxslip::editions::v25_v26

@@ -11,7 +11,7 @@
 // What editions V25 to V27 hold alike is kept here once: the namespaces of
 // the common types (kTypesEtd ...) and the positions P_5 to P_63
 // (kPositionsToP63), to which each edition appends its own rows with
-// joinPositions.
+// joinRows (joined_rows.h).
 #pragma once
 
 #include <array>
@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "editions/common/edeclaration_places.h"
+#include "editions/common/joined_rows.h"
 
 namespace taxslip::editions {
 
@@ -105,6 +106,18 @@ inline constexpr NamespaceDecl kTypesKusex{
     "xmlns:kusex", "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/KodyUrzedowSkarbowychExWUS/",
     "/xml/schematy/dziedzinowe/mf/2020/07/06/eD/KodyUrzedowSkarbowychExWUS/"};
 
+// The root's namespaces of editions V26 and V27, which write to the same
+// schemas: the form's, then the common types.
+inline constexpr NamespaceDecl kNamespacesV26V27[] = {
+    // attribute     single                       collective
+    {"xmlns",     "/wzor/2020/11/13/10091/", "/wzor/2020/11/13/10087/"},
+    {"xmlns:tns", "/wzor/2020/11/13/10091/", "/wzor/2020/11/13/10087/"},
+    kTypesEtd,
+    kTypesZr,
+    kTypesZzu,
+    kTypesKusex,
+};
+
 // The position rows the editions share, and short names of the kinds for
 // writing position tables (`using namespace editions::positions` where a
 // table is written).
@@ -166,16 +179,6 @@ inline constexpr PositionRow kPositionsToP63[] = {
 }  // namespace positions
 
 using positions::kPositionsToP63;
-
-// The rows of `a`, then those of `b`, as one table.
-template <size_t N, size_t M>
-constexpr std::array<PositionRow, N + M> joinPositions(const PositionRow (&a)[N],
-                                                            const PositionRow (&b)[M]) {
-  std::array<PositionRow, N + M> out{};
-  for (size_t i = 0; i < N; ++i) out[i] = a[i];
-  for (size_t i = 0; i < M; ++i) out[N + i] = b[i];
-  return out;
-}
 
 // The prefix settings an edition gives one kind of payer identifier. A
 // member left as it is keeps the form library's meaning (host/edecl/

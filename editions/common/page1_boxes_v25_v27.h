@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "editions/common/edition.h"
+#include "editions/common/joined_rows.h"
 
 namespace taxslip::editions::v25_v27 {
 
@@ -29,10 +30,7 @@ inline constexpr std::array<BoxBinding, 7> kPage1Boxes = {{
 // The page-1 rows first, then `rest` in its order.
 template <std::size_t N>
 constexpr std::array<BoxBinding, kPage1Boxes.size() + N> withPage1Boxes(const std::array<BoxBinding, N>& rest) {
-  std::array<BoxBinding, kPage1Boxes.size() + N> all{};
-  for (std::size_t i = 0; i < kPage1Boxes.size(); ++i) all[i] = kPage1Boxes[i];
-  for (std::size_t i = 0; i < N; ++i) all[kPage1Boxes.size() + i] = rest[i];
-  return all;
+  return joinRows(kPage1Boxes, rest);
 }
 
 }  // namespace taxslip::editions::v25_v27

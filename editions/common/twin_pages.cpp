@@ -21,15 +21,6 @@ namespace taxslip::editions::twins_2015b_2016 {
 
 namespace {
 
-Value asValue(const std::shared_ptr<host::FORMULARZ>& p) { return Value(std::static_pointer_cast<host::Object>(p)); }
-
-// Z:wybrana, the tab group's selected tab; nothing when Z is no tab group.
-Value selectedTab(const Value& Z) {
-  auto tabs = Z.as<host::GRUPAZAKLADEK>();
-  if (!tabs || !tabs->wybrana()) return Value();
-  return Value(std::static_pointer_cast<host::Object>(tabs->wybrana()));
-}
-
 Value ordZuChangeAction(const Edition& e) {
   const Edition* edition = &e;
   return Value::block([edition](host::Args& a) { return ordZuChange(*edition, a[2], a[4]); });
@@ -71,7 +62,7 @@ void page1Change(const Edition& e, CostMarks rule, const Value& a, const Value& 
     p1->PrzerysujPola(x, b);
     return;
   }
-  host::ZMIANAFORMULARZNIPPESEL_SS(asValue(p1), page1::kTaxpayerChoice, edited);
+  host::ZMIANAFORMULARZNIPPESEL_SS(pageValue(p1), page1::kTaxpayerChoice, edited);
   if (!host::FORMULARZZMIANA(a, b, x)) return;
   if (edited == page1::kPurpose) {
     p1->aktPoleP = p1->aktPole;
@@ -82,7 +73,7 @@ void page1Change(const Edition& e, CostMarks rule, const Value& a, const Value& 
     }
   } else if (edited == page1::kPayerKind) {
     showPayerFields(e);
-    host::POKAZ(asValue(p1), Z, selectedTab(Z), true);
+    host::POKAZ(pageValue(p1), Z, selectedTab(Z), true);
     p1->przerysuj = false;
     p1->przerysuj = true;
     copyIntoOrdZu(e);
@@ -129,7 +120,7 @@ void copyIntoOrdZu(const Edition& e) {
   attachment->Pole[kOrdZuTaxpayerChoice]->tresc = "1";
   copyPage1IntoOrdZu(*page(1), *attachment, kOrdZuCopy, page1::kPayerKind);
   if (!isPreview()) storeOrdZu(e, *attachment, kOrdZuFields - 1);
-  host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(asValue(attachment), 0);
+  host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(pageValue(attachment), 0);
   if (!isPreview()) fillOrdZu(e);
 }
 
@@ -144,7 +135,7 @@ Value ordZuChange(const Edition& e, const Value& b, const Value& x) {
   if (isPreview()) return Value();
   const auto attachment = ordZuPage();
   if (!attachment) return Value();
-  host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(asValue(attachment), b.numberOr(0));
+  host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(pageValue(attachment), b.numberOr(0));
   storeOrdZu(e, *attachment, kOrdZuFields);
   attachment->PrzerysujPola(x, b);
   return Value();
@@ -158,7 +149,7 @@ void afterPagesRead(const Edition& e) {
   setZeroEntryFlags(*page(2), kPage2ZeroRows);
   if (attachOrdZuForPurpose(e, *p1)) host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(h.FOrdZu, 0);
   fillOrdZu(e);
-  host::UZUPELNIJFORMULARZNIPPESEL_SS(asValue(p1), page1::kTaxpayerChoice);
+  host::UZUPELNIJFORMULARZNIPPESEL_SS(pageValue(p1), page1::kTaxpayerChoice);
 }
 
 void readIntoPages(const Edition& e, const Value& n) {

@@ -5,13 +5,19 @@
 // (40 fields) the other eight rows, the two contribution pairs, two further
 // amounts, the yes/no box 38 and the signer in 39 and 40. Here once: the
 // derived fields and zero-entry flags of both pages, where the fill's pay
-// sums go, and where the e-declaration's positions P_24 to P_72 lie.
+// sums go, where the e-declaration's positions P_24 to P_72 lie, and the
+// pages themselves (twoPageAmountPages).
 #pragma once
 
+#include <array>
+#include <string_view>
+
+#include "editions/common/edition.h"
 #include "editions/common/income_kind_sums.h"
 #include "editions/common/page_field_rules.h"
 #include "editions/common/positions_2015.h"
 #include "editions/common/two_page_form.h"
+#include "editions/common/two_page_handlers.h"
 
 namespace taxslip::editions {
 
@@ -104,6 +110,23 @@ inline constexpr TwoPageRules kTwoPageAmountRules{
     .page2ZeroRows = kTwoPagePage2ZeroRows,
     .page1SwitchesBeforeCheck = false,
 };
+
+// The two pages drawn from `templates`: page 1 of 53 fields (1 to 49 in
+// FormData slots 1 to 49, 50 to 53 in 130 to 133), page 2 of 40 (field n in
+// slot 50 + n), each under the two-page forms' handler with these rules.
+inline constexpr int kTwoPageAmountPage1Fields = 53, kTwoPageAmountPage2Fields = 40;
+constexpr std::array<PageLayout, 2> twoPageAmountPages(const std::array<std::string_view, 2>& templates) {
+  return {{
+      {.fields = kTwoPageAmountPage1Fields,
+       .templateName = templates[0],
+       .slots = {{{1, 49, 0}, {50, kTwoPageAmountPage1Fields, 80}}},
+       .onChange = twoPagePage1<kTwoPageAmountRules>},
+      {.fields = kTwoPageAmountPage2Fields,
+       .templateName = templates[1],
+       .slots = {{{1, kTwoPageAmountPage2Fields, 50}}},
+       .onChange = twoPagePage2<kTwoPageAmountRules>},
+  }};
+}
 
 // The fill's summing rules: a pay's revenue its basic pay, other pay and
 // the employer's refund, no pay passed over for its tax rate, employment pay

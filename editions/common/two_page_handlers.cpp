@@ -22,8 +22,6 @@ namespace {
 
 using host::Value;
 
-Value asValue(const std::shared_ptr<host::FORMULARZ>& p) { return Value(std::static_pointer_cast<host::Object>(p)); }
-
 // The attachment page's change action: the second of its three values is
 // the edited field.
 Value ordZuCallback(const Edition& e) {
@@ -64,7 +62,7 @@ void twoPagePage1Change(const Edition& e, const TwoPageRules& rules, const Value
                         const Value& x) {
   if (isPreview()) return;
   const auto p1 = page(1);
-  if (!checkAndSwitch(rules, *p1, asValue(p1), a, b, x)) return;
+  if (!checkAndSwitch(rules, *p1, pageValue(p1), a, b, x)) return;
   const double edited = b.numberOr(0);
   if (edited == two_page::kPurpose) {
     p1->aktPoleP = p1->aktPole;
@@ -76,7 +74,7 @@ void twoPagePage1Change(const Edition& e, const TwoPageRules& rules, const Value
   }
   if (edited == two_page::kPayerKind) {
     twoPageShowPayerFields();
-    host::POKAZ(asValue(p1), Z, selectedTab(Z), true);
+    host::POKAZ(pageValue(p1), Z, selectedTab(Z), true);
     p1->przerysuj = false;
     p1->przerysuj = true;
     twoPageCopyIntoOrdZu(e);
@@ -110,7 +108,7 @@ void twoPageCopyIntoOrdZu(const Edition& e) {
     if (!isPreview())
       for (int i = 1; i < kOrdZuReasonField; ++i)
         setSlot(static_cast<size_t>(e.ordZuSlotBase + i), attachment->Pole[i]->tresc);
-    host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(asValue(attachment), 0);
+    host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(pageValue(attachment), 0);
   }
   if (!isPreview()) fillOrdZuFromFormData(e);
 }
@@ -119,7 +117,7 @@ Value twoPageOrdZuChange(const Edition& e, const Value& b, const Value& x) {
   if (isPreview()) return Value();
   auto attachment = ordZuPage();
   if (!attachment) return Value();
-  host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(asValue(attachment), b.numberOr(0));
+  host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(pageValue(attachment), b.numberOr(0));
   return ordZuChange(e, b, x);
 }
 
@@ -129,9 +127,9 @@ void twoPageAfterRead(const Edition& e, const TwoPageRules& rules) {
   p1->przerysuj = false;
   setZeroEntryFlags(*p1, rules.page1ReadZeroRows);
   setZeroEntryFlags(*page(2), rules.page2ZeroRows);
-  if (attachOrdZuForPurpose(e)) host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(asValue(ordZuPage()), 0);
+  if (attachOrdZuForPurpose(e)) host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(pageValue(ordZuPage()), 0);
   fillOrdZuFromFormData(e);
-  host::UZUPELNIJFORMULARZNIPPESEL_SS(asValue(p1), two_page::kTaxpayerChoice);
+  host::UZUPELNIJFORMULARZNIPPESEL_SS(pageValue(p1), two_page::kTaxpayerChoice);
 }
 
 }  // namespace taxslip::editions
