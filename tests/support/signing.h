@@ -4,9 +4,10 @@
 // with openssl whose subject has a given name (Łucja) and a surname
 // (Żółkiewska), and an enveloped XML signature made with xmlsec1 carrying a
 // XAdES signing time (2022-02-15); or the same signature naming its signer
-// by a subject name alone.
+// by a subject name alone; one signer for a whole suite (SuiteSigner).
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -85,6 +86,35 @@ class Signer {
       "</ds:Signature>";
   std::filesystem::path dir_;
   bool ready_ = false;
+};
+
+// One Signer for the tests of a suite: made before the first, removed after
+// the last. A fixture derives from it next to ::testing::Test and names its
+// suite steps:
+//
+//   class MyTest : public ::testing::Test, protected taxslip_test::SuiteSigner {
+//    public:
+//     using SuiteSigner::SetUpTestSuite;
+//     using SuiteSigner::TearDownTestSuite;
+//   };
+class SuiteSigner {
+ public:
+  static void SetUpTestSuite() { signer_ = new Signer(); }
+  static void TearDownTestSuite() {
+    delete signer_;
+    signer_ = nullptr;
+  }
+
+ protected:
+  // The signed copy of the declaration in `file`; "" and a test failure
+  // when xmlsec1 could not sign it.
+  static std::string sign(const std::string& file) {
+    std::string out = signer_->sign(file);
+    EXPECT_FALSE(out.empty()) << "xmlsec1 could not sign " << file;
+    return out;
+  }
+
+  static inline Signer* signer_ = nullptr;
 };
 
 }  // namespace taxslip_test

@@ -22,6 +22,7 @@
 #include "host/form/page.h"
 #include "host/ui/control.h"
 #include "host/vars/host.h"
+#include "tests/support/edition_pages.h"
 
 namespace {
 
@@ -33,37 +34,23 @@ using host::Value;
 
 // A host with one edition's two pages in F and 151 FormData slots holding
 // "-" (so that a slot written shows).
-class TwoPages : public ::testing::Test {
+class TwoPages : public ::testing::Test, protected taxslip_test::EditionPages {
  protected:
   void open(const Edition& e, const TwoPageRules& rules) {
-    edition_ = &e;
     rules_ = &rules;
-    host::Array pages;
-    for (int n = 1; n <= 2; ++n)
-      pages.push_back(
-          Value(std::static_pointer_cast<host::Object>(taxslip::editions::makePage(*edition_, n, Value(), Value()))));
-    h().F = Value::array(std::move(pages));
-    h().FormData = Value::array(host::Array(151, Value(std::string("-"))));
+    openPages(e, "-");
   }
 
-  host::Host& h() { return scope.host(); }
-  host::FORMULARZ& page(int n) { return *h().F.get(static_cast<size_t>(n)).as<host::FORMULARZ>(); }
-  std::string& text(int p, int field) { return page(p).Pole[field]->tresc; }
-  std::string slot(size_t n) { return h().FormData.get(n).textOr("?"); }
-  host::FORMULARZ* ordZu() { return h().FOrdZu.as<host::FORMULARZ>().get(); }
-
-  // The user's edit: the text, then the page's handler as its change callback
-  // calls it (no fourth value).
+  // The user's edit: the text, then the two-page forms' handler of the page
+  // with the rules given to open (no fourth value).
   void edit(int p, int field, const char* typed) {
     text(p, field) = typed;
     if (p == 1)
-      taxslip::editions::twoPagePage1Change(*edition_, *rules_, Value(), Value(double(field)), Value(), Value());
+      taxslip::editions::twoPagePage1Change(pagesEdition(), *rules_, Value(), Value(double(field)), Value(), Value());
     else
-      taxslip::editions::twoPagePage2Change(*edition_, *rules_, Value(), Value(double(field)), Value());
+      taxslip::editions::twoPagePage2Change(pagesEdition(), *rules_, Value(), Value(double(field)), Value());
   }
 
-  host::HostScope scope;
-  const Edition* edition_ = nullptr;
   const TwoPageRules* rules_ = nullptr;
 };
 

@@ -17,6 +17,7 @@
 #include "host/exports/exports.h"
 #include "host/form/page.h"
 #include "host/vars/host.h"
+#include "tests/support/edition_pages.h"
 
 namespace {
 
@@ -24,24 +25,16 @@ namespace v = taxslip::v2015a;
 using host::Value;
 
 // A host with 2015A's two pages in F and the names the preview calls.
-class Edition2015ADeclaration : public ::testing::Test {
+class Edition2015ADeclaration : public ::testing::Test, protected taxslip_test::EditionPages {
  protected:
   Edition2015ADeclaration() {
-    host::Array pages;
-    for (int n = 1; n <= 2; ++n)
-      pages.push_back(Value(std::static_pointer_cast<host::Object>(
-          taxslip::editions::makePage(v::edition(), n, Value(), Value()))));
-    h().F = Value::array(std::move(pages));
-    h().FormData = Value::array(host::Array(151, Value(std::string())));
+    openPages(v::edition());
     h().FormWersja = 10;
     auto& table = host::exports();
     table.add("PIT1112015AUSTAWWIDOCZNOSCWGPOLA", [this](host::Args&) { ++shown; return Value(); });
     table.add("PRZEPISZPIT112015AORDZU", [](host::Args&) { return Value(); });
   }
 
-  host::Host& h() { return scope.host(); }
-  host::FORMULARZ& page(int n) { return *h().F.get(static_cast<size_t>(n)).as<host::FORMULARZ>(); }
-  std::string& text(int p, int field) { return page(p).Pole[field]->tresc; }
   void type(const std::map<int, const char*>& page1) {
     for (const auto& [f, t] : page1) text(1, f) = t;
   }
@@ -51,7 +44,6 @@ class Edition2015ADeclaration : public ::testing::Test {
     return d;
   }
 
-  host::HostScope scope;
   int shown = 0;
 };
 

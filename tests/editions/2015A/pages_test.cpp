@@ -16,6 +16,7 @@
 #include "host/form/page.h"
 #include "host/ui/control.h"
 #include "host/vars/host.h"
+#include "tests/support/edition_pages.h"
 
 namespace {
 
@@ -23,32 +24,11 @@ namespace v = taxslip::v2015a;
 using host::Value;
 
 // A host with 2015A's two pages in F and 151 empty FormData slots.
-class Edition2015APages : public ::testing::Test {
+class Edition2015APages : public ::testing::Test, protected taxslip_test::EditionPages {
  protected:
-  Edition2015APages() {
-    host::Array pages;
-    for (int n = 1; n <= 2; ++n)
-      pages.push_back(Value(std::static_pointer_cast<host::Object>(
-          taxslip::editions::makePage(v::edition(), n, Value(), Value()))));
-    h().F = Value::array(std::move(pages));
-    h().FormData = Value::array(host::Array(151, Value(std::string())));
-  }
+  Edition2015APages() { openPages(v::edition()); }
 
-  host::Host& h() { return scope.host(); }
-  host::FORMULARZ& page(int n) { return *h().F.get(static_cast<size_t>(n)).as<host::FORMULARZ>(); }
-  std::string& text(int p, int field) { return page(p).Pole[field]->tresc; }
   bool flag(int p, int field) { return page(p).Pole[field]->zerowpis; }
-  std::string slot(size_t n) { return h().FormData.get(n).textOr("?"); }
-  host::FORMULARZ* ordZu() { return h().FOrdZu.as<host::FORMULARZ>().get(); }
-
-  // The user's edit: the text, then the page's handler as its change callback
-  // calls it (no fourth value).
-  void edit(int p, int field, const char* typed) {
-    text(p, field) = typed;
-    v::edition().page(p).onChange(v::edition(), p, Value(), Value(double(field)), Value(), Value());
-  }
-
-  host::HostScope scope;
 };
 
 TEST_F(Edition2015APages, Page1EditDerivesItsAmountsAndStoresThePage) {

@@ -7,13 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "editions/2015A/fill_tables.h"
 #include "editions/common/income_kind_sums.h"
-#include "host/payroll/placa.h"
+#include "tests/support/pay_records.h"
 
 namespace {
 
@@ -21,47 +20,11 @@ using taxslip::editions::fill::FieldWrite;
 using taxslip::editions::fill::IncomeKindSums;
 using Field = std::pair<int, int>;  // page, field
 
-struct Pay {
-  const char* contract = "P";
-  const char* mark = " ";  // cRyczalt
-  double basic = 0, other = 0, refund = 0;
-  double costs = 0, advance = 0, social = 0, health = 0;
-  bool costs50 = false;
-  double rate = 18;
-  double pit11Income = 0;  // never counted by this edition
-};
+using taxslip_test::Pay;
+using Record = taxslip_test::PayRecord;
 
-struct Record {
-  const char* incomeKind;
-  std::vector<Pay> pays;
-};
-
-host::PLACA make(const Pay& p) {
-  host::PayValues v;
-  v.rate = p.rate;
-  v.flatRateMark = p.mark;
-  v.basicPay = p.basic;
-  v.otherPay = p.other;
-  v.refundEmployer = p.refund;
-  v.income = p.pit11Income;
-  v.costs = p.costs;
-  v.costs50 = p.costs50;
-  v.advance = p.advance;
-  v.social = p.social;
-  v.healthDeductible = p.health;
-  return host::PLACA(v, std::make_shared<host::PRACOWNIK>(1, p.contract, false));
-}
-
-std::map<Field, double> placedFields(const std::vector<Record>& records) {
-  IncomeKindSums sums(taxslip::v2015a::kPaySums, 2014);
-  for (const Record& r : records) {
-    sums.startRecord();
-    for (const Pay& p : r.pays) sums.add(make(p));
-    sums.closeRecord(r.incomeKind);
-  }
-  std::map<Field, double> out;
-  for (const FieldWrite& w : sums.placement()) out[{w.page, w.field}] = w.value.numberOr(-1);
-  return out;
+taxslip_test::PlacedFields placedFields(const std::vector<Record>& records) {
+  return taxslip_test::placedFields(taxslip::v2015a::kPaySums, 2014, records);
 }
 
 TEST(Edition2015APaySums, RecordsReachTheFieldsOfTheirIncomeKind) {
@@ -76,8 +39,8 @@ TEST(Edition2015APaySums, RecordsReachTheFieldsOfTheirIncomeKind) {
   mandateA20001.basic = 200.01;
   const Pay mandateN{.contract = "Z", .mark = "N", .basic = 400, .other = 100, .costs = 100, .advance = 72,
                      .social = 20, .health = 8};
-  const Pay wages{.basic = 1000, .other = 200, .refund = 50, .costs = 111.25, .advance = 80, .social = 137.1,
-                  .health = 77.65, .pit11Income = 9999};
+  const Pay wages{.basic = 1000, .other = 200, .refundEmployer = 50, .income = 9999, .costs = 111.25,
+                  .advance = 80, .social = 137.1, .health = 77.65};  // PRZYCHOD never counted by this edition
   const Case cases[] = {
       {"blank code: basic, other pay and refund into page 1; the 50% costs and rate 20 change nothing",
        {{" ", {wages, {.basic = 600, .costs = 300, .advance = 40, .costs50 = true, .rate = 20}}}},

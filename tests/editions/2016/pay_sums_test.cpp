@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -16,57 +15,17 @@
 #include "editions/2015B/edition_tables.h"
 #include "editions/2016/edition_tables.h"
 #include "editions/common/income_kind_sums.h"
-#include "host/payroll/placa.h"
+#include "tests/support/pay_records.h"
 
 namespace {
 
-using taxslip::editions::fill::FieldWrite;
 using taxslip::editions::fill::IncomeKindScheme;
-using taxslip::editions::fill::IncomeKindSums;
 
-struct Pay {
-  const char* contract = "P";
-  const char* mark = " ";  // cRyczalt
-  double basic = 0, other = 0;
-  double refundEmployer = 0, refundZus = 0, refundFund = 0;
-  double income = 0;  // przychodPIT11: never the revenue here
-  double costs = 0, advance = 0, social = 0;
-  bool costs50 = false;
-  double rate = 18;
-};
-
-struct Record {
-  const char* incomeKind;
-  std::vector<Pay> pays;
-};
-
-host::PLACA make(const Pay& p) {
-  host::PayValues v;
-  v.rate = p.rate;
-  v.flatRateMark = p.mark;
-  v.basicPay = p.basic;
-  v.otherPay = p.other;
-  v.refundEmployer = p.refundEmployer;
-  v.refundZus = p.refundZus;
-  v.refundFund = p.refundFund;
-  v.income = p.income;
-  v.costs = p.costs;
-  v.costs50 = p.costs50;
-  v.advance = p.advance;
-  v.social = p.social;
-  return host::PLACA(v, std::make_shared<host::PRACOWNIK>(1, p.contract, false));
-}
+using taxslip_test::Pay;
+using Record = taxslip_test::PayRecord;
 
 std::map<int, double> placedFields(const IncomeKindScheme& scheme, const std::vector<Record>& records) {
-  IncomeKindSums sums(scheme, 2016);
-  for (const Record& r : records) {
-    sums.startRecord();
-    for (const Pay& p : r.pays) sums.add(make(p));
-    sums.closeRecord(r.incomeKind);
-  }
-  std::map<int, double> out;
-  for (const FieldWrite& w : sums.placement()) out[w.field] = w.value.numberOr(-1);
-  return out;
+  return taxslip_test::fieldsOnPage(taxslip_test::placedFields(scheme, 2016, records), 2);
 }
 
 TEST(TwinPaySums, RevenueFromThePaysPartsAndEachTwinsRows) {

@@ -42,17 +42,16 @@ struct Typed {
   std::string text;
 };
 
-class V24EDeclaration : public ::testing::Test, protected taxslip_test::SampleOfficeHost {
+class V24EDeclaration : public ::testing::Test,
+                        protected taxslip_test::SampleOfficeHost,
+                        protected taxslip_test::SuiteSigner {
  protected:
   V24EDeclaration()
       : SampleOfficeHost("V24ed", 2018,
                          {taxslip::registerEntryExports, taxslip::editions::registerEditionOf<taxslip::v24::edition>}) {}
 
-  static void SetUpTestSuite() { signer_ = new taxslip_test::Signer(); }
-  static void TearDownTestSuite() {
-    delete signer_;
-    signer_ = nullptr;
-  }
+  using SuiteSigner::SetUpTestSuite;
+  using SuiteSigner::TearDownTestSuite;
 
   Value call(const std::string& name, std::vector<Value> args = {}) { return host::exports().call(name, args); }
   bool open(double record) { return call("URUCHOMPIT11V24", {Value(), Value(), record}).isTrue(); }
@@ -125,11 +124,8 @@ class V24EDeclaration : public ::testing::Test, protected taxslip_test::SampleOf
     user.finish();
     host().setUi(nullptr);
     EXPECT_TRUE(std::filesystem::exists(file));
-    std::string out = signer_->sign(file);
-    EXPECT_FALSE(out.empty()) << "xmlsec1 could not sign " << file;
-    return out;
+    return sign(file);
   }
-  static inline taxslip_test::Signer* signer_ = nullptr;
 };
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

@@ -17,6 +17,7 @@
 #include "host/form/page.h"
 #include "host/ui/control.h"
 #include "host/vars/host.h"
+#include "tests/support/edition_pages.h"
 
 namespace {
 
@@ -24,35 +25,12 @@ namespace v24 = taxslip::v24;
 using host::Value;
 
 // A host with V24's three pages in F and 151 empty FormData slots.
-class V24Pages : public ::testing::Test {
+class V24Pages : public ::testing::Test, protected taxslip_test::EditionPages {
  protected:
   V24Pages() {
-    host::Array pages;
-    for (int n = 1; n <= 3; ++n)
-      pages.push_back(Value(std::static_pointer_cast<host::Object>(
-          taxslip::editions::makePage(v24::edition(), n, Value(), Value()))));
-    h().F = Value::array(std::move(pages));
-    h().FormData = Value::array(host::Array(151, Value(std::string())));
+    openPages(v24::edition());
     h().FormSzary = Value(13158600.0);
   }
-
-  host::Host& h() { return scope.host(); }
-  host::FORMULARZ& page(int n) { return *h().F.get(static_cast<size_t>(n)).as<host::FORMULARZ>(); }
-  std::string& text(int p, int field) { return page(p).Pole[field]->tresc; }
-  std::string slot(size_t n) { return h().FormData.get(n).textOr("?"); }
-  host::FORMULARZ* ordZu() { return h().FOrdZu.as<host::FORMULARZ>().get(); }
-
-  // The user's edit: the text, then the page's handler as its change callback
-  // calls it (no fourth value).
-  void edit(int p, int field, const char* typed) {
-    text(p, field) = typed;
-    using Handler = void (*)(const taxslip::editions::Edition&, int, const Value&, const Value&, const Value&,
-                             const Value&);
-    const Handler handlers[] = {v24::page1Change, v24::page2Change, v24::page3Change};
-    handlers[p - 1](v24::edition(), p, Value(), Value(double(field)), Value(), Value());
-  }
-
-  host::HostScope scope;
 };
 
 TEST_F(V24Pages, AnAmountEditDerivesPage2AndSettlesTheCostMarks) {

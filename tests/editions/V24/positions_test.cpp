@@ -16,10 +16,14 @@
 #include "host/edecl/edeklaracja.h"
 #include "host/form/page.h"
 #include "host/vars/host.h"
+#include "tests/support/positions.h"
 
 namespace {
 
 using taxslip::editions::addFieldPositions;
+using taxslip_test::operator+;
+using taxslip_test::positionRange;
+using taxslip_test::positionsByName;
 
 struct Pages {
   host::FORMULARZ p1{49, 2100, 2950, 800, 1123, host::Value(), host::Value(), "rys"};
@@ -28,24 +32,7 @@ struct Pages {
   const host::FORMULARZ& operator()(int n) const { return n == 1 ? p1 : n == 2 ? p2 : p3; }
 };
 
-std::set<std::string> range(int first, int last) {
-  std::set<std::string> s;
-  for (int n = first; n <= last; ++n) s.insert("P_" + std::to_string(n));
-  return s;
-}
-
-std::set<std::string> operator+(std::set<std::string> a, const std::set<std::string>& b) {
-  a.insert(b.begin(), b.end());
-  return a;
-}
-
-const std::set<std::string> kAlways = range(10, 10) + range(74, 74) + range(81, 85);
-
-std::map<std::string, const host::EDeklaracjaPozycja*> byName(const host::EDeklaracjaListaPozycji& list) {
-  std::map<std::string, const host::EDeklaracjaPozycja*> out;
-  for (const auto& p : list.wszystkie()) out[p.nazwa] = &p;
-  return out;
-}
+const std::set<std::string> kAlways = positionRange(10, 10) + positionRange(74, 74) + positionRange(81, 85);
 
 TEST(V24Positions, GroupsAreAddedWholeWhenTheirTestHolds) {
   struct Case {
@@ -56,17 +43,17 @@ TEST(V24Positions, GroupsAreAddedWholeWhenTheirTestHolds) {
   };
   const Case cases[] = {
       {"an empty form: the positions always added", {}, {}, kAlways, {}},
-      {"row 1 with the second mark: P_28 says 2", {{47, "1"}}, {{1, "100.00"}}, kAlways + range(28, 35),
+      {"row 1 with the second mark: P_28 says 2", {{47, "1"}}, {{1, "100.00"}}, kAlways + positionRange(28, 35),
        {{"P_28", "2"}}},
-      {"row 1 without a mark: P_28 is 0", {}, {{6, "1"}}, kAlways + range(28, 35), {{"P_28", "0"}}},
+      {"row 1 without a mark: P_28 is 0", {}, {{6, "1"}}, kAlways + positionRange(28, 35), {{"P_28", "0"}}},
       {"a mark without an amount of row 1: no P_28", {{46, "1"}}, {}, kAlways, {}},
-      {"a negative amount fills its group", {}, {{9, "-1"}}, kAlways + range(36, 38), {}},
+      {"a negative amount fills its group", {}, {{9, "-1"}}, kAlways + positionRange(36, 38), {}},
       {"one field of a group brings the whole group", {}, {{43, "5"}, {30, "2"}},
-       kAlways + range(70, 71) + range(57, 61), {}},
-      {"a description alone, kept untrimmed", {}, {{47, " opis "}}, kAlways + range(75, 76),
+       kAlways + positionRange(70, 71) + positionRange(57, 61), {}},
+      {"a description alone, kept untrimmed", {}, {{47, " opis "}}, kAlways + positionRange(75, 76),
        {{"P_75", " opis "}}},
       {"a description of blanks only with no amount is empty", {}, {{49, "   "}}, kAlways, {}},
-      {"an amount without its description", {}, {{52, "3"}}, kAlways + range(79, 80), {}},
+      {"an amount without its description", {}, {{52, "3"}}, kAlways + positionRange(79, 80), {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,10 +63,8 @@ TEST(V24Positions, GroupsAreAddedWholeWhenTheirTestHolds) {
     for (const auto& [f, t] : c.page2) pages.p2.Pole[f]->tresc = t;
     auto d = std::make_shared<host::EDeklaracja>();
     addFieldPositions(*d, *d, taxslip::v24::kPositions, taxslip::v24::kPositionGroups, pages);
-    const auto added = byName(d->aPozycjeSzczegolowe);
-    std::set<std::string> names;
-    for (const auto& [n, p] : added) names.insert(n);
-    EXPECT_EQ(names, c.added);
+    const auto added = positionsByName(d->aPozycjeSzczegolowe);
+    EXPECT_EQ(taxslip_test::namesOf(added), c.added);
     for (const auto& [n, text] : c.texts) {
       ASSERT_TRUE(added.count(n)) << n;
       EXPECT_EQ(added.at(n)->tresc, text) << n;
@@ -100,8 +85,8 @@ TEST(V24Positions, FlagsAndTargetsAsTheTableGivesThem) {
   // Every position goes into the open collective position, with or without
   // a target; none into the declaration.
   EXPECT_TRUE(d->aPozycjeSzczegolowe.wszystkie().empty());
-  const auto added = byName(position->aPozycjeSzczegolowe);
-  EXPECT_EQ(added.size(), (kAlways + range(28, 35)).size());
+  const auto added = positionsByName(position->aPozycjeSzczegolowe);
+  EXPECT_EQ(added.size(), (kAlways + positionRange(28, 35)).size());
   const std::map<std::string, bool> flagged = {{"P_10", true},  {"P_28", false}, {"P_29", true},  {"P_30", false}, {"P_33", true},
                                                {"P_74", false}, {"P_81", false}, {"P_84", false}, {"P_85", true}};
   for (const auto& [n, always] : flagged) {

@@ -7,60 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <vector>
 
 #include "editions/common/early_form_pay_sums.h"
-#include "host/payroll/placa.h"
+#include "tests/support/pay_records.h"
 
 namespace {
 
-using taxslip::editions::fill::FieldWrite;
-using taxslip::editions::fill::IncomeKindSums;
+using taxslip_test::Pay;
+using Record = taxslip_test::PayRecord;
 
-struct Pay {
-  const char* contract = "P";
-  const char* mark = " ";  // cRyczalt
-  double basic = 0, other = 0, refund = 0;
-  double costs = 0, advance = 0, social = 0, health = 0;
-  bool costs50 = false;
-  double rate = 18;
-};
-
-struct Record {
-  const char* incomeKind;
-  std::vector<Pay> pays;
-};
-
-host::PLACA make(const Pay& p) {
-  host::PayValues v;
-  v.rate = p.rate;
-  v.flatRateMark = p.mark;
-  v.basicPay = p.basic;
-  v.otherPay = p.other;
-  v.income = 99999;  // never the revenue of these editions
-  v.costs = p.costs;
-  v.costs50 = p.costs50;
-  v.advance = p.advance;
-  v.social = p.social;
-  v.healthDeductible = p.health;
-  v.refundEmployer = p.refund;
-  return host::PLACA(v, std::make_shared<host::PRACOWNIK>(1, p.contract, false));
-}
-
-std::map<int, double> placedFields(const std::vector<Record>& records, double year) {
-  IncomeKindSums sums(taxslip::editions::early::kPaySums, year);
-  for (const Record& r : records) {
-    sums.startRecord();
-    for (const Pay& p : r.pays) sums.add(make(p));
-    sums.closeRecord(r.incomeKind);
-  }
-  std::map<int, double> out;
-  for (const FieldWrite& w : sums.placement()) {
-    EXPECT_EQ(w.page, 2);
-    out[w.field] = w.value.numberOr(-1);
-  }
-  return out;
+// Every pay carries a PRZYCHOD of 99999, never the revenue of these editions.
+std::map<int, double> placedFields(std::vector<Record> records, double year) {
+  for (Record& r : records)
+    for (Pay& p : r.pays) p.income = 99999;
+  return taxslip_test::fieldsOnPage(taxslip_test::placedFields(taxslip::editions::early::kPaySums, year, records), 2);
 }
 
 TEST(EarlyPaySums, RecordsReachTheFieldsOfTheirIncomeKind) {
@@ -77,7 +38,7 @@ TEST(EarlyPaySums, RecordsReachTheFieldsOfTheirIncomeKind) {
   const Pay workN{.contract = "D", .mark = "N", .basic = 500, .costs = 100, .advance = 72, .social = 20, .health = 8};
   const Case cases[] = {
       {"blank code: basic + other pay + refund, the 50% costs in the same row, rate 20 counted", 2009,
-       {{" ", {{.basic = 1000, .other = 100, .refund = 10, .costs = 250, .advance = 80, .social = 137.1,
+       {{" ", {{.basic = 1000, .other = 100, .refundEmployer = 10, .costs = 250, .advance = 80, .social = 137.1,
                 .health = 77.65},
                {.basic = 600, .costs = 300, .advance = 40, .social = 10, .health = 5, .costs50 = true, .rate = 20}}}},
        {{1, 1710}, {2, 550}, {5, 120}, {41, 147.1}, {43, 82.65}}},

@@ -62,6 +62,7 @@
 #include "host/ui/script.h"
 #include "host/ui/window.h"
 #include "host/vars/host.h"
+#include "tests/editions/end_to_end/year_run_host.h"
 #include "tests/support/sample_office_host.h"
 #include "tests/support/signing.h"
 
@@ -162,26 +163,12 @@ const YearRun kRuns[] = {
 
 constexpr const char* kReason = "Korekta przychodu: błędnie pominięta wypłata za grudzień";
 
-class ByFieldYearRun : public ::testing::TestWithParam<YearRun>, protected taxslip_test::SampleOfficeHost {
+class ByFieldYearRun : public taxslip_test::YearRunHost<YearRun> {
  protected:
-  ByFieldYearRun() : SampleOfficeHost("e2e-by-field", GetParam().year, {taxslip::registerExports}) {}
-  static void SetUpTestSuite() { signer_ = new taxslip_test::Signer(); }
-  static void TearDownTestSuite() {
-    delete signer_;
-    signer_ = nullptr;
-  }
-  void SetUp() override { ASSERT_TRUE(made()); }
+  ByFieldYearRun() : YearRunHost("e2e-by-field") {}
 
-  const Edition& edition() const { return GetParam().edition(); }
-  std::string path(const std::string& name) const { return (office / name).string(); }
   std::string inDialog() const { return "in " + host::quoted(std::string(edition().dialog.title)) + ": "; }
 
-  int recordCount() {
-    host::WorkArea& t = host::tables().open(scope->KatalogDanych, "PRACOW");
-    const int n = static_cast<int>(t.recCount());
-    host::tables().close(t);
-    return n;
-  }
   host::FORMULARZ& page(int p) { return *scope->F.get(static_cast<size_t>(p)).as<host::FORMULARZ>(); }
   // The stored text of page field `field` of page `p`: the slot the
   // edition's page layout gives it.
@@ -210,8 +197,6 @@ class ByFieldYearRun : public ::testing::TestWithParam<YearRun>, protected taxsl
     }
     return out;
   }
-
-  static inline taxslip_test::Signer* signer_ = nullptr;
 };
 
 TEST_P(ByFieldYearRun, FillDeclareCorrectSignAndPreviewEveryEmployee) {

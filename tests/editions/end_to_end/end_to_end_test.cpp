@@ -48,6 +48,7 @@
 #include "host/table/tables.h"
 #include "host/ui/scripted_driver.h"
 #include "host/vars/host.h"
+#include "tests/editions/end_to_end/year_run_host.h"
 #include "tests/host/print/pdf_reader.h"
 #include "tests/support/sample_office_host.h"
 #include "tests/support/signing.h"
@@ -94,29 +95,13 @@ constexpr const char* kTaxOffice = "1433";
 constexpr const char* kTaxOfficeShown = "1433 URZĄD SKARBOWY WARSZAWA-MOKOTÓW";
 constexpr const char* kReason = "Korekta kwoty przychodu: błędnie wykazana wypłata za grudzień";
 
-class YearRunTest : public ::testing::TestWithParam<YearRun>, protected taxslip_test::SampleOfficeHost {
+class YearRunTest : public taxslip_test::YearRunHost<YearRun> {
  protected:
-  YearRunTest() : SampleOfficeHost("e2e", GetParam().year, {taxslip::registerExports}) {}
-  static void SetUpTestSuite() { signer_ = new taxslip_test::Signer(); }
-  static void TearDownTestSuite() {
-    delete signer_;
-    signer_ = nullptr;
-  }
-
-  void SetUp() override { ASSERT_TRUE(made()); }
-
-  std::string path(const std::string& name) const { return (office / name).string(); }
-  const Edition& edition() const { return GetParam().edition(); }
+  YearRunTest() : YearRunHost("e2e") {}
 
   std::shared_ptr<host::FORMMAPA> map() { return scope->FMapa.as<host::FORMMAPA>(); }
   std::string boxText(int box, int cell) { return cell ? map()->TSub(box, cell) : map()->T(box); }
 
-  int recordCount() {
-    host::WorkArea& t = host::tables().open(scope->KatalogDanych, "PRACOW");
-    const int n = static_cast<int>(t.recCount());
-    host::tables().close(t);
-    return n;
-  }
   host::Array storedSlots(double record) { return OfficeHost::storedSlots(record, edition().codecKey); }
   // The stored text of a box (cell) of `record`: the open form's box map
   // tells the page field, the edition's pages the slot.
@@ -189,7 +174,6 @@ class YearRunTest : public ::testing::TestWithParam<YearRun>, protected taxslip_
     return amount(shown, a) && amount(stored, b) && std::abs(a - b) < 0.005;
   }
 
-  static inline taxslip_test::Signer* signer_ = nullptr;
 };
 
 // P_29 to P_88 are amounts: the whole-zloty ones and three texts apart.

@@ -23,28 +23,18 @@
 #include "tests/support/signing.h"
 
 namespace edfamily_test {
-using taxslip_test::Signer;
 using taxslip_test::slurp;
 using taxslip::v27::EDeklaracjaPit11v27;
 namespace {
 
 namespace fs = std::filesystem;
 
-class SignedPreview : public EdFamilyTest {
+class SignedPreview : public EdFamilyTest, protected taxslip_test::SuiteSigner {
  protected:
-  static void SetUpTestSuite() { signer_ = new Signer(); }
-  static void TearDownTestSuite() {
-    delete signer_;
-    signer_ = nullptr;
-  }
+  using SuiteSigner::SetUpTestSuite;
+  using SuiteSigner::TearDownTestSuite;
   void SetUp() override {
     if (!signer_->ready()) GTEST_SKIP() << "openssl or xmlsec1 is not available";
-  }
-
-  std::string sign(const std::string& file) {
-    std::string out = signer_->sign(file);
-    EXPECT_FALSE(out.empty()) << "xmlsec1 could not sign " << file;
-    return out;
   }
 
   // Builds the declaration from the open form, writes it as Aktywuj does
@@ -60,8 +50,6 @@ class SignedPreview : public EdFamilyTest {
   }
 
   std::string cell(int box, int k) { return map().TSub(box, k); }
-
-  static inline Signer* signer_ = nullptr;
 };
 
 const std::vector<Box>& extras() {

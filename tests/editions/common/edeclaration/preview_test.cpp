@@ -21,17 +21,13 @@
 #include "tests/support/type_check.h"
 
 namespace edfamily_test {
-using taxslip_test::Signer;
 using taxslip_test::slurp;
 namespace {
 
-class Preview : public EdFamilyTest {
+class Preview : public EdFamilyTest, protected taxslip_test::SuiteSigner {
  protected:
-  static void SetUpTestSuite() { signer_ = new Signer(); }
-  static void TearDownTestSuite() {
-    delete signer_;
-    signer_ = nullptr;
-  }
+  using SuiteSigner::SetUpTestSuite;
+  using SuiteSigner::TearDownTestSuite;
 
   // Activates a new declaration as the user does, choosing `file`.
   std::shared_ptr<FamilyDeclaration> activate(bool collective, const std::string& file) {
@@ -53,14 +49,7 @@ class Preview : public EdFamilyTest {
     activate(false, written);
     return sign(written);
   }
-  std::string sign(const std::string& file) {
-    std::string out = signer_->sign(file);
-    EXPECT_FALSE(out.empty()) << "xmlsec1 could not sign " << file;
-    return out;
-  }
   bool canSign() const { return signer_->ready(); }
-
-  static inline Signer* signer_ = nullptr;
 };
 
 const std::vector<Box>& extras() {

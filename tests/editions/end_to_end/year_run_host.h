@@ -1,0 +1,44 @@
+// File: tests/editions/end_to_end/year_run_host.h
+//
+// What the whole-year runs on the sample office share, for a run table whose
+// rows give the `year` and the `edition`: the sample office of that year with
+// the library's exported functions, one signer for the whole suite, the
+// office's files by name and the number of employee records.
+//
+//   class YearRunTest : public taxslip_test::YearRunHost<YearRun> { ... };
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "editions/common/edition.h"
+#include "editions/library.h"
+#include "host/table/tables.h"
+#include "tests/support/sample_office_host.h"
+#include "tests/support/signing.h"
+
+namespace taxslip_test {
+
+template <typename Run>
+class YearRunHost : public ::testing::TestWithParam<Run>, protected SampleOfficeHost, protected SuiteSigner {
+ protected:
+  explicit YearRunHost(std::string_view tag)
+      : SampleOfficeHost(tag, ::testing::TestWithParam<Run>::GetParam().year, {taxslip::registerExports}) {}
+  using SuiteSigner::SetUpTestSuite;
+  using SuiteSigner::TearDownTestSuite;
+  void SetUp() override { ASSERT_TRUE(made()); }
+
+  const taxslip::editions::Edition& edition() const { return this->GetParam().edition(); }
+  std::string path(const std::string& name) const { return (office / name).string(); }
+
+  int recordCount() {
+    host::WorkArea& t = host::tables().open(scope->KatalogDanych, "PRACOW");
+    const int n = static_cast<int>(t.recCount());
+    host::tables().close(t);
+    return n;
+  }
+};
+
+}  // namespace taxslip_test
