@@ -46,6 +46,8 @@ struct ProgressWindow {
   std::shared_ptr<host::OKNOPOSTEPU> window;
 };
 
+void runFill(const Edition& e, const FillArguments& a, EmployeeFill fillOne);
+
 void runOverList(const Edition& e, const FillArguments& a, EmployeeFill fillOne) {
   const host::Array listed = a.employees.items();  // a copy: the run does not follow later changes
   host::Diagnostyka()->trace(traceManyOf(e) + host::STRTRIM(static_cast<double>(listed.size())));
@@ -54,7 +56,7 @@ void runOverList(const Edition& e, const FillArguments& a, EmployeeFill fillOne)
     FillArguments one = a;
     one.employees = employee;
     one.quiet = true;
-    fillFromPayroll(e, one, fillOne);
+    runFill(e, one, fillOne);
     progress.window->zrob();
   }
 }
@@ -152,6 +154,16 @@ void fillOne(const Edition& e, const FillArguments& a) {
   common::writeForm(e);
 }
 
+// The run once its tables were found readable: a list employee by employee,
+// else the one employee.
+void runFill(const Edition& e, const FillArguments& a, EmployeeFill fillOne) {
+  if (a.employees.isArray()) {
+    runOverList(e, a, fillOne);
+    return;
+  }
+  fillOne(e, a);
+}
+
 }  // namespace
 
 host::Status checkFillTables(bool payerIsFirm) {
@@ -174,12 +186,11 @@ std::string traceManyOf(const Edition& e) {
 }
 
 void fillFromPayroll(const Edition& e, const FillArguments& a, EmployeeFill fillOne) {
+  // The tables are checked once for the whole run: each check reads them
+  // whole, so checking again for every listed employee would make a run
+  // over a list cost the square of its length.
   if (!fillTablesReadable(a.payerIsFirm)) return;
-  if (a.employees.isArray()) {
-    runOverList(e, a, fillOne);
-    return;
-  }
-  fillOne(e, a);
+  runFill(e, a, fillOne);
 }
 
 void fillFromPayroll(const Edition& e, const FillArguments& a) { fillFromPayroll(e, a, fillOne); }

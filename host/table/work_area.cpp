@@ -88,34 +88,44 @@ void WorkArea::refresh() {
 // 1..count: a table whose keys have gaps (a row deleted, a key far past the
 // others) still has records 1..count, never a phantom record or an endless walk.
 // Rows are added or removed only by other connections, so the key list is
-// read again only when the file's data_version moves.
+// read again only when the file's data_version moves; it is kept with the
+// connection, so that the next area opened on the file reads by it too.
 void WorkArea::loadLayout() {
-  if (layoutBuilt_ && layoutVersion_ == conn_->externalVersion()) return;
-  rowKeys_.clear();
+  const uint64_t version = conn_->externalVersion();
+  if (layout_ && layout_->version == version) return;
+  if (conn_->rowLayout && conn_->rowLayout->version == version) {
+    layout_ = conn_->rowLayout;
+    return;
+  }
+  auto layout = std::make_shared<table_internal::RowLayout>();
+  layout->version = version;
   sqlite3_stmt* s = conn_->statement("SELECT count(*), coalesce(max(recno), 0) FROM " + sqlName(declaration_->name));
   if (!s) throw TableError("table " + name_ + ": " + conn_->lastError());
   {
     StatementReset reset(s);
     if (sqlite3_step(s) != SQLITE_ROW) throw TableError("table " + name_ + ": " + conn_->lastError());
-    rowCount_ = static_cast<long>(sqlite3_column_int64(s, 0));
-    denseKeys_ = rowCount_ == static_cast<long>(sqlite3_column_int64(s, 1));
+    layout->count = static_cast<long>(sqlite3_column_int64(s, 0));
+    layout->dense = layout->count == static_cast<long>(sqlite3_column_int64(s, 1));
   }
-  if (!denseKeys_) {
+  if (!layout->dense) {
     sqlite3_stmt* k = conn_->statement("SELECT recno FROM " + sqlName(declaration_->name) + " ORDER BY recno");
     if (!k) throw TableError("table " + name_ + ": " + conn_->lastError());
     StatementReset reset(k);
-    while (sqlite3_step(k) == SQLITE_ROW) rowKeys_.push_back(static_cast<long>(sqlite3_column_int64(k, 0)));
-    rowCount_ = static_cast<long>(rowKeys_.size());
+    while (sqlite3_step(k) == SQLITE_ROW) layout->keys.push_back(static_cast<long>(sqlite3_column_int64(k, 0)));
+    layout->count = static_cast<long>(layout->keys.size());
   }
-  layoutBuilt_ = true;
-  layoutVersion_ = conn_->externalVersion();
+  conn_->rowLayout = layout;
+  layout_ = std::move(layout);
 }
 
-long WorkArea::rowKey(long record) const { return denseKeys_ ? record : rowKeys_[static_cast<size_t>(record - 1)]; }
+long WorkArea::rowKey(long record) const {
+  return !layout_ || layout_->dense ? record : layout_->keys[static_cast<size_t>(record - 1)];
+}
 
 long WorkArea::recordOfKey(long key) const {
-  if (denseKeys_) return key;
-  return static_cast<long>(std::lower_bound(rowKeys_.begin(), rowKeys_.end(), key) - rowKeys_.begin()) + 1;
+  if (!layout_ || layout_->dense) return key;
+  const std::vector<long>& keys = layout_->keys;
+  return static_cast<long>(std::lower_bound(keys.begin(), keys.end(), key) - keys.begin()) + 1;
 }
 
 long WorkArea::recCount() {
@@ -123,7 +133,7 @@ long WorkArea::recCount() {
   refresh();
   if (count_ >= 0) return count_;
   loadLayout();
-  count_ = rowCount_;
+  count_ = layout_->count;
   return count_;
 }
 
@@ -529,8 +539,11 @@ Status WorkArea::readAll() {
   StatementReset reset(s);
   const int columns = static_cast<int>(declaration_->fields.size());
   int rc;
+  // Every value is fetched; numbers are taken as they are stored, not
+  // turned into text.
   while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-    for (int c = 0; c < columns; ++c) (void)sqlite3_column_bytes(s, c);  // every value is fetched
+    for (int c = 0; c < columns; ++c)
+      if (const int type = sqlite3_column_type(s, c); type == SQLITE_TEXT || type == SQLITE_BLOB) (void)sqlite3_column_bytes(s, c);
   return rc == SQLITE_DONE ? Status::ok() : damaged();
 }
 

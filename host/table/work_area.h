@@ -40,6 +40,7 @@ namespace host {
 
 namespace table_internal {
 class Connection;
+struct RowLayout;
 }
 
 class Tables;
@@ -169,13 +170,8 @@ class WorkArea {
   bool orderedBuilt_ = false;
   long orderPos_ = -1;  // index of the current record in ordered_; -1 unknown
   long count_ = -1;
-  // The row layout: record n is the row of stored key n while the keys are
-  // 1..count without gaps, else the row of rowKeys_[n - 1].
-  bool layoutBuilt_ = false;
-  uint64_t layoutVersion_ = 0;
-  bool denseKeys_ = true;
-  long rowCount_ = 0;
-  std::vector<long> rowKeys_;
+  // The row layout this area reads by (none before the first count).
+  std::shared_ptr<const table_internal::RowLayout> layout_;
   uint64_t version_ = 0;
   bool rowLoaded_ = false;
   std::vector<Value> row_;

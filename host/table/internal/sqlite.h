@@ -12,11 +12,22 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/runtime/status.h"
 #include "host/table/structures.h"
 
 namespace host::table_internal {
+
+// The rows of a table file in record order: record n is the row of stored
+// key n while the keys are 1..count without gaps, else the row of keys[n - 1];
+// counted at the file's data_version `version`.
+struct RowLayout {
+  uint64_t version = 0;
+  bool dense = true;
+  long count = 0;
+  std::vector<long> keys;
+};
 
 class Connection {
  public:
@@ -55,6 +66,10 @@ class Connection {
   int64_t idleSince = 0;
   // The declared table whose structure this file was checked to hold.
   std::string checkedTable;
+  // The row layout last counted through this connection, shared by the work
+  // areas opened on the file one after another: counting the rows reads the
+  // whole table, which must not happen at every open.
+  std::shared_ptr<const RowLayout> rowLayout;
 
  private:
   Connection() = default;

@@ -126,6 +126,49 @@ TEST_F(NavigationTest, GapsInTheStoredKeysLeaveRecordsOneToCount) {
   EXPECT_EQ(t.number("ID"), 4);
 }
 
+// The rows counted once are kept with the file's connection for the next
+// work area: rows another connection adds or removes show in an area opened
+// after the change, whether the file stayed open in another area or not.
+TEST_F(NavigationTest, RowsChangedByAnotherConnectionShowInTheNextWorkArea) {
+  makeTable("PRACOW", {{{"NAZWISKO", "Adamczyk"}}, {{"NAZWISKO", "Bąk"}}, {{"NAZWISKO", "Cybulski"}}});
+  const auto change = [&](const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dataDir() + "pracow.sqlite").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  };
+  const auto walk = [](WorkArea& t) {
+    std::vector<std::string> names;
+    for (t.goTop(); !t.eof() && names.size() < 10; t.skip()) names.push_back(trimRight(t.text("NAZWISKO")));
+    return names;
+  };
+  ASSERT_TRUE(OTWORZZBIOR("PRACOW"));
+  WorkArea& kept = selected();
+  EXPECT_EQ(kept.recCount(), 3);
+  change("DELETE FROM PRACOW WHERE recno = 2");
+  ASSERT_TRUE(OTWORZZBIOR("PRACOW"));
+  EXPECT_EQ(walk(selected()), (std::vector<std::string>{"Adamczyk", "Cybulski"}));
+  ZAMKNIJZBIOR();
+  EXPECT_EQ(walk(kept), (std::vector<std::string>{"Adamczyk", "Cybulski"}));
+  ZAMKNIJZBIOR();
+  change("INSERT INTO PRACOW (recno, NAZWISKO) VALUES (10, 'Dudek')");
+  ASSERT_TRUE(OTWORZZBIOR("PRACOW"));
+  WorkArea& t = selected();
+  EXPECT_EQ(walk(t), (std::vector<std::string>{"Adamczyk", "Cybulski", "Dudek"}));
+  t.goTo(3);
+  ASSERT_TRUE(t.lock());
+  ASSERT_TRUE(t.writeMemo("TAXSLIP", "form of Dudek").isOk());
+  t.unlock();
+  EXPECT_EQ(t.recordsWhere({{"NAZWISKO", "Dudek"}}), (std::vector<long>{3}));
+  ZAMKNIJZBIOR();
+  change("DELETE FROM PRACOW WHERE recno = 1");
+  ASSERT_TRUE(OTWORZZBIOR("PRACOW"));
+  EXPECT_EQ(selected().recCount(), 2);
+  selected().goTo(2);
+  EXPECT_EQ(selected().memo("TAXSLIP"), "form of Dudek");
+  ZAMKNIJZBIOR();
+}
+
 TEST_F(NavigationTest, PartnersOrderOne) {
   makeTable("WSPOLNIK", {{{"NAZWISKO", "Żuławska"}}, {{"NAZWISKO", "Nowak"}}});
   ASSERT_TRUE(OTWORZZBIOR("wspolnik"));
