@@ -9,11 +9,6 @@
 namespace taxslip::e2015b {
 
 TAXSLIP_TWO_PAGE_DECLARATION_CLASSES_NAMED(2015b, 2015B, kDeclaration)
-TAXSLIP_TWO_PAGE_IDENTIFIER_NAMED(2015b, 2015B)
-
-void registerTemplates() {
-  editions::registerTwoPageTemplates<EDeklaracjaPit112015b, EDeklaracjaNaglowekPit112015b,
-                                     EDeklaracjaIdentyfikatorOsobyFizycznejPit112015b>(kDeclaration);
-}
+TAXSLIP_TWO_PAGE_IDENTIFIER_NAMED(2015b, 2015B, kDeclaration)
 
 }  // namespace taxslip::e2015b

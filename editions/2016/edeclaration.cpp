@@ -9,11 +9,6 @@
 namespace taxslip::e2016 {
 
 TAXSLIP_TWO_PAGE_DECLARATION_CLASSES_NAMED(2016, 2016, kDeclaration)
-TAXSLIP_TWO_PAGE_IDENTIFIER_NAMED(2016, 2016)
-
-void registerTemplates() {
-  editions::registerTwoPageTemplates<EDeklaracjaPit112016, EDeklaracjaNaglowekPit112016,
-                                     EDeklaracjaIdentyfikatorOsobyFizycznejPit112016>(kDeclaration);
-}
+TAXSLIP_TWO_PAGE_IDENTIFIER_NAMED(2016, 2016, kDeclaration)
 
 }  // namespace taxslip::e2016

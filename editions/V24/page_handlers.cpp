@@ -11,6 +11,7 @@
 #include "editions/common/ordzu.h"
 #include "editions/common/ordzu_by_field.h"
 #include "editions/common/page1_by_field.h"
+#include "editions/common/page1_edits.h"
 #include "editions/common/page_field_rules.h"
 #include "editions/common/page_handlers.h"
 #include "host/form/nip_pesel.h"
@@ -50,20 +51,11 @@ void page1Change(const Edition& e, int, const Value& a, const Value& b, const Va
   }
   if (!host::FORMULARZZMIANA(a, b, x)) return;
   if (edited == page1::kPurpose) {
-    p1->aktPoleP = p1->aktPole;
-    if (attachOrdZuForPurpose(e, *p1)) {
-      copyIntoOrdZu(e);
-      p1->aktPole = page1::kPurpose;
-      p1->aktPoleP = p1->aktPole;
-    }
+    editions::purposeEdited(*p1, page1::kPurpose, [&] { return attachOrdZuForPurpose(e, *p1); },
+                            [&] { copyIntoOrdZu(e); });
   }
-  if (edited == page1::kPayerKind) {
-    showPayerFields(e);
-    host::POKAZ(pageValue(p1), Z, selectedTab(Z), true);
-    p1->przerysuj = false;
-    p1->przerysuj = true;
-    copyIntoOrdZu(e);
-  }
+  if (edited == page1::kPayerKind)
+    editions::payerKindEdited(p1, Z, [&] { showPayerFields(e); }, [&] { copyIntoOrdZu(e); });
   editions::keepMarksExclusive(*p1, static_cast<int>(edited), page1::kCostFirst, page1::kCostLast);
   settleCostMarks(e);
   copyIntoOrdZu(e);

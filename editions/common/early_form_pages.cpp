@@ -6,6 +6,7 @@
 
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu_by_field.h"
+#include "editions/common/page1_edits.h"
 #include "editions/common/page_field_rules.h"
 #include "host/form/ordzu.h"
 #include "host/runtime/text.h"
@@ -72,18 +73,9 @@ void page1Change(const EarlyForm& f, const Value& a, const Value& b, const Value
   const auto p1 = page(1);
   const double n = b.numberOr(0);
   if (n == f.fields.purpose) {
-    p1->aktPoleP = p1->aktPole;
-    if (attachOrdZuByPurpose(f, *p1)) {
-      copyPayerIntoOrdZu(f);
-      p1->aktPole = f.fields.purpose;
-      p1->aktPoleP = p1->aktPole;
-    }
+    purposeEdited(*p1, f.fields.purpose, [&] { return attachOrdZuByPurpose(f, *p1); }, [&] { copyPayerIntoOrdZu(f); });
   } else if (n == f.fields.payerKind) {
-    showPayerBlock(f, *p1);
-    host::POKAZ(pageValue(p1), Z, selectedTab(Z), true);
-    p1->przerysuj = false;
-    p1->przerysuj = true;
-    copyPayerIntoOrdZu(f);
+    payerKindEdited(p1, Z, [&] { showPayerBlock(f, *p1); }, [&] { copyPayerIntoOrdZu(f); });
   }
   storePage1(f, *p1);
   p1->PrzerysujPola(x, edited);

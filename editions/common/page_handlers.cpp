@@ -9,6 +9,7 @@
 #include "editions/common/edeclaration_tables.h"
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu.h"
+#include "editions/common/page1_edits.h"
 #include "host/form/nip_pesel.h"
 #include "host/form/ordzu.h"
 #include "host/runtime/text.h"
@@ -85,19 +86,16 @@ void boxPage1Change(const Edition& e, int, const Value& a, const Value& b, const
   const int box28First = pageFieldOf(at.costChoice), box28Last = box28First + kChoiceCells - 1;
   if (n == purposeField) {
     if (placeNumber(at.purpose) == 2) host::POWIADOMIENIE(kCorrectionNotice);
-    p1->aktPoleP = p1->aktPole;
-    if (host::OBSLUZDOLACZANIEORDZUV3(Value(placeNumber(at.purpose) == 2))) {
-      if (auto attachment = ordZuPage()) attachment->Zmiana = ordZuChangeCallback(e);
-      copyBoxesIntoOrdZu(e);
-      p1->aktPole = purposeField;
-      p1->aktPoleP = p1->aktPole;
-    }
+    purposeEdited(
+        *p1, purposeField,
+        [&] {
+          if (!host::OBSLUZDOLACZANIEORDZUV3(Value(placeNumber(at.purpose) == 2))) return false;
+          if (auto attachment = ordZuPage()) attachment->Zmiana = ordZuChangeCallback(e);
+          return true;
+        },
+        [&] { copyBoxesIntoOrdZu(e); });
   } else if (n == pageFieldOf(at.payerKind)) {
-    showPayerNameByKind(e);
-    host::POKAZ(pageValue(p1), Z, selectedTab(Z), true);
-    p1->przerysuj = false;
-    p1->przerysuj = true;
-    copyBoxesIntoOrdZu(e);
+    payerKindEdited(p1, Z, [&] { showPayerNameByKind(e); }, [&] { copyBoxesIntoOrdZu(e); });
   } else if (n >= box28First && n <= box28Last && p1->W(n) > 0) {
     for (int f = box28First; f <= box28Last; ++f) {
       if (f == n) continue;

@@ -9,6 +9,7 @@
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu_by_field.h"
 #include "editions/common/page1_by_field.h"
+#include "editions/common/page1_edits.h"
 #include "editions/common/page_field_rules.h"
 #include "editions/common/stored_form.h"
 #include "editions/common/twins_2015b_2016.h"
@@ -65,18 +66,9 @@ void page1Change(const Edition& e, CostMarks rule, const Value& a, const Value& 
   host::ZMIANAFORMULARZNIPPESEL_SS(pageValue(p1), page1::kTaxpayerChoice, edited);
   if (!host::FORMULARZZMIANA(a, b, x)) return;
   if (edited == page1::kPurpose) {
-    p1->aktPoleP = p1->aktPole;
-    if (attachOrdZuForPurpose(e, *p1)) {
-      copyIntoOrdZu(e);
-      p1->aktPole = page1::kPurpose;
-      p1->aktPoleP = p1->aktPole;
-    }
+    purposeEdited(*p1, page1::kPurpose, [&] { return attachOrdZuForPurpose(e, *p1); }, [&] { copyIntoOrdZu(e); });
   } else if (edited == page1::kPayerKind) {
-    showPayerFields(e);
-    host::POKAZ(pageValue(p1), Z, selectedTab(Z), true);
-    p1->przerysuj = false;
-    p1->przerysuj = true;
-    copyIntoOrdZu(e);
+    payerKindEdited(p1, Z, [&] { showPayerFields(e); }, [&] { copyIntoOrdZu(e); });
   } else {
     keepCostMarks(*p1, rule, static_cast<int>(edited));
   }

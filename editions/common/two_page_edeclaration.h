@@ -272,13 +272,19 @@ void registerTwoPageTemplates(const TwoPageDeclaration& table) {
 // Defines, beside TAXSLIP_TWO_PAGE_DECLARATION_CLASSES_NAMED, the edition's taxpayer
 // identifier class EDeklaracjaIdentyfikatorOsobyFizycznejPit11<v>, derived
 // directly from the form library's EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ,
-// and its class function EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11<V>.
-#define TAXSLIP_TWO_PAGE_IDENTIFIER_NAMED(v, V)                                                         \
+// its class function EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11<V>, and the
+// edition's registerTemplates(), which registers the three classes over the
+// table.
+#define TAXSLIP_TWO_PAGE_IDENTIFIER_NAMED(v, V, table)                                                  \
   TAXSLIP_DEFINE_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v,                                  \
                        "EDeklaracjaIdentyfikatorOsobyFizycznejPit11" #v,                                \
                        ::host::EDeklaracjaIdentyfikatorOsobyFizycznej::Class())                         \
   const ::host::ClassObject& EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11##V() {                         \
     return EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v::Class();                                     \
+  }                                                                                                     \
+  void registerTemplates() {                                                                            \
+    ::taxslip::editions::registerTwoPageTemplates<EDeklaracjaPit11##v, EDeklaracjaNaglowekPit11##v,     \
+                                                  EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v>(table); \
   }
 
 }  // namespace taxslip::editions

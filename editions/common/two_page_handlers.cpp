@@ -10,6 +10,7 @@
 #include "editions/common/ordzu.h"
 #include "editions/common/ordzu_by_field.h"
 #include "editions/common/page1_by_field.h"
+#include "editions/common/page1_edits.h"
 #include "editions/common/two_page_form.h"
 #include "host/form/nip_pesel.h"
 #include "host/form/ordzu.h"
@@ -65,20 +66,10 @@ void twoPagePage1Change(const Edition& e, const TwoPageRules& rules, const Value
   if (!checkAndSwitch(rules, *p1, pageValue(p1), a, b, x)) return;
   const double edited = b.numberOr(0);
   if (edited == two_page::kPurpose) {
-    p1->aktPoleP = p1->aktPole;
-    if (attachOrdZuForPurpose(e)) {
-      twoPageCopyIntoOrdZu(e);
-      p1->aktPole = two_page::kPurpose;
-      p1->aktPoleP = p1->aktPole;
-    }
+    purposeEdited(*p1, two_page::kPurpose, [&] { return attachOrdZuForPurpose(e); }, [&] { twoPageCopyIntoOrdZu(e); });
   }
-  if (edited == two_page::kPayerKind) {
-    twoPageShowPayerFields();
-    host::POKAZ(pageValue(p1), Z, selectedTab(Z), true);
-    p1->przerysuj = false;
-    p1->przerysuj = true;
-    twoPageCopyIntoOrdZu(e);
-  }
+  if (edited == two_page::kPayerKind)
+    payerKindEdited(p1, Z, [] { twoPageShowPayerFields(); }, [&] { twoPageCopyIntoOrdZu(e); });
   applyFieldRules(*p1, rules.page1Rules);
   setZeroEntryFlags(*p1, rules.page1ZeroRows);
   copyPageIntoFormData(e, 1);
