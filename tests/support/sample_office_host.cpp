@@ -68,11 +68,31 @@ std::string OfficeHost::play(const std::string& script) {
   return user.transcriptText();
 }
 
-host::Array OfficeHost::storedSlots(double record, std::string_view codecKey) {
+std::string OfficeHost::storedMemo(double record) {
   host::WorkArea& t = host::tables().open(host().KatalogDanych, "PRACOW");
   t.goTo(record);
-  const std::string bytes = t.memo("TAXSLIP");
+  std::string bytes = t.memo("TAXSLIP");
   host::tables().close(t);
+  return bytes;
+}
+
+void OfficeHost::storeMemo(double record, const std::string& bytes) {
+  host::WorkArea& t = host::tables().open(host().KatalogDanych, "PRACOW");
+  t.goTo(record);
+  const host::Status written = t.writeMemo("TAXSLIP", bytes);
+  host::tables().close(t);
+  EXPECT_TRUE(written.isOk()) << written.message();
+}
+
+int OfficeHost::employeeRecords() {
+  host::WorkArea& t = host::tables().open(host().KatalogDanych, "PRACOW");
+  const int n = static_cast<int>(t.recCount());
+  host::tables().close(t);
+  return n;
+}
+
+host::Array OfficeHost::storedSlots(double record, std::string_view codecKey) {
+  const std::string bytes = storedMemo(record);
   if (codecKey.empty()) {  // the runtime's value serialisation of the editions before V24
     const host::Value value = host::deserializeValue(bytes);
     return value.isArray() ? value.items() : host::Array{};

@@ -48,6 +48,12 @@ class OfficeHost {
   // runtime's value serialisation; none when the record holds no stored form
   // of that key or encoding.
   host::Array storedSlots(double record, std::string_view codecKey);
+  // The bytes of the TAXSLIP memo of `record` of PRACOW, and writing them
+  // (a failed write fails the test).
+  std::string storedMemo(double record);
+  void storeMemo(double record, const std::string& bytes);
+  // How many records PRACOW holds.
+  int employeeRecords();
 
   host::HostScope scope;
   const std::filesystem::path office;

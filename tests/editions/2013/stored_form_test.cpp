@@ -39,19 +39,8 @@ class TwoPageStoredForm : public ::testing::Test, protected taxslip_test::Office
     host().TaxslipPracownik = 1;
   }
 
-  void storeRaw(const std::string& bytes) {
-    host::WorkArea& t = host::tables().open(host().KatalogDanych, "PRACOW");
-    t.goTo(1);
-    EXPECT_TRUE(t.writeMemo("TAXSLIP", bytes).isOk());
-    host::tables().close(t);
-  }
-  std::string memo() {
-    host::WorkArea& t = host::tables().open(host().KatalogDanych, "PRACOW");
-    t.goTo(1);
-    std::string bytes = t.memo("TAXSLIP");
-    host::tables().close(t);
-    return bytes;
-  }
+  void storeRaw(const std::string& bytes) { storeMemo(1, bytes); }
+  std::string memo() { return storedMemo(1); }
   void call(const std::string& name) { host::exports().call(name, {}); }
   std::string slot(size_t n) { return host().FormData.get(n).textOr("<not text>"); }
   size_t failures() {

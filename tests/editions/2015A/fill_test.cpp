@@ -126,12 +126,6 @@ class Edition2015AFill : public ::testing::Test, protected taxslip_test::OfficeH
     const Array slots = stored(record);
     return slot <= slots.size() ? slots[slot - 1].textOr("?") : "<none>";
   }
-  void storeRaw(double record, const std::string& bytes) {
-    WorkArea& t = tables().open(host().KatalogDanych, "PRACOW");
-    t.goTo(record);
-    EXPECT_TRUE(t.writeMemo("TAXSLIP", bytes).isOk());
-    tables().close(t);
-  }
   std::vector<std::string> messages() {
     std::vector<std::string> out;
     for (const auto& m : host().recordingUi().messages) out.push_back(m.text);
@@ -278,7 +272,7 @@ TEST_F(Edition2015AStoredForm, The151SlotsOfItsLayoutReachThePagesAndOtherLayout
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    storeRaw(2, row.stored);
+    storeMemo(2, row.stored);
     host().recordingUi().messages.clear();
     ASSERT_TRUE(open(2));
     ASSERT_EQ(host().FormData.size(), 151u);

@@ -66,12 +66,7 @@ class TwinPages : public ::testing::Test, protected taxslip_test::OfficeHost {
     text(p, field) = typed;
     edition_->page(p).onChange(*edition_, p, Value(), Value(double(field)), Value(), Value());
   }
-  void store(const Array& slots) {
-    WorkArea& t = tables().open(host().KatalogDanych, "PRACOW");
-    t.goTo(1);
-    EXPECT_TRUE(t.writeMemo("TAXSLIP", serializeValue(Value::array(slots))).isOk());
-    tables().close(t);
-  }
+  void store(const Array& slots) { storeMemo(1, serializeValue(Value::array(slots))); }
 
   const Edition* edition_ = nullptr;
 };

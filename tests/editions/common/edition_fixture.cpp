@@ -82,28 +82,12 @@ void EditionTest::editBox(int box, int cell, std::string_view text) {
   ASSERT_TRUE(s.isOk()) << s.message();
 }
 
-std::string EditionTest::memo(double record) {
-  WorkArea& t = tables().open(host().KatalogDanych, "PRACOW");
-  t.goTo(record);
-  std::string bytes = t.memo("TAXSLIP");
-  tables().close(t);
-  return bytes;
-}
-
 Array EditionTest::storedSlots(double record) {
   return OfficeHost::storedSlots(record, edition().edition().codecKey);
 }
 
 void EditionTest::store(double record, const Array& slots, std::string_view key) {
-  storeRaw(record, encodeFormData(slots, "PIT11", key.empty() ? edition().edition().codecKey : key));
-}
-
-void EditionTest::storeRaw(double record, const std::string& bytes) {
-  WorkArea& t = tables().open(host().KatalogDanych, "PRACOW");
-  t.goTo(record);
-  Status s = t.writeMemo("TAXSLIP", bytes);
-  tables().close(t);
-  ASSERT_TRUE(s.isOk()) << s.message();
+  storeMemo(record, encodeFormData(slots, "PIT11", key.empty() ? edition().edition().codecKey : key));
 }
 
 namespace {

@@ -149,13 +149,12 @@ class EditionTest : public ::testing::TestWithParam<EditionCase>, protected taxs
   // The user types into the open form window.
   void edit(int page, int field, std::string_view text);
   void editBox(int box, int cell, std::string_view text);
-  // The memo of a record as stored, the slots it holds under the edition's
-  // key, one of them (nothing when not there); storing slots under a key.
-  std::string memo(double record);
+  // The slots a record holds under the edition's key (its memo as stored:
+  // storedMemo), one of them (nothing when not there); storing slots under a
+  // key (the memo as it stands: storeMemo).
   Array storedSlots(double record);
   Value storedSlot(double record, size_t n) { return Value::array(storedSlots(record)).get(n); }
   void store(double record, const Array& slots, std::string_view key = {});
-  void storeRaw(double record, const std::string& bytes);
   // Messages the user was shown.
   std::vector<std::string> failures();
   std::vector<std::string> notices();

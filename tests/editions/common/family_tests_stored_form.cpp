@@ -87,7 +87,7 @@ TEST_P(FormSide, TheReaderKeepsAShortStoredFormAndCutsALongOne) {
 TEST_P(FormSide, AnUnreadableMemoOrANonRecordOpensAnEmptyForm) {
   ASSERT_TRUE(openThird());
   store(4, Array(151, Value("x")));
-  std::string damaged = memo(4);
+  std::string damaged = storedMemo(4);
   damaged[damaged.size() / 2] ^= 0x55;
   struct Row {
     const char* what;
@@ -96,7 +96,7 @@ TEST_P(FormSide, AnUnreadableMemoOrANonRecordOpensAnEmptyForm) {
   } rows[] = {{"damaged value", 4, damaged}, {"empty memo", 4, ""}, {"no record", 0, ""}, {"past the end", 9, ""}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    storeRaw(4, row.memo);
+    storeMemo(4, row.memo);
     host().FormData = Value::array(Array(151, Value("old")));
     host().recordingUi().messages.clear();
     call(Exported::ReadEmployee, {row.record});
@@ -150,7 +150,7 @@ TEST_P(FormSide, SavingComparesTheReadBackAndRetriesWithBlanks) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     tables().faults = TableFaults();
-    storeRaw(3, "");
+    storeMemo(3, "");
     host().recordingUi().messages.clear();
     editBox(16, 0, "Gamma");
     int memoReads = 0;  // one per stored attempt
@@ -172,7 +172,7 @@ TEST_P(FormSide, SavingComparesTheReadBackAndRetriesWithBlanks) {
       EXPECT_TRUE(failures().empty());
     }
     if (row.refuseLocks) {
-      EXPECT_EQ(memo(3), "");
+      EXPECT_EQ(storedMemo(3), "");
       continue;
     }
     const std::string blanks(static_cast<size_t>(row.attempts - 1), ' ');
@@ -208,7 +208,7 @@ TEST_P(FormSide, AnUnreadableStoredFormIsToldAndSetAsideBeforeASaveWritesOverIt)
   long keptBefore = 0;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    storeRaw(4, row.stored);
+    storeMemo(4, row.stored);
     for (int opening = 1; opening <= 2; ++opening) {
       host().recordingUi().messages.clear();
       call(Exported::ReadEmployee, {4});
@@ -274,7 +274,7 @@ TEST_P(FormSide, ARecordNamingNoEmployeeIsNeverWritten) {
   WorkArea& t = tables().open(host().KatalogDanych, "PRACOW");
   EXPECT_EQ(t.recCount(), before);
   tables().close(t);
-  for (double r = 1; r <= 4; ++r) EXPECT_EQ(memo(r), "");
+  for (double r = 1; r <= 4; ++r) EXPECT_EQ(storedMemo(r), "");
 }
 
 TEST_P(FormSide, TheSwitchSavesOnlyWhenAskedTo) {
@@ -285,7 +285,7 @@ TEST_P(FormSide, TheSwitchSavesOnlyWhenAskedTo) {
   } rows[] = {{Value(), true}, {true, true}, {false, false}, {1, false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.saves);
-    storeRaw(3, "");
+    storeMemo(3, "");
     call(Exported::ReadEmployee, {3});
     editBox(17, 0, "Gerard");
     call(Exported::SwitchEmployee, {4, row.saveFlag});

@@ -50,20 +50,9 @@ class SerialisedStoredForm : public ::testing::Test, protected taxslip_test::Off
     host().TaxslipPracownik = 2;
   }
 
-  void storeRaw(const std::string& bytes) {
-    WorkArea& t = tables().open(host().KatalogDanych, "PRACOW");
-    t.goTo(2);
-    EXPECT_TRUE(t.writeMemo("TAXSLIP", bytes).isOk());
-    tables().close(t);
-  }
+  void storeRaw(const std::string& bytes) { storeMemo(2, bytes); }
   void store(const Array& slots) { storeRaw(serializeValue(Value::array(slots))); }
-  std::string memo() {
-    WorkArea& t = tables().open(host().KatalogDanych, "PRACOW");
-    t.goTo(2);
-    std::string bytes = t.memo("TAXSLIP");
-    tables().close(t);
-    return bytes;
-  }
+  std::string memo() { return storedMemo(2); }
   Value stored() { return deserializeValue(memo()); }
   std::string slot(size_t n) { return host().FormData.get(n).textOr("<not text>"); }
   std::vector<std::string> failures() {

@@ -29,20 +29,8 @@ class EarlyWindow : public ::testing::Test, protected taxslip_test::SampleOffice
   bool open(const std::string& label, double record) {
     return host::exports().call("URUCHOMPIT11" + label, {Value(), Value(), Value(record)}).isTrue();
   }
-  std::string memo(double record) {
-    host::WorkArea& t = host::tables().open(host().KatalogDanych, "PRACOW");
-    t.goTo(record);
-    std::string bytes = t.memo("TAXSLIP");
-    host::tables().close(t);
-    return bytes;
-  }
-  void store(double record, const Array& slots) {
-    host::WorkArea& t = host::tables().open(host().KatalogDanych, "PRACOW");
-    t.goTo(record);
-    EXPECT_TRUE(t.writeMemo("TAXSLIP", host::serializeValue(Value::array(slots))).isOk());
-    host::tables().close(t);
-  }
-  Array stored(double record) { return host::deserializeValue(memo(record)).items(); }
+  void store(double record, const Array& slots) { storeMemo(record, host::serializeValue(Value::array(slots))); }
+  Array stored(double record) { return host::deserializeValue(storedMemo(record)).items(); }
   std::string slot(size_t n) { return host().FormData.get(n).textOr("<not text>"); }
 };
 
@@ -77,14 +65,14 @@ TEST_F(EarlyWindow, TheStoredFormIsReadAsItsSlotsPaddedOrCutTo150) {
 
 TEST_F(EarlyWindow, AReadOnlyOpeningShows150EmptySlotsAndSavesNothing) {
   store(2, Array(150, Value("kept")));
-  const std::string before = memo(2);
+  const std::string before = storedMemo(2);
   host().FormTylkoPodglad = true;
   host().FormData = Value::array(Array(100, Value("old")));
   ASSERT_TRUE(open("2009", 2));
   ASSERT_EQ(host().FormData.size(), 150u);
   for (size_t i = 1; i <= 150; ++i) ASSERT_EQ(slot(i), "") << "slot " << i;
   host::exports().call("PIT112009ZAPISZ");
-  EXPECT_EQ(memo(2), before);
+  EXPECT_EQ(storedMemo(2), before);
 }
 
 TEST_F(EarlyWindow, TheDialogSavesTheOpenFormAndRunsTheEditionsFill) {

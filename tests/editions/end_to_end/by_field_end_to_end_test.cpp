@@ -207,7 +207,7 @@ TEST_P(ByFieldYearRun, FillDeclareCorrectSignAndPreviewEveryEmployee) {
   const std::string merge = host::quoted(std::string(edition().dialog.merge));
 
   // 1. Every employee filled through the update dialog, which stands on the open one.
-  const int employees = recordCount();
+  const int employees = employeeRecords();
   for (int r = 1; r <= employees; ++r) {
     play("in form: switch employee " + std::to_string(r) + "\nin form: press \"Akt\"\n" + inDialog() +
          "set check " + december + " = no\n" +

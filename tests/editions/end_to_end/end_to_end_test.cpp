@@ -194,7 +194,7 @@ TEST_P(YearRunTest, FillPrintDeclareSignAndPreviewEveryEmployee) {
     in "Aktualizacja": press "OK"
   )S");
   const Value chosen = scope->aPit11WieluPracownikow;
-  const int employees = recordCount();
+  const int employees = employeeRecords();
   ASSERT_EQ(chosen.size(), static_cast<size_t>(employees)) << "every employee of ALFA " << run.year;
   for (double r = 1; r <= employees; ++r) {
     SCOPED_TRACE("record " + std::to_string(static_cast<int>(r)));

@@ -2,8 +2,8 @@
 //
 // What the whole-year runs on the sample office share, for a run table whose
 // rows give the `year` and the `edition`: the sample office of that year with
-// the library's exported functions, one signer for the whole suite, the
-// office's files by name and the number of employee records.
+// the library's exported functions, one signer for the whole suite and the
+// office's files by name.
 //
 //   class YearRunTest : public taxslip_test::YearRunHost<YearRun> { ... };
 #pragma once
@@ -15,7 +15,6 @@
 
 #include "editions/common/edition.h"
 #include "editions/library.h"
-#include "host/table/tables.h"
 #include "tests/support/sample_office_host.h"
 #include "tests/support/signing.h"
 
@@ -32,13 +31,6 @@ class YearRunHost : public ::testing::TestWithParam<Run>, protected SampleOffice
 
   const taxslip::editions::Edition& edition() const { return this->GetParam().edition(); }
   std::string path(const std::string& name) const { return (office / name).string(); }
-
-  int recordCount() {
-    host::WorkArea& t = host::tables().open(scope->KatalogDanych, "PRACOW");
-    const int n = static_cast<int>(t.recCount());
-    host::tables().close(t);
-    return n;
-  }
 };
 
 }  // namespace taxslip_test

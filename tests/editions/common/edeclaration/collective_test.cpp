@@ -21,23 +21,6 @@ class Collective : public EdFamilyTest {
   Array stored(double record, const std::string& key) { return storedSlots(record, key); }
 
   // Box 16 (the surname) is page-1 field 23, FormData slot 23.
-  // The memo of a record as stored.
-  std::string memo(double record) {
-    host::WorkArea& t = host::tables().open(host().KatalogDanych, "PRACOW");
-    t.goTo(record);
-    std::string bytes = t.memo("TAXSLIP");
-    host::tables().close(t);
-    return bytes;
-  }
-
-  // Writes the memo of a record.
-  void writeMemo(double record, const std::string& bytes) {
-    host::WorkArea& t = host::tables().open(host().KatalogDanych, "PRACOW");
-    t.goTo(record);
-    EXPECT_TRUE(t.writeMemo("TAXSLIP", bytes).isOk());
-    host::tables().close(t);
-  }
-
   Value surnameStored(double record, const std::string& key) {
     Array slots = stored(record, key);
     return slots.size() >= 23 ? slots[22] : Value();
@@ -146,12 +129,12 @@ TEST_P(Collective, AnotherEditionsStoredFormOfTheLastChosenIsLeftAsItWas) {
   Array other(151, Value(std::string()));
   other[22] = Value("Lis");
   const std::string otherMemo = encodeFormData(other, "PIT11", "99");
-  writeMemo(2, otherMemo);
+  storeMemo(2, otherMemo);
   ASSERT_TRUE(open(1));
   host().aPit11WieluPracownikow = Value::array({1, 2});
   auto d = build(true);
   EXPECT_EQ(d->aPozycje.size(), 2u);
-  EXPECT_EQ(memo(2), otherMemo);
+  EXPECT_EQ(storedMemo(2), otherMemo);
   EXPECT_EQ(host().TaxslipPracownik, 1);
 }
 
