@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "host/runtime/text.h"
@@ -64,6 +66,24 @@ fs::path canonicalOf(const fs::path& p) {
   return ec ? p.lexically_normal() : c;
 }
 
+// The real path of `p` (symbolic links and ".." followed) when all of it
+// exists as spelled, else nothing. It reads each component once, where
+// matching the case and then canonicalising test every prefix again.
+std::optional<fs::path> realPathOf(const fs::path& p) {
+  char* real = ::realpath(p.c_str(), nullptr);
+  if (!real) return std::nullopt;
+  fs::path out(real);
+  std::free(real);
+  return out;
+}
+
+// The real path of a lexically normal path as the host spells it: the
+// existing components matched case-insensitively, the missing ones kept.
+fs::path canonicalOfSpelled(const fs::path& lexical) {
+  if (auto real = realPathOf(lexical)) return *real;
+  return canonicalOf(matchCase(lexical));
+}
+
 bool inside(const fs::path& p, const fs::path& root) {
   auto rootIt = root.begin();
   auto it = p.begin();
@@ -74,7 +94,10 @@ bool inside(const fs::path& p, const fs::path& root) {
   return true;
 }
 
-bool confined(const fs::path& resolved) {
+// Whether `resolved` lies inside one of the host's directories, it and they
+// resolved against the file system as it is now; `real` is its real path when
+// known already.
+bool confined(const fs::path& resolved, const std::optional<fs::path>& real) {
   const Host& h = current();
   std::vector<std::string> roots;
   if (!h.KatalogBiura.empty()) {
@@ -85,11 +108,9 @@ bool confined(const fs::path& resolved) {
   }
   if (!h.KatalogProgramu.empty()) roots.push_back(h.KatalogProgramu);
   if (roots.empty()) return true;
-  const fs::path target = canonicalOf(resolved);
-  for (const std::string& r : roots) {
-    const fs::path root = canonicalOf(matchCase(fs::path(platformToPosix(r)).lexically_normal()));
-    if (inside(target, root)) return true;
-  }
+  const fs::path target = real ? *real : canonicalOf(resolved);
+  for (const std::string& r : roots)
+    if (inside(target, canonicalOfSpelled(fs::path(platformToPosix(r)).lexically_normal()))) return true;
   return false;
 }
 
@@ -121,8 +142,12 @@ bool maskMatches(std::string_view mask, std::string_view name) {
 std::optional<std::string> resolveHostPath(std::string_view path) {
   const std::string posix = platformToPosix(path);
   if (posix.empty()) return std::nullopt;
-  const fs::path resolved = matchCase(fs::path(posix).lexically_normal());
-  if (!confined(resolved)) return std::nullopt;
+  const fs::path lexical = fs::path(posix).lexically_normal();
+  // A path that exists as spelled needs no case matching: every prefix of it
+  // exists as spelled too.
+  const std::optional<fs::path> real = realPathOf(lexical);
+  const fs::path resolved = real ? lexical : matchCase(lexical);
+  if (!confined(resolved, real)) return std::nullopt;
   std::string out = resolved.string();
   while (out.size() > 1 && out.back() == '/') out.pop_back();
   return out;

@@ -3,6 +3,7 @@
 // The path layer: host-spelled paths onto the office layout, and never out of it.
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "host/table/paths.h"
 #include "tests/host/table/table_fixture.h"
@@ -42,6 +43,32 @@ TEST_F(PathTest, ASymbolicLinkOutOfTheOfficeCountsAsMissing) {
   std::filesystem::create_directory_symlink("/etc", office_ / "FIRMA3");
   EXPECT_FALSE(isDirectory(office_.string() + "\\FIRMA3"));
   EXPECT_FALSE(isFile(office_.string() + "\\FIRMA3\\passwd"));
+}
+
+TEST_F(PathTest, AResolvedPathIsSpelledAsOnDiskWithTheMissingTailAsGiven) {
+  makeTable("FIRMA", {{{"NIP", "123"}}});
+  std::filesystem::create_directory_symlink(office_ / "FIRMA1", office_ / "LINK");
+  std::filesystem::create_directory_symlink("/etc", office_ / "OUT");
+  const std::string office = office_.string();
+  struct Case {
+    std::string path;
+    std::optional<std::string> resolved;
+  };
+  const Case cases[] = {
+      {office + "/FIRMA1/2020/firma.sqlite", office + "/FIRMA1/2020/firma.sqlite"},
+      {office + "\\firma1\\2020\\FIRMA.SQLITE", office + "/FIRMA1/2020/firma.sqlite"},
+      {office + "\\Firma1\\2021\\Pracow.sqlite", office + "/FIRMA1/2021/Pracow.sqlite"},
+      {office + "/FIRMA1//2020/", office + "/FIRMA1/2020"},
+      {office + "\\FIRMA1\\..\\firma2\\.\\2020", office + "/FIRMA2/2020"},
+      {office + "\\LINK\\2020\\firma.sqlite", office + "/LINK/2020/firma.sqlite"},  // the link, not its target
+      {office + "\\link\\2021", office + "/LINK/2021"},
+      {office + "\\OUT\\passwd", std::nullopt},
+      {office + "\\out\\missing\\x", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(resolveHostPath(c.path), c.resolved);
+  }
 }
 
 TEST_F(PathTest, MaskListsTheBusinessesWithDirectories) {
