@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bench/support/ratio_reporter.h"
 #include "editions/V27/edition_v27.h"
@@ -38,12 +39,15 @@ long largeRun() {
   return n ? std::atol(n) : 10000;
 }
 
-// One office per size: B/2021 with N employees and 12 N pays.
+// One office per size and run: B/2021 with N employees and 12 N pays. The
+// floor and the fill have one each, alike: the memos the floor writes are no
+// stored forms, and the fill would take each of them for a damaged one.
 struct Office {
   fs::path dir;
   std::string dataDir;
-  explicit Office(long n) {
-    dir = fs::temp_directory_path() / ("taxslip-bench-v27fill-" + std::to_string(::getpid()) + "-" + std::to_string(n));
+  Office(long n, const std::string& run) {
+    dir = fs::temp_directory_path() /
+          ("taxslip-bench-v27fill-" + std::to_string(::getpid()) + "-" + run + "-" + std::to_string(n));
     fs::remove_all(dir);
     dataDir = (dir / "B" / "2021").string();
     auto firma = host::TableWriter::create(dataDir, "FIRMA");
@@ -68,16 +72,16 @@ struct Office {
   ~Office() { fs::remove_all(dir); }
 };
 
-Office& office(long n) {
-  static std::map<long, std::unique_ptr<Office>> offices;
-  auto& o = offices[n];
-  if (!o) o = std::make_unique<Office>(n);
+Office& office(long n, const std::string& run) {
+  static std::map<std::pair<long, std::string>, std::unique_ptr<Office>> offices;
+  auto& o = offices[{n, run}];
+  if (!o) o = std::make_unique<Office>(n, run);
   return *o;
 }
 
 void BM_Fill(benchmark::State& state) {
   const long n = state.range(0);
-  Office& o = office(n);
+  Office& o = office(n, "fill");
   host::HostScope scope;
   scope->KatalogBiura = o.dir.string();
   scope->KatalogKorzenia = (o.dir / "B").string() + "/";
@@ -97,7 +101,7 @@ void BM_Fill(benchmark::State& state) {
 // durability the table engine keeps.
 void BM_SqlFloor(benchmark::State& state) {
   const long n = state.range(0);
-  Office& o = office(n);
+  Office& o = office(n, "floor");
   sqlite3* db = nullptr;
   sqlite3_open((o.dataDir + "/place.sqlite").c_str(), &db);
   sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
