@@ -543,7 +543,8 @@ Status WorkArea::readAll() {
   // turned into text.
   while ((rc = sqlite3_step(s)) == SQLITE_ROW)
     for (int c = 0; c < columns; ++c)
-      if (const int type = sqlite3_column_type(s, c); type == SQLITE_TEXT || type == SQLITE_BLOB) (void)sqlite3_column_bytes(s, c);
+      if (const int type = sqlite3_column_type(s, c); type == SQLITE_TEXT || type == SQLITE_BLOB)
+        (void)sqlite3_column_bytes(s, c);
   return rc == SQLITE_DONE ? Status::ok() : damaged();
 }
 
