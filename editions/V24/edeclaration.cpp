@@ -4,8 +4,9 @@
 // versions, variant and namespaces; the page fields it reads; the payer
 // prefixed "etd:" whatever its kind; the taxpayer's kind of tax obligation
 // and foreign identity trimmed, the foreign identity written for a limited
-// obligation; a foreign address in its own class; dates as DDMMYYYY; and
-// its three classes over the shared e-declaration.
+// obligation; a foreign address in its own class; dates as DDMMYYYY; the
+// preview's cost choice by the exact text of P_28; and its three classes
+// over the shared e-declaration.
 #include "editions/V24/edeclaration.h"
 
 #include "editions/V24/edeclaration_tables.h"
@@ -33,6 +34,7 @@ const editions::EDeclarationTables kEDeclaration{
     .positionGroups = kPositionGroups,
     .errorSource = "EDeklaracjaPit11v24",
     .blanksAreEmpty = true,
+    .costChoiceByExactText = true,
     .obligationAndForeignIdTrimmed = true,
     .foreignIdForLimitedObligation = true,
     .foreignAddressClass = true,

@@ -163,9 +163,9 @@ Value FamilyDeclaration::WypelnijFormularzPodgladu() {
   // address has.
   restoreTaxpayerAddress(at, taxpayer);
 
-  // The cost choice: the one cell named by P_28 (a number outside 1..4
-  // names none).
-  restoreBox28(*this, at.costChoice, target);
+  // The cost choice: the one cell named by P_28 (by its exact text, or by
+  // the number it reads as; anything else names none).
+  restoreBox28(*this, at.costChoice, target, edition_.costChoiceByExactText);
 
   // The amounts: the first amount box to the edition's last, or every
   // page-field position but the cost choice and the kind of tax obligation.

@@ -314,13 +314,15 @@ void restoreTaxpayerAddress(const DeclarationPlaces& at,
   writePlace(at.postOffice, polski ? polski->cPoczta : std::string());
 }
 
-void restoreBox28(const host::EDeklaracja& d, const Place& pierwsza, host::EDeklaracjaCel* target) {
+void restoreBox28(const host::EDeklaracja& d, const Place& pierwsza, host::EDeklaracjaCel* target, bool exactText) {
   for (int k = 1; k <= 4; ++k) writePlace(nthCell(pierwsza, k), "");
   Value t;
   d.PrzywrocPozycje("P_28", t, target);
-  const double ticked = host::textToNumber(t.textOr(""));
-  if (ticked >= 1 && ticked <= 4 && ticked == static_cast<int>(ticked))
-    writePlace(nthCell(pierwsza, static_cast<int>(ticked)), "1");
+  const std::string text = t.textOr("");
+  for (int k = 1; k <= 4; ++k) {
+    const bool named = exactText ? text == std::to_string(k) : host::textToNumber(text) == k;
+    if (named) writePlace(nthCell(pierwsza, k), "1");
+  }
 }
 
 void restoreReferenceNumber(const std::shared_ptr<host::FORMULARZ>& s1, int field) {

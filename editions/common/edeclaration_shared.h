@@ -101,9 +101,11 @@ std::shared_ptr<host::EDeklaracjaPozycjaZbiorcza> previewedPosition(const host::
 void restoreTaxpayerAddress(const DeclarationPlaces& at, const std::shared_ptr<host::EDeklaracjaOsobaFizyczna>& taxpayer);
 
 // The four cost-choice cells from `pierwsza` on: all cleared, then the one
-// named by P_28 of `target` set to "1" (a number outside 1..4 or not whole
-// names none).
-void restoreBox28(const host::EDeklaracja& d, const Place& pierwsza, host::EDeklaracjaCel* target);
+// named by P_28 of `target` set to "1": with `exactText`, the cell whose
+// number the text is exactly ("1" to "4"; " 3" or "03" names none);
+// otherwise the cell of the number the text reads as (a number outside 1..4
+// or not whole names none).
+void restoreBox28(const host::EDeklaracja& d, const Place& pierwsza, host::EDeklaracjaCel* target, bool exactText);
 
 // The reference number held by the host in field `field` of page 1 `s1`,
 // greyed; nothing for field 0 or when the page has fewer fields.

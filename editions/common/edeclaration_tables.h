@@ -257,6 +257,10 @@ struct EDeclarationTables {
   // cell 1 as the language's default number text (right-aligned in ten
   // characters); false: trimmed.
   bool choiceAsDefaultText = false;
+  // True: the preview marks the cost-choice cell whose number the text of
+  // P_28 is exactly ("1" to "4"; " 3" marks none); false: the cell of the
+  // number the text reads as.
+  bool costChoiceByExactText = false;
   // True: the taxpayer's kind of tax obligation ("" when it reads as a
   // number below 0) and foreign identity number, its kind and its country
   // are kept trimmed; false: as the form holds them.

@@ -1,0 +1,165 @@
+// File: tests/editions/common/differences/preview_host.cpp
+//
+// The preview host of the edition-difference tables (preview_host.h).
+#include "tests/editions/common/differences/preview_host.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "data/sample/sample_office.h"
+#include "editions/library.h"
+#include "host/form/box_map.h"
+#include "host/form/page.h"
+#include "host/vars/host.h"
+
+namespace taxslip_test {
+
+using host::Value;
+
+namespace {
+
+// The year the entry opens each edition with a preview in.
+struct EditionYear {
+  std::string_view label;
+  int year;
+};
+constexpr EditionYear kYears[] = {{"2015A", 2014}, {"2015B", 2015}, {"2016", 2016}, {"V24", 2018},
+                                  {"V25", 2019},   {"V26", 2020},   {"V27", 2021}};
+
+// The sample office, made once for the whole program (its making is slow on
+// a busy disk) and copied into each test's office folder.
+class MasterOffice {
+ public:
+  MasterOffice()
+      : dir_(std::filesystem::temp_directory_path() / ("taxslip-differences-master-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(dir_);
+    const host::Status s = taxslip::sample::createSampleOffice(dir_.string());
+    made_ = s.isOk();
+    EXPECT_TRUE(made_) << s.message();
+  }
+  ~MasterOffice() { std::filesystem::remove_all(dir_); }
+  MasterOffice(const MasterOffice&) = delete;
+  MasterOffice& operator=(const MasterOffice&) = delete;
+
+  bool copyTo(const std::filesystem::path& office) const {
+    std::error_code failed;
+    if (made_) std::filesystem::copy(dir_, office, std::filesystem::copy_options::recursive, failed);
+    EXPECT_FALSE(failed) << failed.message();
+    return made_ && !failed;
+  }
+
+ private:
+  std::filesystem::path dir_;
+  bool made_ = false;
+};
+
+bool copySampleOffice(const std::filesystem::path& office) {
+  static const MasterOffice master;
+  return master.copyTo(office);
+}
+
+}  // namespace
+
+const taxslip::editions::Edition& editionOf(std::string_view label) {
+  for (const auto* e : taxslip::allEditions())
+    if (e->label == label) return *e;
+  ADD_FAILURE() << "no edition " << label;
+  return *taxslip::allEditions().front();
+}
+
+int yearOf(std::string_view label) {
+  for (const EditionYear& y : kYears)
+    if (y.label == label) return y.year;
+  ADD_FAILURE() << "no year for edition " << label;
+  return 0;
+}
+
+PreviewHost::PreviewHost(std::string_view label)
+    : OfficeHost("differences", "ALFA", yearOf(label), {taxslip::registerExports}),
+      edition_(editionOf(label)),
+      made_(copySampleOffice(office)) {}
+
+std::shared_ptr<host::EDeklaracja> PreviewHost::declaration() {
+  auto d = std::dynamic_pointer_cast<host::EDeklaracja>(edition_.edeclarationClasses.declaration().New());
+  auto firm = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
+  firm->cNIP = "5260250274";
+  firm->cPelnaNazwa = "Firma Próbna";
+  d->oPodmiot = std::make_shared<host::EDeklaracjaPodmiotDowolnyBezAdresu>();
+  d->oPodmiot->oOsoba = firm;
+
+  std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej> person;
+  if (edition_.edeclarationClasses.taxpayerIdentifier)
+    person = std::dynamic_pointer_cast<host::EDeklaracjaIdentyfikatorOsobyFizycznej>(
+        edition_.edeclarationClasses.taxpayerIdentifier().New());
+  else
+    person = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyFizycznej>();
+  person->Init();
+  person->nWyborNIPPESEL = 1;
+  person->cPESEL = "80010154321";
+  person->cNazwisko = "Lis";
+  person->cImiePierwsze = "Ewa";
+  d->oPodatnik = std::make_shared<host::EDeklaracjaOsobaFizyczna>();
+  d->oPodatnik->oOsoba = person;
+  d->oPodatnik->oAdres = std::make_shared<host::EDeklaracjaAdres>(false);
+  auto polish = std::make_shared<host::EDeklaracjaAdresPolski>();
+  polish->cKodKraju = "PL";
+  polish->cWojewodztwo = "MAZOWIECKIE";
+  polish->cPowiat = "Otwock";
+  polish->cGmina = "Karczew";
+  polish->cMiejscowosc = "Karczew";
+  d->oPodatnik->oAdres->oAdres = polish;
+  return d;
+}
+
+host::EDeklaracjaIdentyfikatorOsobyFizycznej& PreviewHost::taxpayer(host::EDeklaracja& d) {
+  return *std::dynamic_pointer_cast<host::EDeklaracjaIdentyfikatorOsobyFizycznej>(d.oPodatnik->oOsoba);
+}
+
+void PreviewHost::foreignAddress(host::EDeklaracja& d) {
+  auto foreign = std::make_shared<host::EDeklaracjaAdresZagraniczny>();
+  foreign->cKodKraju = "DE";
+  foreign->cMiejscowosc = "Monachium";
+  d.oPodatnik->oAdres->oAdres = foreign;
+}
+
+void PreviewHost::personPayer(host::EDeklaracja& d, const std::string& nip, const std::string& pesel) {
+  auto person = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyFizycznej>();
+  person->cNIP = nip;
+  person->cPESEL = pesel;
+  person->cNazwisko = "Nowak";
+  person->cImiePierwsze = "Jan";
+  d.oPodmiot->oOsoba = person;
+}
+
+bool PreviewHost::show(host::EDeklaracja& d) {
+  EXPECT_TRUE(made_);
+  d.ObejrzyjFormularz(Value("REF-1"), Value(""), Value(), Value());
+  EXPECT_TRUE(host().FormTylkoPodglad.isTrue()) << edition_.label << ": the preview did not open read-only";
+  return host().FormTylkoPodglad.isTrue();
+}
+
+void PreviewHost::refill() { host().FormWypelnijPodglad.call(); }
+
+std::string& PreviewHost::at(Spot s) {
+  std::shared_ptr<host::FORMULARZ> page;
+  int n = s.field;
+  if (s.box != 0) {
+    auto map = host().FMapa.as<host::FORMMAPA>();
+    const auto b = map ? map->binding(s.box, s.cell) : host::FORMMAPA::Binding{};
+    page = b.page;
+    n = static_cast<int>(b.field);
+  } else if (host().F.isArray() && host().F.size() >= static_cast<size_t>(s.page)) {
+    page = host().F.get(static_cast<size_t>(s.page)).as<host::FORMULARZ>();
+  }
+  if (page)
+    if (auto f = page->Pole.find(n)) return f->tresc;
+  ADD_FAILURE() << "no field at box " << s.box << "." << s.cell << ", page " << s.page << " field " << s.field;
+  static std::string none;
+  return none = "<none>";
+}
+
+std::string PreviewHost::text(Spot s) { return at(s); }
+void PreviewHost::put(Spot s, const std::string& text) { at(s) = text; }
+
+}  // namespace taxslip_test
