@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "host/vars/host.h"
-#include "tests/editions/common/differences/preview_host.h"
+#include "tests/editions/common/differences/edition_host.h"
 
 namespace taxslip_test {
 namespace {
@@ -33,7 +33,7 @@ TEST(PreviewDifferences, PayerChoiceAndPesel) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
-    PreviewHost h(row.label);
+    EditionHost h(row.label);
     auto d = h.declaration();
     h.personPayer(*d, "", "75031204315");
     ASSERT_TRUE(h.show(*d));
@@ -69,7 +69,7 @@ TEST(PreviewDifferences, ForeignAddressLeavesOrEmptiesThePolishParts) {
   const char* polish[] = {"MAZOWIECKIE", "Otwock", "Karczew"};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
-    PreviewHost h(row.label);
+    EditionHost h(row.label);
     auto d = h.declaration();
     ASSERT_TRUE(h.show(*d));
     for (int k = 0; k < 3; ++k) EXPECT_EQ(h.text(row.parts[k]), polish[k]) << "part " << k + 1;
@@ -93,7 +93,7 @@ TEST(PreviewDifferences, TaxpayerChoiceText) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
-    PreviewHost h(row.label);
+    EditionHost h(row.label);
     auto d = h.declaration();
     ASSERT_TRUE(h.show(*d));
     EXPECT_EQ(h.text(row.choice), row.one);
@@ -126,7 +126,7 @@ TEST(PreviewDifferences, ObligationKindWithoutItsPosition) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
-    PreviewHost h(row.label);
+    EditionHost h(row.label);
     auto d = h.declaration();
     ASSERT_TRUE(h.show(*d));
     h.put(row.obligation, "1");
@@ -172,7 +172,7 @@ TEST(PreviewDifferences, CostChoiceFromItsPosition) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
-    PreviewHost h(row.label);
+    EditionHost h(row.label);
     auto base = h.declaration();
     ASSERT_TRUE(h.show(*base));
     for (const Case& c : cases) {
@@ -203,7 +203,7 @@ TEST(PreviewDifferences, SignerNames) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
-    PreviewHost h(row.label);
+    EditionHost h(row.label);
     auto d = h.declaration();
     ASSERT_TRUE(h.show(*d));
     h.host().FormEdeklaracjaPodpisImie = Value("Anna");

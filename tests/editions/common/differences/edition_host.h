@@ -1,12 +1,14 @@
-// File: tests/editions/common/differences/preview_host.h
+// File: tests/editions/common/differences/edition_host.h
 //
-// The preview of a signed declaration in any edition that has one, for the
-// tables that tell the editions apart: a copy of the sample office (made
-// once per program) in the edition's year with the library's exported functions, a declaration of the
-// edition's own class made by hand (payer, taxpayer, address and positions
-// as the row needs them, so that nothing depends on the office's people),
-// shown read-only as the host shows it, then refilled again as the window's
-// re-read does. Page fields are reached by page and field, or by box and
+// One edition at work, for the tables that tell the editions apart: a copy
+// of the sample office (made once per program) in the edition's year with
+// the library's exported functions. For the preview of a signed
+// declaration, a declaration of the edition's own class made by hand
+// (payer, taxpayer, address and positions as the row needs them, so that
+// nothing depends on the office's people), shown read-only as the host
+// shows it, then refilled again as the window's re-read does. For the fill
+// from payroll, the employee's form opened and the update dialog played as
+// the user does. Page fields are reached by page and field, or by box and
 // cell through the open form's box map, as `Spot` says.
 #pragma once
 
@@ -15,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "editions/common/edition.h"
 #include "host/edecl/companions.h"
@@ -42,9 +45,9 @@ const taxslip::editions::Edition& editionOf(std::string_view label);
 // The accounting year the sample office opens `label` in.
 int yearOf(std::string_view label);
 
-class PreviewHost : public OfficeHost {
+class EditionHost : public OfficeHost {
  public:
-  explicit PreviewHost(std::string_view label);
+  explicit EditionHost(std::string_view label);
 
   const taxslip::editions::Edition& edition() const { return edition_; }
   // A new declaration of the edition's class, with a firm payer (NIP
@@ -61,6 +64,16 @@ class PreviewHost : public OfficeHost {
   bool show(host::EDeklaracja& d);
   // The window's re-read: the preview's refill once more.
   void refill();
+
+  // Opens the form of `record` of PRACOW (false, with a test failure, when
+  // it did not open).
+  bool open(double record);
+  // The fill from payroll through the update dialog of the open form, every
+  // question answered yes: the firm pays, or (partner > 0) the partner of
+  // that record of WSPOLNIK.
+  void fill(int partner);
+  // The first name and surname of the partner of `record` of WSPOLNIK.
+  std::pair<std::string, std::string> partnerNames(int record);
 
   std::string text(Spot s);
   void put(Spot s, const std::string& text);

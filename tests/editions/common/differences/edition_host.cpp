@@ -1,7 +1,7 @@
-// File: tests/editions/common/differences/preview_host.cpp
+// File: tests/editions/common/differences/edition_host.cpp
 //
-// The preview host of the edition-difference tables (preview_host.h).
-#include "tests/editions/common/differences/preview_host.h"
+// The host of the edition-difference tables (edition_host.h).
+#include "tests/editions/common/differences/edition_host.h"
 
 #include <unistd.h>
 
@@ -9,8 +9,13 @@
 
 #include "data/sample/sample_office.h"
 #include "editions/library.h"
+#include "host/exports/exports.h"
 #include "host/form/box_map.h"
 #include "host/form/page.h"
+#include "host/runtime/text.h"
+#include "host/table/tables.h"
+#include "host/ui/script.h"
+#include "host/ui/window.h"
 #include "host/vars/host.h"
 
 namespace taxslip_test {
@@ -19,13 +24,14 @@ using host::Value;
 
 namespace {
 
-// The year the entry opens each edition with a preview in.
+// A year the entry opens each edition in.
 struct EditionYear {
   std::string_view label;
   int year;
 };
-constexpr EditionYear kYears[] = {{"2015A", 2014}, {"2015B", 2015}, {"2016", 2016}, {"V24", 2018},
-                                  {"V25", 2019},   {"V26", 2020},   {"V27", 2021}};
+constexpr EditionYear kYears[] = {{"2009", 2010}, {"2011", 2011},  {"2012", 2012}, {"2013", 2013},
+                                  {"2015A", 2014}, {"2015B", 2015}, {"2016", 2016}, {"V24", 2018},
+                                  {"V25", 2019},  {"V26", 2020},   {"V27", 2021}};
 
 // The sample office, made once for the whole program (its making is slow on
 // a busy disk) and copied into each test's office folder.
@@ -75,12 +81,12 @@ int yearOf(std::string_view label) {
   return 0;
 }
 
-PreviewHost::PreviewHost(std::string_view label)
+EditionHost::EditionHost(std::string_view label)
     : OfficeHost("differences", "ALFA", yearOf(label), {taxslip::registerExports}),
       edition_(editionOf(label)),
       made_(copySampleOffice(office)) {}
 
-std::shared_ptr<host::EDeklaracja> PreviewHost::declaration() {
+std::shared_ptr<host::EDeklaracja> EditionHost::declaration() {
   auto d = std::dynamic_pointer_cast<host::EDeklaracja>(edition_.edeclarationClasses.declaration().New());
   auto firm = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
   firm->cNIP = "5260250274";
@@ -112,18 +118,18 @@ std::shared_ptr<host::EDeklaracja> PreviewHost::declaration() {
   return d;
 }
 
-host::EDeklaracjaIdentyfikatorOsobyFizycznej& PreviewHost::taxpayer(host::EDeklaracja& d) {
+host::EDeklaracjaIdentyfikatorOsobyFizycznej& EditionHost::taxpayer(host::EDeklaracja& d) {
   return *std::dynamic_pointer_cast<host::EDeklaracjaIdentyfikatorOsobyFizycznej>(d.oPodatnik->oOsoba);
 }
 
-void PreviewHost::foreignAddress(host::EDeklaracja& d) {
+void EditionHost::foreignAddress(host::EDeklaracja& d) {
   auto foreign = std::make_shared<host::EDeklaracjaAdresZagraniczny>();
   foreign->cKodKraju = "DE";
   foreign->cMiejscowosc = "Monachium";
   d.oPodatnik->oAdres->oAdres = foreign;
 }
 
-void PreviewHost::personPayer(host::EDeklaracja& d, const std::string& nip, const std::string& pesel) {
+void EditionHost::personPayer(host::EDeklaracja& d, const std::string& nip, const std::string& pesel) {
   auto person = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyFizycznej>();
   person->cNIP = nip;
   person->cPESEL = pesel;
@@ -132,16 +138,47 @@ void PreviewHost::personPayer(host::EDeklaracja& d, const std::string& nip, cons
   d.oPodmiot->oOsoba = person;
 }
 
-bool PreviewHost::show(host::EDeklaracja& d) {
+bool EditionHost::show(host::EDeklaracja& d) {
   EXPECT_TRUE(made_);
   d.ObejrzyjFormularz(Value("REF-1"), Value(""), Value(), Value());
   EXPECT_TRUE(host().FormTylkoPodglad.isTrue()) << edition_.label << ": the preview did not open read-only";
   return host().FormTylkoPodglad.isTrue();
 }
 
-void PreviewHost::refill() { host().FormWypelnijPodglad.call(); }
+void EditionHost::refill() { host().FormWypelnijPodglad.call(); }
 
-std::string& PreviewHost::at(Spot s) {
+bool EditionHost::open(double record) {
+  EXPECT_TRUE(made_);
+  const bool opened = host::exports().call("URUCHOMPIT11", {Value(), Value(), record}).isTrue();
+  EXPECT_TRUE(opened) << edition_.label << ": the form of record " << record << " did not open";
+  return opened;
+}
+
+void EditionHost::fill(int partner) {
+  const auto& texts = edition_.dialog;
+  const std::string in = "in " + host::quoted(std::string(texts.title)) + ": ";
+  std::string script = "always answer yes\nin form: press \"Akt\"\n";
+  if (partner > 0) {
+    const auto [first, surname] = partnerNames(partner);
+    host::UiState::of(host()).partners = {{static_cast<double>(partner), surname + " " + first}};
+    // The payer's row: the form library's payer-data field, or a firm box.
+    script += in + (texts.payerIsFirm.empty() ? std::string("set payer 1 = no")
+                                              : "set check " + host::quoted(std::string(texts.payerIsFirm)) + " = no");
+    script += "\n" + in + "set partner " + host::quoted(std::string(texts.partnerLabel)) + " = record " +
+              std::to_string(partner) + "\n";
+  }
+  play(script + in + "press \"OK\"\n");
+}
+
+std::pair<std::string, std::string> EditionHost::partnerNames(int record) {
+  host::WorkArea& t = host::tables().open(host().KatalogDanych, "WSPOLNIK");
+  t.goTo(record);
+  std::pair<std::string, std::string> names{host::trim(t.text("IMIE")), host::trim(t.text("NAZWISKO"))};
+  host::tables().close(t);
+  return names;
+}
+
+std::string& EditionHost::at(Spot s) {
   std::shared_ptr<host::FORMULARZ> page;
   int n = s.field;
   if (s.box != 0) {
@@ -159,7 +196,7 @@ std::string& PreviewHost::at(Spot s) {
   return none = "<none>";
 }
 
-std::string PreviewHost::text(Spot s) { return at(s); }
-void PreviewHost::put(Spot s, const std::string& text) { at(s) = text; }
+std::string EditionHost::text(Spot s) { return at(s); }
+void EditionHost::put(Spot s, const std::string& text) { at(s) = text; }
 
 }  // namespace taxslip_test
