@@ -10,6 +10,7 @@
 #include "host/table/structures.h"
 
 #include <array>
+#include <iterator>
 
 #include "host/runtime/text.h"
 
@@ -154,14 +155,48 @@ constexpr std::array<TableDeclaration, 6> kTables = {{
     {"PLACE",    kPlaceFields,    kPlaceOrders},
     {"ODLOZONE", kOdlozoneFields, {}},
 }};
+// Whether a name holds nothing but ASCII letters, digits and "_", as every
+// caller in the program spells one.
+bool isPlainName(std::string_view name) {
+  if (name.empty()) return false;
+  for (const char ch : name) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  }
+  return true;
+}
+
+// Whether plain `asked` is `declared` (upper case) but for the case of its letters.
+bool sameUpperCase(std::string_view declared, std::string_view asked) {
+  if (declared.size() != asked.size()) return false;
+  for (size_t i = 0; i < asked.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(asked[i]);
+    if (static_cast<unsigned char>(declared[i]) != (c >= 'a' && c <= 'z' ? c - 32 : c)) return false;
+  }
+  return true;
+}
+
+// The first declaration whose name is `asked` in any case and without
+// surrounding blanks; nullptr when none. A plain name is matched without
+// making its upper-case copy, as upperCase and trim would leave it the same.
+template <typename Declarations>
+auto findByName(const Declarations& declarations, std::string_view asked) -> decltype(&*std::begin(declarations)) {
+  if (isPlainName(asked)) {
+    for (const auto& d : declarations)
+      if (sameUpperCase(d.name, asked)) return &d;
+    return nullptr;
+  }
+  const std::string wanted = upperCase(trim(asked));
+  for (const auto& d : declarations)
+    if (d.name == wanted) return &d;
+  return nullptr;
+}
 
 }  // namespace
 
 int TableDeclaration::fieldIndex(std::string_view fieldName) const {
-  const std::string wanted = upperCase(trim(fieldName));
-  for (size_t i = 0; i < fields.size(); ++i)
-    if (fields[i].name == wanted) return static_cast<int>(i);
-  return -1;
+  const FieldDeclaration* found = findByName(fields, fieldName);
+  return found ? static_cast<int>(found - fields.data()) : -1;
 }
 
 const OrderDeclaration* TableDeclaration::order(int number) const {
@@ -170,12 +205,7 @@ const OrderDeclaration* TableDeclaration::order(int number) const {
   return nullptr;
 }
 
-const TableDeclaration* findTable(std::string_view name) {
-  const std::string wanted = upperCase(trim(name));
-  for (const TableDeclaration& t : kTables)
-    if (t.name == wanted) return &t;
-  return nullptr;
-}
+const TableDeclaration* findTable(std::string_view name) { return findByName(kTables, name); }
 
 std::span<const TableDeclaration> declaredTables() { return kTables; }
 
