@@ -13,7 +13,6 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 
 #include "host/runtime/error.h"
 #include "host/runtime/text.h"
@@ -472,10 +471,7 @@ bool WorkArea::lock() {
   if (lockedRec_ == recno_) return true;
   unlock();
   if (lockFd_ < 0) {
-    std::error_code ec;
-    const std::string real = std::filesystem::canonical(file_, ec).string();
-    const std::string lockFile = (ec ? file_ : real) + "-reclock";
-    lockFd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    lockFd_ = ::open(conn_->lockFile().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (lockFd_ < 0) return false;
   }
   struct flock fl{};

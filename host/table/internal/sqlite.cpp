@@ -5,6 +5,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 namespace host::table_internal {
 
 Connection::~Connection() {
@@ -107,6 +109,15 @@ uint64_t Connection::version() {
   if (sqlite3_step(s) == SQLITE_ROW) external = static_cast<uint64_t>(sqlite3_column_int64(s, 0));
   external_ = external;
   return (external << 32) ^ writes_;
+}
+
+const std::string& Connection::lockFile() {
+  if (lockFile_.empty()) {
+    std::error_code ec;
+    const std::string real = std::filesystem::canonical(path_, ec).string();
+    lockFile_ = (ec ? path_ : real) + "-reclock";
+  }
+  return lockFile_;
 }
 
 std::string sqlName(std::string_view identifier) { return "\"" + std::string(identifier) + "\""; }

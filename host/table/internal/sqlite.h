@@ -70,11 +70,17 @@ class Connection {
   // areas opened on the file one after another: counting the rows reads the
   // whole table, which must not happen at every open.
   std::shared_ptr<const RowLayout> rowLayout;
+  // The companion file of the record locks: beside the file's real path
+  // (symbolic links followed), so that every process that reaches the table
+  // by another path locks in the same file. Resolved at the first lock and
+  // kept with the connection, which stands for one file (device and inode).
+  const std::string& lockFile();
 
  private:
   Connection() = default;
   sqlite3* db_ = nullptr;
   std::string path_;
+  std::string lockFile_;
   std::map<std::string, sqlite3_stmt*> statements_;
   uint64_t writes_ = 0;
   uint64_t external_ = 0;
