@@ -122,14 +122,21 @@ WorkArea& Tables::open(std::string_view directory, std::string_view name) {
     c.checkedTable = declared->name;
   }
   a.conn_ = std::move(conn.value());
-  std::string sql = "SELECT ";
-  // Memos are read on their own when asked for (WorkArea::readMemo).
-  for (size_t i = 0; i < declared->fields.size(); ++i)
-    sql += (i ? ", " : "") +
-           (declared->fields[i].type == FieldType::Memo ? std::string("NULL") : sqlName(declared->fields[i].name));
-  a.selectRowSql_ = sql + " FROM " + sqlName(declared->name) + " WHERE recno = ?1";
+  a.selectRowSql_ = rowSelectOf(*declared);
   a.goTop();
   return a;
+}
+
+const std::string& Tables::rowSelectOf(const TableDeclaration& declared) {
+  std::string& sql = rowSelects_[&declared];
+  if (!sql.empty()) return sql;
+  sql = "SELECT ";
+  // Memos are read on their own when asked for (WorkArea::readMemo).
+  for (size_t i = 0; i < declared.fields.size(); ++i)
+    sql += (i ? ", " : "") +
+           (declared.fields[i].type == FieldType::Memo ? std::string("NULL") : sqlName(declared.fields[i].name));
+  sql += " FROM " + sqlName(declared.name) + " WHERE recno = ?1";
+  return sql;
 }
 
 WorkArea& Tables::openPath(std::string_view tablePath) {

@@ -100,6 +100,7 @@ class Tables : public Service {
   friend class WorkArea;
   Result<std::shared_ptr<table_internal::Connection>> connect(const std::string& file);
   void release(std::shared_ptr<table_internal::Connection>& conn);
+  const std::string& rowSelectOf(const TableDeclaration& declared);
 
   struct Entry {
     std::unique_ptr<WorkArea> area;
@@ -110,6 +111,9 @@ class Tables : public Service {
   // Connections shared by the work areas of one file, and kept for reuse.
   std::map<std::string, std::weak_ptr<table_internal::Connection>> live_;
   std::vector<std::shared_ptr<table_internal::Connection>> idle_;
+  // The SELECT of one record of each declared table, made once: a table is
+  // opened several times for every employee a fill goes through.
+  std::map<const TableDeclaration*, std::string> rowSelects_;
   std::unique_ptr<icu::Collator> collator_;
 };
 
