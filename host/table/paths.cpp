@@ -66,22 +66,35 @@ fs::path canonicalOf(const fs::path& p) {
   return ec ? p.lexically_normal() : c;
 }
 
-// The real path of `p` (symbolic links and ".." followed) when all of it
-// exists as spelled, else nothing. It reads each component once, where
-// matching the case and then canonicalising test every prefix again.
-std::optional<fs::path> realPathOf(const fs::path& p) {
-  char* real = ::realpath(p.c_str(), nullptr);
-  if (!real) return std::nullopt;
-  fs::path out(real);
-  std::free(real);
+// `posix` as fs::path::lexically_normal spells it. A path without "." or
+// ".." components needs only its runs of separators made one, which is done
+// on the text without taking the path apart (a path of separators alone is
+// left to the library, which keeps it as it is).
+std::string lexicallyNormal(const std::string& posix) {
+  bool plain = posix.find_first_not_of('/') != std::string::npos;
+  for (size_t start = 0; plain && start <= posix.size();) {
+    const size_t end = std::min(posix.find('/', start), posix.size());
+    const std::string_view part = std::string_view(posix).substr(start, end - start);
+    plain = part != "." && part != "..";
+    start = end + 1;
+  }
+  if (!plain) return fs::path(posix).lexically_normal().string();
+  std::string out;
+  out.reserve(posix.size());
+  for (const char c : posix)
+    if (c != '/' || out.empty() || out.back() != '/') out += c;
   return out;
 }
 
-// The real path of a lexically normal path as the host spells it: the
-// existing components matched case-insensitively, the missing ones kept.
-fs::path canonicalOfSpelled(const fs::path& lexical) {
-  if (auto real = realPathOf(lexical)) return *real;
-  return canonicalOf(matchCase(lexical));
+// The real path of `p` (symbolic links and ".." followed) when all of it
+// exists as spelled, else nothing. It reads each component once, where
+// matching the case and then canonicalising test every prefix again.
+std::optional<std::string> realPathOf(const std::string& p) {
+  char* real = ::realpath(p.c_str(), nullptr);
+  if (!real) return std::nullopt;
+  std::string out(real);
+  std::free(real);
+  return out;
 }
 
 bool inside(const fs::path& p, const fs::path& root) {
@@ -94,23 +107,41 @@ bool inside(const fs::path& p, const fs::path& root) {
   return true;
 }
 
+// inside() for two real paths (absolute, without "." or "..", doubled or
+// trailing separators): a comparison of their texts.
+bool insideReal(const std::string& real, const std::string& realRoot) {
+  if (realRoot == "/") return !real.empty() && real.front() == '/';
+  return real.compare(0, realRoot.size(), realRoot) == 0 &&
+         (real.size() == realRoot.size() || real[realRoot.size()] == '/');
+}
+
 // Whether `resolved` lies inside one of the host's directories, it and they
 // resolved against the file system as it is now; `real` is its real path when
 // known already.
-bool confined(const fs::path& resolved, const std::optional<fs::path>& real) {
+bool confined(const std::string& resolved, const std::optional<std::string>& real) {
   const Host& h = current();
-  std::vector<std::string> roots;
+  std::vector<const std::string*> roots;
   if (!h.KatalogBiura.empty()) {
-    roots.push_back(h.KatalogBiura);
+    roots.push_back(&h.KatalogBiura);
   } else {
-    if (!h.KatalogKorzenia.empty()) roots.push_back(h.KatalogKorzenia);
-    if (!h.KatalogDanych.empty()) roots.push_back(h.KatalogDanych);
+    if (!h.KatalogKorzenia.empty()) roots.push_back(&h.KatalogKorzenia);
+    if (!h.KatalogDanych.empty()) roots.push_back(&h.KatalogDanych);
   }
-  if (!h.KatalogProgramu.empty()) roots.push_back(h.KatalogProgramu);
+  if (!h.KatalogProgramu.empty()) roots.push_back(&h.KatalogProgramu);
   if (roots.empty()) return true;
-  const fs::path target = real ? *real : canonicalOf(resolved);
-  for (const std::string& r : roots)
-    if (inside(target, canonicalOfSpelled(fs::path(platformToPosix(r)).lexically_normal()))) return true;
+  std::optional<fs::path> target;  // taken apart only where a text comparison does not do
+  for (const std::string* r : roots) {
+    // The root's real path when it exists as spelled; else its components
+    // matched case-insensitively, the missing ones kept.
+    const std::string root = lexicallyNormal(platformToPosix(*r));
+    const std::optional<std::string> realRoot = realPathOf(root);
+    if (real && realRoot) {
+      if (insideReal(*real, *realRoot)) return true;
+      continue;
+    }
+    if (!target) target = real ? fs::path(*real) : canonicalOf(fs::path(resolved));
+    if (inside(*target, realRoot ? fs::path(*realRoot) : canonicalOf(matchCase(fs::path(root))))) return true;
+  }
   return false;
 }
 
@@ -142,13 +173,12 @@ bool maskMatches(std::string_view mask, std::string_view name) {
 std::optional<std::string> resolveHostPath(std::string_view path) {
   const std::string posix = platformToPosix(path);
   if (posix.empty()) return std::nullopt;
-  const fs::path lexical = fs::path(posix).lexically_normal();
+  const std::string lexical = lexicallyNormal(posix);
   // A path that exists as spelled needs no case matching: every prefix of it
   // exists as spelled too.
-  const std::optional<fs::path> real = realPathOf(lexical);
-  const fs::path resolved = real ? lexical : matchCase(lexical);
-  if (!confined(resolved, real)) return std::nullopt;
-  std::string out = resolved.string();
+  const std::optional<std::string> real = realPathOf(lexical);
+  std::string out = real ? lexical : matchCase(fs::path(lexical)).string();
+  if (!confined(out, real)) return std::nullopt;
   while (out.size() > 1 && out.back() == '/') out.pop_back();
   return out;
 }

@@ -50,6 +50,10 @@ TEST_F(PathTest, AResolvedPathIsSpelledAsOnDiskWithTheMissingTailAsGiven) {
   std::filesystem::create_directory_symlink(office_ / "FIRMA1", office_ / "LINK");
   std::filesystem::create_directory_symlink("/etc", office_ / "OUT");
   const std::string office = office_.string();
+  // A directory beside the office whose name begins with the office's.
+  const std::filesystem::path beside = office + "-beside";
+  std::filesystem::create_directory(beside);
+  std::ofstream(beside / "firma.sqlite") << "x";
   struct Case {
     std::string path;
     std::optional<std::string> resolved;
@@ -59,16 +63,19 @@ TEST_F(PathTest, AResolvedPathIsSpelledAsOnDiskWithTheMissingTailAsGiven) {
       {office + "\\firma1\\2020\\FIRMA.SQLITE", office + "/FIRMA1/2020/firma.sqlite"},
       {office + "\\Firma1\\2021\\Pracow.sqlite", office + "/FIRMA1/2021/Pracow.sqlite"},
       {office + "/FIRMA1//2020/", office + "/FIRMA1/2020"},
+      {office + "/FIRMA1/2020//firma.sqlite", office + "/FIRMA1/2020/firma.sqlite"},
       {office + "\\FIRMA1\\..\\firma2\\.\\2020", office + "/FIRMA2/2020"},
       {office + "\\LINK\\2020\\firma.sqlite", office + "/LINK/2020/firma.sqlite"},  // the link, not its target
       {office + "\\link\\2021", office + "/LINK/2021"},
       {office + "\\OUT\\passwd", std::nullopt},
       {office + "\\out\\missing\\x", std::nullopt},
+      {beside.string() + "/firma.sqlite", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(resolveHostPath(c.path), c.resolved);
   }
+  std::filesystem::remove_all(beside);
 }
 
 TEST_F(PathTest, MaskListsTheBusinessesWithDirectories) {
