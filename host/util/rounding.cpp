@@ -34,12 +34,28 @@ Decimal shortestDecimal(double x) {
   return d;
 }
 
+// Whether x is the double nearest to a decimal of at most 15 significant
+// digits with no more than `places` (0 to 15) decimals, such as every sum of
+// amounts in grosz: then its shortest text has no digit to drop, and the
+// rounding would give x back. Two decimals of at most 15 digits lie several
+// units in the last place apart, so no shorter text of x has a digit further
+// right. The test is done on the binary value, without the text.
+bool alreadyRounded(double x, int places) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (places < 0 || places > 15) return false;
+  const double scale = kPowers[places];
+  const double units = std::nearbyint(x * scale);
+  return std::fabs(units) < 1e15 && units / scale == x;
+}
+
 }  // namespace
 
 double ZAOKRAGLIJ(double x, double decimals) {
   if (!std::isfinite(x) || x == 0 || std::isnan(decimals)) return x;
   // Beyond 350 places either way every double is already rounded, or is 0.
   const int places = static_cast<int>(std::clamp(std::trunc(decimals), -350.0, 350.0));
+  if (alreadyRounded(x, places)) return x;
   const Decimal d = shortestDecimal(std::fabs(x));
   // Digits with a place value of 10^-places or more are kept.
   const long keep = static_cast<long>(d.exponent) + places + 1;

@@ -43,6 +43,32 @@ TEST(Zaokraglij, EveryThirdDecimalRoundsAsWritten) {
   }
 }
 
+// Amounts that are already rounded come back as they are, up to the largest
+// that carry 15 digits; beside a power of ten the digits that fall away
+// still round.
+TEST(Zaokraglij, RoundedAmountsComeBackAndNeighboursStillRound) {
+  struct Row {
+    double x;
+    double decimals;
+    double expected;
+  } rows[] = {
+      {0.07, 2, 0.07},
+      {-0.07, 2, -0.07},
+      {959.56, 2, 959.56},
+      {5003.0, 0, 5003.0},
+      {-685.4, 4, -685.4},
+      {9999999999999.99, 2, 9999999999999.99},
+      {999999999999999.0, 0, 999999999999999.0},
+      {std::nextafter(10.0, 0.0), 2, 10.0},
+      {std::nextafter(1000.0, 2000.0), 2, 1000.0},
+      {0.1 + 0.2, 2, 0.3},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.x << " to " << r.decimals);
+    EXPECT_EQ(ZAOKRAGLIJ(r.x, r.decimals), r.expected);
+  }
+}
+
 TEST(Zaokraglij, ZeroIsPositiveAndOddValuesPassThrough) {
   EXPECT_FALSE(std::signbit(ZAOKRAGLIJ(-0.001, 2)));
   EXPECT_EQ(ZAOKRAGLIJ(0.0, 2), 0.0);
