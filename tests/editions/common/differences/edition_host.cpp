@@ -157,7 +157,7 @@ bool EditionHost::open(double record) {
 void EditionHost::fill(int partner) {
   const auto& texts = edition_.dialog;
   const std::string in = "in " + host::quoted(std::string(texts.title)) + ": ";
-  std::string script = "always answer yes\nin form: press \"Akt\"\n";
+  std::string script = "in form: press \"Akt\"\n";
   if (partner > 0) {
     const auto [first, surname] = partnerNames(partner);
     host::UiState::of(host()).partners = {{static_cast<double>(partner), surname + " " + first}};
@@ -167,7 +167,18 @@ void EditionHost::fill(int partner) {
     script += "\n" + in + "set partner " + host::quoted(std::string(texts.partnerLabel)) + " = record " +
               std::to_string(partner) + "\n";
   }
-  play(script + in + "press \"OK\"\n");
+  act(script + in + "press \"OK\"\n");
+}
+
+void EditionHost::act(const std::string& script) { play("always answer yes\n" + script); }
+
+void EditionHost::nameTheFirm(const std::string& name) {
+  host::WorkArea& t = host::tables().open(host().KatalogDanych, "FIRMA");
+  t.goTo(1);
+  EXPECT_TRUE(t.lock());
+  const host::Status written = t.put("NAZWAPELNA", Value(name));
+  EXPECT_TRUE(written.isOk()) << written.message();
+  host::tables().close(t);
 }
 
 std::pair<std::string, std::string> EditionHost::partnerNames(int record) {

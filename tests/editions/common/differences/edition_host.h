@@ -72,6 +72,10 @@ class EditionHost : public OfficeHost {
   // question answered yes: the firm pays, or (partner > 0) the partner of
   // that record of WSPOLNIK.
   void fill(int partner);
+  // The firm's full name in FIRMA becomes `name`.
+  void nameTheFirm(const std::string& name);
+  // Plays `script` with every question answered yes.
+  void act(const std::string& script);
   // The first name and surname of the partner of `record` of WSPOLNIK.
   std::pair<std::string, std::string> partnerNames(int record);
 
