@@ -160,8 +160,8 @@ TEST_F(SampleOfficeChooserTest, ChooseMergeHandOverAndPrint) {
   ASSERT_EQ(print_test::pageCount(pdf), 1);
   const std::string text = print_test::pageText(pdf, 1);
   for (const char* line : {R"((^|\n)\s*1\s+Cybulski Adam\s+70010112358\s*\n)",
-                           R"((^|\n)\s*2\s+Grabowski Henryk\s+73030303338\s*\n)",
-                           R"((^|\n)\s*3\s+Kowalski Jan\s+725-000-12-46\s+75031204315\s*\n)"}) {
+                           R"((^|\n)\s*2\s+Grabowski Henryk\s+73030303339\s*\n)",
+                           R"((^|\n)\s*3\s+Kowalski Jan\s+725-000-12-40\s+75031204312\s*\n)"}) {
     EXPECT_TRUE(std::regex_search(text, std::regex(line))) << line << "\n" << text;
   }
   EXPECT_EQ(print_test::occurrences(text, "Kowalski"), 1);

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <sstream>
 
 #include "data/sample/sample_office.h"
+#include "host/edecl/identifier_check.h"
 #include "host/runtime/text.h"
 #include "host/table/tables.h"
 #include "host/vars/host.h"
@@ -125,11 +128,50 @@ TEST_F(SampleOfficeTest, OnePersonInTwoBusinessesAndTwoRecordsOfOne) {
   for (std::string_view b : {"ALFA", "BETA"}) {
     host::WorkArea& t = open(b, 2021, "PRACOW");
     for (t.goTop(); !t.eof(); t.skip())
-      if (trimRight(t.text("PESEL")) == "75031204315") ++(b == std::string_view("ALFA") ? inAlfa : inBeta);
+      if (trimRight(t.text("PESEL")) == "75031204312") ++(b == std::string_view("ALFA") ? inAlfa : inBeta);
     host::tables().closeLast();
   }
   EXPECT_EQ(inAlfa, 2);
   EXPECT_EQ(inBeta, 1);
+}
+
+// The first six digits of a PESEL: the birth date, the month raised by 80, 0,
+// 20, 40 or 60 for the 1800s to the 2100s.
+std::string peselBirthDigits(const Date& born) {
+  const int month = born.month() + std::array{80, 0, 20, 40, 60}.at(static_cast<size_t>(born.year() / 100 - 18));
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d%02d%02d", born.year() % 100, month, born.day());
+  return text;
+}
+
+// Every NIP and PESEL of the employees and partners passes its check digit and
+// every PESEL holds its holder's birth date, but for the one wrong PESEL kept
+// to show the remark it brings.
+TEST_F(SampleOfficeTest, IdentifiersPassTheirChecksButTheOneMeantToFail) {
+  const std::string meantToFail = "82110509862";  // Lis Katarzyna, ALFA 2
+  int failing = 0;
+  for (std::string_view b : kBusinesses)
+    for (auto [table, born] : {std::pair{"PRACOW", "DATA_UR"}, std::pair{"WSPOLNIK", "DATAURODZE"}}) {
+      host::WorkArea& t = open(b, kLastYear, table);
+      for (t.goTop(); !t.eof(); t.skip()) {
+        const std::string who = std::string(b) + " " + trimRight(t.text("NAZWISKO"));
+        std::string nip = trimRight(t.text("NIP"));
+        std::erase(nip, '-');
+        const std::string pesel = trimRight(t.text("PESEL"));
+        if (!nip.empty()) {
+          EXPECT_TRUE(host::poprawnyNIP(nip)) << who << " " << nip;
+        }
+        if (pesel.empty()) continue;
+        EXPECT_EQ(pesel.substr(0, 6), peselBirthDigits(t.date(born))) << who;
+        if (pesel == meantToFail)
+          ++failing;
+        else
+          EXPECT_TRUE(host::poprawnyPESEL(pesel)) << who << " " << pesel;
+      }
+      host::tables().closeLast();
+    }
+  EXPECT_FALSE(host::poprawnyPESEL(meantToFail));
+  EXPECT_EQ(failing, 1);
 }
 
 TEST_F(SampleOfficeTest, PayrollCases) {
