@@ -12,7 +12,8 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 // The command line was wrong (CLI11 answers this itself for its own errors).
 inline constexpr int kExitUsage = 2;
-// The office, business, year, employee, a table or an output path could not
+// The office, business, year, employee, a table, a file of the program's data
+// folder (a page template, an official code list) or an output path could not
 // be used.
 inline constexpr int kExitEnvironment = 3;
 // The user's script could not be played: a malformed line, a step naming a

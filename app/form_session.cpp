@@ -134,6 +134,9 @@ int playSteps(host::Host& h, TerminalUiDriver& user, const Employee& employee, c
   } catch (const host::TableError& e) {
     std::cerr << "taxslip: " << e.what() << "\n";
     return kExitEnvironment;
+  } catch (const host::DataFolderError& e) {
+    std::cerr << "taxslip: " << e.what() << "\n";
+    return kExitEnvironment;
   } catch (const host::RuntimeError& e) {
     std::cerr << "taxslip: the library stopped with a runtime error: " << e.what() << "\n";
     return kExitFailed;

@@ -15,7 +15,8 @@
 //   return playOnForm(options, play);
 //
 // Exit statuses (exit_codes.h), the first that applies: kExitEnvironment when
-// the office, the employee, a table or an output path cannot be used, or a
+// the office, the employee, a table, a file of the data folder (a page
+// template, an official code list) or an output path cannot be used, or a
 // chooser does not list an employee asked for; what `beforeOpen` answers when
 // it stops the session;
 // `scriptErrorExit` (kExitScript) when the steps cannot be played; kExitFailed when the form did

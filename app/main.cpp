@@ -10,17 +10,20 @@
 #include "app/app_options.h"
 #include "app/exit_codes.h"
 #include "app/verbs.h"
+#include "host/vars/data_folder.h"
 
 int main(int argc, char** argv) {
   using namespace taxslip::app;
   CLI::App app{"taxslip: prepares the PIT-11 annual tax information form of a payroll office"};
-  app.set_version_flag("--version", std::string("taxslip ") + TAXSLIP_VERSION);
+  app.set_version_flag("--version",
+                       std::string("taxslip ") + TAXSLIP_VERSION + "\ndata folder: " + host::findDataFolder());
   app.require_subcommand(0, 1);
   // The global options may also follow the verb.
   app.fallthrough();
   app.footer(
       "Exit status: 0 done; 1 the library told of a failure or the form did not open; 2 usage;\n"
-      "3 the office, employee, a table or an output path cannot be used; 4 the script cannot be played.\n");
+      "3 the office, employee, a table, a data file of the program or an output path cannot be used;\n"
+      "4 the script cannot be played.\n");
 
   AppOptions options;
   addAppOptions(app, options);

@@ -54,7 +54,7 @@ std::string programFile(const fs::path& file) {
   const std::string name = file.filename().string();
   if (isInside(file, h.KatalogBiura) && (isTableFile(name) || asciiLower(name) == host::DiagnosticLog::kFileName))
     return "it is a file of the office (" + file.string() + ")";
-  if (isInside(file, h.settings.templateDirectory)) return "it is a file of the program's page templates (" + file.string() + ")";
+  if (isInside(file, h.settings.dataFolder)) return "it is a file of the program's data folder (" + file.string() + ")";
   std::error_code ec;
   const fs::path program = fs::canonical("/proc/self/exe", ec);
   if (!ec && program == file) return "it is the program itself";

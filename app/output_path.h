@@ -21,7 +21,8 @@ namespace taxslip::app {
 // directory that exists and is writable, not an existing file that cannot be
 // written, and not one of the files the program itself works on: a table of
 // the current host's office or a companion file of one (its journal, its
-// write-ahead log, its record locks), the office's diagnostic log, the page templates or the
+// write-ahead log, its record locks), the office's diagnostic log, a file of the program's data
+// folder (page templates, code lists: HostSettings::dataFolder) or the
 // program, also when reached through linked directories. Otherwise Io, with a
 // message naming the path.
 host::Status checkOutputPath(const std::string& path);

@@ -138,7 +138,7 @@ struct RealPages {
 const RealPages& realPages() {
   static const RealPages real = [] {
     RealPages r;
-    const std::string dir = std::string(TAXSLIP_SOURCE_DIR) + "/data/templates";
+    const std::string dir = std::string(TAXSLIP_BUILD_DATA_DIR) + "/templates";
     r.loaded = true;
     for (int p = 0; p < kPagesPerForm; ++p) {
       auto loaded = host::loadTemplateFile(dir, "PIT11-27-" + std::to_string(p + 1));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "host/edecl/official_codes.h"
 #include "host/form/form_access.h"
 #include "host/runtime/error.h"
 #include "host/runtime/output_file.h"
@@ -325,6 +326,10 @@ void EDeklaracja::DodajWierszeUwag(EDeklaracjaWiersze& w) const {
 
 Value EDeklaracja::Aktywuj() {
   Host& host = current();
+  // Without every code list the document would differ from the one the lists
+  // give (a country code left out, a Polish address written as a foreign
+  // one): the step stops before anything is built.
+  host.service<EDeklaracjaSlowniki>().wymagaj();
   EDeklaracjaOkno okno;
   try {
     Stworz();

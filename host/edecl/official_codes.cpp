@@ -7,6 +7,7 @@
 #include <libxml/tree.h>
 
 #include "host/edecl/libxml_errors.h"
+#include "host/runtime/error.h"
 #include "host/runtime/text.h"
 
 namespace host {
@@ -66,7 +67,7 @@ Status wczytajWyliczenia(const std::string& plik, std::map<std::string, std::str
   return Status::ok();
 }
 
-EDeklaracjaSlowniki::EDeklaracjaSlowniki(Host&) : katalog_(TAXSLIP_SOURCE_DIR "/../shared/schemas") {}
+std::string EDeklaracjaSlowniki::katalog() const { return katalog_.value_or(host_.settings.schemaFolder()); }
 
 void EDeklaracjaSlowniki::ustawKatalog(std::string katalog) {
   katalog_ = std::move(katalog);
@@ -79,22 +80,22 @@ const Status& EDeklaracjaSlowniki::wczytaj() {
   if (wczytane_) return status_;
   wczytane_ = true;
   status_ = Status::ok();
+  const std::string folder = katalog();
   std::string brak;
   auto czytaj = [&](const char* f, std::map<std::string, std::string>& out) {
-    std::string plik = katalog_;
-    plik += '/';
-    plik += f;
-    if (Status s = wczytajWyliczenia(plik, out); !s) {
-      brak += ' ';
-      brak += f;
-    }
+    const std::string plik = folder + '/' + f;
+    if (Status s = wczytajWyliczenia(plik, out); !s) brak += (brak.empty() ? "" : ", ") + plik;
   };
   for (const char* f : kUrzedy) czytaj(f, urzedy_);
   for (const char* f : kKraje) czytaj(f, kraje_);
-  if (urzedy_.empty() || kraje_.empty())
-    status_ = Status(StatusCode::NotFound, "the official office and country code lists were not found in " + katalog_ +
-                                               " (missing:" + brak + ")");
+  if (!brak.empty())
+    status_ = Status(StatusCode::NotFound, "the official office and country code lists of " + folder +
+                                               " could not be read: " + brak);
   return status_;
+}
+
+void EDeklaracjaSlowniki::wymagaj() {
+  if (const Status& s = wczytaj(); !s) throw DataFolderError(s.message());
 }
 
 const std::map<std::string, std::string>& EDeklaracjaSlowniki::urzedy() {

@@ -3,13 +3,14 @@
 // The official code lists of the tax authority: tax offices and countries,
 // read at run time from the published type schemas (their xsd:enumeration
 // values and documentation) with libxml2. The lists are a per-host service;
-// the schema folder is `katalog`, by default the shared schemas folder
-// beside the source tree. Newer lists come first: a code's name is the one
+// the schema folder is `katalog`, by default the schemas of the host's data
+// folder (HostSettings::schemaFolder). Newer lists come first: a code's name is the one
 // of the newest list that has it; an office code is valid when any list has
 // it (declarations of past years use the list of their year).
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "host/runtime/status.h"
@@ -19,21 +20,29 @@ namespace host {
 
 class EDeklaracjaSlowniki : public Service {
  public:
-  explicit EDeklaracjaSlowniki(Host&);
+  explicit EDeklaracjaSlowniki(Host& host) : host_(host) {}
 
   // Changes the schema folder; the lists are read again on next use.
   void ustawKatalog(std::string katalog);
-  const std::string& katalog() const { return katalog_; }
+  std::string katalog() const;
 
-  // Reads the lists once; a clear Status when no list could be read.
+  // Reads the lists once; a clear Status naming every list file that could
+  // not be read (what could be read is kept and answered all the same).
   const Status& wczytaj();
 
-  // Office and country names by code (empty maps when unreadable).
+  // For a step that must not go on without every list (writing or showing a
+  // declaration): throws DataFolderError with wczytaj()'s message when a list
+  // could not be read.
+  void wymagaj();
+
+  // Office and country names by code (whatever lists could be read: empty
+  // maps when none).
   const std::map<std::string, std::string>& urzedy();
   const std::map<std::string, std::string>& kraje();
 
  private:
-  std::string katalog_;
+  Host& host_;
+  std::optional<std::string> katalog_;
   bool wczytane_ = false;
   Status status_;
   std::map<std::string, std::string> urzedy_;

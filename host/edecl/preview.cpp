@@ -4,6 +4,7 @@
 #include "host/edecl/preview.h"
 
 #include "host/edecl/edeklaracja.h"
+#include "host/edecl/official_codes.h"
 #include "host/runtime/error.h"
 #include "host/runtime/text.h"
 #include "host/util/messages.h"
@@ -17,6 +18,8 @@ namespace {
 // a document of many thousand positions is held once.
 Status obejrzyj(const Value& xml, const std::string& nazwaPliku, const std::string& numerReferencyjny,
                 bool* podpisana) {
+  // The pages show the codes' names from the lists.
+  current().service<EDeklaracjaSlowniki>().wymagaj();
   Result<WczytanaEDeklaracja> r = WczytajPodpisanaEDeklaracje(xml.text());
   if (!r) {
     NIEPOWODZENIE(r.status().message());

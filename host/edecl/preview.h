@@ -19,7 +19,8 @@ namespace host {
 
 // Loads and shows the signed declaration in `plik`. A file that cannot be
 // read or shown reaches the user as a failure message and comes back as
-// the Status. `podpisana`, when given, tells whether the file holds a
+// the Status; an official code list or page template that cannot be read
+// stops the preview with DataFolderError (host/runtime/error.h). `podpisana`, when given, tells whether the file holds a
 // signature (a file without one is shown all the same).
 Status ObejrzyjPodpisanaEDeklaracje(const std::string& plik, const std::string& numerReferencyjny,
                                    bool* podpisana = nullptr);

@@ -34,6 +34,9 @@ std::vector<std::shared_ptr<FORMULARZ>> pagesToPrint() {
 bool printPages(const std::string& title) {
   const auto pages = pagesToPrint();
   if (pages.empty()) return false;
+  // A page template that cannot be read stops the print before a page of it
+  // reaches the printer.
+  for (const auto& page : pages) page->prepareDrawing();
   auto job = std::make_shared<WYDRUK>(title);
   // A4 paper (210 x 297 mm), so that an office printer takes the pages
   // unscaled; the form stands on it as drawn, from the top left.

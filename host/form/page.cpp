@@ -112,6 +112,14 @@ void FORMULARZ::draw(cairo_t* cr) {
   cairo_restore(cr);
 }
 
+void FORMULARZ::prepareDrawing() {
+  if (Tlo.isBlock()) {
+    runAction(Tlo, {Value()});
+  } else if (!szablon.empty()) {
+    REPLIKATOR().Wczytaj(Value(), szablon);
+  }
+}
+
 std::string FORMULARZ::trescPola(size_t n) const {
   auto field = Pole.find(static_cast<double>(n));
   return field ? field->tresc : std::string();

@@ -93,6 +93,11 @@ class FORMULARZ : public Object, public FormPageAccess {
   std::vector<FieldView> views() const;
   // Draws the page in page units onto `cr`: `Tlo`, then the fields' texts.
   void draw(cairo_t* cr);
+  // Reads what drawing the page needs, drawing nothing: `Tlo` runs with no
+  // target (the template store then only loads its template), or the
+  // template `szablon` is loaded. A template that cannot be read throws
+  // DataFolderError (host/runtime/error.h).
+  void prepareDrawing();
 
   // FormPageAccess
   size_t liczbaPol() const override { return Pole.size(); }

@@ -25,6 +25,17 @@ class TableError : public RuntimeError {
   using RuntimeError::RuntimeError;
 };
 
+// A file of the program's own data folder (a page template, an official code
+// list) that cannot be read. Not a runtime error of the language: no local
+// error handler of the library catches it, so the step that needs the file
+// (opening a page, printing, the e-declaration, the preview) stops where it
+// starts in the host, and the host application tells the user which file it
+// is, as it does for a table that cannot be read.
+class DataFolderError : public std::runtime_error {
+ public:
+  explicit DataFolderError(const std::string& what) : std::runtime_error(what) {}
+};
+
 // Runs `steps`; answers true when they ran to the end, false when a runtime
 // error left them early.
 template <typename Steps>

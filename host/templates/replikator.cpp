@@ -17,9 +17,11 @@ TAXSLIP_DEFINE_CLASS(REPLIKATOR, "REPLIKATOR", ::host::objectClass())
 
 namespace {
 
+// A template that cannot be read stops the step that opens or draws the page
+// (DataFolderError): a page without its fields or its background is no form.
 const PageTemplate& loadOrThrow(std::string_view name) {
   auto loaded = current().service<TemplateStore>().load(name);
-  if (!loaded) throw RuntimeError("REPLIKATOR: " + loaded.status().message());
+  if (!loaded) throw DataFolderError("REPLIKATOR: " + loaded.status().message());
   return **loaded;
 }
 

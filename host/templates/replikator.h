@@ -37,14 +37,14 @@ class REPLIKATOR : public Object {
   TAXSLIP_CLASS(REPLIKATOR)
  public:
   // The field definitions of template `name` (element i is field i + 1), from
-  // the current host's template store. Throws RuntimeError naming the template
-  // when there is no such template or its table cannot be read.
+  // the current host's template store. Throws DataFolderError naming the
+  // template's file when there is no such template or its table cannot be read.
   static std::vector<FieldDefinition> WczytajZmienna(std::string_view name);
 
   // Draws the background of template `name` onto `target`: a DrawingTarget
   // object, or nothing, which draws nowhere (a page drawn while no screen or
-  // printer is attached). Throws RuntimeError for another kind of target or an
-  // unknown template.
+  // printer is attached). Throws RuntimeError for another kind of target, and
+  // DataFolderError as WczytajZmienna does.
   void Wczytaj(const Value& target, std::string_view name);
   void Wczytaj(cairo_t* cr, std::string_view name);
 };

@@ -40,7 +40,7 @@ Result<PageTemplate> loadTemplateFile(const std::string& directory, std::string_
 
 Result<const PageTemplate*> TemplateStore::load(std::string_view name) {
   if (auto it = loaded_.find(name); it != loaded_.end()) return static_cast<const PageTemplate*>(it->second.get());
-  auto loaded = loadTemplateFile(host_.settings.templateDirectory, name);
+  auto loaded = loadTemplateFile(host_.settings.templateFolder(), name);
   if (!loaded) return loaded.status();
   auto made = std::make_unique<PageTemplate>(std::move(*loaded));
   const PageTemplate* ref = made.get();

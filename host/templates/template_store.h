@@ -1,9 +1,9 @@
 // File: host/templates/template_store.h
 //
 // `TemplateStore`, the host's named store of page templates: per host, it
-// loads a template by name from the template directory
-// (host::current().settings.templateDirectory, data/templates of the source
-// tree by default), lays it out once and keeps it for later calls.
+// loads a template by name from the templates of the data folder
+// (host::current().settings.templateFolder(), host/vars/data_folder.h), lays
+// it out once and keeps it for later calls.
 //
 // A template "NAME" is the field table fields/NAME.tsv of that directory. The
 // names in use: "PIT11-<variant>-<page>" for the PIT-11 pages (variants 17 to
@@ -33,7 +33,7 @@ class TemplateStore : public Service {
   // for the life of the host.
   Result<const PageTemplate*> load(std::string_view name);
 
-  // Forgets the loaded templates (after the template directory changed).
+  // Forgets the loaded templates (after the data folder changed).
   void clear() { loaded_.clear(); }
 
  private:

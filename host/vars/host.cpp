@@ -7,6 +7,8 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "host/vars/data_folder.h"
+
 namespace host {
 
 namespace {
@@ -30,9 +32,7 @@ std::optional<std::string> RecordingUiDriver::choosePrinter(std::string_view) { 
 
 std::optional<std::string> RecordingUiDriver::chooseOutputFile(std::string_view) { return outputFile; }
 
-Host::Host() {
-  settings.templateDirectory = std::string(TAXSLIP_SOURCE_DIR) + "/data/templates";
-}
+Host::Host() { settings.dataFolder = findDataFolder(); }
 
 Host::~Host() {
   // Later services may use earlier ones: destroy them latest first.

@@ -32,9 +32,12 @@ struct HostSettings {
   // The tax authority's e-declaration server, under which the oldest
   // declarations (without a namespace of their own) name their schema.
   std::string schemaServer = "http://e-deklaracje.mf.gov.pl";
-  // The directory of the page templates (data/templates of the source tree
-  // unless the command or a test points elsewhere).
-  std::string templateDirectory;
+  // The program's data folder (data_folder.h: found from the environment or
+  // the program's own place unless the command or a test points elsewhere);
+  // the page templates and the official code lists lie inside it.
+  std::string dataFolder;
+  std::string templateFolder() const { return dataFolder + "/templates"; }
+  std::string schemaFolder() const { return dataFolder + "/schemas"; }
 };
 
 // Base of the per-host state of a host library.

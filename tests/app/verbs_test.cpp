@@ -283,14 +283,17 @@ TEST_F(VerbTest, EDeclarationOfOneEmployee) {
   EXPECT_FALSE(std::filesystem::exists(path("v27.xml")));
 }
 
-// An output is never one of the office's own files, however it is reached,
-// nor a link or a FIFO: refused before anything is written, and the office
-// stays usable.
+// An output is never one of the office's own files nor one of the program's
+// data folder, however it is reached, nor a link or a FIFO: refused before
+// anything is written, and the office stays usable.
 TEST_F(VerbTest, OutputsNeverOverwriteTheOfficeOrFollowLinks) {
   dir_.write("victim.txt", "keep me\n");
   std::filesystem::create_symlink("victim.txt", path("link.xml"));
   std::filesystem::create_directory_symlink("office/ALFA/2020", path("linked"));
   ASSERT_EQ(::mkfifo(path("fifo.xml").c_str(), 0600), 0);
+  const std::string data = std::filesystem::canonical(TAXSLIP_BUILD_DATA_DIR).string();
+  const std::string list = data + "/schemas/mf-2020-03-11/KodyKrajow_v6-0E.xsd";
+  const std::string page = data + "/templates/fields/PIT11-27-1.tsv";
   struct Case {
     const char* what;
     int year;
@@ -313,6 +316,10 @@ TEST_F(VerbTest, OutputsNeverOverwriteTheOfficeOrFollowLinks) {
       {"the diagnostic log", 2020, {"--output", "office/ALFA/2020/diagnostyka.log", "edeclaration", "2"},
        "taxslip: cannot write office/ALFA/2020/diagnostyka.log: it is a file of the office "
        "($OFFICE/ALFA/2020/diagnostyka.log)"},
+      {"a code list of the program", 2020, {"--output", list, "edeclaration", "2"},
+       "taxslip: cannot write " + list + ": it is a file of the program's data folder (" + list + ")"},
+      {"a page template of the program", 2021, {"--printer", page, "print", "2"},
+       "taxslip: cannot write " + page + ": it is a file of the program's data folder (" + page + ")"},
       {"a symbolic link", 2020, {"--output", "link.xml", "edeclaration", "2"},
        "taxslip: cannot write link.xml: it is a symbolic link"},
       {"a FIFO", 2020, {"--output", "fifo.xml", "edeclaration", "2"},

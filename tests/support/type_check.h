@@ -1,7 +1,7 @@
 // File: tests/support/type_check.h
 //
 // What the official common-type schemas cover (the 2016/01/25 set, complete
-// and read offline through the schemas' catalog), checked on a written
+// and read offline through the catalog of the build tree's data folder), checked on a written
 // declaration whose common types stand in the namespace given (V25 and V26's
 // by default, V24's 2018/08/24 one for V24): the payer's and taxpayers' identities, the addresses,
 // the office codes and the amounts P_29 to P_88, copied into one document of
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "host/runtime/text.h"
+#include "tests/support/official_schemas.h"
 
 namespace taxslip_test {
 
@@ -39,9 +40,7 @@ class TypeCheck {
  public:
   TypeCheck(const std::string& dir, AmountPositions amounts, std::string etdOfForm = kEtdForm)
       : amounts_(std::move(amounts)), etdOfForm_(std::move(etdOfForm)) {
-    const std::string schemas = TAXSLIP_SOURCE_DIR "/../shared/schemas";
-    xmlLoadCatalog((schemas + "/catalog.xml").c_str());
-    xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
+    useOfficialSchemas();
     const std::string xsd = dir + "/declaration-types.xsd";
     std::ofstream(xsd)
         << "<xsd:schema xmlns:xsd='http://www.w3.org/2001/XMLSchema' xmlns:etd='" << kEtd2016

@@ -40,6 +40,7 @@
 #include "host/runtime/text.h"
 #include "host/vars/host.h"
 #include "tests/support/golden.h"
+#include "tests/support/official_schemas.h"
 #include "tests/support/signing.h"
 
 namespace {
@@ -163,10 +164,8 @@ class TwinDeclarations : public ::testing::TestWithParam<Twin> {
 // Whether `code` is a tax office code of the common types of 2011/06/21, the
 // one part of them at hand: an empty answer, else libxml2's complaint.
 std::string officeCodeComplaint(const std::string& code) {
-  const std::string schemas = TAXSLIP_SOURCE_DIR "/../shared/schemas";
+  taxslip_test::useOfficialSchemas();
   const std::string etd = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2011/06/21/eD/DefinicjeTypy/";
-  xmlLoadCatalog((schemas + "/catalog.xml").c_str());
-  xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
   const std::string xsd = "<xsd:schema xmlns:xsd='http://www.w3.org/2001/XMLSchema' xmlns:etd='" + etd +
                           "' targetNamespace='urn:office' elementFormDefault='qualified'><xsd:import namespace='" + etd +
                           "' schemaLocation='" + etd +

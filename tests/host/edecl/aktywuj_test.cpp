@@ -10,8 +10,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "host/edecl/official_codes.h"
+#include "host/edecl/preview.h"
 #include "host/runtime/error.h"
 #include "host/vars/host.h"
 #include "test_edition.h"
@@ -113,6 +116,44 @@ TEST(EDeclarationAktywuj, FailuresReachTheUserAsAMessage) {
   ok->Aktywuj();
   ASSERT_EQ(scope->recordingUi().messages.size(), 1u);
   EXPECT_NE(scope->recordingUi().messages[0].text.find("/nonexistent-dir/x.xml"), std::string::npos);
+}
+
+// An official code list that cannot be read stops the declaration and the
+// preview where they start in the host, naming the file, before anything is
+// built or written; the lists' own answers stay soft (what could be read).
+TEST(EDeclarationAktywuj, ACodeListThatCannotBeReadStopsTheDeclarationAndThePreview) {
+  HostScope scope;
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("taxslip-edecl-lists-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  std::filesystem::copy(scope->settings.schemaFolder(), data / "schemas", std::filesystem::copy_options::recursive);
+  const std::string missing = (data / "schemas/mf-2020-03-11/KodyKrajow_v6-0E.xsd").string();
+  std::filesystem::remove(missing);
+  scope->settings.dataFolder = data.string();
+  const std::string output = (data / "declaration.xml").string();
+  scope->recordingUi().outputFile = output;
+
+  bool built = false;
+  auto d = std::make_shared<TestDeklaracja>();
+  d->pozycje = [&built](TestDeklaracja&, EDeklaracjaCel*) { built = true; };
+  const auto stopsNamingTheList = [&missing](const std::function<void()>& step) {
+    try {
+      step();
+      ADD_FAILURE() << "went on without the list";
+    } catch (const DataFolderError& e) {
+      EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
+    }
+  };
+  stopsNamingTheList([&] { d->Aktywuj(); });
+  EXPECT_FALSE(built);
+  EXPECT_FALSE(std::filesystem::exists(output));
+  EXPECT_TRUE(scope->service<EDeklaracjaOkna>().okna.empty());
+  stopsNamingTheList([] { (void)ObejrzyjPodpisanaEDeklaracjeZTekstu("<Deklaracja/>", "d.xml", ""); });
+  EXPECT_TRUE(scope->recordingUi().messages.empty());
+
+  EXPECT_EQ(EDeklaracja::ZdekodujKodKraju("PL"), "POLSKA") << "the older lists still answer";
+  std::filesystem::remove_all(data);
 }
 
 }  // namespace

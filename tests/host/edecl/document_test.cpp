@@ -17,6 +17,7 @@
 #include "fakes.h"
 #include "host/edecl/ordzu.h"
 #include "host/vars/host.h"
+#include "tests/support/official_schemas.h"
 #include "test_edition.h"
 #include "xml_query.h"
 
@@ -265,10 +266,8 @@ TEST(EDeclarationDocument, ForeignAddressOrderAndThePayerWithAddress) {
 // the older editions' prefixes.
 TEST(EDeclarationDocument, TaxpayerValidatesAgainstTheOfficialTypes) {
   HostScope scope;
-  const std::string schemas = TAXSLIP_SOURCE_DIR "/../shared/schemas";
+  const std::string schemas = taxslip_test::useOfficialSchemas();
   ASSERT_TRUE(std::filesystem::exists(schemas + "/catalog.xml"));
-  xmlLoadCatalog((schemas + "/catalog.xml").c_str());
-  xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
   const std::string etd = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2016/01/25/eD/DefinicjeTypy/";
   auto dir = std::filesystem::temp_directory_path() / ("taxslip-edecl-xsd-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);

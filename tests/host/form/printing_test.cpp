@@ -10,6 +10,8 @@
 #include "pdf_text.h"
 #include "form_fixture.h"
 #include "host/print/printer.h"
+#include "host/runtime/error.h"
+#include "host/templates/template_store.h"
 #include "host/util/rounding.h"
 
 namespace form_test {
@@ -79,6 +81,24 @@ TEST_F(PrintingTest, PrintingWithItsOwnStepsAsksForThePrinterAndPrintsTheAttachm
 
   host.recordingUi().printerFile.reset();  // the user cancels
   EXPECT_FALSE(DRUKUJFORMULARZ(false));
+}
+
+// A page template that cannot be read stops the print where it starts,
+// naming the file, before the printer is chosen: no file is made.
+TEST_F(PrintingTest, ATemplateThatCannotBeReadStopsThePrintBeforeThePrinter) {
+  Host& host = scope.host();
+  const std::string pdf = (dir / "none.pdf").string();
+  host.recordingUi().printerFile = pdf;
+  host.settings.dataFolder = (dir / "no-data").string();
+  host.service<TemplateStore>().clear();
+  try {
+    DRUKUJFORMULARZ(false);
+    FAIL() << "printed without its templates";
+  } catch (const DataFolderError& e) {
+    EXPECT_NE(std::string(e.what()).find(host.settings.templateFolder() + "/fields/PIT11-27-1.tsv"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_FALSE(fs::exists(pdf));
 }
 
 TEST_F(PrintingTest, ProposedNameAndPagePicture) {

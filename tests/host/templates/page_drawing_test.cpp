@@ -123,7 +123,7 @@ TEST(Replikator, DrawsTheBackgroundOntoATargetAndAnswersTheFields) {
 
   EXPECT_NO_THROW(replikator->Wczytaj(Value(), "PIT11-27-3"));
   EXPECT_THROW(replikator->Wczytaj(Value("target"), "PIT11-27-3"), RuntimeError);
-  EXPECT_THROW(replikator->Wczytaj(Value(), "PIT11-99-9"), RuntimeError);
+  EXPECT_THROW(replikator->Wczytaj(Value(), "PIT11-99-9"), DataFolderError);
   EXPECT_EQ(REPLIKATOR::Class().New()->className(), "REPLIKATOR");
 }
 

@@ -130,11 +130,14 @@ TEST(TemplateStore, UnknownAndUnsafeNamesAreClearErrors) {
     ASSERT_FALSE(r);
     EXPECT_EQ(r.status().code(), StatusCode::Invalid);
   }
+  // Opening a page whose template cannot be read stops, past every local
+  // error handler, naming the file.
   try {
     REPLIKATOR::WczytajZmienna("PIT11-99-1");
     FAIL() << "no error";
-  } catch (const RuntimeError& e) {
-    EXPECT_NE(std::string(e.what()).find("PIT11-99-1"), std::string::npos);
+  } catch (const DataFolderError& e) {
+    EXPECT_NE(std::string(e.what()).find(scope->settings.templateFolder() + "/fields/PIT11-99-1.tsv"), std::string::npos)
+        << e.what();
   }
 }
 
@@ -163,12 +166,12 @@ TEST(TemplateStore, MalformedTablesAreRefusedWithTheLine) {
   }
 }
 
-TEST(TemplateStore, FollowsTheHostsTemplateDirectoryAndKeepsWhatItLoaded) {
+TEST(TemplateStore, FollowsTheHostsDataFolderAndKeepsWhatItLoaded) {
   HostScope scope;
   const std::string dir = ::testing::TempDir() + "/tpl_own";
-  std::filesystem::create_directories(dir + "/fields");
-  std::ofstream(dir + "/fields/OWN-1.tsv") << "@form\tX\t1\t1\t1\n1\t5\t-\tamount\t-\tKwota\n";
-  scope->settings.templateDirectory = dir;
+  std::filesystem::create_directories(dir + "/templates/fields");
+  std::ofstream(dir + "/templates/fields/OWN-1.tsv") << "@form\tX\t1\t1\t1\n1\t5\t-\tamount\t-\tKwota\n";
+  scope->settings.dataFolder = dir;
   auto first = scope->service<TemplateStore>().load("OWN-1");
   ASSERT_TRUE(first) << first.status().message();
   EXPECT_EQ((*first)->fields.at(0).box, 5);
