@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "host/runtime/error.h"
 #include "host/runtime/text.h"
@@ -24,11 +23,15 @@ namespace {
 
 constexpr size_t kIdleConnections = 8;
 
+int64_t modificationTimeOf(const struct stat& st) {
+  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
 int64_t modificationTime(const std::string& file, uint64_t* inode) {
   struct stat st{};
   if (::stat(file.c_str(), &st) != 0) return -1;
   if (inode) *inode = static_cast<uint64_t>(st.st_ino);
-  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return modificationTimeOf(st);
 }
 
 // The fields of `declared` that the table in the file lacks; Damaged when the
@@ -96,13 +99,14 @@ WorkArea& Tables::open(std::string_view directory, std::string_view name) {
   a.file_ = *file;
   a.directory_ = file->substr(0, file->rfind('/') + 1);
   // The path is resolved and confined already: test it as it stands (a second
-  // resolution would walk and canonicalise every component again).
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(*file, ec)) {
+  // resolution would walk and canonicalise every component again). The one
+  // look at the file also tells whether a connection left idle still fits it.
+  struct stat st{};
+  if (::stat(file->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
     a.openStatus_ = Status(StatusCode::NotFound, "table " + a.name_ + " does not exist in " + a.directory_);
     return a;
   }
-  auto conn = connect(*file);
+  auto conn = connect(*file, static_cast<uint64_t>(st.st_ino), modificationTimeOf(st));
   if (!conn) {
     a.openStatus_ = Status(conn.status().code(), "table " + a.name_ + ": " + conn.status().message());
     return a;
@@ -186,11 +190,9 @@ std::vector<WorkArea*> Tables::openAreas() const {
   return out;
 }
 
-Result<std::shared_ptr<Connection>> Tables::connect(const std::string& file) {
+Result<std::shared_ptr<Connection>> Tables::connect(const std::string& file, uint64_t inode, int64_t mtime) {
   if (auto it = live_.find(file); it != live_.end())
     if (auto c = it->second.lock()) return c;
-  uint64_t inode = 0;
-  const int64_t mtime = modificationTime(file, &inode);
   for (auto it = idle_.begin(); it != idle_.end(); ++it) {
     if ((*it)->path() != file) continue;
     std::shared_ptr<Connection> c = *it;

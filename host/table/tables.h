@@ -98,7 +98,10 @@ class Tables : public Service {
 
  private:
   friend class WorkArea;
-  Result<std::shared_ptr<table_internal::Connection>> connect(const std::string& file);
+  // The connection to a table file, of inode `inode` modified at `mtime`
+  // (nanoseconds) as just seen: a live one, an idle one when the file is
+  // still the same and unchanged, else a new one.
+  Result<std::shared_ptr<table_internal::Connection>> connect(const std::string& file, uint64_t inode, int64_t mtime);
   void release(std::shared_ptr<table_internal::Connection>& conn);
   const std::string& rowSelectOf(const TableDeclaration& declared);
 
