@@ -15,8 +15,11 @@ TAXSLIP_DEFINE_CLASS(FORMMAPA, "FORMMAPA", objectClass())
 
 namespace {
 
+// n as an int; RuntimeError for a number that is not whole or lies beyond
+// a billion either way. Within that range n converts to an int exactly when
+// it is whole, which is cheaper to test than its floor.
 int wholeNumber(double n, const char* operation, const char* what) {
-  if (!std::isfinite(n) || n != std::floor(n) || std::fabs(n) > 1e9) {
+  if (!(std::fabs(n) <= 1e9) || static_cast<double>(static_cast<int>(n)) != n) {
     throw RuntimeError(std::string("FORMMAPA:") + operation + ": " + what + " " + STRTRIM(n) +
                        " is not a whole number");
   }

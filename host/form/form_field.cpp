@@ -3,8 +3,6 @@
 // Page fields and a page's field list.
 #include "host/form/form_field.h"
 
-#include <cmath>
-
 #include "host/runtime/error.h"
 
 namespace host {
@@ -32,13 +30,23 @@ PolaFormularza& PolaFormularza::operator=(const std::vector<FieldDefinition>& de
   return *this;
 }
 
+namespace {
+
+// Whether n is a whole number in 1..count. Within that range n converts to
+// an integer exactly when it is whole, which is cheaper to test than its floor.
+bool isFieldNumber(double n, size_t count) {
+  return n >= 1 && n <= static_cast<double>(count) && static_cast<double>(static_cast<size_t>(n)) == n;
+}
+
+}  // namespace
+
 std::shared_ptr<POLEFORMULARZA> PolaFormularza::find(double n) const {
-  if (!(n >= 1) || n > static_cast<double>(fields_.size()) || n != std::floor(n)) return nullptr;
+  if (!isFieldNumber(n, fields_.size())) return nullptr;
   return fields_[static_cast<size_t>(n) - 1];
 }
 
 const std::shared_ptr<POLEFORMULARZA>& PolaFormularza::operator[](double n) const {
-  if (!(n >= 1) || n > static_cast<double>(fields_.size()) || n != std::floor(n)) {
+  if (!isFieldNumber(n, fields_.size())) {
     throw RuntimeError("Pole: no field " + std::to_string(static_cast<long long>(n)) + " (the page has " +
                        std::to_string(fields_.size()) + ")");
   }

@@ -4,6 +4,8 @@
 // behaviour open.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "form_fixture.h"
 #include "host/runtime/error.h"
 
@@ -60,7 +62,23 @@ TEST_F(BoxMapTest, UnboundBoxIsAnError) {
   EXPECT_THROW(m->TSub(99, 1), RuntimeError);
   EXPECT_THROW(m->WezCPole(2), RuntimeError);
   EXPECT_THROW(m->ogr(2, 10), RuntimeError);
-  EXPECT_THROW(m->T(4.5), RuntimeError);  // not a whole box number
+  // Not a whole box number, or none at all.
+  for (const double odd : {4.5, 12.0 + 1e-9, 2e9, -2e9, std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    SCOPED_TRACE(odd);
+    EXPECT_THROW(m->T(odd), RuntimeError);
+  }
+}
+
+TEST_F(BoxMapTest, PageFieldsAreNumberedOneToTheirCount) {
+  const auto& fields = page(1)->Pole;
+  const double count = static_cast<double>(fields.size());
+  EXPECT_EQ(fields.find(1), fields[1]);
+  EXPECT_EQ(fields.find(count), fields[count]);
+  for (const double odd : {0.0, -1.0, 1.5, count + 1, std::nan(""), HUGE_VAL}) {
+    SCOPED_TRACE(odd);
+    EXPECT_EQ(fields.find(odd), nullptr);
+    EXPECT_THROW(fields[odd], RuntimeError);
+  }
 }
 
 TEST_F(BoxMapTest, FieldObjectIsThePagesOwn) {
