@@ -22,6 +22,7 @@
 #include "app/verbs.h"
 #include "editions/common/dialog_parts.h"
 #include "editions/common/fill_run.h"
+#include "editions/common/run_tables.h"
 #include "host/ui/fields.h"
 #include "host/ui/script.h"
 #include "host/ui/window.h"
@@ -153,8 +154,14 @@ int prepare(FillArguments& a, FillDialog& d) {
     std::cerr << "taxslip: " << option << ": the update dialog of edition " << edition.label << " has no such option\n";
     return kExitUsage;
   }
-  // A table the fill cannot read stops it before anything is saved.
-  if (const host::Status readable = editions::fill::checkFillTables(a.options.partner <= 0); !readable) {
+  // A table the fill cannot read stops it before anything is saved. A pay
+  // rule not given is taken as the payroll rules, which read the most.
+  const editions::fill::RunTables tables = {.reach = editions::fill::walkReachOf(edition),
+                                            .payerIsFirm = a.options.partner <= 0,
+                                            .payRule = a.options.payRule == "entered" ? 2.0 : 1.0,
+                                            .sameNip = a.options.sameNip,
+                                            .anyNip = a.options.anyNip};
+  if (const host::Status readable = editions::fill::checkRunTables(tables); !readable) {
     std::cerr << "taxslip: " << readable.message() << "\n";
     return kExitEnvironment;
   }

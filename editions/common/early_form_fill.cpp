@@ -14,6 +14,7 @@
 #include "editions/common/older_update.h"
 #include "editions/common/open_form.h"
 #include "editions/common/payer_address.h"
+#include "editions/common/run_tables.h"
 #include "host/payroll/placa.h"
 #include "host/runtime/error.h"
 #include "host/runtime/text.h"
@@ -194,6 +195,8 @@ FillChoice fillChoiceOf(host::Args& args) {
 }
 
 void fillFromPayroll(const EarlyForm& f, const FillChoice& c, const StoredFormCalls& calls) {
+  // A fill from tables that cannot be read would save blanks or too little.
+  if (!fill::runTablesReadable({.reach = fill::WalkReach::AccountingYear, .payerIsFirm = c.firmPays})) return;
   host::Host& h = host::current();
   h.TaxslipPracownik = c.employee;
   h.TaxslipFirma = host::Value(c.firmPays);

@@ -7,6 +7,7 @@ add_library(taxslip_editions_fill STATIC
   ${CMAKE_CURRENT_LIST_DIR}/printing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fill_run.cpp
   ${CMAKE_CURRENT_LIST_DIR}/payroll_walk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/run_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fill_identity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fill_sums.cpp
   ${CMAKE_CURRENT_LIST_DIR}/income_kind_sums.cpp

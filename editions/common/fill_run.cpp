@@ -19,6 +19,7 @@
 #include "editions/common/open_form.h"
 #include "editions/common/page_handlers.h"
 #include "editions/common/payroll_walk.h"
+#include "editions/common/run_tables.h"
 #include "editions/common/stored_form.h"
 #include "host/form/nip_pesel.h"
 #include "host/log/diagnostics.h"
@@ -166,17 +167,9 @@ void runFill(const Edition& e, const FillArguments& a, EmployeeFill fillOne) {
 
 }  // namespace
 
-host::Status checkFillTables(bool payerIsFirm) {
-  const std::string directory = host::current().KatalogDanych;
-  for (const char* name : {"PRACOW", "PLACE", payerIsFirm ? "FIRMA" : "WSPOLNIK"})
-    if (host::Status s = host::checkTableReadable(directory, name); !s) return s;
-  return host::Status::ok();
-}
-
-bool fillTablesReadable(bool payerIsFirm) {
-  const host::Status readable = checkFillTables(payerIsFirm);
-  if (!readable) host::NIEPOWODZENIE("Nie można wypełnić formularza PIT-11 z danych płacowych: " + readable.message() + ".");
-  return readable.isOk();
+RunTables runTablesOf(const Edition& e, const FillArguments& a) {
+  return {.reach = walkReachOf(e), .payerIsFirm = a.payerIsFirm, .payRule = a.payRule,
+          .sameNip = a.allBusinessesSameNip, .anyNip = a.allBusinessesAnyNip};
 }
 
 std::string traceManyOf(const Edition& e) {
@@ -189,11 +182,13 @@ void fillFromPayroll(const Edition& e, const FillArguments& a, EmployeeFill fill
   // The tables are checked once for the whole run: each check reads them
   // whole, so checking again for every listed employee would make a run
   // over a list cost the square of its length.
-  if (!fillTablesReadable(a.payerIsFirm)) return;
+  if (!runTablesReadable(runTablesOf(e, a))) return;
   runFill(e, a, fillOne);
 }
 
 void fillFromPayroll(const Edition& e, const FillArguments& a) { fillFromPayroll(e, a, fillOne); }
+
+void fillWithTablesChecked(const Edition& e, const FillArguments& a) { runFill(e, a, fillOne); }
 
 FillArguments FillArguments::of(const host::Args& args) {
   FillArguments a;

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "editions/common/edition.h"
+#include "editions/common/run_tables.h"
 #include "host/runtime/status.h"
 #include "host/runtime/value.h"
 
@@ -54,7 +55,8 @@ struct FillArguments {
 };
 
 // The fill as described above, driven by an edition's tables. When a table
-// it reads cannot be read (fillTablesReadable) nothing is filled or saved.
+// it reads cannot be read (run_tables.h) nothing is filled or saved and the
+// user is told.
 void fillFromPayroll(const Edition& e, const FillArguments& a);
 
 // The fill of one employee (a.employees one record number).
@@ -66,15 +68,14 @@ void fillFromPayroll(const Edition& e, const FillArguments& a, EmployeeFill fill
 // The trace text of a run over a list: "Pit11v27Aktualizacja wielu ".
 std::string traceManyOf(const Edition& e);
 
-// Whether the tables a fill reads in the data directory can be read whole:
-// PRACOW, the payroll's PLACE, and FIRMA when the firm pays (WSPOLNIK when a
-// partner does). A fill from a table that cannot be read would save blanks
-// (no amounts, no payer) into every form, so it does not start; the Status
-// names the table and why.
-host::Status checkFillTables(bool payerIsFirm);
-// checkFillTables, telling the user with NIEPOWODZENIE when a table cannot be
-// read; true when they can all be read.
-bool fillTablesReadable(bool payerIsFirm);
+// The choices of `a` that decide which tables its run reads, by the reach
+// of edition `e`'s walk (run_tables.h).
+RunTables runTablesOf(const Edition& e, const FillArguments& a);
+
+// The run of fillFromPayroll(e, a) once its caller has found its tables
+// readable (runTablesReadable(runTablesOf(e, a))): the update dialog, which
+// checks them before it saves the open form.
+void fillWithTablesChecked(const Edition& e, const FillArguments& a);
 
 // The per-record trace texts.
 inline constexpr std::string_view kTraceRecord = " + ";

@@ -87,14 +87,6 @@ void followPayer(Dialog& d, bool firmPays) {
 void pressOk(Dialog& d) {
   const Edition& e = *d.edition;
   const bool firmPays = d.payer->PobierzDana();
-  // A fill from tables that cannot be read would save blanks: nothing is
-  // saved, not even the open form, and the dialog ends.
-  if (!fill::fillTablesReadable(firmPays)) {
-    d.okno->destroy();
-    focusFirstPage();
-    return;
-  }
-  writeForm(e);
   OlderFillChoice c;
   const double item = d.employee->PobierzDana();
   c.employee = item >= 1 && item <= static_cast<double>(d.records.size()) ? d.records[static_cast<size_t>(item) - 1] : 0;
@@ -104,6 +96,14 @@ void pressOk(Dialog& d) {
   c.samePerson = d.samePerson->PobierzDana();
   if (d.payRule) c.payRule = d.payRule->PobierzDana();
   c.allBusinesses = d.allBusinesses && d.allBusinesses->PobierzDana();
+  // A fill from tables that cannot be read would save blanks or too little:
+  // nothing is saved, not even the open form, and the dialog ends.
+  if (!fill::runTablesReadable(runTablesOf(e, c))) {
+    d.okno->destroy();
+    focusFirstPage();
+    return;
+  }
+  writeForm(e);
   if (e.dialogCallsFillByName) {
     // An edition with a fill of its own takes the five choices in the
     // dialog's order.

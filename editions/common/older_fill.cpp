@@ -19,6 +19,7 @@
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu.h"
 #include "editions/common/payer_address.h"
+#include "editions/common/run_tables.h"
 #include "editions/common/stored_form.h"
 #include "host/form/nip_pesel.h"
 #include "host/payroll/enumerator_rekordow.h"
@@ -110,12 +111,6 @@ std::string withoutDashes(std::string_view text) {
   for (char c : text)
     if (c != '-') out += c;
   return trim(out);
-}
-
-std::string fourDigits(double year) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%04d", static_cast<int>(year));
-  return buffer;
 }
 
 // The payer's address, where the edition's page 1 has one.
@@ -284,20 +279,17 @@ void walkEmployeeTable(const OlderFillChoice& c, const Person& person, bool empl
   }
 }
 
-// The business directories to read: the current one, or every business of
-// the office (and the program's own data) whose firm in the accounting year
-// has the firm's NIP, each once.
-std::vector<std::string> businessDirectories(const OlderFillChoice& c, const std::string& firmNip) {
-  const host::Host& h = host::current();
+}  // namespace
+
+std::string currentBusinessDirectory() {
   // Entries end in a separator: the year follows.
-  std::string current = h.KatalogKorzenia;
+  std::string current = host::current().KatalogKorzenia;
   if (!current.empty() && current.back() != '\\' && current.back() != '/') current += '\\';
-  if (!c.allBusinesses) return {current};
-  if (firmNip.empty()) {
-    // Every business without a NIP would count as the firm's.
-    host::POWIADOMIENIE(std::string(kFirmWithoutNip));
-    return {current};
-  }
+  return current;
+}
+
+std::vector<std::string> businessesWithFirm() {
+  const host::Host& h = host::current();
   const std::string year = fourDigits(h.RokKsiegowy.numberOr(0));
   std::vector<std::string> candidates{h.KatalogProgramu + "\\Dane\\"};
   for (const host::DirectoryEntry& entry : host::listDirectory(h.KatalogBiura + "\\*.*"))
@@ -307,13 +299,41 @@ std::vector<std::string> businessDirectories(const OlderFillChoice& c, const std
   for (const std::string& candidate : candidates) {
     if (!host::isDirectory(candidate + year)) continue;
     if (!host::isFile(candidate + year + "\\Firma." + host::DBCOMPONENTDATAEXT())) continue;
-    if (host::firmNip(candidate + year) != firmNip) continue;
     const auto key = host::canonicalKey(candidate);
     if (!key || !seen.insert(*key).second) continue;  // a business reached twice is read once
     out.push_back(candidate);
   }
   return out;
 }
+
+std::vector<std::string> businessDirectories(bool allBusinesses, const std::string& firmNip) {
+  // Without a NIP every business without one would count as the firm's.
+  if (!allBusinesses || firmNip.empty()) return {currentBusinessDirectory()};
+  const std::string year = fourDigits(host::current().RokKsiegowy.numberOr(0));
+  std::vector<std::string> out;
+  for (const std::string& business : businessesWithFirm())
+    if (host::firmNip(business + year) == firmNip) out.push_back(business);
+  return out;
+}
+
+double firstWalkYear(double payRule, double year) { return payRule == 1 ? year - 1 : year; }
+
+void updateWalkStructures(const std::string& directory, double firstYear, double year) {
+  host::guarded([&] {
+    for (double y = firstYear; y <= year; ++y) {
+      (void)host::XDLSTRUCTUREUPDATE(directory + fourDigits(y) + "\\PRACOW");
+      (void)host::XDLSTRUCTUREUPDATE(directory + fourDigits(y) + "\\PLACE");
+    }
+  });
+}
+
+std::string fourDigits(double year) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%04d", static_cast<int>(year));
+  return buffer;
+}
+
+namespace {
 
 // KatalogKorzenia and KatalogDanych as they were, and the walk's tables
 // closed, however the walk ends.
@@ -353,18 +373,14 @@ void walkBusinessDirectories(const OlderFillChoice& c, const Person& person, boo
                              bool employedToYearEnd, const std::string& firmNip, IncomeKindSums& sums) {
   host::Host& h = host::current();
   const double year = h.RokKsiegowy.numberOr(0);
-  const double firstYear = c.payRule == 1 ? year - 1 : year;
-  const std::vector<std::string> directories = businessDirectories(c, firmNip);
+  const double firstYear = firstWalkYear(c.payRule, year);
+  if (c.allBusinesses && firmNip.empty()) host::POWIADOMIENIE(std::string(kFirmWithoutNip));
+  const std::vector<std::string> directories = businessDirectories(c.allBusinesses, firmNip);
   DirectoryWalkScope scope;
   for (const std::string& directory : directories) {
     h.KatalogKorzenia = directory;
     h.KatalogDanych = directory + host::STRTRIM(year) + "\\";
-    host::guarded([&] {
-      for (double y = firstYear; y <= year; ++y) {
-        (void)host::XDLSTRUCTUREUPDATE(directory + fourDigits(y) + "\\PRACOW");
-        (void)host::XDLSTRUCTUREUPDATE(directory + fourDigits(y) + "\\PLACE");
-      }
-    });
+    updateWalkStructures(directory, firstYear, year);
     auto records = host::ENUMERATORREKORDOW::New("PRACOW", Value(), Value(), directory);
     records->OdRoku = firstYear;
     records->DoRoku = year;
@@ -446,13 +462,18 @@ OlderFillChoice OlderFillChoice::of(const host::Args& args) {
   return c;
 }
 
+fill::RunTables runTablesOf(const Edition& e, const OlderFillChoice& c) {
+  return {.reach = fill::walkReachOf(e), .payerIsFirm = c.payerIsFirm, .payRule = c.payRule,
+          .sameNip = c.allBusinesses, .anyNip = false};
+}
+
 void olderFillEntry(const Edition& e, host::Args& args) { olderFill(e, OlderFillChoice::of(args)); }
 
 void olderFill(const Edition& e, const OlderFillChoice& c) {
   host::Host& h = host::current();
   const FillTable& t = e.olderUpdate->fill;
-  // A fill from tables that cannot be read would save blanks.
-  if (!fill::fillTablesReadable(c.payerIsFirm)) return;
+  // A fill from tables that cannot be read would save blanks or too little.
+  if (!fill::runTablesReadable(runTablesOf(e, c))) return;
   // Without the employee's record there is nobody to fill: nothing is
   // written, and the form of a record that names no employee is not saved.
   const std::optional<EmployeeRecord> employee = readEmployeeRecord(c.employee);

@@ -92,16 +92,7 @@ void followBusinessOptions(UpdateDialog& d) {
 void pressOk(UpdateDialog& d) {
   host::Host& h = host::current();
   const Edition& e = *d.edition;
-  // A fill from tables that cannot be read would save blanks: nothing is
-  // saved, not even the open form, and the dialog ends.
-  if (!fill::fillTablesReadable(d.payer->PobierzDana())) {
-    d.okno->destroy();
-    focusFirstPage();
-    return;
-  }
-  writeForm(e);
   const double item = d.employee->PobierzDana();
-  if (!e.okTraceHead.empty()) host::Diagnostyka()->trace(std::string(e.okTraceHead) + host::STRTRIM(item));
   UpdateChoice a;
   if (item > 1 && item <= static_cast<double>(d.records.size())) {
     a.employees = d.records[static_cast<size_t>(item) - 1];
@@ -117,20 +108,28 @@ void pressOk(UpdateDialog& d) {
   a.payRule = d.payRule->PobierzDana();
   a.allSameNip = d.allSameNip->PobierzDana();
   a.allAnyNip = d.allAnyNip->PobierzDana();
-  if (e.dialogCallsFillByName) {
-    callExported(exportedName(e, Exported::Fill), a.arguments());
-  } else {
-    fill::FillArguments f;
-    f.employees = a.employees;
-    f.payerRecord = a.payerRecord;
-    f.payerIsFirm = a.payerIsFirm;
-    f.december = a.december;
-    f.mergePerson = a.mergePerson;
-    f.payRule = a.payRule;
-    f.allBusinessesSameNip = a.allSameNip;
-    f.allBusinessesAnyNip = a.allAnyNip;
-    fill::fillFromPayroll(e, f);
+  fill::FillArguments f;
+  f.employees = a.employees;
+  f.payerRecord = a.payerRecord;
+  f.payerIsFirm = a.payerIsFirm;
+  f.december = a.december;
+  f.mergePerson = a.mergePerson;
+  f.payRule = a.payRule;
+  f.allBusinessesSameNip = a.allSameNip;
+  f.allBusinessesAnyNip = a.allAnyNip;
+  // A fill from tables that cannot be read would save blanks or too little:
+  // nothing is saved, not even the open form, and the dialog ends.
+  if (!fill::runTablesReadable(fill::runTablesOf(e, f))) {
+    d.okno->destroy();
+    focusFirstPage();
+    return;
   }
+  writeForm(e);
+  if (!e.okTraceHead.empty()) host::Diagnostyka()->trace(std::string(e.okTraceHead) + host::STRTRIM(item));
+  if (e.dialogCallsFillByName)
+    callExported(exportedName(e, Exported::Fill), a.arguments());
+  else
+    fill::fillWithTablesChecked(e, f);
   d.okno->destroy();
   focusFirstPage();
 }

@@ -77,13 +77,19 @@ class ENUMERATORPRACOWNIKA : public Object {
   bool Nastepny();
   void zamknij();
 
- private:
+  // One employee table the walk reads, in its business and year.
   struct Source {
     std::string business;   // business directory
-    std::string directory;  // its year directory
+    std::string directory;  // its year directory (which may not exist)
     int year = 0;
     bool home = false;      // the data directory current at Otworz
   };
+  // The year directories planned at Otworz, in walk order (empty before
+  // Otworz and after the walk ends), so that a caller can check their
+  // tables before the walk meets them.
+  const std::vector<Source>& sources() const { return sources_; }
+
+ private:
   void openSource(const Source& s);
   void closeArea();
   void showRecordDirectories(const Source& s);

@@ -527,9 +527,7 @@ std::vector<long> WorkArea::recordsWhere(const std::vector<std::pair<std::string
 
 Status WorkArea::readAll() {
   if (!conn_) return openStatus_;
-  const auto damaged = [&] {
-    return Status(StatusCode::Damaged, "table " + name_ + " in " + directory_ + " cannot be read: " + conn_->lastError());
-  };
+  const auto damaged = [&] { return damagedStatus("cannot be read: " + conn_->lastError()); };
   sqlite3_stmt* s = conn_->statement(selectRowSql_.substr(0, selectRowSql_.rfind(" WHERE ")));
   if (!s) return damaged();
   StatementReset reset(s);
@@ -541,7 +539,34 @@ Status WorkArea::readAll() {
     for (int c = 0; c < columns; ++c)
       if (const int type = sqlite3_column_type(s, c); type == SQLITE_TEXT || type == SQLITE_BLOB)
         (void)sqlite3_column_bytes(s, c);
-  return rc == SQLITE_DONE ? Status::ok() : damaged();
+  if (rc != SQLITE_DONE) return damaged();
+  return checkPages();
+}
+
+Status WorkArea::checkPages() {
+  // A file cut short past its first pages can still answer every query,
+  // its lost pages reading as zeroed rows; the page check finds them.
+  sqlite3_stmt* s = conn_->statement("PRAGMA quick_check(1)");
+  if (!s) return damagedStatus("cannot be read: " + conn_->lastError());
+  StatementReset reset(s);
+  if (sqlite3_step(s) != SQLITE_ROW) return damagedStatus("cannot be read: " + conn_->lastError());
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+  const std::string verdict = text ? text : "";
+  if (verdict == "ok") return Status::ok();
+  // The engine's report on one line, without the line naming the database.
+  std::string said;
+  for (size_t at = 0; at < verdict.size();) {
+    size_t end = verdict.find('\n', at);
+    if (end == std::string::npos) end = verdict.size();
+    const std::string line = verdict.substr(at, end - at);
+    if (!line.empty() && line.rfind("***", 0) != 0) said += (said.empty() ? "" : "; ") + line;
+    at = end + 1;
+  }
+  return damagedStatus("is damaged: " + said);
+}
+
+Status WorkArea::damagedStatus(const std::string& why) const {
+  return Status(StatusCode::Damaged, "table " + name_ + " in " + directory_ + " " + why);
 }
 
 }  // namespace host

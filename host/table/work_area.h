@@ -134,7 +134,8 @@ class WorkArea {
   // Reads every field of every record once, in one pass, and answers
   // whether the file gave them all: openStatus() for a table that did not
   // open, Damaged (naming the table and the file's complaint) for a file
-  // that cannot be read to its end. The position is kept.
+  // that cannot be read to its end or whose pages do not check out (a file
+  // cut short, whose lost pages read as zeroed rows). The position is kept.
   Status readAll();
 
  private:
@@ -143,6 +144,10 @@ class WorkArea {
 
   int fieldOrThrow(std::string_view fieldName) const;
   void refresh();
+  // The engine's page check of the open file (readAll's last step).
+  Status checkPages();
+  // Damaged: "table NAME in DIRECTORY " and `why`.
+  Status damagedStatus(const std::string& why) const;
   void loadRow();
   std::string readMemo(int index);
   const std::vector<long>& orderedRecords();

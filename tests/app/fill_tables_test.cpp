@@ -18,6 +18,9 @@ namespace taxslip::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::Eq;
+using ::testing::Matcher;
+using ::testing::StartsWith;
 
 constexpr int kOk = 0, kFailed = 1, kEnvironment = 3;
 
@@ -44,6 +47,16 @@ void runSql(const std::string& file, const char* sql) {
   sqlite3_close(db);
 }
 
+// A fresh copy of one sample office, made once, as `name` in `dir`; answers
+// its canonical path.
+std::string sampleOffice(const TempDir& dir, const std::string& name) {
+  static TempDir pristine;
+  static const bool made = runTaxslip({"sample", "office"}, pristine.path()).exitCode == kOk;
+  if (!made) return "";
+  std::filesystem::copy(pristine / "office", dir / name, std::filesystem::copy_options::recursive);
+  return std::filesystem::canonical(dir / name).string();
+}
+
 TEST(FillTables, ATableThatCannotBeReadStopsTheFillBeforeAnythingIsSaved) {
   struct Row {
     const char* what;
@@ -61,7 +74,7 @@ TEST(FillTables, ATableThatCannotBeReadStopsTheFillBeforeAnythingIsSaved) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     TempDir dir;
-    ASSERT_EQ(runTaxslip({"sample", "office"}, dir.path()).exitCode, kOk);
+    ASSERT_FALSE(sampleOffice(dir, "office").empty());
     const std::string year = std::filesystem::canonical(dir / "office/ALFA/2020").string();
     row.spoil(year);
     const std::vector<std::string> forms = storedForms(year + "/pracow.sqlite");
@@ -84,6 +97,133 @@ TEST(FillTables, ATableThatCannotBeReadStopsTheFillBeforeAnythingIsSaved) {
     EXPECT_THAT(linesOf(s.err, year, "$YEAR"),
                 ElementsAre("Nie można wypełnić formularza PIT-11 z danych płacowych: " + row.err.substr(9) + "."));
     EXPECT_TRUE(storedForms(year + "/pracow.sqlite") == forms) << "a form was saved";
+  }
+}
+
+// The tables a run reads beyond the accounting year's: the year before that
+// the payroll rules reach, the businesses the all-businesses options take
+// in; and the firm record the payer is written from, through each of the
+// three fill bodies (V24 to V27, 2012 to 2016, 2009 and 2011). Each stops the
+// run before anything is saved, from the command (exit 3) and from the
+// dialog's own OK as a script plays it (the failure told, exit 1).
+TEST(FillTables, ATableAnotherYearOrTheFirmCannotGiveStopsTheRun) {
+  struct Row {
+    const char* what;
+    const char* year;
+    std::vector<std::string> options;
+    std::function<void(const std::string& office)> spoil;
+    std::string err;  // with the office directory written $O; ending in ": ", the start of the line
+    bool dialogDefaults = true;  // the dialog as it opens reads the spoilt table too
+  };
+  const auto remove = [](const char* file) { return [file](const std::string& o) { std::filesystem::remove(o + file); }; };
+  const auto cut = [](const char* file, uintmax_t size) {
+    return [file, size](const std::string& o) { std::filesystem::resize_file(o + file, size); };
+  };
+  const auto sql = [](const char* file, const char* statement) {
+    return [file, statement](const std::string& o) { runSql(o + file, statement); };
+  };
+  const Row rows[] = {
+      {"the year before's employees cut short", "2018", {}, cut("/ALFA/2017/pracow.sqlite", 3000),
+       "taxslip: table PRACOW: $O/ALFA/2017/pracow.sqlite: database disk image is malformed (business ALFA, year 2017)"},
+      {"the year before's employees removed", "2018", {}, remove("/ALFA/2017/pracow.sqlite"),
+       "taxslip: table PRACOW does not exist in $O/ALFA/2017/ (business ALFA, year 2017)"},
+      {"the year before's payroll removed", "2018", {}, remove("/ALFA/2017/place.sqlite"),
+       "taxslip: table PLACE does not exist in $O/ALFA/2017/ (business ALFA, year 2017)"},
+      {"the year before's payroll field dropped", "2018", {}, sql("/ALFA/2017/place.sqlite", "ALTER TABLE PLACE DROP COLUMN PRZYCHOD"),
+       "taxslip: table PLACE in $O/ALFA/2017/ lacks field PRZYCHOD (its structure needs an update) (business ALFA, year 2017)"},
+      {"2016: the year before's payroll removed", "2016", {"--pay-rule", "payroll"}, remove("/ALFA/2015/place.sqlite"),
+       "taxslip: table PLACE does not exist in $O/ALFA/2015/ (business ALFA, year 2015)", false},
+      {"another business of any NIP without its payroll", "2020", {"--all-businesses-any-nip"}, remove("/BETA/2020/place.sqlite"),
+       "taxslip: table PLACE does not exist in $O/BETA/2020/ (business BETA, year 2020)", false},
+      {"another business of the NIP without its employees", "2021", {"--all-businesses-same-nip"},
+       remove("/ALFA_ODDZIAL/2021/pracow.sqlite"),
+       "taxslip: table PRACOW does not exist in $O/ALFA_ODDZIAL/2021/ (business ALFA_ODDZIAL, year 2021)", false},
+      {"another business's firm table damaged", "2020", {"--all-businesses-same-nip"}, cut("/BETA/2020/firma.sqlite", 5000),
+       "taxslip: table FIRMA in $O/BETA/2020/ is damaged: ", false},
+      {"2016: another business's firm table damaged", "2016", {"--all-businesses-same-nip"}, cut("/BETA/2016/firma.sqlite", 5000),
+       "taxslip: table FIRMA in $O/BETA/2016/ is damaged: ", false},
+      {"the same-NIP businesses of a firm without NIP", "2020", {"--all-businesses-same-nip"},
+       sql("/ALFA/2020/firma.sqlite", "UPDATE FIRMA SET NIP = ''"),
+       "taxslip: the firm in table FIRMA in $O/ALFA/2020/ has no NIP, so the businesses of its NIP cannot be found",
+       false},
+      {"V26: no firm record", "2020", {}, sql("/ALFA/2020/firma.sqlite", "DELETE FROM FIRMA"),
+       "taxslip: table FIRMA in $O/ALFA/2020/ holds no firm record"},
+      {"V24: the firm without NIP and name", "2018", {}, sql("/ALFA/2018/firma.sqlite", "UPDATE FIRMA SET NIP = '', NAZWAPELNA = ''"),
+       "taxslip: the firm in table FIRMA in $O/ALFA/2018/ has neither a NIP nor a name"},
+      {"2013: no firm record", "2013", {}, sql("/ALFA/2013/firma.sqlite", "DELETE FROM FIRMA"),
+       "taxslip: table FIRMA in $O/ALFA/2013/ holds no firm record"},
+      {"2013: the firm table cut to a zeroed row", "2013", {}, cut("/ALFA/2013/firma.sqlite", 5000),
+       "taxslip: table FIRMA in $O/ALFA/2013/ is damaged: "},
+      {"2009: no firm record", "2010", {}, sql("/ALFA/2010/firma.sqlite", "DELETE FROM FIRMA"),
+       "taxslip: table FIRMA in $O/ALFA/2010/ holds no firm record"},
+      {"2011: the firm table cut to a zeroed row", "2011", {}, cut("/ALFA/2011/firma.sqlite", 5000),
+       "taxslip: table FIRMA in $O/ALFA/2011/ is damaged: "},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TempDir dir;
+    const std::string office = sampleOffice(dir, "office");
+    ASSERT_FALSE(office.empty());
+    const std::string forms = office + "/ALFA/" + row.year + "/pracow.sqlite";
+    row.spoil(office);
+    const std::vector<std::string> before = storedForms(forms);
+    ASSERT_FALSE(before.empty());
+    const std::vector<std::string> start = {"--office", "office", "--year", row.year, "--yes"};
+
+    // One employee's fill checks what a fill of all of them does.
+    std::vector<std::string> fill = start;
+    fill.insert(fill.end(), {"fill", "1"});
+    fill.insert(fill.end(), row.options.begin(), row.options.end());
+    const CommandResult r = runTaxslip(fill, dir.path());
+    EXPECT_EQ(r.exitCode, kEnvironment);
+    // The engine's own words for damaged pages are not the program's.
+    const bool whole = !row.err.ends_with(": ");
+    EXPECT_THAT(linesOf(r.err, office, "$O"), ElementsAre(whole ? Matcher<std::string>(Eq(row.err)) : StartsWith(row.err)));
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_TRUE(storedForms(forms) == before) << "a form was saved";
+    if (!row.dialogDefaults) continue;
+
+    dir.write("fill.txt", "in form: press \"Akt\"\nin \"Aktualizacja\": press \"OK\"\n");
+    std::vector<std::string> played = start;
+    played.insert(played.end(), {"run", "fill.txt"});
+    const CommandResult s = runTaxslip(played, dir.path());
+    EXPECT_EQ(s.exitCode, kFailed);
+    const std::string told = "Nie można wypełnić formularza PIT-11 z danych płacowych: " + row.err.substr(9);
+    EXPECT_THAT(linesOf(s.err, office, "$O"), ElementsAre(whole ? Matcher<std::string>(Eq(told + ".")) : StartsWith(told)));
+    EXPECT_TRUE(storedForms(forms) == before) << "a form was saved";
+  }
+}
+
+// What the walks pass over is no error: a year before the office began, a
+// business without the year, the year before's field that the 2016 walk's
+// own structure update brings back.
+TEST(FillTables, WhatTheWalksPassOverFillsAsBefore) {
+  struct Row {
+    const char* what;
+    const char* year;
+    std::vector<std::string> options;
+    std::function<void(const std::string& office)> change;
+  };
+  const Row rows[] = {
+      {"no year before", "2018", {}, [](const std::string& o) { std::filesystem::remove_all(o + "/ALFA/2017"); }},
+      {"another business without the year", "2020", {"--all-businesses-any-nip"},
+       [](const std::string& o) { std::filesystem::remove_all(o + "/BETA/2020"); }},
+      {"another business without its firm table", "2020", {"--all-businesses-same-nip"},
+       [](const std::string& o) { std::filesystem::remove(o + "/ALFA_ODDZIAL/2020/firma.sqlite"); }},
+      {"2016: a field the walk brings back", "2016", {"--pay-rule", "payroll"},
+       [](const std::string& o) { runSql(o + "/ALFA/2015/place.sqlite", "ALTER TABLE PLACE DROP COLUMN PRZYCHOD"); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TempDir dir;
+    const std::string office = sampleOffice(dir, "office");
+    ASSERT_FALSE(office.empty());
+    row.change(office);
+    std::vector<std::string> fill = {"--office", "office", "--year", row.year, "--yes", "fill", "1"};
+    fill.insert(fill.end(), row.options.begin(), row.options.end());
+    const CommandResult r = runTaxslip(fill, dir.path());
+    EXPECT_EQ(r.exitCode, kOk) << r.err;
+    EXPECT_TRUE(r.err.empty()) << r.err;
   }
 }
 
