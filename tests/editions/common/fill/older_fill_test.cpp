@@ -409,7 +409,9 @@ TEST_F(OlderFill, TheFiveFieldDialogHasAFirmBoxAndOffersNobodyWhenNobodyIsEmploy
 
 namespace {
 
-TEST_F(OlderFillBusinesses, AWalkBrokenOffMidwayLeavesTheDirectoriesAndTablesAsTheyWere) {
+// A damaged table of another business of the NIP is found before the walk
+// starts: the fill stops and says so, the directories and tables as they were.
+TEST_F(OlderFillBusinesses, ADamagedTableOfAnotherBusinessStopsTheFillBeforeTheWalk) {
   makeOffice();
   {
     std::ofstream damaged(office / "BETA" / "2016" / "place.sqlite", std::ios::binary | std::ios::trunc);
@@ -419,16 +421,14 @@ TEST_F(OlderFillBusinesses, AWalkBrokenOffMidwayLeavesTheDirectoriesAndTablesAsT
   older::OlderFillChoice c;
   c.employee = 1;
   c.allBusinesses = true;
-  bool broken = false;
-  try {
-    fill(c);
-  } catch (const RuntimeError&) {
-    broken = true;
-  }
+  fill(c);
   EXPECT_EQ(host().KatalogKorzenia, root);
   EXPECT_EQ(host().KatalogDanych, data);
   EXPECT_TRUE(tables().openAreas().empty());
-  EXPECT_TRUE(broken) << "the error reaches the caller";
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages()[0].find("table PLACE"), std::string::npos) << messages()[0];
+  EXPECT_NE(messages()[0].find("(business BETA, year 2016)"), std::string::npos) << messages()[0];
+  EXPECT_TRUE(log_.empty()) << "nothing was read, filled or saved: " << log_.front();
 }
 
 }  // namespace
