@@ -10,7 +10,7 @@
 
 #include <libxml/tree.h>
 
-#include "host/edecl/signed_reader.h"
+#include "host/edecl/signer.h"
 
 namespace host::edecl {
 

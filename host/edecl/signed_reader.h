@@ -15,17 +15,10 @@
 #include <string_view>
 
 #include "host/edecl/edeklaracja.h"
-#include "host/runtime/date.h"
+#include "host/edecl/signer.h"
 #include "host/runtime/status.h"
 
 namespace host {
-
-struct DanePodpisu {
-  bool podpisany = false;  // a ds:Signature was found
-  std::string imie;
-  std::string nazwisko;
-  Date data;
-};
 
 struct WczytanaEDeklaracja {
   std::shared_ptr<EDeklaracja> deklaracja;

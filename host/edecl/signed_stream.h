@@ -15,7 +15,7 @@
 #include <functional>
 #include <string_view>
 
-#include "host/edecl/signed_reader.h"
+#include "host/edecl/signer.h"
 
 namespace host::edecl {
 
