@@ -8,7 +8,7 @@
 // field i in slot i, page-2 field i in slot 38 + i, page-3 field i in slot
 // 92 + i, ORD-ZU field i in slot 110 + i; slots 104-110 and 123-151 belong to
 // no field. A stored form of fewer than 151 slots is read with its slots kept
-// and padded (it used to be thrown away, so the next save lost it).
+// and padded, so that the next save keeps what it held.
 #include "editions/V25/edition_v25.h"
 
 #include "editions/V25/edeclaration.h"

@@ -6,14 +6,12 @@
 // row 10 the catch-all row, the amount boxes 29 to 98 with the signer in box
 // 97 cell 1.
 //
-//   PayrollSums sums({"Kowalski", "Jan"});        // once per filled employee
+//   PayrollSums sums({"Kowalski", "Jan"}, kV27Sums, year);  // once per filled employee
 //   sums.startRecord(rodzPrz);                    // per employee record
 //   for (pay : pays) sums.add(*pay);
 //   sums.closeRecord(typUmowy, rodzPrz);
 //   for (const BoxWrite& w : sums.placement(signer)) ...   // after the last record
 #pragma once
-
-#include <utility>
 
 #include "editions/common/fill_sums.h"
 
@@ -23,13 +21,5 @@ using namespace editions::fill;  // the groups, measures, yearly sums and BoxWri
 
 // Edition V27's tables.
 extern const SumsTables kV27Sums;
-
-// The shared sums over V27's tables.
-class PayrollSums : public editions::fill::PayrollSums {
- public:
-  // Edition V27 keeps the full exemption limit in every year.
-  explicit PayrollSums(FilledEmployee employee, double year = 2021)
-      : editions::fill::PayrollSums(std::move(employee), kV27Sums, year) {}
-};
 
 }  // namespace taxslip::v27

@@ -1,6 +1,7 @@
-# The update dialog, the many-employee chooser and the printing shared by
-# editions V25 to V27 (each driven by the edition's tables), and the
-# fill from payroll shared by editions V26 and V27 (fill_run.h).
+# The update dialogs, the many-employee chooser and the printing, and the
+# fills from payroll: the run of editions V24 to V27 (fill_run.h, driven by
+# each edition's tables) and the fill of the editions before V24, which
+# address page fields by number (older_update.h).
 add_library(taxslip_editions_fill STATIC
   ${CMAKE_CURRENT_LIST_DIR}/update_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_parts.cpp

@@ -1,7 +1,8 @@
 // File: editions/common/fill_run.h
 //
-// The fill of an open form from the host's data, shared by editions V25 to
-// V27 and driven by each edition's tables (Edition::sums and the form tables): the payer's and taxpayer's
+// The fill of an open form from the host's data, shared by editions V24 to
+// V27 (V24 with its own fill of one employee) and driven by each edition's
+// tables (Edition::sums and the form tables): the payer's and taxpayer's
 // identification (fill_identity.h) and the amounts of the accounting year
 // from the person's payroll records, month by month, under one of the two
 // pay rules (fill_sums.h sums them into the boxes). Given one employee it
@@ -10,7 +11,8 @@
 // employee in turn under a progress window.
 //
 // Lines traced into Diagnostyka: "Pit11<label in lower case>Aktualizacja
-// wielu <count>" for a list ("Pit11v27Aktualizacja wielu 3"), and " + <year> id:<ID> p:<first name> <surname>" for each employee record
+// wielu <count>" for a list ("Pit11v27Aktualizacja wielu 3"), and
+// " + <year> id:<ID> p:<first name> <surname>" for each employee record
 // taken in.
 #pragma once
 

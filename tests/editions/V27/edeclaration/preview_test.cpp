@@ -143,7 +143,7 @@ TEST_P(SignedPreview, PayerPersonCorrectionAndCollectivePosition) {
   EXPECT_EQ(map().T(4), "2021");
 }
 
-// Parts the declaration lacks are skipped; their boxes keep what they held.
+// Sections the declaration lacks are skipped; their boxes keep what they held.
 TEST_P(SignedPreview, MissingPartsAreSkipped) {
   ASSERT_TRUE(open(1));
   fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));

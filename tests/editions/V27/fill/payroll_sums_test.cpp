@@ -17,7 +17,7 @@ namespace v27_fill_test {
 namespace {
 
 using taxslip::v27::BoxWrite;
-using taxslip::v27::PayrollSums;
+using taxslip::editions::fill::PayrollSums;
 namespace v27 = taxslip::v27;
 
 using fill_test::pay;
@@ -35,7 +35,7 @@ double amount(const std::map<int, host::Value>& b, int box) { return b.at(box).n
 class PayrollSumsTest : public ::testing::Test {
  protected:
   host::HostScope scope;
-  PayrollSums sums{{"Kowalski   ", "Jan  "}};
+  PayrollSums sums{{"Kowalski   ", "Jan  "}, v27::kV27Sums, 2021};
   // One employee record of the given kinds holding the given pays.
   void record(std::string_view contract, std::string_view incomeKind, std::initializer_list<PayBuilder> pays) {
     sums.startRecord(std::string(incomeKind));
@@ -83,7 +83,7 @@ TEST_F(PayrollSumsTest, ExemptionEdges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PayrollSums s({"A", "B"});
+    PayrollSums s({"A", "B"}, v27::kV27Sums, 2021);
     s.startRecord(" ");
     for (const PayBuilder& p : c.pays) s.add(p.make());
     s.closeRecord("P", " ");
@@ -168,7 +168,7 @@ TEST_F(PayrollSumsTest, IncomeRowRulesPlaceEachKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.contract) + "/" + c.kind);
-    PayrollSums s({"A", "B"});
+    PayrollSums s({"A", "B"}, v27::kV27Sums, 2021);
     s.startRecord(c.kind);
     s.add(c.pay.make());
     s.closeRecord(c.contract, c.kind);
@@ -183,7 +183,7 @@ TEST_F(PayrollSumsTest, FiftyPercentCostsQuestionComesOncePerEmployee) {
     SCOPED_TRACE(yes ? "yes" : "no");
     host::HostScope fresh;
     fresh.host().recordingUi().answer = yes;
-    PayrollSums s({"Żak  ", "Michał "});
+    PayrollSums s({"Żak  ", "Michał "}, v27::kV27Sums, 2021);
     for (int i = 0; i < 2; ++i) {
       s.startRecord("A");
       s.add(pay().kind("D").income(1000).costs(200).advance(30).make());

@@ -191,7 +191,7 @@ TEST_P(Preview, SignedCollectiveShowsEachPositionInTurn) {
   }
 }
 
-// Parts a declaration may lack when it reaches the preview: each is skipped,
+// A declaration lacking a section when it reaches the preview: each missing one is skipped,
 // its boxes keep what they held, nothing throws.
 TEST_P(Preview, ADeclarationLackingAPartRefillsWhatItHas) {
   ASSERT_TRUE(open(1));
