@@ -16,6 +16,7 @@
 #include "editions/2012/pay_sums.h"
 #include "editions/common/two_page_edition.h"
 #include "editions/common/storage_policy.h"
+#include "editions/common/stored_layout.h"
 #include "editions/common/two_page_handlers.h"
 #include "editions/common/two_page_update.h"
 
@@ -49,6 +50,12 @@ constexpr editions::older::OlderUpdate kUpdate = editions::twoPageUpdate({
     .sums = &kPaySums,
 });
 
+// The layout mark "2012", and numbers in the slots of page 2's amounts.
+constexpr editions::SlotCheck kSlotChecks[] = {
+    {kPage2SlotBase + page2::kAmountsFirst, kPage2SlotBase + page2::kAmountsLast, ""},
+};
+constexpr editions::StoredLayout kStoredLayout{kLabel, kSlotChecks};
+
 constexpr Edition k2012 = editions::twoPageEdition<kTwoPageRules>({
     .label = kLabel,
     .pit5Wersja = kPit5Wersja,
@@ -59,6 +66,7 @@ constexpr Edition k2012 = editions::twoPageEdition<kTwoPageRules>({
     .edeclEntry = kEDeclarationEntry,
     .classes = {EDEKLARACJAPIT112012, EDEKLARACJANAGLOWEKPIT112012, nullptr, nullptr},
     .storage = &editions::kSerialisedSingleWriteStorage,
+    .layout = &kStoredLayout,
     .update = &kUpdate,
     .dialogCaptions = kDialogCaptions,
 });

@@ -47,6 +47,7 @@ constexpr Edition k2013 = editions::twoPageEdition<kTwoPageRules>({
     .edeclEntry = kEDeclarationEntry,
     .classes = {EDEKLARACJAPIT112013, EDEKLARACJANAGLOWEKPIT112013, nullptr, nullptr},
     .storage = &editions::kSerialisedVerifiedStorage,
+    .layout = &editions::kTwoPageAmountLayout,
     .update = &kUpdate,
     .dialogCaptions = editions::kFiveFieldCaptions2015,
 });

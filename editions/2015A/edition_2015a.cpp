@@ -36,6 +36,7 @@ constexpr Edition k2015A = editions::twoPageEdition<editions::kTwoPageAmountRule
     .edeclEntry = kEDeclarationEntry,
     .classes = {EDEKLARACJAPIT112015A, EDEKLARACJANAGLOWEKPIT112015A, nullptr, registerTemplates},
     .storage = &editions::kSerialisedVerifiedStorage,
+    .layout = &editions::kTwoPageAmountLayout,
     .update = &kUpdate,
     .dialogCaptions = editions::kFiveFieldCaptions2015,
     .showPayerByKind = showPayerFields,

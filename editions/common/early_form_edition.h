@@ -19,6 +19,7 @@
 #include "editions/common/older_update.h"
 #include "editions/common/storage_policy.h"
 #include "editions/common/stored_form.h"
+#include "editions/common/stored_layout.h"
 #include "host/runtime/value.h"
 
 namespace taxslip::editions::early {
@@ -82,6 +83,23 @@ constexpr std::array<PageLayout, 2> earlyPages(const std::array<std::string_view
   }};
 }
 
+// What tells F's stored forms from another layout's: the slot of each of
+// its captions holds that caption, page 2's amounts (fields 1 to 46, before
+// the yes/no field) hold numbers. The editions of 150 slots write no mark.
+template <const EarlyForm& F>
+inline constexpr auto kSlotChecks = [] {
+  std::array<SlotCheck, F.captions.size() + 1> out{};
+  size_t i = 0;
+  for (const Caption& c : F.captions) {
+    const int slot = slotOf(F.page1Slots, c.field);
+    out[i++] = {slot, slot, c.text};
+  }
+  out[i] = {kPage2SlotBase + 1, kPage2SlotBase + kPositionFields - 1, ""};
+  return out;
+}();
+template <const EarlyForm& F>
+inline constexpr StoredLayout kStoredLayout{"", kSlotChecks<F>};
+
 // What tells edition 2009's Edition value from 2011's besides its form.
 struct EarlyValues {
   double pit5Wersja;
@@ -128,6 +146,7 @@ constexpr Edition earlyEdition(const EarlyValues& v, std::span<const PageLayout>
       .edeclarationMenu = false,
       .collectiveDeclarations = false,
       .storage = &kSerialisedPaddedStorage,
+      .storedLayout = &kStoredLayout<F>,
       .olderUpdate = &kUpdate,
   };
 }

@@ -29,6 +29,7 @@ struct SumsTables;
 }
 struct EDeclarationTables;
 struct StoragePolicy;
+struct StoredLayout;
 namespace older {
 struct OlderUpdate;
 }
@@ -191,6 +192,9 @@ struct Edition {
   // How the stored form is encoded, read and written (storage_policy.h);
   // nothing: the form library's codec under codecKey.
   const StoragePolicy* storage = nullptr;
+  // What tells the edition's serialised stored forms from another layout's
+  // (stored_layout.h); nothing for an edition whose codec key tells it.
+  const StoredLayout* storedLayout = nullptr;
   // The update dialog and fill of the editions before V24 (older_update.h);
   // nothing for the editions from V24 on.
   const older::OlderUpdate* olderUpdate = nullptr;

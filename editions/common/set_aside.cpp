@@ -64,9 +64,11 @@ Status setAsideStoredForm(host::WorkArea& employees, std::string_view bytes) {
                              {"DANE", Value(std::string(bytes))}});
 }
 
-std::string unreadableFormText(const std::string& employee, const std::string& why, const Status& setAside) {
-  const std::string head = "Zapisany formularz PIT-11 pracownika " + employee + " jest uszkodzony (" + why +
-                           ") i został otwarty jako pusty.";
+std::string unreadableFormText(const std::string& employee, Unreadable kind, const std::string& why,
+                               const Status& setAside) {
+  const char* what = kind == Unreadable::Damaged ? " jest uszkodzony (" : " pochodzi z innej wersji formularza (";
+  const std::string head =
+      "Zapisany formularz PIT-11 pracownika " + employee + what + why + ") i został otwarty jako pusty.";
   if (setAside)
     return head + " Zapisane dane odłożono w tabeli " + kSetAsideTable + "; zapis formularza ich nie zastąpi.";
   return head + " Nie udało się odłożyć zapisanych danych (" + setAside.message() +

@@ -22,9 +22,14 @@ inline constexpr const char* kSetAsideTable = "ODLOZONE";
 // employee table), aside; ok when they are in the table, now or from before.
 host::Status setAsideStoredForm(host::WorkArea& employees, std::string_view bytes);
 
+// Why a stored form opened empty: it cannot be read, or another edition
+// stored it (another encoding, key or slot layout).
+enum class Unreadable { Damaged, OtherEdition };
+
 // What the user is told when the stored form of `employee` ("Lis Katarzyna")
-// opened empty: `why` says what was wrong with it, `setAside` how keeping
-// its bytes went.
-std::string unreadableFormText(const std::string& employee, const std::string& why, const host::Status& setAside);
+// opened empty: that it is damaged or comes from another edition, `why` in
+// brackets, and how keeping its bytes (`setAside`) went.
+std::string unreadableFormText(const std::string& employee, Unreadable kind, const std::string& why,
+                               const host::Status& setAside);
 
 }  // namespace taxslip::editions

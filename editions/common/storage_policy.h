@@ -21,7 +21,8 @@ struct Edition;
 
 // Turns a slot array into the memo's bytes and back. `decode` answers
 // nullopt when the bytes hold no form of this encoding and key (an empty
-// memo, another edition's layout) and an error Status when they are damaged.
+// memo, a stored form of another edition's encoding or key) and a Damaged
+// Status when they are damaged or are no stored form of either encoding.
 struct StoredFormCodec {
   std::string (*encode)(const host::Array& slots, std::string_view key);
   host::Result<std::optional<host::Array>> (*decode)(std::string_view stored, std::string_view key);
@@ -47,10 +48,10 @@ std::string encodeWithFormCodec(const host::Array& slots, std::string_view key);
 host::Result<std::optional<host::Array>> decodeWithFormCodec(std::string_view stored, std::string_view key);
 
 // The runtime's value serialisation of the slot array; the key is not used,
-// such forms carry no mark of the edition that wrote them. Bytes that are no
-// serialised value (a form of the codec, any other text) and a value that is
-// no array hold no form of this encoding; a serialised value that is damaged
-// is an error.
+// the encoding itself carries no mark of the edition that wrote it (see
+// stored_layout.h). A form of the codec holds no form of this encoding; a
+// serialised value that is damaged or no array, and bytes of neither
+// encoding, are damaged.
 std::string encodeSerialisedForm(const host::Array& slots, std::string_view key);
 host::Result<std::optional<host::Array>> decodeSerialisedForm(std::string_view stored, std::string_view key);
 

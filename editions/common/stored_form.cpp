@@ -12,6 +12,7 @@
 #include "editions/common/page_handlers.h"
 #include "editions/common/set_aside.h"
 #include "editions/common/storage_policy.h"
+#include "editions/common/stored_layout.h"
 #include "host/form/codec/form_data_codec.h"
 #include "host/form/form_window.h"
 #include "host/form/nip_pesel.h"
@@ -105,7 +106,7 @@ SaveReport storeWithReadBack(const Edition& e, EmployeeTable& table, double reco
   int compared = policy.comparedWrites;
   bool done = false;
   while (!done) {
-    const std::string encoded = policy.codec.encode(working.items(), e.codecKey);
+    const std::string encoded = encodeStoredForm(e, working.items());
     ++report.attempts;
     report.cause = kDifferentCause;
     host::guarded([&] {
@@ -139,22 +140,24 @@ SaveReport storeWithReadBack(const Edition& e, EmployeeTable& table, double reco
   return report;
 }
 
-}  // namespace
+// Why a stored form that e does not read as its own opened empty, for the user.
+struct UnreadableForm {
+  Unreadable kind;
+  std::string why;
+};
 
-// What is wrong with a stored form that decodes to no form of this edition,
-// for the user; "" when there is none (an empty memo).
-std::string unreadableReason(const std::string& stored, const host::Result<std::optional<Array>>& decoded) {
-  if (!decoded) return "nie da się go odczytać: " + decoded.status().message();
-  if (!stored.empty()) return "zapisano go w układzie innej wersji formularza";
-  return "";
-}
-
-namespace {
-
-// A stored array of fewer slots than the edition reads, where the policy
-// takes that for another edition's layout.
-bool readAsOtherLayout(const StoragePolicy& policy, const Array& slots, int formDataSlots) {
-  return policy.shortForm == ShortStoredForm::ReadAsEmpty && slots.size() < static_cast<size_t>(formDataSlots);
+// Why e cannot read `stored` as decoded; nullopt when it reads it, or when
+// there is nothing to read (an empty memo).
+std::optional<UnreadableForm> whyUnreadable(const Edition& e, std::string_view stored,
+                                            const host::Result<std::optional<Array>>& decoded) {
+  if (!decoded) return UnreadableForm{Unreadable::Damaged, "nie da się go odczytać: " + decoded.status().message()};
+  if (!decoded.value()) {
+    if (stored.empty()) return std::nullopt;
+    return UnreadableForm{Unreadable::OtherEdition, "zapisano go w innym formacie"};
+  }
+  if (std::string why = otherLayoutReason(e, *decoded.value()); !why.empty())
+    return UnreadableForm{Unreadable::OtherEdition, std::move(why)};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -173,14 +176,16 @@ void readRecord(const Edition& e) {
       }
       const std::string stored = table.area().memo(kMemoField);
       auto decoded = policy.codec.decode(stored, e.codecKey);
-      if (decoded && decoded.value() && !readAsOtherLayout(policy, *decoded.value(), e.formDataSlots)) {
+      const auto why = whyUnreadable(e, stored, decoded);
+      if (!why && decoded && decoded.value()) {
         h.FormData = Value::array(std::move(*decoded.value()));
         return;
       }
       h.FormData = Value::array();
       // The next save would write over what cannot be read: keep it first.
-      if (const std::string why = unreadableReason(stored, decoded); !why.empty())
-        unreadable = unreadableFormText(employeeName(table.area()), why, setAsideStoredForm(table.area(), stored));
+      if (why)
+        unreadable = unreadableFormText(employeeName(table.area()), why->kind, why->why,
+                                        setAsideStoredForm(table.area(), stored));
     });
     if (!ok) h.FormData = Value::array();
   }

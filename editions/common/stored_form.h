@@ -10,7 +10,8 @@
 //
 //   readRecord      the memo of record TaxslipPracownik into FormData
 //   readEmployee    TaxslipPracownik = n, then the memo into FormData and the pages
-//   writeForm       FormData into the memo, under a record lock, read back and
+//   writeForm       FormData into the memo (with the layout mark of
+//                   stored_layout.h), under a record lock, read back and
 //                   compared; retried with one blank more on every slot
 //   switchEmployee  the host's employee switch: save, read the other employee
 //
@@ -33,9 +34,10 @@ namespace taxslip::editions {
 // first e.formDataSlots. A record
 // number that names no record, an empty memo, another edition's or a damaged
 // value, or a runtime error in the decoding gives an empty form. A memo that
-// holds something this edition cannot read (damaged, another edition's
-// layout) is first set aside (set_aside.h) and the user is told with
-// NIEPOWODZENIE, naming the employee.
+// holds something this edition cannot read (damaged; another edition's
+// encoding, key or slot layout, stored_layout.h) is first set aside
+// (set_aside.h) and the user is told with NIEPOWODZENIE, naming the employee
+// and whether the form is damaged or another edition's.
 void readRecord(const Edition& e);
 
 // TaxslipPracownik = n (a number; anything else counts as 0), reads the memo

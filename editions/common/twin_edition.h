@@ -15,6 +15,7 @@
 #include "editions/common/edition.h"
 #include "editions/common/older_update.h"
 #include "editions/common/storage_policy.h"
+#include "editions/common/stored_layout.h"
 #include "editions/common/twin_pages.h"
 #include "editions/common/twins_2015b_2016.h"
 
@@ -28,6 +29,13 @@ constexpr std::array<PageLayout, 3> twinPages(const std::array<std::string_view,
       {.fields = kPage3Fields, .templateName = templates[2], .slots = {}, .onChange = page3Change},
   }};
 }
+
+// What tells the twins' stored forms from another layout's (stored_layout.h):
+// the layout mark "2015B", and numbers in the slots of page 2's amounts 1 to
+// 46 (slots 45 to 90; field 47 takes any text typed into it, 48 to 50 hold
+// the yes/no choice and the signer's names).
+inline constexpr SlotCheck kSlotChecks[] = {{kPage2Slots[0].slotBase + 1, kPage2Slots[0].slotBase + 46, ""}};
+inline constexpr StoredLayout kStoredLayout{"2015B", kSlotChecks};
 
 // What tells one twin's Edition from the other's.
 struct TwinValues {
@@ -77,6 +85,7 @@ constexpr Edition twinEdition(const TwinValues& v, std::span<const PageLayout> p
       .edeclarationMenu = false,
       .collectiveDeclarations = false,
       .storage = &kSerialisedVerifiedStorage,
+      .storedLayout = &kStoredLayout,
       .olderUpdate = v.update,
   };
 }

@@ -16,6 +16,7 @@
 #include "editions/common/income_kind_sums.h"
 #include "editions/common/page_field_rules.h"
 #include "editions/common/positions_2015.h"
+#include "editions/common/stored_layout.h"
 #include "editions/common/two_page_form.h"
 #include "editions/common/two_page_handlers.h"
 
@@ -127,6 +128,13 @@ constexpr std::array<PageLayout, 2> twoPageAmountPages(const std::array<std::str
        .onChange = twoPagePage2<kTwoPageAmountRules>},
   }};
 }
+
+// What tells the stored forms of both from another layout's
+// (stored_layout.h): the layout mark "2013", and numbers in the slots of the
+// amounts, page-1 fields 40 to 49 (slots 40 to 49) and page-2 fields 1 to 37
+// (slots 51 to 87).
+inline constexpr SlotCheck kTwoPageAmountSlotChecks[] = {{40, 49, ""}, {51, 87, ""}};
+inline constexpr StoredLayout kTwoPageAmountLayout{"2013", kTwoPageAmountSlotChecks};
 
 // The fill's summing rules: a pay's revenue its basic pay, other pay and
 // the employer's refund, no pay passed over for its tax rate, employment pay

@@ -31,6 +31,7 @@ struct TwoPageForm {
   std::string_view updateEntry, edeclEntry;
   EDeclarationClasses classes;
   const StoragePolicy* storage;
+  const StoredLayout* layout;  // the stored form's layout (stored_layout.h)
   const older::OlderUpdate* update;
   FiveFieldCaptions dialogCaptions;  // those of `update`'s dialog, as the command finds its fields
   // The payer-field rule the edition exports (PIT111<label>USTAWWIDOCZNOSCWGPOLA); nullptr: none.
@@ -72,6 +73,7 @@ constexpr Edition twoPageEdition(const TwoPageForm& f) {
       .edeclarationClasses = f.classes,
       .collectiveDeclarations = false,
       .storage = f.storage,
+      .storedLayout = f.layout,
       .olderUpdate = f.update,
   };
 }

@@ -50,6 +50,10 @@ Result<std::optional<Array>> decodeFormData(std::string_view stored, std::string
   return std::optional<Array>(std::move(slots));
 }
 
+bool hasFormDataMark(std::string_view stored) {
+  return codec_internal::openFrame(stored, kMark).state != codec_internal::FrameState::Foreign;
+}
+
 Value ZAPISZFORMDATA(const Value& array, std::string_view form, std::string_view key) {
   if (!array.isArray()) throw RuntimeError("ZAPISZFORMDATA: the slots are not an array");
   return Value(encodeFormData(array.items(), form, key));

@@ -48,6 +48,10 @@ std::string encodeFormData(const Array& slots, std::string_view form, std::strin
 // mark but cannot be decoded.
 Result<std::optional<Array>> decodeFormData(std::string_view stored, std::string_view form, std::string_view key);
 
+// Whether `stored` begins with this codec's mark: a stored form of the form
+// library (of any name or key, damaged or not), not a value of another format.
+bool hasFormDataMark(std::string_view stored);
+
 // Value-level operations, as the editions call them.
 
 // The text to store in the memo. Throws RuntimeError when `array` is not an

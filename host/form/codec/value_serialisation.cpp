@@ -40,6 +40,10 @@ Result<Value> decodeValue(std::string_view bytes) {
   return std::move(one.front());
 }
 
+bool hasValueMark(std::string_view bytes) {
+  return codec_internal::openFrame(bytes, kMark).state != codec_internal::FrameState::Foreign;
+}
+
 Value deserializeValue(std::string_view bytes) {
   Result<Value> decoded = decodeValue(bytes);
   return decoded ? std::move(decoded.value()) : Value();

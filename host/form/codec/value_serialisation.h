@@ -31,6 +31,10 @@ std::string serializeValue(const Value& value);
 // StatusCode::Damaged, each with the reason in the message.
 Result<Value> decodeValue(std::string_view bytes);
 
+// Whether `bytes` begin with the serialisation's mark: a serialised value
+// (damaged or not), not a value of another format.
+bool hasValueMark(std::string_view bytes);
+
 // As decodeValue, for the readers and writers of the stored form: the value,
 // or nothing when `bytes` is empty, not a serialised value or damaged. An
 // edition's read-back after a write thus finds no array when the memo is

@@ -51,7 +51,7 @@ class TwoPageStoredForm : public ::testing::Test, protected taxslip_test::Office
 };
 
 TEST_F(TwoPageStoredForm, OneLongMemoReadByBothEditions) {
-  Array stored(160, Value(std::string("x")));
+  Array stored(160, Value(std::string("7")));  // a number fits every slot
   stored[0] = Value("  12.50  ");
   stored[1] = Value(12.5);
   stored[2] = Value(std::string("\0x", 2));

@@ -162,7 +162,7 @@ TEST_F(Edition2015AFill, TheFirmPaysThePersonsPayIsSummedAndTheFormIsSavedAsShow
   EXPECT_EQ(host().TaxslipPracownik, 1);
   EXPECT_EQ(host().TaxslipFirma, Value(true));
   const Array slots = stored(1);
-  ASSERT_EQ(slots.size(), 151u);
+  ASSERT_EQ(slots.size(), 152u);  // the layout mark after the form's 151 slots
   for (int n = 1; n <= 49; ++n) EXPECT_EQ(slots[static_cast<size_t>(n - 1)].textOr("?"), field(1, n)) << n;
   for (int n = 1; n <= 40; ++n) EXPECT_EQ(slots[static_cast<size_t>(50 + n - 1)].textOr("?"), field(2, n)) << n;
 }
@@ -258,7 +258,7 @@ TEST_F(Edition2015AStoredForm, ARecordNumberBelowOneOrNoneOpensRecordOne) {
 TEST_F(Edition2015AStoredForm, The151SlotsOfItsLayoutReachThePagesAndOtherLayoutsOpenEmpty) {
   makeAlfa();
   Array slots;
-  for (int n = 1; n <= 160; ++n) slots.push_back(Value(" s" + std::to_string(n) + " "));
+  for (int n = 1; n <= 160; ++n) slots.push_back(Value(" " + std::to_string(n) + " "));  // numbers fit every slot
   struct Row {
     const char* what;
     std::string stored;
@@ -276,12 +276,12 @@ TEST_F(Edition2015AStoredForm, The151SlotsOfItsLayoutReachThePagesAndOtherLayout
     host().recordingUi().messages.clear();
     ASSERT_TRUE(open(2));
     ASSERT_EQ(host().FormData.size(), 151u);
-    EXPECT_EQ(field(1, 1), row.read ? "s1" : "");
-    EXPECT_EQ(field(1, 49), row.read ? "s49" : "");
-    EXPECT_EQ(field(1, 50), row.read ? "s130" : "");  // page-1 fields 50 to 53 in slots 130 to 133
-    EXPECT_EQ(field(1, 53), row.read ? "s133" : "");
-    EXPECT_EQ(field(2, 1), row.read ? "s51" : "");
-    EXPECT_EQ(field(2, 40), row.read ? "s90" : "");
+    EXPECT_EQ(field(1, 1), row.read ? "1" : "");
+    EXPECT_EQ(field(1, 49), row.read ? "49" : "");
+    EXPECT_EQ(field(1, 50), row.read ? "130" : "");  // page-1 fields 50 to 53 in slots 130 to 133
+    EXPECT_EQ(field(1, 53), row.read ? "133" : "");
+    EXPECT_EQ(field(2, 1), row.read ? "51" : "");
+    EXPECT_EQ(field(2, 40), row.read ? "90" : "");
     EXPECT_EQ(messages().size(), row.read ? 0u : 1u);
   }
   // A record number past the table's end opens empty and is never written.

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host/form/codec/value_serialisation.h"
 #include "host/runtime/text.h"
 #include "tests/editions/common/edition_fixture.h"
 
@@ -200,10 +201,12 @@ TEST_P(FormSide, AnUnreadableStoredFormIsToldAndSetAsideBeforeASaveWritesOverIt)
     const char* why;
   };
   const Row rows[] = {
-      {"one byte changed", damaged, "nie da się go odczytać: "},
-      {"another edition's layout", encodeFormData(slots, "PIT11", edition().foreignKey),
-       "zapisano go w układzie innej wersji formularza)"},
-      {"no form at all", "some text", "zapisano go w układzie innej wersji formularza)"},
+      {"one byte changed", damaged, "jest uszkodzony (nie da się go odczytać: "},
+      {"another edition's key", encodeFormData(slots, "PIT11", edition().foreignKey),
+       "pochodzi z innej wersji formularza (zapisano go w innym formacie)"},
+      {"an older edition's encoding", serializeValue(Value::array(slots)),
+       "pochodzi z innej wersji formularza (zapisano go w innym formacie)"},
+      {"no form at all", "some text", "jest uszkodzony (nie da się go odczytać: no stored form of any edition)"},
   };
   long keptBefore = 0;
   for (const Row& row : rows) {
@@ -215,7 +218,7 @@ TEST_P(FormSide, AnUnreadableStoredFormIsToldAndSetAsideBeforeASaveWritesOverIt)
       EXPECT_EQ(slot(23), "");  // opens empty
       const auto told = failures();
       ASSERT_EQ(told.size(), 1u);
-      EXPECT_EQ(told[0].rfind("Zapisany formularz PIT-11 pracownika Delta Dorota jest uszkodzony (" + std::string(row.why), 0), 0u)
+      EXPECT_EQ(told[0].rfind("Zapisany formularz PIT-11 pracownika Delta Dorota " + std::string(row.why), 0), 0u)
           << told[0];
       EXPECT_THAT(told[0], ::testing::EndsWith("i został otwarty jako pusty. Zapisane dane odłożono w tabeli ODLOZONE; "
                                                "zapis formularza ich nie zastąpi."));

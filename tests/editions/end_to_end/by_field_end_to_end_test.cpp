@@ -53,6 +53,7 @@
 #include "editions/2015B/edition_2015b.h"
 #include "editions/2016/edition_2016.h"
 #include "editions/common/edition.h"
+#include "editions/common/stored_layout.h"
 #include "editions/library.h"
 #include "host/edecl/preview.h"
 #include "host/exports/exports.h"
@@ -217,7 +218,9 @@ TEST_P(ByFieldYearRun, FillDeclareCorrectSignAndPreviewEveryEmployee) {
   for (double r = 1; r <= employees; ++r) {
     SCOPED_TRACE("record " + std::to_string(static_cast<int>(r)));
     const host::Array slots = storedSlots(r, "");
-    ASSERT_EQ(slots.size(), static_cast<size_t>(edition().formDataSlots));
+    // The edition's slots, then the layout mark of the editions that mark their forms.
+    const bool marked = edition().storedLayout && !edition().storedLayout->name.empty();
+    ASSERT_EQ(slots.size(), static_cast<size_t>(edition().formDataSlots) + (marked ? 1 : 0));
     EXPECT_EQ(stored(slots, 1, 2), std::to_string(run.year));
     EXPECT_EQ(stored(slots, 1, 6), "Piekarnia Alfa Spółka jawna");
     EXPECT_NE(stored(slots, 1, run.surnameField), "");

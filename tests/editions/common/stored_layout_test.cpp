@@ -1,0 +1,162 @@
+// File: tests/editions/common/stored_layout_test.cpp
+//
+// Which serialised stored forms an edition takes for another layout's, on
+// the real editions' tables: forms without the layout mark by their slots'
+// texts (a name where the reader keeps an amount, a text where it keeps a
+// caption), never by what a user may type; forms with the mark by their
+// layout, which the editions of 150 slots never look at; and the writers
+// that mark.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editions/2009/edition_2009.h"
+#include "editions/2011/edition_2011.h"
+#include "editions/2012/edition_2012.h"
+#include "editions/2013/edition_2013.h"
+#include "editions/2015A/edition_2015a.h"
+#include "editions/2015B/edition_2015b.h"
+#include "editions/2016/edition_2016.h"
+#include "editions/common/stored_form.h"
+#include "host/form/codec/value_serialisation.h"
+#include "host/table/writer.h"
+#include "tests/support/sample_office_host.h"
+
+namespace {
+
+using host::Array;
+using host::Value;
+using taxslip::editions::Edition;
+
+// A form of `size` slots, empty but for `texts` (slot, text).
+Array form(size_t size, const std::vector<std::pair<size_t, std::string>>& texts) {
+  Array slots(size, Value(""));
+  for (const auto& [slot, text] : texts) slots[slot - 1] = Value(text);
+  return slots;
+}
+
+class StoredLayout : public ::testing::Test, protected taxslip_test::OfficeHost {
+ protected:
+  StoredLayout() : OfficeHost("layout", "FIRMA", 2015) {
+    auto w = host::TableWriter::create(host().KatalogDanych, "PRACOW");
+    EXPECT_TRUE(w.isOk()) << w.status().message();
+    EXPECT_TRUE(w->append({{"ID", 1.0}, {"NAZWISKO", "Lis"}, {"IMIE_P", "Katarzyna"}}).isOk());
+    EXPECT_TRUE(w->finish().isOk());
+    host().TaxslipPracownik = 1;
+  }
+
+  // Reads `stored` with e: the failures told.
+  std::vector<std::string> read(const Edition& e, const Array& stored) {
+    storeMemo(1, host::serializeValue(Value::array(stored)));
+    host().recordingUi().messages.clear();
+    taxslip::editions::readRecord(e);
+    std::vector<std::string> told;
+    for (const auto& m : host().recordingUi().messages)
+      if (m.kind == host::MessageKind::Failure) told.push_back(m.text);
+    return told;
+  }
+  Array written() { return host::deserializeValue(storedMemo(1)).items(); }
+};
+
+TEST_F(StoredLayout, AFormWithoutTheMarkIsAnotherLayoutsOnlyWhereTheReadersWriterNeverLeavesItsText) {
+  const Edition& e2009 = taxslip::ed2009::edition();
+  const Edition& e2011 = taxslip::ed2011::edition();
+  const std::string caption2009 = "9. Nazwa pełna, REGON */ Nazwisko, pierwsze imię, data urodzenia, PESEL **";
+  const std::string caption2011 = "8. Nazwa pełna, REGON */ Nazwisko, pierwsze imię, data urodzenia, PESEL **";
+  struct Row {
+    const char* what;
+    const Edition* reader;
+    Array stored;
+    size_t told;  // the first slot told as not this layout's; 0: read
+  };
+  const Row rows[] = {
+      // 2015A's signer in slots 89 and 90, amounts of page 2 in 2015B.
+      {"2015A's signed form in 2015B", &taxslip::e2015b::edition(),
+       form(151, {{2, "2014"}, {23, "Lis"}, {51, "98784.00"}, {88, "2"}, {89, "Jan"}, {90, "Nowak"}}), 89},
+      {"2015A's unsigned form in 2015B: no evidence", &taxslip::e2015b::edition(),
+       form(151, {{2, "2014"}, {23, "Lis"}, {27, "POMORSKIE"}, {51, "98784.00"}, {88, "2"}}), 0},
+      {"2013's signed form in 2012", &taxslip::e2012::edition(),
+       form(151, {{2, "2013"}, {40, "60588.00"}, {89, "Jan"}, {90, "Nowak"}}), 89},
+      {"2016's own form: the year typed, amounts as typed, signer", &taxslip::e2016::edition(),
+       form(151, {{2, "2014"}, {45, " 1 000,00 "}, {46, "-3"}, {47, "12.5"}, {91, "zwolnienie"}, {92, "2"},
+                  {93, "Jan"}, {94, "Nowak"}}), 0},
+      {"an empty form", &taxslip::e2013::edition(), form(151, {}), 0},
+      {"2009's form in 2011", &e2011, form(150, {{4, "1433"}, {7, "1"}, {101, caption2009}}), 4},
+      {"2009's caption alone", &e2011, form(150, {{101, caption2009}}), 101},
+      {"2011's form in 2009", &e2009, form(150, {{5, "B.1. DANE IDENTYFIKACYJNE"}, {6, "1"}, {101, caption2011}}), 6},
+      {"2011's own form", &e2011,
+       form(150, {{4, "B.1. DANE IDENTYFIKACYJNE"}, {6, "1"}, {101, caption2011}, {102, "   "}}), 0},
+      {"2012's form read by 2009 on purpose", &e2009, form(151, {{5, "1"}, {6, "Piekarnia"}, {101, "x"}}), 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const auto told = read(*row.reader, row.stored);
+    if (!row.told) {
+      EXPECT_TRUE(told.empty()) << told.front();
+      EXPECT_EQ(host().FormData.get(2), row.stored[1]);
+      continue;
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "Zapisany formularz PIT-11 pracownika Lis Katarzyna pochodzi z innej wersji formularza "
+                       "(pozycja " + std::to_string(row.told) +
+                       " zapisu nie pasuje do układu tej wersji) i został otwarty jako pusty. Zapisane dane "
+                       "odłożono w tabeli ODLOZONE; zapis formularza ich nie zastąpi.");
+    EXPECT_EQ(host().FormData.get(23), Value(""));
+  }
+}
+
+TEST_F(StoredLayout, TheWritersOf151SlotsMarkTheLayoutWhichOnlyTheirReadersLookAt) {
+  const Array filled = form(151, {{2, "2013"}, {6, "Piekarnia"}, {23, "Lis"}, {89, "Jan"}});
+  struct Row {
+    const Edition* writer;
+    size_t stored;  // slots
+  };
+  const Row writers[] = {
+      {&taxslip::e2012::edition(), 152}, {&taxslip::e2013::edition(), 152}, {&taxslip::v2015a::edition(), 152},
+      {&taxslip::e2015b::edition(), 152}, {&taxslip::e2016::edition(), 152}, {&taxslip::ed2011::edition(), 150},
+  };
+  for (const Row& row : writers) {
+    SCOPED_TRACE(row.writer->label);
+    host().FormData = Value::array(row.writer->formDataSlots == 151 ? filled : form(150, {{2, "2011"}}));
+    taxslip::editions::writeForm(*row.writer);
+    ASSERT_EQ(written().size(), row.stored);
+    EXPECT_EQ(written()[1], host().FormData.get(2));
+    if (row.stored == 152) {
+      EXPECT_NE(written()[151].text().find(row.writer->label), std::string::npos);
+    }
+  }
+  // A form of fewer slots gets no mark, so it stays one the editions of 151
+  // slots do not read.
+  host().FormData = Value::array(form(150, {{2, "2013"}}));
+  taxslip::editions::writeForm(taxslip::e2013::edition());
+  EXPECT_EQ(written().size(), 150u);
+
+  // 2013's marked form: read by 2015A (one layout), by 2009 and 2011 (cut
+  // after slot 150), told in 2012 and 2015B.
+  host().FormData = Value::array(filled);
+  taxslip::editions::writeForm(taxslip::e2013::edition());
+  const Array marked = written();
+  struct Reader {
+    const Edition* edition;
+    bool told;
+  };
+  const Reader readers[] = {
+      {&taxslip::v2015a::edition(), false}, {&taxslip::ed2009::edition(), false}, {&taxslip::ed2011::edition(), false},
+      {&taxslip::e2012::edition(), true},  {&taxslip::e2015b::edition(), true},
+  };
+  for (const Reader& reader : readers) {
+    SCOPED_TRACE(reader.edition->label);
+    const auto told = read(*reader.edition, marked);
+    ASSERT_EQ(told.size(), reader.told ? 1u : 0u);
+    EXPECT_EQ(host().FormData.size(), static_cast<size_t>(reader.edition->formDataSlots));
+    EXPECT_EQ(host().FormData.get(23), Value(reader.told ? "" : "Lis"));
+    if (reader.told) {
+      EXPECT_NE(told[0].find("pochodzi z innej wersji formularza (zapisała go wersja 2013, o innym układzie pól)"),
+                std::string::npos);
+    }
+  }
+}
+
+}  // namespace
