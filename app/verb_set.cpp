@@ -101,10 +101,12 @@ int setBoxes(const AppOptions& options, const SetArguments& arguments) {
     // The edits were taken (a refused one stops the steps), so a failure
     // told during the steps is the save's: its message says why.
     const auto* user = dynamic_cast<const TerminalUiDriver*>(&host::current().ui());
-    if (user && user->failuresDuringSteps() > 0) return kExitFailed;
-    std::cout << "Saved the form PIT-11 of " << opened.name << " (record " << opened.record << ")\n";
+    const bool failed = user && user->failuresDuringSteps() > 0;
+    std::cout << (failed ? "Not saved: the form PIT-11 of " : "Saved the form PIT-11 of ") << opened.name << " (record "
+              << opened.record << ")" << (failed ? " keeps what was stored before; these values were not saved" : "")
+              << "\n";
     for (const BoxEdit& edit : edits) std::cout << "  box " << boxName(edit) << " = " << host::quoted(boxText(edit)) << "\n";
-    return kExitOk;
+    return failed ? kExitFailed : kExitOk;
   };
   return playOnForm(options, play);
 }

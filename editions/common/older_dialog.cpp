@@ -103,7 +103,13 @@ void pressOk(Dialog& d) {
     focusFirstPage();
     return;
   }
-  writeForm(e);
+  // A fill reads the form anew: after a save refused because another writer
+  // saved it since, the window keeps the user's values and nothing is filled.
+  if (writeForm(e).changedElsewhere) {
+    d.okno->destroy();
+    focusFirstPage();
+    return;
+  }
   if (e.dialogCallsFillByName) {
     // An edition with a fill of its own takes the five choices in the
     // dialog's order.

@@ -10,6 +10,7 @@
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu.h"
 #include "editions/common/page_handlers.h"
+#include "editions/common/seen_forms.h"
 #include "editions/common/set_aside.h"
 #include "editions/common/storage_policy.h"
 #include "editions/common/stored_layout.h"
@@ -86,8 +87,14 @@ std::string notSavedText(const std::string& name, const std::string& cause) {
 // Why the last attempt of a save did not store the form, for the user.
 constexpr const char* kLockedCause = "rekord pracownika jest zablokowany przez innego użytkownika";
 constexpr const char* kDifferentCause = "formularz odczytany po zapisie różni się od zapisanego";
+constexpr const char* kChangedCause =
+    "inny użytkownik zapisał ten formularz po jego otwarciu; otwórz go ponownie, aby zobaczyć zmiany";
 std::string writeFailedCause(const host::Status& written) {
   return "zapis do tabeli PRACOW nie powiódł się (" + written.message() + ")";
+}
+
+std::string readOnlyCause(const host::WorkArea& employees) {
+  return "tabela PRACOW jest tylko do odczytu: ten program nie może zapisywać w " + employees.directory();
 }
 
 std::string noEmployeeText(double record) {
@@ -97,6 +104,31 @@ std::string noEmployeeText(double record) {
 
 void retitle(const char* title) {
   if (auto window = host::current().OknoFormularza.as<host::OKNOFORMULARZA>()) window->SetTitle(title);
+}
+
+// One attempt: under the record lock, checks that the stored form is still
+// what this process last saw, stores `encoded` and reads it back. Answers
+// the bytes read back, which this process then knows as the stored form;
+// nothing when no write was stored (the cause says why).
+std::optional<std::string> storeOnce(EmployeeTable& table, double record, const std::string& encoded, SaveReport& report) {
+  std::optional<std::string> readBack;
+  host::guarded([&] {
+    table.area().goTo(record);
+    if (!host::RECLOCK()) {  // refused: nothing stored in this attempt
+      report.cause = kLockedCause;
+      return;
+    }
+    if (!seenForms().unchanged(table.area().file(), record, table.area().memo(kMemoField))) {
+      report.cause = kChangedCause;
+      report.changedElsewhere = true;
+    } else if (const host::Status written = table.area().writeMemo(kMemoField, encoded); !written) {
+      report.cause = writeFailedCause(written);  // a refused write stores nothing either
+    } else {
+      readBack = table.area().memo(kMemoField);
+    }
+    host::RECUNLOCK();
+  });
+  return readBack;
 }
 
 // The attempts of a save: store, read back, compare; see writeForm.
@@ -109,19 +141,13 @@ SaveReport storeWithReadBack(const Edition& e, EmployeeTable& table, double reco
     const std::string encoded = encodeStoredForm(e, working.items());
     ++report.attempts;
     report.cause = kDifferentCause;
-    host::guarded([&] {
-      table.area().goTo(record);
-      if (!host::RECLOCK()) {  // refused: nothing stored in this attempt
-        report.cause = kLockedCause;
-        return;
-      }
-      const host::Status written = table.area().writeMemo(kMemoField, encoded);  // a refused write stores nothing either
-      if (!written) report.cause = writeFailedCause(written);
-      host::RECUNLOCK();
-    });
+    std::optional<std::string> stored = storeOnce(table, record, encoded, report);
+    if (report.changedElsewhere) break;  // another writer's form stays as it is
+    if (stored) seenForms().remember(table.area().file(), record, *stored);
     // A read-back that decodes to no form (or is damaged) is a failed
     // attempt, counted against the compared ones so that the loop still ends.
-    auto decoded = policy.codec.decode(table.area().memo(kMemoField), e.codecKey);
+    if (!stored) stored = table.area().memo(kMemoField);
+    auto decoded = policy.codec.decode(*stored, e.codecKey);
     Value readBack;
     if (decoded && decoded.value()) readBack = Value::array(std::move(*decoded.value()));
     if (!readBack.isNothing()) clearBlankSlots(readBack);
@@ -160,6 +186,34 @@ std::optional<UnreadableForm> whyUnreadable(const Edition& e, std::string_view s
   return std::nullopt;
 }
 
+// The slots of a stored form as the pages get them: each blank slot "", each
+// other one trimmed where the policy trims.
+void asRead(const StoragePolicy& policy, const Value& slots) {
+  for (Value& slot : slots.items()) {
+    if (isBlankSlot(slot))
+      slot = Value("");
+    else if (policy.trimsSlots)
+      slot = Value(host::trim(slot.text()));
+  }
+}
+
+// A save into a table this process can only read: nothing to store when
+// `working` holds what the stored form reads as; refused otherwise.
+SaveReport keepReadOnly(const Edition& e, EmployeeTable& table, const Value& working) {
+  const StoragePolicy& policy = storageOf(e);
+  SaveReport report;
+  const std::string bytes = table.area().memo(kMemoField);
+  auto decoded = policy.codec.decode(bytes, e.codecKey);
+  Array slots;  // as readRecord reads them
+  if (!whyUnreadable(e, bytes, decoded) && decoded && decoded.value()) slots = std::move(*decoded.value());
+  slots.resize(static_cast<size_t>(e.formDataSlots), Value(std::string()));
+  const Value stored = Value::array(std::move(slots));
+  asRead(policy, stored);
+  report.saved = working.size() == stored.size() && sameSlots(working, stored);
+  if (!report.saved) report.cause = readOnlyCause(table.area());
+  return report;
+}
+
 }  // namespace
 
 void readRecord(const Edition& e) {
@@ -175,6 +229,7 @@ void readRecord(const Edition& e) {
         return;
       }
       const std::string stored = table.area().memo(kMemoField);
+      seenForms().remember(table.area().file(), h.TaxslipPracownik, stored);
       auto decoded = policy.codec.decode(stored, e.codecKey);
       const auto why = whyUnreadable(e, stored, decoded);
       if (!why && decoded && decoded.value()) {
@@ -191,12 +246,7 @@ void readRecord(const Edition& e) {
   }
   if (!unreadable.empty()) host::NIEPOWODZENIE(unreadable);
   host::FORMDATARESIZE(static_cast<size_t>(e.formDataSlots));
-  for (Value& slot : h.FormData.items()) {
-    if (isBlankSlot(slot))
-      slot = Value("");
-    else if (policy.trimsSlots)
-      slot = Value(host::trim(slot.text()));
-  }
+  asRead(policy, h.FormData);
 }
 
 void readEmployee(const Edition& e, const Value& n) {
@@ -238,7 +288,7 @@ SaveReport writeForm(const Edition& e) {
     if (!table.goToRecord(record)) {
       failure = noEmployeeText(record);
     } else {
-      report = storeWithReadBack(e, table, record, working);
+      report = table.area().readOnly() ? keepReadOnly(e, table, working) : storeWithReadBack(e, table, record, working);
       if (!report.saved) failure = notSavedText(employeeName(table.area()), report.cause);
     }
   }

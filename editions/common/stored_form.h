@@ -53,12 +53,17 @@ struct SaveReport {
   int attempts = 0;   // encoded values handed to the record (at most 11)
   bool saved = false; // a read-back matched what was written
   std::string cause;  // when not saved: why the last attempt stored nothing, for the user
+  bool changedElsewhere = false;  // refused: another writer saved the form since this process saw it
 };
 
-// Writes FormData into the memo of record TaxslipPracownik. Every slot of
+// Writes FormData into the memo of record TaxslipPracownik, unless another
+// writer saved that record since this process last read or wrote it: each
+// attempt compares, under the record lock, the stored bytes with those this
+// process last saw (seen_forms.h) and on a difference stores nothing, makes
+// no further attempt and tells the user (changedElsewhere). Every slot of
 // FormData that is no text or begins with the character of code 0 becomes ""
 // in FormData itself first. Each attempt locks the record (never waiting),
-// stores, unlocks and reads back; a read-back that is shorter than the slots
+// stores, reads back and unlocks; a read-back that is shorter than the slots
 // written, differs in a slot, or decodes to nothing counts as failed, and the
 // next attempt has one blank more at the end of every slot (the readers trim
 // them away). Ten attempts are compared; after ten failures an eleventh write

@@ -124,7 +124,13 @@ void pressOk(UpdateDialog& d) {
     focusFirstPage();
     return;
   }
-  writeForm(e);
+  // A fill reads the form anew: after a save refused because another writer
+  // saved it since, the window keeps the user's values and nothing is filled.
+  if (writeForm(e).changedElsewhere) {
+    d.okno->destroy();
+    focusFirstPage();
+    return;
+  }
   if (!e.okTraceHead.empty()) host::Diagnostyka()->trace(std::string(e.okTraceHead) + host::STRTRIM(item));
   if (e.dialogCallsFillByName)
     callExported(exportedName(e, Exported::Fill), a.arguments());

@@ -50,7 +50,8 @@ void installWindowCallbacks(host::OKNOFORMULARZA& window) {
     return Value();
   });
   window.close = Value::block([](Args&) {
-    host::ZAKONCZENIEFORMULARZA();
+    const Value saved = host::ZAKONCZENIEFORMULARZA();
+    if (saved.isLogical() && !saved.isTrue()) return Value();  // refused: the user's values stay open
     host::Host& h = host::current();
     const Value open = h.OknoFormularza;  // keeps the window alive while it closes
     if (auto w = open.as<host::OKNOFORMULARZA>()) w->destroy();
@@ -162,12 +163,12 @@ void makeForm(const Edition& e, const host::GRUPAZAKLADEK& tabs) {
 void installSaveAndSwitch(const Edition& e) {
   host::Host& h = host::current();
   const Edition* edition = &e;
-  h.ZakonczIZapiszForm = Value::block([edition](Args&) {
-    writeForm(*edition);
-    return Value();
-  });
+  // A save refused because another writer saved the form since leaves the
+  // window as it is, with the user's values: the save answers false (the
+  // close then keeps the window open) and the switch does not switch.
+  h.ZakonczIZapiszForm = Value::block([edition](Args&) { return Value(!writeForm(*edition).changedElsewhere); });
   h.PrzeczytajForm = Value::block([edition](Args& a) {
-    switchEmployee(*edition, a[1], Value());
+    if (!writeForm(*edition).changedElsewhere) switchEmployee(*edition, a[1], Value(false));
     return Value();
   });
 }

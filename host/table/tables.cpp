@@ -191,17 +191,20 @@ std::vector<WorkArea*> Tables::openAreas() const {
 }
 
 Result<std::shared_ptr<Connection>> Tables::connect(const std::string& file, uint64_t inode, int64_t mtime) {
+  // A connection made with the test switch unwritableOffice otherwise than
+  // it stands now is not reused.
+  const auto fits = [this](const Connection& c) { return c.openedUnwritable() == faults.unwritableOffice; };
   if (auto it = live_.find(file); it != live_.end())
-    if (auto c = it->second.lock()) return c;
+    if (auto c = it->second.lock(); c && fits(*c)) return c;
   for (auto it = idle_.begin(); it != idle_.end(); ++it) {
     if ((*it)->path() != file) continue;
     std::shared_ptr<Connection> c = *it;
     idle_.erase(it);
-    if (c->inode != inode || c->idleSince != mtime) break;  // replaced or changed on disk: reopen
+    if (c->inode != inode || c->idleSince != mtime || !fits(*c)) break;  // replaced or changed on disk: reopen
     live_[file] = c;
     return c;
   }
-  auto made = Connection::open(file, false);
+  auto made = Connection::open(file, false, faults.unwritableOffice);
   if (!made) return made.status();
   live_[file] = made.value();
   return made.value();
@@ -272,7 +275,7 @@ Status XDLSTRUCTUREUPDATE(std::string_view directory, std::string_view name) {
   const auto file = tables().tableFile(directory, declared->name);
   if (!file || !isFile(*file))
     return Status(StatusCode::NotFound, "table " + std::string(declared->name) + " does not exist in " + std::string(directory));
-  auto conn = Connection::open(*file, false);
+  auto conn = Connection::open(*file, false, tables().faults.unwritableOffice);
   if (!conn) return Status(StatusCode::Damaged, "table " + std::string(declared->name) + ": " + conn.status().message());
   std::vector<const FieldDeclaration*> missing;
   if (Status s = missingFields(**conn, *declared, &missing); !s) return s;

@@ -55,6 +55,10 @@ class Connection;
 struct TableFaults {
   // Every lock attempt is refused.
   bool refuseLocks = false;
+  // Every table file and folder opened from now on is taken for one this
+  // process cannot write, as in a read-only office (permissions do not bind
+  // a process that runs as root).
+  bool unwritableOffice = false;
   // When set, every memo read passes through it: a test can make a read-back
   // differ from what was written (shorter, altered). Gets the field name.
   std::function<std::string(std::string_view field, std::string bytes)> alterMemoRead;

@@ -373,10 +373,14 @@ std::string WorkArea::memo(std::string_view fieldName) {
 
 // --- writes ---
 
+bool WorkArea::readOnly() const { return conn_ && conn_->readOnly(); }
+
 Status WorkArea::checkWritable(bool* tookLock) {
   *tookLock = false;
   if (eof())
     return Status(StatusCode::Refused, "table " + name_ + " stands at its end: no record to write");
+  if (conn_->readOnly())
+    return Status(StatusCode::Refused, "table " + name_ + " can only be read: this process may not write " + file_);
   if (lockedRec_ == recno_) return Status::ok();
   const long held = lockedRec_;
   const bool refuse = owner_.faults.refuseLocks;
@@ -467,7 +471,7 @@ Status WorkArea::writeMemo(std::string_view fieldName, std::string_view bytes) {
 // areas of one process, and vanish with the process that held them.
 
 bool WorkArea::lock() {
-  if (!conn_ || eof() || owner_.faults.refuseLocks) return false;
+  if (!conn_ || eof() || owner_.faults.refuseLocks || conn_->readOnly()) return false;
   if (lockedRec_ == recno_) return true;
   unlock();
   if (lockFd_ < 0) {

@@ -62,6 +62,9 @@ class WorkArea {
   // every field read raises RuntimeError with `openStatus()`'s message.
   bool isOpen() const { return conn_ != nullptr; }
   const Status& openStatus() const { return openStatus_; }
+  // Whether the table opened read-only (this process may not write its
+  // file): every write is refused, naming that cause.
+  bool readOnly() const;
   const TableDeclaration* declaration() const { return declaration_; }
 
   // --- navigation ---

@@ -7,6 +7,7 @@
 #include "host/runtime/text.h"
 #include "host/table/internal/sqlite.h"
 #include "host/table/paths.h"
+#include "host/table/tables.h"
 
 namespace host {
 
@@ -87,7 +88,7 @@ Result<TableWriter> TableWriter::extend(std::string_view directory, std::string_
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec))
     return Status(StatusCode::NotFound, "table " + std::string(declared->name) + " does not exist: " + file);
-  auto conn = Connection::open(file, false);
+  auto conn = Connection::open(file, false, tables().faults.unwritableOffice);
   if (!conn) return conn.status();
   if (Status s = conn.value()->exec("BEGIN IMMEDIATE"); !s) return s;
   TableWriter w;

@@ -5,6 +5,7 @@
 #include "tests/app/command.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,7 +29,13 @@ void closeBoth(int fds[2]) {
 
 }  // namespace
 
-CommandResult runTaxslip(const std::vector<std::string>& args, const std::string& workDir, const std::string& input) {
+namespace {
+
+// The user nobody: a user that owns nothing of the tests' directories.
+constexpr uid_t kNobody = 65534;
+
+CommandResult run(const std::vector<std::string>& args, const std::string& workDir, const std::string& input,
+                  bool asAnotherUser) {
   // A command that ends before reading its input must not stop the tests.
   ::signal(SIGPIPE, SIG_IGN);
   // Everything the child needs is made before the fork.
@@ -50,6 +57,9 @@ CommandResult runTaxslip(const std::vector<std::string>& args, const std::string
     closeBoth(in);
     closeBoth(out);
     closeBoth(err);
+    if (asAnotherUser && ::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+      ::_exit(126);
     if (::chdir(workDir.c_str()) != 0) ::_exit(126);
     ::execv(command.c_str(), argv.data());
     ::_exit(127);
@@ -88,6 +98,16 @@ CommandResult runTaxslip(const std::vector<std::string>& args, const std::string
   ::waitpid(pid, &status, 0);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
+}
+
+}  // namespace
+
+CommandResult runTaxslip(const std::vector<std::string>& args, const std::string& workDir, const std::string& input) {
+  return run(args, workDir, input, false);
+}
+
+CommandResult runTaxslipAsAnotherUser(const std::vector<std::string>& args, const std::string& workDir) {
+  return run(args, workDir, "", true);
 }
 
 std::string outputOf(const std::string& command) {

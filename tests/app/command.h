@@ -22,6 +22,11 @@ struct CommandResult {
 // (not a terminal).
 CommandResult runTaxslip(const std::vector<std::string>& args, const std::string& workDir, const std::string& input = "");
 
+// As runTaxslip with no input, as a user who owns nothing of `workDir`: run
+// by root (whom file permissions do not bind), as the user nobody; else as
+// this user. Every directory on the way must let that user through.
+CommandResult runTaxslipAsAnotherUser(const std::vector<std::string>& args, const std::string& workDir);
+
 // What a shell command prints on stdout ("" when it cannot run).
 std::string outputOf(const std::string& command);
 

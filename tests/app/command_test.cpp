@@ -163,6 +163,52 @@ TEST_F(CommandTest, AReadOnlyOfficeIsListedAndShown) {
   EXPECT_NE(saved.exitCode, kOk);
 }
 
+// An office whose folders and tables this user may not write (an archived
+// year on a read-only share): it is listed, shown, printed and declared;
+// the save before printing many forms or the collective e-declaration has
+// nothing to store, and a changed form is refused, naming the cause.
+TEST_F(CommandTest, AnOfficeThisUserCannotWriteIsReadAndRefusesSaves) {
+  namespace fs = std::filesystem;
+  const fs::path copy = work_ / "archive/ALFA";
+  fs::create_directories(copy);
+  for (const char* year : {"2020", "2022"}) fs::copy(office() + "/ALFA/" + year, copy / year, fs::copy_options::recursive);
+  const std::string at = work_ / "archive";
+  for (const char* year : {"2020", "2022"})
+    ASSERT_EQ(runTaxslip({"--office", at, "--year", year, "--yes", "fill", "--all"}, work_.path()).exitCode, kOk);
+  fs::create_directories(work_ / "out");
+  fs::permissions(work_ / "out", fs::perms::all);
+  fs::permissions(work_.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  const auto change = [root = work_ / "archive"](fs::perms perms, fs::perm_options how) {
+    for (const auto& entry : fs::recursive_directory_iterator(root)) fs::permissions(entry.path(), perms, how);
+    fs::permissions(root, perms, how);
+  };
+  const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  change(write, fs::perm_options::remove);
+  struct Row {
+    const char* year;
+    std::vector<std::string> verb;
+    int exitCode;
+    const char* says;  // on stdout, or on stderr for a failure
+  };
+  const Row rows[] = {
+      {"2022", {"list"}, kOk, "Lis Katarzyna"},
+      {"2022", {"show", "2"}, kOk, "PIT-11 of Lis Katarzyna (record 2)"},
+      {"2022", {"print", "2", "--printer", "out/one.pdf"}, kOk, "Printed 1 form into"},
+      {"2022", {"print", "--all", "--printer", "out/all.pdf"}, kOk, "forms into"},
+      {"2020", {"edeclaration", "--all", "--collective", "--output", "out/all.xml"}, kOk, "Written into"},
+      {"2022", {"set", "2", "6=x"}, kFailed, "tabela PRACOW jest tylko do odczytu: ten program nie może zapisywać w"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.verb[0]);
+    std::vector<std::string> args = {"--office", at, "--year", row.year, "--yes"};
+    args.insert(args.end(), row.verb.begin(), row.verb.end());
+    const CommandResult r = runTaxslipAsAnotherUser(args, work_.path());
+    EXPECT_EQ(r.exitCode, row.exitCode) << r.err;
+    EXPECT_THAT(row.exitCode == kOk ? r.out : r.err, HasSubstr(row.says));
+  }
+  change(fs::perms::owner_write, fs::perm_options::add);  // so that the directory can be removed
+}
+
 TEST_F(CommandTest, ScriptErrorsNameTheLine) {
   work_.write("malformed.txt", "# two comment lines\n\nin form: frobnicate\n");
   const CommandResult malformed = taxslip({"run", "malformed.txt"});

@@ -89,7 +89,10 @@ TEST_F(SetValuesTest, ASaveThatFailsIsToldWithItsCauseAndNotCalledSaved) {
   const CommandResult locked = taxslip({"set", "2", "29=100,00"});
   ::close(held);
   EXPECT_EQ(locked.exitCode, kFailed);
-  EXPECT_TRUE(locked.out.empty()) << locked.out;
+  EXPECT_THAT(linesOf(locked.out),
+              ElementsAre("Not saved: the form PIT-11 of Lis Katarzyna (record 2) keeps what was stored before; these "
+                          "values were not saved",
+                          HasSubstr("box 29 = ")));
   EXPECT_THAT(linesOf(locked.err),
               ElementsAre("Nie udało się zapisać formularza PIT-11 pracownika Lis Katarzyna: rekord pracownika jest "
                           "zablokowany przez innego użytkownika. Wprowadzone dane nie zostały zapisane."));

@@ -13,8 +13,10 @@
 #include "host/payroll/office.h"
 #include "host/runtime/error.h"
 #include "host/runtime/text.h"
-#include "host/table/structures.h"
+#include "host/table/file_access.h"
 #include "host/table/paths.h"
+#include "host/table/structures.h"
+#include "host/table/tables.h"
 
 namespace host::payroll_internal {
 namespace {
@@ -54,12 +56,20 @@ Date columnDate(sqlite3_stmt* s, int col) {
   return d ? *d : Date();
 }
 
+// Opens `file` read-only into `db`, as the table engine reads a table this
+// process cannot write (file_access.h); false when SQLite refused it.
+bool openForReading(const std::string& file, sqlite3** db) {
+  const std::string name = sqliteName(file, readingAccess(file, tables().faults.unwritableOffice));
+  return sqlite3_open_v2(name.c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) ==
+         SQLITE_OK;
+}
+
 class Reader {
  public:
   Reader(const std::string& file, std::string_view table) : file_(file), table_(table) {
     // Read-only: such a connection never checkpoints or removes the log, so
     // reading makes no change that would count as one.
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) fail();
+    if (!openForReading(file, &db_)) fail();
     sqlite3_busy_timeout(db_, 5000);
   }
   ~Reader() {
@@ -101,7 +111,7 @@ class Reader {
 class StaffReader {
  public:
   StaffReader(const std::string& file, ino_t inode) : file_(file), inode_(inode) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) fail();
+    if (!openForReading(file, &db_)) fail();
     sqlite3_busy_timeout(db_, 5000);
     // The first record of an ID answers for it: by the SQL index on ID the
     // lookup is logarithmic; a table made without it is scanned.

@@ -2,8 +2,8 @@
 #include "host/table/internal/sqlite.h"
 
 #include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
+
+#include "host/table/file_access.h"
 
 #include <filesystem>
 
@@ -14,43 +14,18 @@ Connection::~Connection() {
   if (db_) sqlite3_close(db_);
 }
 
-namespace {
-
-// `path` as the path of an SQLite URI: the characters that would end or
-// escape it written as %HH.
-std::string uriPath(const std::string& path) {
-  std::string out;
-  for (const char ch : path) {
-    if (ch == '%') out += "%25";
-    else if (ch == '?') out += "%3F";
-    else if (ch == '#') out += "%23";
-    else out += ch;
-  }
-  return out;
-}
-
-// Whether `path` lies on a read-only file system, or is a file this process
-// may read but not write: a table that can only be read.
-bool onlyReadable(const std::string& path, bool& readOnlyFileSystem) {
-  struct statvfs fs {};
-  readOnlyFileSystem = ::statvfs(path.c_str(), &fs) == 0 && (fs.f_flag & ST_RDONLY) != 0;
-  return readOnlyFileSystem || (::access(path.c_str(), R_OK) == 0 && ::access(path.c_str(), W_OK) != 0);
-}
-
-}  // namespace
-
-Result<std::shared_ptr<Connection>> Connection::open(const std::string& path, bool create) {
+Result<std::shared_ptr<Connection>> Connection::open(const std::string& path, bool create, bool unwritable) {
   std::shared_ptr<Connection> c(new Connection());
   c->path_ = path;
   // A table that can only be read (a read-only office, a copy on read-only
   // media) opens read-only, so that it can still be listed and shown; a write
-  // then fails as SQLite's "attempt to write a readonly database". On a
-  // read-only file system nothing can change the file, and a WAL table there
-  // opens only as immutable (its shared-memory file cannot be made).
-  bool readOnlyFileSystem = false;
-  const bool readOnly = !create && onlyReadable(path, readOnlyFileSystem);
-  const std::string name = readOnly ? "file:" + uriPath(path) + (readOnlyFileSystem ? "?immutable=1" : "?mode=ro") : path;
-  const int flags = (readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE) |
+  // to it is refused (WorkArea::readOnly). See file_access.h for when it is
+  // read without the shared-memory file.
+  const FileAccess access = create ? FileAccess{} : fileAccess(path, unwritable);
+  c->readOnly_ = access.readOnly;
+  c->openedUnwritable_ = unwritable;
+  const std::string name = sqliteName(path, access);
+  const int flags = (access.readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE) |
                     (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(name.c_str(), &c->db_, flags, nullptr) != SQLITE_OK) {
     const std::string why = c->db_ ? sqlite3_errmsg(c->db_) : "out of memory";
@@ -60,7 +35,7 @@ Result<std::shared_ptr<Connection>> Connection::open(const std::string& path, bo
   sqlite3_busy_timeout(c->db_, 5000);
   // WAL with FULL: every commit syncs the log, so a write is durable on return,
   // with one sync per commit instead of the rollback journal's several.
-  if (!readOnly) {
+  if (!access.readOnly) {
     if (Status s = c->exec("PRAGMA journal_mode=WAL"); !s) return Status(StatusCode::Damaged, s.message());
     if (Status s = c->exec("PRAGMA synchronous=FULL"); !s) return s;
   } else if (Status s = c->exec("SELECT count(*) FROM sqlite_master"); !s) {

@@ -37,10 +37,16 @@ class Connection {
 
   // Opens an existing file (`create` false) or creates it. WAL journal and
   // full synchronous commits: a committed write is in the file's log on disk
-  // when the call returns.
-  static Result<std::shared_ptr<Connection>> open(const std::string& path, bool create);
+  // when the call returns. A file this process cannot write opens read-only;
+  // `unwritable` takes every file and folder for one it cannot write (a
+  // test's stand-in for a read-only office where permissions do not bind).
+  static Result<std::shared_ptr<Connection>> open(const std::string& path, bool create, bool unwritable = false);
 
   sqlite3* db() const { return db_; }
+  // Whether the file opened read-only: every write to it fails.
+  bool readOnly() const { return readOnly_; }
+  // Whether it was opened as `unwritable` (see open).
+  bool openedUnwritable() const { return openedUnwritable_; }
   const std::string& path() const { return path_; }
 
   // A cached statement, reset and with its bindings cleared; nullptr and the
@@ -81,6 +87,8 @@ class Connection {
   sqlite3* db_ = nullptr;
   std::string path_;
   std::string lockFile_;
+  bool readOnly_ = false;
+  bool openedUnwritable_ = false;
   std::map<std::string, sqlite3_stmt*> statements_;
   uint64_t writes_ = 0;
   uint64_t external_ = 0;

@@ -152,17 +152,18 @@ TEST_P(FormSide, SavingComparesTheReadBackAndRetriesWithBlanks) {
     SCOPED_TRACE(row.what);
     tables().faults = TableFaults();
     storeMemo(3, "");
+    call(Exported::ReadEmployee, {3});
     host().recordingUi().messages.clear();
     editBox(16, 0, "Gamma");
-    int memoReads = 0;  // one per stored attempt
+    int memoReads = 0;  // per attempt: the stored form under the lock, when taken, and the read-back
     tables().faults.alterMemoRead = [&memoReads, alter = row.alter](std::string_view field, std::string bytes) {
       if (upperCase(field) == "TAXSLIP") ++memoReads;
-      return alter ? alter(std::move(bytes)) : bytes;
+      return alter && !bytes.empty() ? alter(std::move(bytes)) : bytes;  // no form stored yet: nothing to alter
     };
     tables().faults.refuseLocks = row.refuseLocks;
     call(Exported::WriteForm);
     tables().faults = TableFaults();
-    EXPECT_EQ(memoReads, row.attempts);
+    EXPECT_EQ(memoReads, row.refuseLocks ? row.attempts : 2 * row.attempts);
     EXPECT_EQ(slot(23), "Gamma");  // the blanks go to the working copy only
     if (row.told) {
       const std::string cause = row.refuseLocks ? "rekord pracownika jest zablokowany przez innego użytkownika"
@@ -278,6 +279,79 @@ TEST_P(FormSide, ARecordNamingNoEmployeeIsNeverWritten) {
   EXPECT_EQ(t.recCount(), before);
   tables().close(t);
   for (double r = 1; r <= 4; ++r) EXPECT_EQ(storedMemo(r), "");
+}
+
+// Another writer (a second process or workstation) saved the form after it
+// was read here: every save of it stores nothing and says so, and the
+// window's own save, switch and close leave the user's values open. Read
+// again, the form saves.
+TEST_P(FormSide, ASaveAfterAnotherWritersSaveIsRefusedAndTheWindowKeepsTheValues) {
+  ASSERT_TRUE(openThird());
+  Array theirs(151, Value(""));
+  theirs[23] = Value("Gerarda");  // box 17
+  struct Row {
+    const char* what;
+    std::function<void()> save;
+  };
+  const Row rows[] = {
+      {"the exported save", [this] { call(Exported::WriteForm); }},
+      {"the window's save", [this] { runAction(host().ZakonczIZapiszForm); }},
+      {"the window's switch", [this] { runAction(host().PrzeczytajForm, {Value(4)}); }},
+      {"the window's close", [this] { window()->userClose(); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    storeMemo(3, "");
+    call(Exported::ReadEmployee, {3});
+    editBox(16, 0, "Gamma");
+    store(3, theirs);
+    const std::string stored = storedMemo(3);
+    host().recordingUi().messages.clear();
+    row.save();
+    EXPECT_EQ(failures(), std::vector<std::string>{"Nie udało się zapisać formularza PIT-11 pracownika Gamma Gerard: inny "
+                                                   "użytkownik zapisał ten formularz po jego otwarciu; otwórz go "
+                                                   "ponownie, aby zobaczyć zmiany. Wprowadzone dane nie zostały "
+                                                   "zapisane."});
+    EXPECT_EQ(storedMemo(3), stored);
+    ASSERT_TRUE(window());
+    EXPECT_EQ(host().TaxslipPracownik, 3);
+    EXPECT_EQ(slot(23), "Gamma");
+    EXPECT_EQ(page(1)->Pole[23]->tresc, "Gamma");
+  }
+  host().recordingUi().messages.clear();
+  call(Exported::ReadEmployee, {3});
+  EXPECT_EQ(slot(24), "Gerarda");
+  editBox(16, 0, "Gamma");
+  call(Exported::WriteForm);
+  EXPECT_TRUE(failures().empty());
+  EXPECT_EQ(storedSlot(3, 23), Value("Gamma"));
+  EXPECT_EQ(storedSlot(3, 24), Value("Gerarda"));
+}
+
+// In an office this process cannot write, a save of what the stored form
+// holds has nothing to store; any other save is refused, naming the cause.
+TEST_P(FormSide, InAnOfficeThatCannotBeWrittenOnlyAChangedFormIsRefused) {
+  ASSERT_TRUE(openThird());
+  Array slots(151, Value(""));
+  slots[22] = Value(" Stored ");
+  store(3, slots);
+  const std::string stored = storedMemo(3);
+  tables().faults.unwritableOffice = true;
+  call(Exported::ReadEmployee, {3});
+  EXPECT_EQ(slot(23), "Stored");
+  host().recordingUi().messages.clear();
+  call(Exported::WriteForm);
+  EXPECT_TRUE(failures().empty());
+  editBox(16, 0, "Changed");
+  call(Exported::WriteForm);
+  ASSERT_EQ(failures().size(), 1u);
+  EXPECT_EQ(failures()[0].rfind("Nie udało się zapisać formularza PIT-11 pracownika Gamma Gerard: tabela PRACOW jest "
+                                "tylko do odczytu: ten program nie może zapisywać w ",
+                                0),
+            0u)
+      << failures()[0];
+  EXPECT_EQ(storedMemo(3), stored);
+  tables().faults = TableFaults();
 }
 
 TEST_P(FormSide, TheSwitchSavesOnlyWhenAskedTo) {

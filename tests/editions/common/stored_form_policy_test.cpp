@@ -147,18 +147,22 @@ TEST_F(SerialisedStoredForm, TheWritersReadBackAndTellWhatWasNotStored) {
     SCOPED_TRACE(row.what);
     const Edition e = serialisedEdition(*row.policy, 151);
     storeRaw("");
+    taxslip::editions::readRecord(e);
     host().recordingUi().messages.clear();
     Array slots(151, Value(""));
     slots[22] = Value("Beta");
     slots[30] = Value(7.0);  // no text: stored as ""
     host().FormData = Value::array(slots);
-    int reads = 0;
     tables().faults.refuseLocks = row.refuseLocks;
+    // A stored form of fewer than differingReads blanks after "Beta" reads
+    // altered, however often it is read.
     tables().faults.alterMemoRead = [&](std::string_view, std::string bytes) {
-      if (++reads > row.differingReads) return bytes;
       Value altered = deserializeValue(bytes);
-      if (altered.isArray()) altered.items()[0] = Value("altered");
-      return altered.isArray() ? serializeValue(altered) : bytes;
+      if (!altered.isArray() || altered.size() < 23) return bytes;
+      const std::string beta = altered.get(23).textOr("");
+      if (beta.size() >= 4 + static_cast<size_t>(row.differingReads)) return bytes;
+      altered.items()[0] = Value("altered");
+      return serializeValue(altered);
     };
     const auto report = taxslip::editions::writeForm(e);
     tables().faults = TableFaults();
@@ -175,6 +179,56 @@ TEST_F(SerialisedStoredForm, TheWritersReadBackAndTellWhatWasNotStored) {
     ASSERT_EQ(written.size(), 151u);
     EXPECT_EQ(written.get(23), Value("Beta" + std::string(row.blanks, ' ')));
     EXPECT_EQ(written.get(31), Value(std::string(row.blanks, ' ')));
+  }
+}
+
+// Under both writers: a form that another writer saved after it was read
+// here is left as that writer stored it, and the save says so; in an office
+// this process cannot write, a save of the stored slots has nothing to
+// store and any other is refused.
+TEST_F(SerialisedStoredForm, TheWritersLeaveAnotherWritersFormAndAReadOnlyOffice) {
+  struct Row {
+    const char* what;
+    const StoragePolicy* policy;
+    bool otherWriter;  // saves the form between the read and the save
+    bool readOnly;
+    bool edited;       // the user changed a slot after the read
+    bool saved;
+    const char* cause;
+  };
+  const char* changed = "inny użytkownik zapisał ten formularz po jego otwarciu";
+  const char* readOnly = "tabela PRACOW jest tylko do odczytu";
+  const Row rows[] = {
+      {"verified, another writer", &taxslip::editions::kSerialisedVerifiedStorage, true, false, true, false, changed},
+      {"single write, another writer", &taxslip::editions::kSerialisedSingleWriteStorage, true, false, true, false, changed},
+      {"verified, nobody else", &taxslip::editions::kSerialisedVerifiedStorage, false, false, true, true, ""},
+      {"read-only, as stored", &taxslip::editions::kSerialisedPaddedStorage, false, true, false, true, ""},
+      {"read-only, edited", &taxslip::editions::kSerialisedVerifiedStorage, false, true, true, false, readOnly},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const Edition e = serialisedEdition(*row.policy, 151);
+    store(numbered(151));
+    tables().faults.unwritableOffice = row.readOnly;
+    taxslip::editions::readRecord(e);
+    if (row.otherWriter) store(numbered(150));
+    const std::string before = memo();
+    if (row.edited) host().FormData.at(5) = Value("edited");
+    host().recordingUi().messages.clear();
+    const auto report = taxslip::editions::writeForm(e);
+    tables().faults = TableFaults();
+    EXPECT_EQ(report.saved, row.saved);
+    EXPECT_EQ(report.changedElsewhere, row.cause == changed);
+    if (row.saved) {
+      EXPECT_TRUE(failures().empty());
+    } else {
+      ASSERT_EQ(failures().size(), 1u);
+      EXPECT_NE(failures()[0].find(row.cause), std::string::npos) << failures()[0];
+      EXPECT_EQ(memo(), before);
+    }
+    if (row.readOnly) {
+      EXPECT_EQ(memo(), before);
+    }
   }
 }
 
