@@ -3,16 +3,19 @@
 // `taxslip set EMPLOYEE BOX=VALUE ...`: opens the employee's form, types each
 // value into its box as the user does (so the page's change handling runs and
 // recomputes the boxes that depend on it), saves the form through the host's
-// save action and prints what the boxes hold afterwards. BOX is a box number
-// of the form, or BOX.CELL for a cell of a box of several cells.
+// save action, reads the stored form back into the pages and prints what the
+// boxes hold then. BOX is a box number of the form, or BOX.CELL for a cell of
+// a box of several cells.
 #include <iostream>
 #include <optional>
 #include <string_view>
 
+#include "app/edition_functions.h"
 #include "app/exit_codes.h"
 #include "app/form_session.h"
 #include "app/terminal_driver.h"
 #include "app/verbs.h"
+#include "host/exports/exports.h"
 #include "host/form/box_map.h"
 #include "host/form/form_window.h"
 #include "host/form/page.h"
@@ -102,6 +105,10 @@ int setBoxes(const AppOptions& options, const SetArguments& arguments) {
     // told during the steps is the save's: its message says why.
     const auto* user = dynamic_cast<const TerminalUiDriver*>(&host::current().ui());
     const bool failed = user && user->failuresDuringSteps() > 0;
+    // A saved form is told as the stored form gives it back, not as the pages
+    // held it before the save; a refused save tells the pages' values.
+    if (!failed)
+      host::exports().call(editionFunction(editions::Exported::ReadEmployee), {static_cast<double>(opened.record)});
     std::cout << (failed ? "Not saved: the form PIT-11 of " : "Saved the form PIT-11 of ") << opened.name << " (record "
               << opened.record << ")" << (failed ? " keeps what was stored before; these values were not saved" : "")
               << "\n";

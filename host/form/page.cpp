@@ -57,7 +57,7 @@ Status FORMULARZ::userEdit(double n, std::string_view text) {
                                     ? "box " + std::to_string(field->definicja.box) +
                                           (field->definicja.cell > 0 ? "." + std::to_string(field->definicja.cell) : "")
                                     : "field " + STRTRIM(n) + " of page " + STRTRIM(nr);
-  Result<std::string> taken = typedFieldText(field->definicja, text, fieldName);
+  Result<std::string> taken = typedFieldText(*field, text, fieldName);
   if (!taken) return taken.status();
   field->poptresc = field->tresc;
   field->tresc = std::move(taken.value());
@@ -135,9 +135,7 @@ bool FORMULARZZMIANA(const Value& a, const Value& b, const Value&) {
   if (!page || !b.isNumber()) return true;
   auto field = page->Pole.find(b.number());
   if (!field || field->typ != kTypDate) return true;
-  if (trim(field->tresc).empty()) return true;
-  auto date = Date::parse(trim(field->tresc));
-  return date.has_value() && !date->empty();
+  return isDateFieldText(field->tresc);
 }
 
 bool POKAZ(const Value& page, const Value&, const Value&, const Value&) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "host/runtime/date.h"
 #include "host/runtime/text.h"
 #include "host/runtime/xml_characters.h"
 #include "host/ui/script.h"
@@ -63,9 +64,13 @@ std::optional<std::string> plainAmount(std::string_view typed) {
 
 }  // namespace
 
-Result<std::string> typedFieldText(const FieldDefinition& field, std::string_view typed, std::string_view fieldName) {
+// Date::parse answers the empty date for a blank text only, nothing for a
+// text that is no day.
+bool isDateFieldText(std::string_view text) { return Date::parse(text).has_value(); }
+
+Result<std::string> typedFieldText(const POLEFORMULARZA& field, std::string_view typed, std::string_view fieldName) {
   const std::string name(fieldName);
-  const bool manyLines = field.lines > 1;
+  const bool manyLines = field.definicja.lines > 1;
   if (const auto unfit = xmlUnfitCharacter(typed, manyLines))
     return Status(StatusCode::Refused,
                   name + " cannot take " + *unfit + (unfit->starts_with("the line break") ? ": it takes one line of text" : ""));
@@ -74,7 +79,10 @@ Result<std::string> typedFieldText(const FieldDefinition& field, std::string_vie
   if (length > longest)
     return Status(StatusCode::Refused, name + " takes at most " + std::to_string(longest) + " characters; the text has " +
                                            std::to_string(length));
-  if (field.kind != FieldKind::Amount) return std::string(typed);
+  if (field.typ == kTypDate && !isDateFieldText(typed))
+    return Status(StatusCode::Refused,
+                  name + ": " + quoted(trim(typed)) + " is not a day of the calendar (type it as DD-MM-YYYY)");
+  if (field.definicja.kind != FieldKind::Amount) return std::string(typed);
   const std::string text = trim(typed);
   if (text.empty()) return std::string();
   const auto amount = plainAmount(text);

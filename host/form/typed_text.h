@@ -16,6 +16,10 @@
 //   the spelling in which the fields' numbers are read (field_text.h), so
 //   the page handlers, the printout and the e-declaration read one number.
 //   An empty or blank text empties the field; any other text is refused.
+// - a date field (`typ` 4) takes a day of the calendar, DD-MM-YYYY (also
+//   DDMMYYYY or YYYY-MM-DD), or an empty or blank text; any other text (31
+//   February, 00000000, letters, too few digits) is refused, as the pages'
+//   change rule would drop it (page.h, FORMULARZZMIANA).
 // Other fields hold the text as typed.
 #pragma once
 
@@ -23,7 +27,7 @@
 #include <string_view>
 
 #include "host/runtime/status.h"
-#include "host/templates/page_template.h"
+#include "host/form/form_field.h"
 
 namespace host {
 
@@ -34,6 +38,10 @@ inline constexpr int kAmountDigits = 13;
 // The text `field` holds when `typed` is typed into it, or a Refused status
 // whose message begins with `fieldName` ("box 29", "field 3 of page 2") and
 // says why, never echoing a long or unprintable text.
-Result<std::string> typedFieldText(const FieldDefinition& field, std::string_view typed, std::string_view fieldName);
+Result<std::string> typedFieldText(const POLEFORMULARZA& field, std::string_view typed, std::string_view fieldName);
+
+// Whether a date field may hold `text`: blank or "", or a day of the
+// calendar as Date::parse reads it.
+bool isDateFieldText(std::string_view text);
 
 }  // namespace host

@@ -19,6 +19,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 constexpr int kOk = 0, kFailed = 1, kUsage = 2;
 
@@ -73,6 +74,52 @@ TEST_F(SetValuesTest, ABoxTakesAnAmountAsTypedAndRefusesWhatItCannotCarry) {
     EXPECT_TRUE(r.out.empty()) << r.out;
   }
   EXPECT_EQ(fileBytes(employeeTable()), stored);  // nothing saved
+}
+
+// A date box of every edition takes a day of the calendar or nothing and
+// refuses any other text with its reason, as an amount box refuses what is
+// no amount, leaving the stored form as it was; what `set` prints of a day
+// it took is read back from the stored form.
+TEST_F(SetValuesTest, ADateBoxTakesOnlyADayOfTheCalendarInEveryEdition) {
+  struct Row {
+    int year;
+    std::string box;   // BOX or BOX.CELL
+    std::string step;  // the edit step naming it
+    std::string bad;
+  };
+  const Row rows[] = {
+      {2009, "2", "box 2", "31022020"},       {2009, "3", "box 3", "00000000"},
+      {2009, "23", "box 23", "05111"},        {2011, "22", "box 22", "abcdefgh"},
+      {2012, "9.2", "box 9 cell 2", "29022019"}, {2012, "23", "box 23", "31022020"},
+      {2013, "13", "box 13", "00000000"},     {2014, "13", "box 13", "05111"},
+      {2015, "17", "box 17", "abcdefgh"},     {2016, "17", "box 17", "29022019"},
+      {2018, "17", "box 17", "31022020"},     {2018, "86.3", "box 86 cell 3", "00000000"},
+      {2019, "18", "box 18", "05111"},        {2020, "18", "box 18", "abcdefgh"},
+      {2021, "10.2", "box 10 cell 2", "29022019"}, {2021, "18", "box 18", "31-02-2020"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.year) + " box " + row.box);
+    const std::string year = std::to_string(row.year);
+    const std::string table = dir_ / ("office/ALFA/" + year + "/pracow.sqlite");
+    const auto set = [&](const std::string& text) {
+      return runTaxslip({"--office", "office", "--year", year, "set", "2", row.box + "=" + text}, dir_.path());
+    };
+    const std::string stored = fileBytes(table);
+    const CommandResult refused = set(row.bad);
+    EXPECT_EQ(refused.exitCode, kUsage);
+    EXPECT_THAT(linesOf(refused.err), ElementsAre("taxslip: in form: edit " + row.step + " = \"" + row.bad + "\": box " +
+                                                  row.box + ": \"" + row.bad +
+                                                  "\" is not a day of the calendar (type it as DD-MM-YYYY)"));
+    EXPECT_TRUE(refused.out.empty()) << refused.out;
+    EXPECT_EQ(fileBytes(table), stored);
+
+    const CommandResult taken = set("29-02-2016");
+    EXPECT_EQ(taken.exitCode, kOk) << taken.err;
+    EXPECT_THAT(linesOf(taken.out),
+                ElementsAre(StartsWith("Saved the form PIT-11 of "), "  box " + row.box + " = \"29-02-2016\""));
+    const CommandResult emptied = set("");
+    EXPECT_EQ(emptied.exitCode, kOk) << emptied.err;
+  }
 }
 
 TEST_F(SetValuesTest, ASaveThatFailsIsToldWithItsCauseAndNotCalledSaved) {

@@ -99,6 +99,39 @@ TEST_F(PageTest, TypedTextIsCheckedAndAnAmountTakesTheFormsSpelling) {
   }
 }
 
+// A date field takes a day of the calendar or nothing: a text the pages'
+// change rule would drop is refused before the field holds it, so that
+// nothing is shown as taken and then lost on the save.
+TEST_F(PageTest, ADateFieldTakesOnlyADayOfTheCalendar) {
+  auto p1 = page(1);
+  p1->Pole[15]->typ = kTypDate;
+  struct Row {
+    std::string typed;
+    bool taken;
+  };
+  const Row rows[] = {
+      {"29-02-2020", true}, {"29022020", true},    {"2020-02-29", true},  {"", true},
+      {"   ", true},        {"31022020", false},   {"29022019", false},   {"00000000", false},
+      {"05111", false},     {"abcdefgh", false},   {"31-13-2020", false}, {"2020-2-29", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.typed);
+    p1->Pole[15]->tresc = "01-01-1990";
+    changes.clear();
+    const Status status = window->editField(1, 15, row.typed);
+    if (row.taken) {
+      EXPECT_TRUE(status.isOk()) << status.message();
+      EXPECT_EQ(p1->Pole[15]->tresc, row.typed);
+      EXPECT_TRUE(FORMULARZZMIANA(Value(std::static_pointer_cast<Object>(p1)), 15, Value()));
+    } else {
+      EXPECT_EQ(status.code(), StatusCode::Refused);
+      EXPECT_EQ(status.message(), "box 10.2: \"" + row.typed + "\" is not a day of the calendar (type it as DD-MM-YYYY)");
+      EXPECT_EQ(p1->Pole[15]->tresc, "01-01-1990");
+      EXPECT_TRUE(changes.empty());
+    }
+  }
+}
+
 TEST_F(PageTest, AmountsWrittenReadBackExactly) {
   auto p2 = page(2);
   struct Row {
