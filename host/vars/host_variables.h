@@ -63,7 +63,10 @@ struct HostVariables {
   Value FormPit11WyplataZaGrudzien;                       // include December pay
   Value PitPlaceUwzgledniajGrudzien;                      // the same, for the payroll library
   Value FormPit11ScalajPoNIPPESEL;                        // merge records of the same NIP/PESEL/name
-  Value PitPlaceWyplataWNastepnymMiesiacu;                // the pay rule: 1 by payroll rules, 2 by month entered
+  // The pay rule: 1 by payroll rules, 2 by month entered. The host's first
+  // value is the dialogs' first item, so that a fresh office's dialog shows
+  // the rule its OK hands the fill.
+  Value PitPlaceWyplataWNastepnymMiesiacu = 1.0;
   Value FormPit11AktualizujWszystkieDzialalnosci;         // fill from all businesses of the same NIP
   Value FormPit11AktualizujWszystkieDzialalnosciRoznyNIP; // fill from all businesses of any NIP
 

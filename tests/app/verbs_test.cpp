@@ -187,6 +187,30 @@ TEST_F(VerbTest, FillSignerGoesIntoTheSignatureBox) {
   EXPECT_EQ((storedBox(2021, "2", "97.1")), "Anna Nowak-Kowalska");
 }
 
+// In a fresh office the update dialog's pay rule stands on the list's first
+// item, the rule its "OK" hands the fill, in each dialog that has the list
+// (2016, V24 to V27); the dialogs before 2016 have none.
+TEST_F(VerbTest, TheDialogsPayRuleStartsOnItsFirstItem) {
+  const std::string chosen = "combo \"Wypłata\"=\"Zgodnie z zasadami płac\"";
+  struct Row {
+    int year;
+    bool hasList;
+  };
+  for (const Row& row : {Row{2011, false}, Row{2015, false}, Row{2016, true}, Row{2018, true}, Row{2021, true}}) {
+    SCOPED_TRACE(row.year);
+    const CommandResult r = taxslip(row.year, {"--yes", "--transcript", "fill", "2"});
+    EXPECT_EQ(r.exitCode, kOk) << r.err;
+    const auto lines = linesOf(r.out);
+    const auto shown = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& line) { return line.starts_with("shown \"Aktualizacja\": "); });
+    ASSERT_NE(shown, lines.end()) << r.out;
+    EXPECT_EQ(shown->find("Wypłata") != std::string::npos, row.hasList) << *shown;
+    if (row.hasList) {
+      EXPECT_NE(shown->find(chosen), std::string::npos) << *shown;
+    }
+  }
+}
+
 TEST_F(VerbTest, FillOptionsAreTheDialogsOptions) {
   const CommandResult r = taxslip(2021, {"--yes", "--transcript", "fill", "2", "--pay-rule", "entered", "--no-december",
                                          "--all-businesses-same-nip", "--partner", "2"});

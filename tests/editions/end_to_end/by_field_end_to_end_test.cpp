@@ -208,11 +208,14 @@ TEST_P(ByFieldYearRun, FillDeclareCorrectSignAndPreviewEveryEmployee) {
   const std::string merge = host::quoted(std::string(edition().dialog.merge));
 
   // 1. Every employee filled through the update dialog, which stands on the open one.
+  // A dialog with a pay-rule list opens on the payroll rules, which tick
+  // (and close) the same-person box already.
+  const bool mergeTicked = !edition().dialog.payRule.empty();
   const int employees = employeeRecords();
   for (int r = 1; r <= employees; ++r) {
     play("in form: switch employee " + std::to_string(r) + "\nin form: press \"Akt\"\n" + inDialog() +
          "set check " + december + " = no\n" +
-         (r == run.samePerson ? inDialog() + "set check " + merge + " = yes\n" : "") + inDialog() +
+         (r == run.samePerson && !mergeTicked ? inDialog() + "set check " + merge + " = yes\n" : "") + inDialog() +
          "press \"OK\"\n");
   }
   for (double r = 1; r <= employees; ++r) {

@@ -58,13 +58,12 @@ TEST_P(UpdateDialogTest, OpensOnTheOpenEmployeeWithTheDefaults) {
   EXPECT_TRUE(storedSlots(record).empty()) << "Anuluj fills and saves nothing";
 }
 
-// A fresh office holds no pay rule yet: the list shows the item the host
-// variable names, so none is chosen; "OK" hands the fill item 0, which it
-// counts by the payroll rules and keeps, so the next dialog chooses none
-// either until the user picks an item.
-TEST_P(UpdateDialogTest, AFreshOfficesPayRuleListChoosesNoneAsTheHostHoldsNone) {
+// A fresh office's pay rule is the host's first value, the list's first
+// item: the dialog shows it chosen, and "OK" hands the fill that rule, which
+// it keeps for the next dialog.
+TEST_P(UpdateDialogTest, AFreshOfficesPayRuleListShowsItsFirstItemChosen) {
   open(GetParam().zielinska);
-  ASSERT_TRUE(scope->PitPlaceWyplataWNastepnymMiesiacu.isNothing());
+  ASSERT_EQ(scope->PitPlaceWyplataWNastepnymMiesiacu, Value(1.0));
   const std::string t = play(R"S(
     in form: press "Akt"
     always answer no
@@ -74,12 +73,13 @@ TEST_P(UpdateDialogTest, AFreshOfficesPayRuleListChoosesNoneAsTheHostHoldsNone) 
     in "Aktualizacja": press "Anuluj"
   )S");
   const std::string first = shownLine(t, "Aktualizacja");
-  EXPECT_NE(first.find("combo \"Wypłata\"=\"\""), std::string::npos) << first;
-  EXPECT_EQ(scope->PitPlaceWyplataWNastepnymMiesiacu, Value(0.0));
+  EXPECT_NE(first.find("combo \"Wypłata\"=\"Zgodnie z zasadami płac\""), std::string::npos) << first;
+  EXPECT_EQ(scope->PitPlaceWyplataWNastepnymMiesiacu, Value(1.0));
   ASSERT_TRUE(map());
   EXPECT_EQ(map()->T(29), GetParam().zielinskaBox29) << "filled by the payroll rules";
   const std::string second = t.substr(t.find(first) + first.size());
-  EXPECT_NE(shownLine(second, "Aktualizacja").find("combo \"Wypłata\"=\"\""), std::string::npos) << second;
+  EXPECT_NE(shownLine(second, "Aktualizacja").find("combo \"Wypłata\"=\"Zgodnie z zasadami płac\""), std::string::npos)
+      << second;
 }
 
 TEST_P(UpdateDialogTest, AllBusinessesTickAndCloseTheMergeOption) {
