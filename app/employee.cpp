@@ -7,6 +7,7 @@
 #include <cctype>
 #include <vector>
 
+#include "app/terminal_text.h"
 #include "host/runtime/text.h"
 #include "host/table/tables.h"
 #include "host/vars/host.h"
@@ -76,6 +77,10 @@ host::Result<Employee> findEmployee(std::string_view who) {
                                                        "): name one by its record number");
   }
   return found.front();
+}
+
+std::string employeeText(const Employee& employee) {
+  return printable(employee.name) + " (record " + std::to_string(employee.record) + ")";
 }
 
 }  // namespace taxslip::app

@@ -25,4 +25,8 @@ struct Employee {
 // be opened (a damaged or missing table).
 host::Result<Employee> findEmployee(std::string_view who);
 
+// "NAZWISKO IMIE_P (record N)" as the command prints it: the name with what a
+// terminal would act on written as an escape (terminal_text.h).
+std::string employeeText(const Employee& employee);
+
 }  // namespace taxslip::app

@@ -198,7 +198,7 @@ int playOnForm(const AppOptions& options, const FormPlay& play) {
   int status = playSteps(h, *user, employee, play);
   closeForm(status);
   if (user->unexpectedFailures() > 0) keepWorst(status, kExitFailed);
-  if (options.transcript) std::cout << user->transcriptText() << std::flush;
+  if (options.transcript) std::cout << printableLines(user->transcriptText()) << std::flush;
   h.setUi(nullptr);
   return status;
 }

@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "app/output_path.h"
+#include "app/terminal_text.h"
 #include "host/runtime/text.h"
 #include "host/ui/ui_error.h"
 
@@ -33,18 +34,6 @@ std::vector<Step> stepsWithStandingAnswer(std::string_view script, std::optional
     steps.insert(steps.begin(), standing);
   }
   return steps;
-}
-
-// A message's text as a terminal shows it: the host's "\r\n" line breaks as
-// plain line breaks.
-std::string terminalText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out += text[i];
-  }
-  return out;
 }
 
 bool nextStepIs(const Step* step, Verb a, Verb b) { return step && (step->verb == a || step->verb == b); }
@@ -80,9 +69,9 @@ void TerminalUiDriver::message(host::MessageKind kind, std::string_view text) {
   const bool expected = nextStepIs(peek(), Verb::SeeFailure, Verb::SeeInformation);
   clearProgress();
   if (failure) {
-    err_ << terminalText(text) << "\n" << std::flush;
+    err_ << printableLines(text) << "\n" << std::flush;
   } else if (settings_.echoInformation) {
-    out_ << terminalText(text) << "\n" << std::flush;
+    out_ << printableLines(text) << "\n" << std::flush;
   }
   ScriptedUiDriver::message(kind, text);  // a `see` step that does not match fails here
   if (failure) {
@@ -148,7 +137,7 @@ std::optional<std::string> TerminalUiDriver::chosenOutside(host::UiEvent::Kind k
 bool TerminalUiDriver::askPerson(std::string_view question) {
   clearProgress();
   for (;;) {
-    err_ << terminalText(question) << " [t/n] " << std::flush;
+    err_ << printableLines(question) << " [t/n] " << std::flush;
     std::string line;
     if (!std::getline(in_, line)) {
       err_ << "\n";

@@ -12,9 +12,13 @@
 
 namespace taxslip::app {
 
-// `text` with every control character (C0, DEL, C1) and every byte that is
-// not part of valid UTF-8 written as "\xHH", a line break as "\n" (a CR LF
-// pair as one "\n"); everything else as it stands.
+// `text` on one line: every control character (C0, DEL, C1) and every byte
+// that is not part of valid UTF-8 written as "\xHH", a line break as "\n" (a
+// CR LF pair as one "\n"); everything else as it stands.
 std::string printable(std::string_view text);
+
+// A message of several lines: each line as `printable` writes it, the line
+// breaks ("\n", or the host's "\r\n") kept as line breaks.
+std::string printableLines(std::string_view text);
 
 }  // namespace taxslip::app

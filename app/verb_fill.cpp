@@ -102,7 +102,7 @@ int listOneByOne(const EmployeeChoice& who, FillDialog& d) {
     }
     const int item = itemOf(record);
     if (item == 0) {
-      std::cerr << "taxslip: " << found.value().name << " (record " << record << ") is not listed in the window "
+      std::cerr << "taxslip: " << employeeText(found.value()) << " is not listed in the window "
                 << host::quoted(std::string(d.texts.title)) << " (not employed in the accounting year); nobody was filled\n";
       return kExitEnvironment;
     }
@@ -204,7 +204,7 @@ int fill(const AppOptions& options, FillArguments& a) {
       filled = chosenEmployees();
     else
       for (const FillDialog::Listed& listed : d->oneByOne) filled.push_back(listed.employee);
-    for (const Employee& e : filled) *summary += "Filled the form PIT-11 of " + e.name + " (record " + std::to_string(e.record) + ")\n";
+    for (const Employee& e : filled) *summary += "Filled the form PIT-11 of " + employeeText(e) + "\n";
     if (a.who.many()) *summary += "Filled " + formsText(filled.size()) + "\n";
     return kExitOk;
   };

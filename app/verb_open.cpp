@@ -22,7 +22,7 @@ void addOpenVerb(CLI::App& app, const AppOptions& options, VerbRun& run) {
       play.employee = *employee;
       play.whileOpen = [](const Employee& opened) {
         const host::Host& h = host::current();
-        std::cout << "The form PIT-11 of " << opened.name << " (record " << opened.record << ") is open: " << h.F.size()
+        std::cout << "The form PIT-11 of " << employeeText(opened) << " is open: " << h.F.size()
                   << " pages\n";
         return kExitOk;
       };

@@ -57,7 +57,7 @@ int print(const AppOptions& options, PrintArguments& a) {
     // been told why.
     if (!host::current().service<host::print::PrinterState>().fileFailure()) return kExitEnvironment;
     const std::vector<Employee> printed = a.who.many() ? chosenEmployees() : std::vector<Employee>{opened};
-    for (const Employee& e : printed) *summary += "Printed the form PIT-11 of " + e.name + " (record " + std::to_string(e.record) + ")\n";
+    for (const Employee& e : printed) *summary += "Printed the form PIT-11 of " + employeeText(e) + "\n";
     if (!options.printer.empty()) *summary += "Printed " + formsText(printed.size()) + " into " + options.printer + "\n";
     return kExitOk;
   };

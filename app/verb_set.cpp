@@ -14,6 +14,7 @@
 #include "app/exit_codes.h"
 #include "app/form_session.h"
 #include "app/terminal_driver.h"
+#include "app/terminal_text.h"
 #include "app/verbs.h"
 #include "host/exports/exports.h"
 #include "host/form/box_map.h"
@@ -109,10 +110,10 @@ int setBoxes(const AppOptions& options, const SetArguments& arguments) {
     // held it before the save; a refused save tells the pages' values.
     if (!failed)
       host::exports().call(editionFunction(editions::Exported::ReadEmployee), {static_cast<double>(opened.record)});
-    std::cout << (failed ? "Not saved: the form PIT-11 of " : "Saved the form PIT-11 of ") << opened.name << " (record "
-              << opened.record << ")" << (failed ? " keeps what was stored before; these values were not saved" : "")
-              << "\n";
-    for (const BoxEdit& edit : edits) std::cout << "  box " << boxName(edit) << " = " << host::quoted(boxText(edit)) << "\n";
+    std::cout << (failed ? "Not saved: the form PIT-11 of " : "Saved the form PIT-11 of ") << employeeText(opened)
+              << (failed ? " keeps what was stored before; these values were not saved" : "") << "\n";
+    for (const BoxEdit& edit : edits)
+      std::cout << "  box " << boxName(edit) << " = " << printable(host::quoted(boxText(edit))) << "\n";
     return failed ? kExitFailed : kExitOk;
   };
   return playOnForm(options, play);

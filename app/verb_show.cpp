@@ -34,7 +34,7 @@ int showForm(const AppOptions& options, const ShowArguments& arguments) {
     return kExitEnvironment;
   };
   play.whileOpen = [&arguments](const Employee& opened) {
-    std::cout << "PIT-11 of " << printable(opened.name) << " (record " << opened.record << ")\n" << boxTable(openFormBoxes());
+    std::cout << "PIT-11 of " << employeeText(opened) << "\n" << boxTable(openFormBoxes());
     return arguments.png.empty() ? kExitOk : drawPagePicture(arguments.png[0], arguments.png[1]);
   };
   return playOnForm(options, play);

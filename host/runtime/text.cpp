@@ -146,6 +146,57 @@ std::string upperCase(std::string_view s) {
   return out;
 }
 
+namespace {
+
+std::string escapedByte(unsigned char byte) {
+  char buffer[8];
+  std::snprintf(buffer, sizeof buffer, "\\x%02X", byte);
+  return buffer;
+}
+
+// Whether the UTF-8 sequence of `length` bytes at `at` is a control
+// character: C0, DEL, or C1 (U+0080 to U+009F, bytes C2 80 to C2 9F).
+bool isControl(std::string_view s, size_t at, size_t length) {
+  const auto byte = [&s](size_t i) { return static_cast<unsigned char>(s[i]); };
+  if (length == 1) return byte(at) < 0x20 || byte(at) == 0x7F;
+  return length == 2 && byte(at) == 0xC2 && byte(at + 1) <= 0x9F;
+}
+
+}  // namespace
+
+std::string showable(std::string_view s, ShownOn where) {
+  const bool terminal = where == ShownOn::Terminal;
+  std::string out;
+  out.reserve(s.size());
+  for (size_t at = 0; at < s.size();) {
+    if (terminal && s[at] == '\r' && at + 1 < s.size() && s[at + 1] == '\n') {
+      ++at;
+      continue;
+    }
+    if (terminal && s[at] == '\n') {
+      out += "\\n";
+      ++at;
+      continue;
+    }
+    const size_t length = utf8SequenceLength(s, at);
+    if (length == 0 && !terminal) {
+      out += "\xEF\xBF\xBD";  // U+FFFD
+      ++at;
+      continue;
+    }
+    if (length == 0 || (terminal && isControl(s, at, length))) {
+      // One byte at a time: a C1 control's two bytes both show.
+      const size_t bytes = length == 0 ? 1 : length;
+      for (size_t i = 0; i < bytes; ++i) out += escapedByte(static_cast<unsigned char>(s[at + i]));
+      at += bytes;
+      continue;
+    }
+    out.append(s.substr(at, length));
+    at += length;
+  }
+  return out;
+}
+
 size_t utf8SequenceLength(std::string_view s, size_t i) {
   const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char c = byte(i);

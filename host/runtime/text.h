@@ -19,6 +19,24 @@ size_t utf8SequenceLength(std::string_view s, size_t i);
 // Number of characters.
 size_t characterCount(std::string_view s);
 
+// Where a text is shown, which decides what of it cannot be shown as it
+// stands (text from the tables may hold bytes another program wrote).
+enum class ShownOn {
+  // A drawn page: every byte that is not part of well-formed UTF-8 becomes
+  // U+FFFD, the replacement character; the drawing library refuses such a
+  // text whole and stops drawing the page.
+  Page,
+  // A terminal: every such byte and every control character (C0, DEL, C1)
+  // becomes a visible "\xHH", a line break "\n" (a CR LF pair one "\n"),
+  // so that the text cannot move the cursor, recolour or retitle the
+  // terminal.
+  Terminal,
+};
+
+// `s` as it can be shown on `where`; a text with nothing to change is
+// answered as it stands.
+std::string showable(std::string_view s, ShownOn where);
+
 // The `count` characters from the 1-based character `start` (SUBSTR); a start
 // past the end gives "".
 std::string substring(std::string_view s, size_t start, size_t count = std::string::npos);

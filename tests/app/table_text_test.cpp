@@ -1,10 +1,12 @@
 // File: tests/app/table_text_test.cpp
 //
-// `taxslip edeclaration` when a text from the office's tables holds what XML
-// cannot carry (a control character and a byte that is not UTF-8 in an
-// employee's street): the document is written without them, reads back,
-// passes the official types, and its remarks say what was left out; the
-// window's rows print the street escaped.
+// Text from the office's tables that is not fit to show as it stands:
+// `taxslip edeclaration` when a text holds what XML cannot carry (a control
+// character and a byte that is not UTF-8 in an employee's street): the
+// document is written without them, reads back, passes the official types,
+// and its remarks say what was left out; the window's rows print the street
+// escaped. An escape sequence in a name reaches no terminal through any
+// verb.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -18,23 +20,24 @@ namespace taxslip::test {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 
 constexpr int kOk = 0;
+
+// Sets a field of record `record` of the year's PRACOW to the bytes `hex`.
+void setEmployeeBytes(const std::string& year, int record, const std::string& field, const std::string& hex) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((year + "/pracow.sqlite").c_str(), &db), SQLITE_OK);
+  const std::string sql = "UPDATE PRACOW SET " + field + " = CAST(X'" + hex + "' AS TEXT) WHERE recno = " + std::to_string(record);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
 
 TEST(TableText, WhatXmlCannotCarryIsLeftOutOfTheDeclarationAndNamedInItsRemarks) {
   TempDir dir;
   ASSERT_EQ(runTaxslip({"sample", "office"}, dir.path()).exitCode, kOk);
   const std::string year = dir / "office/ALFA/2020";
-  {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((year + "/pracow.sqlite").c_str(), &db), SQLITE_OK);
-    // "Kwi" BEL "atowa" 0xFF
-    EXPECT_EQ(sqlite3_exec(db, "UPDATE PRACOW SET ULICA = CAST(X'4B77690761746F7761FF' AS TEXT) WHERE recno = 2",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(db);
-    sqlite3_close(db);
-  }
+  setEmployeeBytes(year, 2, "ULICA", "4B77690761746F7761FF");  // "Kwi" BEL "atowa" 0xFF
   const std::vector<std::string> office = {"--office", "office", "--year", "2020", "--yes"};
   std::vector<std::string> fill = office, declare = office;
   fill.insert(fill.end(), {"fill", "2"});
@@ -54,6 +57,35 @@ TEST(TableText, WhatXmlCannotCarryIsLeftOutOfTheDeclarationAndNamedInItsRemarks)
   int identities = 0, amounts = 0;
   EXPECT_EQ(types.check(xml, identities, amounts), "");
   EXPECT_EQ(identities, 2);
+}
+
+// Every verb that prints the employee's name (on its own lines, in the
+// library's messages, in the transcript) writes the escape sequence of
+// IMIE_P as an escape, never raw.
+TEST(TableText, AnEscapeSequenceInANameReachesNoTerminal) {
+  TempDir dir;
+  ASSERT_EQ(runTaxslip({"sample", "office"}, dir.path()).exitCode, kOk);
+  setEmployeeBytes(dir / "office/ALFA/2020", 2, "IMIE_P", "4B61741B5B324A");  // "Kat" ESC "[2J"
+  const std::vector<std::vector<std::string>> runs = {
+      {"list"},
+      {"open", "2"},
+      {"show", "2"},
+      {"set", "2", "29=100,00"},
+      {"fill", "2"},
+      {"--transcript", "fill", "2"},
+      {"fill", "--all"},
+      {"--printer", "p.pdf", "print", "2"},
+      {"--output", "d.xml", "edeclaration", "2"},
+  };
+  for (const auto& run : runs) {
+    std::vector<std::string> args = {"--office", "office", "--year", "2020", "--yes"};
+    args.insert(args.end(), run.begin(), run.end());
+    SCOPED_TRACE(run.front() + " " + run.back());
+    const CommandResult r = runTaxslip(args, dir.path());
+    EXPECT_EQ(r.exitCode, kOk) << r.err;
+    EXPECT_EQ((r.out + r.err).find('\x1b'), std::string::npos) << r.out << r.err;
+    EXPECT_NE(r.out.find("Lis Kat\\x1B[2J"), std::string::npos) << r.out;
+  }
 }
 
 }  // namespace

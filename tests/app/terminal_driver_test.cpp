@@ -260,5 +260,12 @@ TEST(Printable, EscapesWhatATerminalWouldActOn) {
   }
 }
 
+// A message keeps its line breaks (the host's CR LF among them) and escapes
+// the rest line by line.
+TEST(Printable, AMessageKeepsItsLineBreaks) {
+  EXPECT_EQ(printableLines("Lis \x1b[2J\r\nKatarzyna\nx\ry\n"), "Lis \\x1B[2J\nKatarzyna\nx\\x0Dy\n");
+  EXPECT_EQ(printableLines(""), "");
+}
+
 }  // namespace
 }  // namespace taxslip::app

@@ -1,8 +1,11 @@
 // Tests of the language's text helpers: characters counted as code points,
-// the default number text and the text-to-number reading.
+// the default number text and the text-to-number reading, text made fit to
+// show.
 #include "host/runtime/text.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace host {
 namespace {
@@ -60,6 +63,30 @@ TEST(Text, TextToNumber) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
     EXPECT_DOUBLE_EQ(textToNumber(row.text), row.n);
+  }
+}
+
+// A drawn page shows every well-formed character, controls too, and a
+// replacement character for each byte outside well-formed UTF-8; a terminal
+// escapes both (the command's own tests hold its cases).
+TEST(Text, ShowableOnAPageOrATerminal) {
+  struct Case {
+    std::string text;
+    std::string page;
+    std::string terminal;
+  };
+  const Case cases[] = {
+      {"Żak Michał", "Żak Michał", "Żak Michał"},
+      {"bad \xff utf \xc5", "bad \uFFFD utf \uFFFD", "bad \\xFF utf \\xC5"},
+      {"overlong \xc0\xaf", "overlong \uFFFD\uFFFD", "overlong \\xC0\\xAF"},
+      {"surrogate \xed\xa0\x80", "surrogate \uFFFD\uFFFD\uFFFD", "surrogate \\xED\\xA0\\x80"},
+      {"esc\x1b[0m\n", "esc\x1b[0m\n", "esc\\x1B[0m\\n"},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.terminal);
+    EXPECT_EQ(showable(c.text, ShownOn::Page), c.page);
+    EXPECT_EQ(showable(c.text, ShownOn::Terminal), c.terminal);
   }
 }
 
