@@ -19,7 +19,9 @@
 #include "host/print/printer.h"
 #include "host/runtime/error.h"
 #include "host/runtime/text.h"
+#include "host/templates/drawn_text.h"
 #include "host/ui/event_loop.h"
+#include "host/ui/script.h"
 #include "host/ui/ui_error.h"
 
 namespace taxslip::app {
@@ -85,6 +87,11 @@ void closeForm(int& status) {
     std::cerr << "taxslip: " << printed.message() << "\n";
     keepWorst(status, kExitEnvironment);
   }
+  // Drawn all the same, so the run goes on; the user learns which texts of
+  // the tables the pages do not show as stored.
+  for (const std::string& text : host::current().service<host::ReplacedTexts>().take())
+    std::cerr << "taxslip: notice: " << printable(host::quoted(text))
+              << " is not valid UTF-8: drawn with the replacement character U+FFFD for its bad bytes\n";
   const host::Status logged = host::Diagnostyka()->status();
   if (!logged) {
     std::cerr << "taxslip: the diagnostic log could not be written: " << logged.message() << "\n";

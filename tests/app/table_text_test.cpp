@@ -5,13 +5,16 @@
 // character and a byte that is not UTF-8 in an employee's street): the
 // document is written without them, reads back, passes the official types,
 // and its remarks say what was left out; the window's rows print the street
-// escaped. An escape sequence in a name reaches no terminal through any
-// verb.
+// escaped. An escape sequence in a name reaches no terminal through any verb,
+// and a name that is not UTF-8 prints with a replacement character and a
+// notice.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "tests/app/command.h"
 #include "tests/support/type_check.h"
@@ -31,6 +34,11 @@ void setEmployeeBytes(const std::string& year, int record, const std::string& fi
   const std::string sql = "UPDATE PRACOW SET " + field + " = CAST(X'" + hex + "' AS TEXT) WHERE recno = " + std::to_string(record);
   EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   sqlite3_close(db);
+}
+
+std::string fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(TableText, WhatXmlCannotCarryIsLeftOutOfTheDeclarationAndNamedInItsRemarks) {
@@ -86,6 +94,25 @@ TEST(TableText, AnEscapeSequenceInANameReachesNoTerminal) {
     EXPECT_EQ((r.out + r.err).find('\x1b'), std::string::npos) << r.out << r.err;
     EXPECT_NE(r.out.find("Lis Kat\\x1B[2J"), std::string::npos) << r.out;
   }
+}
+
+// A name that is not UTF-8, filled into the form, prints with the
+// replacement character, and the user is told which text it was; the print
+// is complete and replaces the previous file.
+TEST(TableText, ANameThatIsNotUtf8PrintsWithAReplacementCharacterAndANotice) {
+  TempDir dir;
+  ASSERT_EQ(runTaxslip({"sample", "office"}, dir.path()).exitCode, kOk);
+  setEmployeeBytes(dir / "office/ALFA/2020", 2, "IMIE_P", "4B6174FF");  // "Kat" 0xFF
+  dir.write("p.pdf", "the previous printout");
+  ASSERT_EQ(runTaxslip({"--office", "office", "--year", "2020", "--yes", "fill", "2"}, dir.path()).exitCode, kOk);
+  const CommandResult r =
+      runTaxslip({"--office", "office", "--year", "2020", "--yes", "--printer", "p.pdf", "print", "2"}, dir.path());
+  EXPECT_EQ(r.exitCode, kOk) << r.err;
+  EXPECT_THAT(linesOf(r.err), Contains("taxslip: notice: \"Kat\\xFF\" is not valid UTF-8: drawn with the replacement "
+                                       "character U+FFFD for its bad bytes"));
+  EXPECT_EQ(r.err.find("cannot write"), std::string::npos) << r.err;
+  EXPECT_NE(fileBytes(dir / "p.pdf"), "the previous printout");
+  EXPECT_NE(outputOf("pdftotext '" + (dir / "p.pdf") + "' - 2>/dev/null").find("Kat\uFFFD"), std::string::npos);
 }
 
 }  // namespace

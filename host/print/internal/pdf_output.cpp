@@ -79,19 +79,19 @@ Status PdfOutput::finish() {
     file_->discard();
     return finishStatus_;
   }
-  // A failed write names its own cause (no space, ...) and keeps the previous
-  // file; a page drawn only in part spoils just that page: the file is kept
-  // and the failure told.
+  // A failed write names its own cause (no space, ...); a file that could
+  // not be completed or has a page drawn only in part is not a printout.
+  // Either keeps the previous file as it was.
   Status written = file_->write("");
-  if (written && failure.empty()) written = file_->commit();
+  if (written && !failure.empty())
+    written = Status(StatusCode::Invalid, "cannot write the print file \"" + path_ + "\": " + failure);
+  if (written && !drawingFailure_.empty())
+    written = Status(StatusCode::Invalid,
+                     "cannot write the print file \"" + path_ + "\": a page could not be drawn: " + drawingFailure_);
+  if (written) written = file_->commit();
   if (!written) {
-    finishStatus_ = written;
-  } else if (!failure.empty()) {
     file_->discard();
-    finishStatus_ = Status(StatusCode::Invalid, "cannot write the print file \"" + path_ + "\": " + failure);
-  } else if (!drawingFailure_.empty()) {
-    finishStatus_ =
-        Status(StatusCode::Invalid, "cannot write the print file \"" + path_ + "\": a page could not be drawn: " + drawingFailure_);
+    finishStatus_ = written;
   }
   return finishStatus_;
 }

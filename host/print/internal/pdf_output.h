@@ -55,8 +55,8 @@ class PdfOutput {
   int pagesPrinted() const { return pages_; }
 
   // Ends the open page and completes the file. Answers the first failure of
-  // writing it, or of drawing a page (a context put in error). Further calls
-  // answer the same.
+  // writing it, or of drawing a page (a context put in error); after a
+  // failure the previous file stays as it was. Further calls answer the same.
   Status finish();
 
  private:

@@ -5,25 +5,9 @@
 
 #include <string>
 
-#include "host/runtime/text.h"
+#include "host/templates/drawn_text.h"
 
 namespace host::print {
-
-std::string printableText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) {
-    const size_t length = utf8SequenceLength(text, i);
-    if (length == 0) {
-      out += "\xEF\xBF\xBD";  // U+FFFD, the replacement character
-      ++i;
-    } else {
-      out.append(text, i, length);
-      i += length;
-    }
-  }
-  return out;
-}
 
 Align alignFromCode(double code) {
   if (code == 1) return Align::Right;
@@ -34,7 +18,7 @@ Align alignFromCode(double code) {
 void drawText(cairo_t* cr, const TextBox& box, std::string_view text, double fontSize, Align align, bool bold,
               double padding) {
   if (text.empty()) return;
-  const std::string utf8 = printableText(text);
+  const std::string utf8 = drawnText(text);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                          bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, fontSize);

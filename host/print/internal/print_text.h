@@ -16,11 +16,6 @@ namespace host::print {
 enum class Align { Left = 0, Right = 1, Centre = 2 };
 Align alignFromCode(double code);
 
-// `text` with every byte that is not part of well-formed UTF-8 replaced by
-// U+FFFD: cairo refuses a malformed text by disabling its context for good,
-// which would leave the rest of the document blank.
-std::string printableText(std::string_view text);
-
 struct TextBox {
   double x;       // left edge, page units
   double top;     // top edge in cairo's y (downward)
@@ -28,7 +23,7 @@ struct TextBox {
   double height;
 };
 
-// Sets `text` (UTF-8) in `box`, vertically centred, at `fontSize` units, with
+// Sets `text` (as drawn_text.h draws it) in `box`, vertically centred, at `fontSize` units, with
 // `padding` units kept free at the left and right edges. Text wider than the
 // box is cut at its edges. An empty text draws nothing.
 void drawText(cairo_t* cr, const TextBox& box, std::string_view text, double fontSize, Align align,

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/templates/drawn_text.h"
+
 namespace host::templates_internal {
 
 namespace {
@@ -41,8 +43,9 @@ std::vector<std::string> wrap(cairo_t* cr, std::string_view text, double width) 
 
 }  // namespace
 
-void drawText(cairo_t* cr, std::string_view text, const PageRect& box, const TextStyle& style) {
-  if (text.empty() || box.empty()) return;
+void drawText(cairo_t* cr, std::string_view stored, const PageRect& box, const TextStyle& style) {
+  if (stored.empty() || box.empty()) return;
+  const std::string text = drawnText(stored);
   cairo_save(cr);
   cairo_rectangle(cr, box.x, box.y, box.w, box.h);
   cairo_clip(cr);

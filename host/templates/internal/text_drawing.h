@@ -22,7 +22,8 @@ struct TextStyle {
   bool middle = false; // centre the lines vertically (else from the top)
 };
 
-// Draws `text` inside `box` in the current source colour. The font shrinks
+// Draws `text` inside `box` in the current source colour, as drawn_text.h
+// draws a text. The font shrinks
 // (to a quarter of `size` at the least) until the wrapped text fits in
 // `maxLines` lines of the box's width and the box's height; a word wider than
 // the box at the smallest size is drawn clipped to the box.

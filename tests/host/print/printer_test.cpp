@@ -7,13 +7,17 @@
 
 #include <cairo.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "host/print/print_job.h"
 #include "host/print/print_table.h"
 #include "host/print/printer.h"
 #include "host/runtime/error.h"
+#include "host/templates/drawn_text.h"
 #include "pdf_reader.h"
 #include "print_fixture.h"
 
@@ -140,10 +144,9 @@ TEST_F(PrintTest, WholePagesDrawnThroughTheContextGoOneAfterAnother) {
   EXPECT_NEAR(words[0].xMin, 200 * 72.0 / 254.0, 1.0);
 }
 
-// Malformed text is printed as replacement characters, and a drawer that puts
-// the context in error spoils only its own page: the pages after it print,
-// and the failure is told when the file is completed.
-TEST_F(PrintTest, BadTextAndBrokenDrawingDoNotBlankTheRestOfTheFile) {
+// Malformed text is printed with replacement characters and noted, once per
+// text, for the host to tell; nothing fails and the rest of the page prints.
+TEST_F(PrintTest, BadTextIsPrintedWithReplacementCharactersAndNoted) {
   const std::string pdf = file("zepsute.pdf");
   user_.answers = {pdf};
   ASSERT_TRUE(host::WYBORDRUKARKI());
@@ -154,24 +157,52 @@ TEST_F(PrintTest, BadTextAndBrokenDrawingDoNotBlankTheRestOfTheFile) {
   table.NaglowekDodaj(1, "Kolumna", 800, {}, {}, 0);
   table.Przygotuj();
   table.NastepnyWiersz();
-  table.Dodaj(1, "Dalej dobrze");
+  table.Dodaj(1, "Dalej \xc5 dobrze");
   job.NastepnaStrona();
   const double y = job.Naglowek("Zły \xff\xfe tekst", 80);
   table.DrukujWiersz(1, 0, y - 100, 45);
+  job.NastepnaStrona();
+  job.Naglowek("Zły \xff\xfe tekst", 80);
+  job.Koniec();
+
+  EXPECT_TRUE(host::print::finishPrinting().isOk());
+  EXPECT_TRUE(user_.messages.empty());
+  ASSERT_EQ(pageCount(pdf), 2);
+  const std::string first = pageText(pdf, 1);
+  EXPECT_NE(first.find("Zły \uFFFD\uFFFD tekst"), std::string::npos) << first;
+  EXPECT_NE(first.find("Dalej \uFFFD dobrze"), std::string::npos) << first;
+  EXPECT_NE(pageText(pdf, 2).find("Zły \uFFFD\uFFFD tekst"), std::string::npos);
+  EXPECT_EQ(scope_.host().service<host::ReplacedTexts>().take(),
+            (std::vector<std::string>{"Zły \xff\xfe tekst", "Dalej \xc5 dobrze"}));
+}
+
+// A drawer that puts the context in error spoils the printout: the failure is
+// told when the file is completed, and the previous file stays as it was.
+TEST_F(PrintTest, BrokenDrawingIsToldAndKeepsThePreviousFile) {
+  const std::string pdf = file("zepsute.pdf");
+  {
+    std::ofstream previous(pdf);
+    previous << "the previous printout";
+  }
+  user_.answers = {pdf};
+  ASSERT_TRUE(host::WYBORDRUKARKI());
+  host::WYDRUK job("Zepsute");
+  job.Rozpocznij(1, 2110, 2960, false);
+  ASSERT_TRUE(job.Poczatek());
+  job.NastepnaStrona();
+  job.Naglowek("Strona pierwsza", 80);
   job.NastepnaStrona();
   cairo_restore(job.cairo());  // a restore without a save breaks the context
   job.NastepnaStrona();
   job.Naglowek("Strona trzecia", 80);
   job.Koniec();
 
-  EXPECT_FALSE(host::print::finishPrinting().isOk());
-  ASSERT_EQ(pageCount(pdf), 3);
-  const std::string first = pageText(pdf, 1);
-  EXPECT_NE(first.find("Zły \uFFFD\uFFFD tekst"), std::string::npos) << first;
-  EXPECT_NE(first.find("Dalej dobrze"), std::string::npos);
-  EXPECT_NE(pageText(pdf, 3).find("Strona trzecia"), std::string::npos);
-  ASSERT_EQ(user_.messages.size(), 1u);
-  EXPECT_EQ(user_.messages[0].kind, host::MessageKind::Failure);
+  const host::Status finished = host::print::finishPrinting();
+  EXPECT_FALSE(finished.isOk());
+  EXPECT_NE(finished.message().find("a page could not be drawn"), std::string::npos) << finished.message();
+  std::ifstream kept(pdf);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the previous printout");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "no temporary file is left";
 }
 
 TEST_F(PrintTest, MisuseIsARuntimeError) {
