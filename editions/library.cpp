@@ -22,9 +22,9 @@ namespace taxslip {
 
 std::span<const editions::Edition* const> allEditions() {
   static const editions::Edition* const kEditions[] = {
-      &ed2009::edition(),
-      &ed2011::edition(),
-      &v2015a::edition(),
+      &e2009::edition(),
+      &e2011::edition(),
+      &e2015a::edition(),
       &e2015b::edition(),
       &e2016::edition(),
       &v24::edition(),

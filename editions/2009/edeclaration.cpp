@@ -5,8 +5,8 @@
 
 #include "editions/2009/form_tables.h"
 
-namespace taxslip::ed2009 {
+namespace taxslip::e2009 {
 
 TAXSLIP_EARLY_DECLARATION_CLASSES(2009, kForm)
 
-}  // namespace taxslip::ed2009
+}  // namespace taxslip::e2009

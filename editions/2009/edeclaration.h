@@ -12,7 +12,7 @@
 
 #include "editions/common/early_form_edeclaration.h"
 
-namespace taxslip::ed2009 {
+namespace taxslip::e2009 {
 
 class EDeklaracjaNaglowekPit112009 : public editions::early::EarlyHeader {
   TAXSLIP_CLASS(EDeklaracjaNaglowekPit112009)
@@ -30,4 +30,4 @@ class EDeklaracjaPit112009 : public editions::early::EarlyDeclarationOf<EDeklara
 const host::ClassObject& EDEKLARACJAPIT112009();
 const host::ClassObject& EDEKLARACJANAGLOWEKPIT112009();
 
-}  // namespace taxslip::ed2009
+}  // namespace taxslip::e2009

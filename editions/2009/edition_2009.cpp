@@ -10,7 +10,7 @@
 #include "editions/2009/form_tables.h"
 #include "editions/common/early_form_edition.h"
 
-namespace taxslip::ed2009 {
+namespace taxslip::e2009 {
 namespace {
 
 using namespace editions;
@@ -25,4 +25,4 @@ constexpr Edition kEdition = earlyEdition<kForm>(
 
 const Edition& edition() { return kEdition; }
 
-}  // namespace taxslip::ed2009
+}  // namespace taxslip::e2009

@@ -6,8 +6,8 @@
 
 #include "editions/common/edition.h"
 
-namespace taxslip::ed2009 {
+namespace taxslip::e2009 {
 
 const editions::Edition& edition();
 
-}  // namespace taxslip::ed2009
+}  // namespace taxslip::e2009

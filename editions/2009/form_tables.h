@@ -14,7 +14,7 @@
 
 #include "editions/common/early_form.h"
 
-namespace taxslip::ed2009 {
+namespace taxslip::e2009 {
 
 using namespace editions::early;
 
@@ -110,4 +110,4 @@ inline constexpr EarlyForm kForm{
 inline constexpr std::string_view kUpdateEntry = "AKTUALIZUJPIT112009";
 inline constexpr std::string_view kEDeclarationEntry = "URUCHOMPIT112009ED";
 
-}  // namespace taxslip::ed2009
+}  // namespace taxslip::e2009

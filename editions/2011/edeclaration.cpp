@@ -5,8 +5,8 @@
 
 #include "editions/2011/form_tables.h"
 
-namespace taxslip::ed2011 {
+namespace taxslip::e2011 {
 
 TAXSLIP_EARLY_DECLARATION_CLASSES(2011, kForm)
 
-}  // namespace taxslip::ed2011
+}  // namespace taxslip::e2011

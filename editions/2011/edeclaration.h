@@ -12,7 +12,7 @@
 
 #include "editions/common/early_form_edeclaration.h"
 
-namespace taxslip::ed2011 {
+namespace taxslip::e2011 {
 
 class EDeklaracjaNaglowekPit112011 : public editions::early::EarlyHeader {
   TAXSLIP_CLASS(EDeklaracjaNaglowekPit112011)
@@ -30,4 +30,4 @@ class EDeklaracjaPit112011 : public editions::early::EarlyDeclarationOf<EDeklara
 const host::ClassObject& EDEKLARACJAPIT112011();
 const host::ClassObject& EDEKLARACJANAGLOWEKPIT112011();
 
-}  // namespace taxslip::ed2011
+}  // namespace taxslip::e2011

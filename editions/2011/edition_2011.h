@@ -6,8 +6,8 @@
 
 #include "editions/common/edition.h"
 
-namespace taxslip::ed2011 {
+namespace taxslip::e2011 {
 
 const editions::Edition& edition();
 
-}  // namespace taxslip::ed2011
+}  // namespace taxslip::e2011

@@ -15,7 +15,7 @@
 
 #include "editions/common/early_form.h"
 
-namespace taxslip::ed2011 {
+namespace taxslip::e2011 {
 
 using namespace editions::early;
 
@@ -109,4 +109,4 @@ inline constexpr EarlyForm kForm{
 inline constexpr std::string_view kUpdateEntry = "AKTUALIZUJPIT112011";
 inline constexpr std::string_view kEDeclarationEntry = "URUCHOMPIT112011ED";
 
-}  // namespace taxslip::ed2011
+}  // namespace taxslip::e2011

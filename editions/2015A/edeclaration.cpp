@@ -6,7 +6,7 @@
 
 #include "editions/2015A/edeclaration_tables.h"
 
-namespace taxslip::v2015a {
+namespace taxslip::e2015a {
 
 TAXSLIP_TWO_PAGE_DECLARATION_CLASSES_NAMED(2015a, 2015A, kDeclaration)
 
@@ -14,4 +14,4 @@ void registerTemplates() {
   editions::registerTwoPageTemplates<EDeklaracjaPit112015a, EDeklaracjaNaglowekPit112015a>(kDeclaration);
 }
 
-}  // namespace taxslip::v2015a
+}  // namespace taxslip::e2015a

@@ -14,7 +14,7 @@
 
 #include "editions/common/two_page_edeclaration.h"
 
-namespace taxslip::v2015a {
+namespace taxslip::e2015a {
 
 class EDeklaracjaNaglowekPit112015a : public editions::TwoPageHeader {
   TAXSLIP_CLASS(EDeklaracjaNaglowekPit112015a)
@@ -36,4 +36,4 @@ const host::ClassObject& EDEKLARACJANAGLOWEKPIT112015A();
 // variant "21".
 void registerTemplates();
 
-}  // namespace taxslip::v2015a
+}  // namespace taxslip::e2015a

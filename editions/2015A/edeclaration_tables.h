@@ -15,7 +15,7 @@
 #include "editions/common/two_page_edeclaration.h"
 #include "editions/common/two_page_amounts.h"
 
-namespace taxslip::v2015a {
+namespace taxslip::e2015a {
 
 using editions::NamespaceDecl;
 
@@ -64,4 +64,4 @@ inline constexpr editions::TwoPageDeclaration kDeclaration{
     .signerSurnameField = page2::kSignerSurname,
 };
 
-}  // namespace taxslip::v2015a
+}  // namespace taxslip::e2015a

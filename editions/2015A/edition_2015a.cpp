@@ -19,7 +19,7 @@
 #include "editions/common/two_page_edition.h"
 #include "editions/common/two_page_handlers.h"
 
-namespace taxslip::v2015a {
+namespace taxslip::e2015a {
 namespace {
 
 using editions::Edition;
@@ -46,4 +46,4 @@ constexpr Edition k2015A = editions::twoPageEdition<editions::kTwoPageAmountRule
 
 const editions::Edition& edition() { return k2015A; }
 
-}  // namespace taxslip::v2015a
+}  // namespace taxslip::e2015a

@@ -7,8 +7,8 @@
 
 #include "editions/common/edition.h"
 
-namespace taxslip::v2015a {
+namespace taxslip::e2015a {
 
 const editions::Edition& edition();
 
-}  // namespace taxslip::v2015a
+}  // namespace taxslip::e2015a

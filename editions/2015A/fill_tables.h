@@ -13,9 +13,9 @@
 #include "editions/common/two_page_amounts.h"
 #include "editions/common/two_page_update.h"
 
-namespace taxslip::v2015a {
+namespace taxslip::e2015a {
 
 inline constexpr const editions::fill::IncomeKindScheme& kPaySums = editions::kTwoPageAmountPaySums;
 inline constexpr const editions::older::OlderUpdate& kUpdate = editions::kTwoPageAmountUpdate;
 
-}  // namespace taxslip::v2015a
+}  // namespace taxslip::e2015a

@@ -17,7 +17,7 @@
 #include "editions/common/two_page_amounts.h"
 #include "editions/common/two_page_form.h"
 
-namespace taxslip::v2015a {
+namespace taxslip::e2015a {
 
 inline constexpr std::string_view kLabel = "2015A";
 inline constexpr double kPit5Wersja = 2014;
@@ -64,4 +64,4 @@ inline constexpr int kFillPage2Field = 26;
 inline constexpr std::string_view kUpdateEntry = "AKTUALIZUJPIT112015A";
 inline constexpr std::string_view kEDeclarationEntry = "URUCHOMPIT112015AED";
 
-}  // namespace taxslip::v2015a
+}  // namespace taxslip::e2015a

@@ -5,8 +5,8 @@
 
 #include "editions/common/two_page_handlers.h"
 
-namespace taxslip::v2015a {
+namespace taxslip::e2015a {
 
 void showPayerFields(const editions::Edition&) { editions::twoPageShowPayerFields(); }
 
-}  // namespace taxslip::v2015a
+}  // namespace taxslip::e2015a

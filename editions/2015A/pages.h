@@ -8,9 +8,9 @@
 
 #include "editions/common/edition.h"
 
-namespace taxslip::v2015a {
+namespace taxslip::e2015a {
 
 // The payer's fields by the payer kind of page-1 field 5.
 void showPayerFields(const editions::Edition& e);
 
-}  // namespace taxslip::v2015a
+}  // namespace taxslip::e2015a

@@ -21,7 +21,7 @@
 
 namespace {
 
-namespace v = taxslip::v2015a;
+namespace v = taxslip::e2015a;
 using host::Value;
 
 // A host with 2015A's two pages in F and the names the preview calls.

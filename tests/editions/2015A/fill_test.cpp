@@ -41,7 +41,7 @@ struct Pay {
   std::string mark = "N";
 };
 
-void register2015A(ExportTable& t) { taxslip::editions::registerEdition(t, taxslip::v2015a::edition()); }
+void register2015A(ExportTable& t) { taxslip::editions::registerEdition(t, taxslip::e2015a::edition()); }
 
 class Edition2015AFill : public ::testing::Test, protected taxslip_test::OfficeHost {
  protected:

@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace v = taxslip::v2015a;
+namespace v = taxslip::e2015a;
 namespace editions = taxslip::editions;
 using taxslip::editions::applyFieldRules;
 using taxslip::editions::FieldRule;

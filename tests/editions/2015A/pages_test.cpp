@@ -20,7 +20,7 @@
 
 namespace {
 
-namespace v = taxslip::v2015a;
+namespace v = taxslip::e2015a;
 using host::Value;
 
 // A host with 2015A's two pages in F and 151 empty FormData slots.

@@ -24,7 +24,7 @@ using taxslip_test::Pay;
 using Record = taxslip_test::PayRecord;
 
 taxslip_test::PlacedFields placedFields(const std::vector<Record>& records) {
-  return taxslip_test::placedFields(taxslip::v2015a::kPaySums, 2014, records);
+  return taxslip_test::placedFields(taxslip::e2015a::kPaySums, 2014, records);
 }
 
 TEST(Edition2015APaySums, RecordsReachTheFieldsOfTheirIncomeKind) {
@@ -84,7 +84,7 @@ TEST(Edition2015APaySums, RecordsReachTheFieldsOfTheirIncomeKind) {
 }
 
 TEST(Edition2015APaySums, PreparationZeroesTheAmountsOfBothPages) {
-  IncomeKindSums sums(taxslip::v2015a::kPaySums, 2014);
+  IncomeKindSums sums(taxslip::e2015a::kPaySums, 2014);
   std::map<Field, host::Value> writes;
   for (const FieldWrite& w : sums.preparation()) writes[{w.page, w.field}] = w.value;
   std::map<Field, host::Value> expected;

@@ -20,7 +20,7 @@
 
 namespace {
 
-namespace v = taxslip::v2015a;
+namespace v = taxslip::e2015a;
 using taxslip::editions::addFieldPositions;
 using taxslip_test::PositionNames;
 using taxslip_test::operator+;

@@ -26,7 +26,7 @@ namespace {
 
 const Edition* const kEditions[] = {&v25::edition(), &v26::edition(), &v27::edition()};
 // With the editions that address their fields by number (no box map).
-const Edition* const kEditionsWithPages[] = {&ed2009::edition(), &ed2011::edition(), &e2015b::edition(),
+const Edition* const kEditionsWithPages[] = {&e2009::edition(), &e2011::edition(), &e2015b::edition(),
                                              &e2016::edition(),  &v25::edition(),    &v26::edition(),
                                              &v27::edition()};
 

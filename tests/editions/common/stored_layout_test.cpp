@@ -61,8 +61,8 @@ class StoredLayout : public ::testing::Test, protected taxslip_test::OfficeHost 
 };
 
 TEST_F(StoredLayout, AFormWithoutTheMarkIsAnotherLayoutsOnlyWhereTheReadersWriterNeverLeavesItsText) {
-  const Edition& e2009 = taxslip::ed2009::edition();
-  const Edition& e2011 = taxslip::ed2011::edition();
+  const Edition& e2009 = taxslip::e2009::edition();
+  const Edition& e2011 = taxslip::e2011::edition();
   const std::string caption2009 = "9. Nazwa pełna, REGON */ Nazwisko, pierwsze imię, data urodzenia, PESEL **";
   const std::string caption2011 = "8. Nazwa pełna, REGON */ Nazwisko, pierwsze imię, data urodzenia, PESEL **";
   struct Row {
@@ -114,8 +114,8 @@ TEST_F(StoredLayout, TheWritersOf151SlotsMarkTheLayoutWhichOnlyTheirReadersLookA
     size_t stored;  // slots
   };
   const Row writers[] = {
-      {&taxslip::e2012::edition(), 152}, {&taxslip::e2013::edition(), 152}, {&taxslip::v2015a::edition(), 152},
-      {&taxslip::e2015b::edition(), 152}, {&taxslip::e2016::edition(), 152}, {&taxslip::ed2011::edition(), 150},
+      {&taxslip::e2012::edition(), 152}, {&taxslip::e2013::edition(), 152}, {&taxslip::e2015a::edition(), 152},
+      {&taxslip::e2015b::edition(), 152}, {&taxslip::e2016::edition(), 152}, {&taxslip::e2011::edition(), 150},
   };
   for (const Row& row : writers) {
     SCOPED_TRACE(row.writer->label);
@@ -143,7 +143,7 @@ TEST_F(StoredLayout, TheWritersOf151SlotsMarkTheLayoutWhichOnlyTheirReadersLookA
     bool told;
   };
   const Reader readers[] = {
-      {&taxslip::v2015a::edition(), false}, {&taxslip::ed2009::edition(), false}, {&taxslip::ed2011::edition(), false},
+      {&taxslip::e2015a::edition(), false}, {&taxslip::e2009::edition(), false}, {&taxslip::e2011::edition(), false},
       {&taxslip::e2012::edition(), true},  {&taxslip::e2015b::edition(), true},
   };
   for (const Reader& reader : readers) {

@@ -37,8 +37,8 @@ struct Twin {
   const EarlyForm& form;
   const host::ClassObject& (*declaration)();
 };
-const Twin kTwins[] = {{"2009", taxslip::ed2009::kForm, taxslip::ed2009::EDEKLARACJAPIT112009},
-                       {"2011", taxslip::ed2011::kForm, taxslip::ed2011::EDEKLARACJAPIT112011}};
+const Twin kTwins[] = {{"2009", taxslip::e2009::kForm, taxslip::e2009::EDEKLARACJAPIT112009},
+                       {"2011", taxslip::e2011::kForm, taxslip::e2011::EDEKLARACJAPIT112011}};
 
 class EarlyDeclarationTest : public ::testing::TestWithParam<Twin> {
  protected:

@@ -14,7 +14,7 @@ namespace {
 using taxslip::editions::Edition;
 
 TEST(EarlyEditions, TwoPagesByFieldNumberWithoutPrintingOrMenu) {
-  for (const Edition* e : {&taxslip::ed2009::edition(), &taxslip::ed2011::edition()}) {
+  for (const Edition* e : {&taxslip::e2009::edition(), &taxslip::e2011::edition()}) {
     SCOPED_TRACE(e->label);
     EXPECT_EQ(e->pageCount(), 2);
     EXPECT_TRUE(e->boxMap.empty());
@@ -27,8 +27,8 @@ TEST(EarlyEditions, TwoPagesByFieldNumberWithoutPrintingOrMenu) {
     EXPECT_EQ(e->page(2).slotOf(1), 51);
     EXPECT_EQ(e->page(2).slotOf(49), 99);
   }
-  const Edition& e2009 = taxslip::ed2009::edition();
-  const Edition& e2011 = taxslip::ed2011::edition();
+  const Edition& e2009 = taxslip::e2009::edition();
+  const Edition& e2011 = taxslip::e2011::edition();
   EXPECT_EQ(e2009.page(1).fields, 47);
   EXPECT_EQ(e2011.page(1).fields, 46);
   EXPECT_EQ(e2009.page(1).templateName, "PIT11-17-1");

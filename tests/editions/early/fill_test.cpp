@@ -120,7 +120,7 @@ class EarlyFill : public ::testing::Test, protected taxslip_test::OfficeHost {
 };
 
 TEST_F(EarlyFill, FirmPaysOn2009sPage1WithThePeriodAndTheReadersKinds) {
-  open(taxslip::ed2009::kForm);
+  open(taxslip::e2009::kForm);
   fill({.employee = 1, .partner = 1, .firmPays = true, .december = true, .sameNip = false});
   ASSERT_EQ(saves, 1);
   EXPECT_EQ(f1(1), "123-456-32-18");
@@ -162,7 +162,7 @@ TEST_F(EarlyFill, FirmPaysOn2009sPage1WithThePeriodAndTheReadersKinds) {
 }
 
 TEST_F(EarlyFill, PartnerPaysOn2011sPage1WithTheYear) {
-  open(taxslip::ed2011::kForm);
+  open(taxslip::e2011::kForm);
   fill({.employee = 3, .partner = 1, .firmPays = false, .december = true, .sameNip = false});
   ASSERT_EQ(saves, 1);
   EXPECT_EQ(f1(1), "7250001246");
@@ -204,7 +204,7 @@ TEST_F(EarlyFill, DecemberAndThePeriodsEnd) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    open(taxslip::ed2009::kForm);
+    open(taxslip::e2009::kForm);
     fill({.employee = c.employee, .partner = 0, .firmPays = true, .december = c.december, .sameNip = false});
     EXPECT_EQ(f2(1), c.revenue);
     EXPECT_EQ(f1(2), c.from);
@@ -226,7 +226,7 @@ TEST_F(EarlyFill, TheSameNipOption) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    open(taxslip::ed2009::kForm);
+    open(taxslip::e2009::kForm);
     fill({.employee = c.employee, .partner = 0, .firmPays = true, .december = true, .sameNip = true});
     EXPECT_EQ(f2(1), c.revenue);
     EXPECT_EQ(f2(25), c.specificWork);
@@ -234,7 +234,7 @@ TEST_F(EarlyFill, TheSameNipOption) {
 }
 
 TEST_F(EarlyFill, AStoredCorrectionKeepsItsPurposeAndTheAttachmentReachesFormData) {
-  open(taxslip::ed2009::kForm, {{100, "2"}, {109, "the reason"}});
+  open(taxslip::e2009::kForm, {{100, "2"}, {109, "the reason"}});
   fill({.employee = 1, .partner = 0, .firmPays = true, .december = true, .sameNip = false});
   ASSERT_NE(host().FOrdZu.as<host::FORMULARZ>(), nullptr);
   EXPECT_EQ(f1(5), "2");
@@ -247,7 +247,7 @@ TEST_F(EarlyFill, AStoredCorrectionKeepsItsPurposeAndTheAttachmentReachesFormDat
 }
 
 TEST_F(EarlyFill, AnEmployeeThatCannotBeReadIsToldAndNothingIsSaved) {
-  open(taxslip::ed2009::kForm);
+  open(taxslip::e2009::kForm);
   host().recordingUi().messages.clear();
   fill({.employee = 9, .partner = 0, .firmPays = true, .december = true, .sameNip = false});
   EXPECT_EQ(saves, 0);

@@ -54,7 +54,7 @@ struct Twin {
   const char* name;
   const EarlyForm& form;
 };
-const Twin kTwins[] = {{"2009", taxslip::ed2009::kForm}, {"2011", taxslip::ed2011::kForm}};
+const Twin kTwins[] = {{"2009", taxslip::e2009::kForm}, {"2011", taxslip::e2011::kForm}};
 
 TEST(EarlyFormPages, Page1SlotsOfBothEditions) {
   struct Row {
@@ -63,9 +63,9 @@ TEST(EarlyFormPages, Page1SlotsOfBothEditions) {
     size_t unusedSlot;
   };
   const Row rows[] = {
-      {taxslip::ed2009::kForm, {{1, 1}, {4, 4}, {5, 100}, {6, 5}, {9, 8}, {10, 101}, {11, 102}, {12, 9}, {32, 29},
+      {taxslip::e2009::kForm, {{1, 1}, {4, 4}, {5, 100}, {6, 5}, {9, 8}, {10, 101}, {11, 102}, {12, 9}, {32, 29},
                                 {33, 103}, {34, 30}, {47, 43}}, 44},
-      {taxslip::ed2011::kForm, {{1, 1}, {3, 3}, {4, 100}, {5, 4}, {8, 7}, {9, 101}, {10, 102}, {11, 8}, {31, 28},
+      {taxslip::e2011::kForm, {{1, 1}, {3, 3}, {4, 100}, {5, 4}, {8, 7}, {9, 101}, {10, 102}, {11, 8}, {31, 28},
                                 {32, 103}, {33, 29}, {46, 42}}, 43},
   };
   for (const Row& r : rows) {
@@ -109,8 +109,8 @@ TEST(EarlyFormPages, ReadingForcesCaptionsAndSwitchesThePayerBlockByKind) {
     }
   }
   // The person's birth date is a date field, the firm's name an entry field.
-  OpenForm form(taxslip::ed2009::kForm);
-  showFormData(taxslip::ed2009::kForm);
+  OpenForm form(taxslip::e2009::kForm);
+  showFormData(taxslip::e2009::kForm);
   EXPECT_EQ(form.p1->Pole[14]->typ, host::kTypDate);
   EXPECT_EQ(form.p1->Pole[12]->typ, host::kTypHidden);
 }

@@ -30,10 +30,10 @@ struct Twin {
   std::array<FieldPosition, early::kPositionCount> positions;
 };
 const Twin kTwins[] = {
-    {"2009", taxslip::ed2009::kForm, early::positionsFrom(taxslip::ed2009::kForm.declaration.positionBase,
-                                                          taxslip::ed2009::kFields.choice)},
-    {"2011", taxslip::ed2011::kForm, early::positionsFrom(taxslip::ed2011::kForm.declaration.positionBase,
-                                                          taxslip::ed2011::kFields.choice)}};
+    {"2009", taxslip::e2009::kForm, early::positionsFrom(taxslip::e2009::kForm.declaration.positionBase,
+                                                          taxslip::e2009::kFields.choice)},
+    {"2011", taxslip::e2011::kForm, early::positionsFrom(taxslip::e2011::kForm.declaration.positionBase,
+                                                          taxslip::e2011::kFields.choice)}};
 
 std::string name(int n) { return "P_" + std::to_string(n); }
 
