@@ -65,16 +65,16 @@ struct EmployeeRow {
   std::string name, nip, pesel, nipKey, peselKey;
 };
 
-EmployeeRow readEmployee(host::WorkArea& pracow) {
+EmployeeRow readEmployee(host::WorkArea& employees) {
   EmployeeRow r;
-  r.id = pracow.field("ID");
-  r.recno = static_cast<double>(pracow.recNo());
-  r.name = host::trim(pracow.text("NAZWISKO")) + " " + host::trim(pracow.text("IMIE_P"));
-  const std::string nip = pracow.text("NIP");
+  r.id = employees.field("ID");
+  r.recno = static_cast<double>(employees.recNo());
+  r.name = host::trim(employees.text("NAZWISKO")) + " " + host::trim(employees.text("IMIE_P"));
+  const std::string nip = employees.text("NIP");
   r.nip = host::trim(nip);
   r.nipKey = host::trim(withoutDashes(nip));
   if (r.nipKey == kNoNip) r.nipKey.clear();
-  r.pesel = host::trim(pracow.text("PESEL"));
+  r.pesel = host::trim(employees.text("PESEL"));
   r.peselKey = r.pesel == kNoPesel ? "" : r.pesel;
   return r;
 }
@@ -103,15 +103,15 @@ host::Value samePerson(const host::Value& rows, const EmployeeRow& r) {
 // for) with a pay in the year; contract kinds "Z" and "D" need moreover a pay
 // that is never flat-rate ("N"), or flat-rate up to the limit ("A") with a
 // basic pay above 200.
-bool preselected(host::WorkArea& pracow, const host::Value& id, const host::Value& rules,
+bool preselected(host::WorkArea& employees, const host::Value& id, const host::Value& rules,
                  const host::Value& stillEmployed) {
   host::Host& h = host::current();
-  const host::Date left = pracow.date("DATA_ZW");
+  const host::Date left = employees.date("DATA_ZW");
   if (stillEmployed.isTrue() && !left.empty() && !(left > h.today())) return false;
 
   auto& payroll = h.service<SelectionPayroll>();
   if (!payroll.hasPay(id, h.RokKsiegowy, rules)) return false;
-  const std::string contract = pracow.text("TYP_UMOWY");
+  const std::string contract = employees.text("TYP_UMOWY");
   if (contract != "Z" && contract != "D") return true;
   for (const SelectionPay& pay : payroll.pays(id, h.RokKsiegowy, rules)) {
     if (pay.cRyczalt == "N" || (pay.cRyczalt == "A" && pay.placaPodstawowa > 200)) return true;
@@ -156,17 +156,17 @@ host::Value employeeRows(ReadingScope& scope, const host::Value& merge, const ho
 
   host::OTWORZZBIOR("PRACOW");
   scope.tableOpen = true;
-  host::WorkArea& pracow = host::selected();
-  scope.progress = std::make_shared<host::OKNOPOSTEPU>(static_cast<double>(pracow.recCount()), kGathering);
+  host::WorkArea& employees = host::selected();
+  scope.progress = std::make_shared<host::OKNOPOSTEPU>(static_cast<double>(employees.recCount()), kGathering);
   // A table that did not open stands at its end: it lists no one.
-  if (pracow.isOpen()) {
-    pracow.setOrder(3);
-    pracow.goTop();
+  if (employees.isOpen()) {
+    employees.setOrder(3);
+    employees.goTop();
   }
-  for (; !pracow.eof(); pracow.skip(), scope.progress->zrob()) {
-    const EmployeeRow r = readEmployee(pracow);
+  for (; !employees.eof(); employees.skip(), scope.progress->zrob()) {
+    const EmployeeRow r = readEmployee(employees);
     bool mark = holds(chosen, r.recno);
-    if (nothingChosen) mark = preselected(pracow, r.id, rules, stillEmployed);
+    if (nothingChosen) mark = preselected(employees, r.id, rules, stillEmployed);
 
     if (merge.isTrue()) {
       if (const host::Value earlier = samePerson(rows, r); earlier.isArray()) {

@@ -58,7 +58,7 @@ std::string wpis(X509_NAME* name, int nid) {
   return s;
 }
 
-bool zCertyfikatu(const std::string& b64, DanePodpisu& out) {
+bool fromCertificate(const std::string& b64, DanePodpisu& out) {
   std::string clean;
   for (char c : b64)
     if (c != ' ' && c != '\n' && c != '\r' && c != '\t') clean += c;
@@ -115,11 +115,11 @@ std::string zSzesnastkowego(const std::string& hex) {
 }
 
 // A value of the subject name: hex-encoded ("#0C06...") or as text.
-std::string wartoscNazwy(const std::string& v) { return !v.empty() && v[0] == '#' ? zSzesnastkowego(v) : v; }
+std::string nameValue(const std::string& v) { return !v.empty() && v[0] == '#' ? zSzesnastkowego(v) : v; }
 
 // "GN=Jan, SN=Kowalski, CN=..." (RFC 4514 or the OpenSSL one-line form);
 // a value may be hex-encoded ("2.5.4.42=#0C034A616E").
-void zNazwyPodmiotu(const std::string& s, DanePodpisu& out) {
+void fromSubjectName(const std::string& s, DanePodpisu& out) {
   size_t i = 0;
   while (i < s.size()) {
     size_t end = s.find_first_of(",/+", i);
@@ -128,7 +128,7 @@ void zNazwyPodmiotu(const std::string& s, DanePodpisu& out) {
     size_t eq = part.find('=');
     if (eq != std::string::npos) {
       std::string key = upperCase(trim(part.substr(0, eq)));
-      std::string val = wartoscNazwy(trim(part.substr(eq + 1)));
+      std::string val = nameValue(trim(part.substr(eq + 1)));
       if ((key == "GN" || key == "GIVENNAME" || key == "2.5.4.42") && out.imie.empty()) out.imie = val;
       if ((key == "SN" || key == "SURNAME" || key == "2.5.4.4") && out.nazwisko.empty()) out.nazwisko = val;
     }
@@ -138,7 +138,7 @@ void zNazwyPodmiotu(const std::string& s, DanePodpisu& out) {
 
 }  // namespace
 
-DanePodpisu czytajPodpis(xmlDocPtr doc) {
+DanePodpisu readSigner(xmlDocPtr doc) {
   DanePodpisu out;
   xmlNodePtr root = doc ? xmlDocGetRootElement(doc) : nullptr;
   if (!root) return out;
@@ -149,12 +149,12 @@ DanePodpisu czytajPodpis(xmlDocPtr doc) {
   if (xmlNodePtr c = znajdz(sig, [](xmlNodePtr n) {
         return isDsigElement(n, "X509Certificate");
       }))
-    zCert = zCertyfikatu(tresc(c), out);
+    zCert = fromCertificate(tresc(c), out);
   if (!zCert || (out.imie.empty() && out.nazwisko.empty()))
     if (xmlNodePtr s = znajdz(sig, [](xmlNodePtr n) {
           return isDsigElement(n, "X509SubjectName");
         }))
-      zNazwyPodmiotu(tresc(s), out);
+      fromSubjectName(tresc(s), out);
   if (xmlNodePtr t = znajdz(sig, [](xmlNodePtr n) {
         return isXades(n) && named(n, "SigningTime");
       })) {

@@ -14,6 +14,6 @@
 
 namespace host::edecl {
 
-DanePodpisu czytajPodpis(xmlDocPtr doc);
+DanePodpisu readSigner(xmlDocPtr doc);
 
 }  // namespace host::edecl

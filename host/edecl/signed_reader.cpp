@@ -56,7 +56,7 @@ xmlNodePtr dziecko(xmlNodePtr n, const char* local, const xmlChar* ns = nullptr,
   return nullptr;
 }
 
-std::string tekstDziecka(xmlNodePtr n, const char* local) {
+std::string childText(xmlNodePtr n, const char* local) {
   xmlNodePtr c = dziecko(n, local);
   return c ? tekst(c) : std::string();
 }
@@ -68,9 +68,9 @@ Status brak(const std::string& czego) {
 std::shared_ptr<EDeklaracjaIdentyfikator> identyfikator(xmlNodePtr podmiot, const EDeklaracjaWzor* wzor) {
   if (xmlNodePtr o = dziecko(podmiot, "OsobaNiefizyczna")) {
     auto id = std::make_shared<EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
-    id->cNIP = tekstDziecka(o, "NIP");
-    id->cPelnaNazwa = tekstDziecka(o, "PelnaNazwa");
-    id->cREGON = tekstDziecka(o, "REGON");
+    id->cNIP = childText(o, "NIP");
+    id->cPelnaNazwa = childText(o, "PelnaNazwa");
+    id->cREGON = childText(o, "REGON");
     return id;
   }
   xmlNodePtr o = dziecko(podmiot, "OsobaFizyczna");
@@ -122,7 +122,7 @@ std::shared_ptr<EDeklaracjaAdres> adres(xmlNodePtr podmiot) {
   bool wKontenerze = !zrodlo;
   if (wKontenerze) {
     zrodlo = k;
-    polski = upperCase(tekstDziecka(k, "KodKraju")) == "PL";
+    polski = upperCase(childText(k, "KodKraju")) == "PL";
   }
   std::shared_ptr<EDeklaracjaAdresSzczegolowy> a;
   EDeklaracjaAdresPolski* pol = nullptr;
@@ -156,14 +156,14 @@ void pozycje(EDeklaracja& d, xmlNodePtr lista, EDeklaracjaCel* cel) {
 
 std::shared_ptr<EDeklaracjaOrdZu> zalacznik(xmlNodePtr z) {
   xmlNodePtr nag = dziecko(z, "Naglowek");
-  std::string wariant = tekstDziecka(nag, "WariantFormularza");
+  std::string wariant = childText(nag, "WariantFormularza");
   std::shared_ptr<EDeklaracjaOrdZu> o;
   if (wariant == "2")
     o = std::make_shared<EDeklaracjaOrdZuV2V2012>();
   else
     o = std::make_shared<EDeklaracjaOrdZuV3>();
   if (xmlNodePtr kod = dziecko(nag, "KodFormularza")) o->cWersjaSchemy = atrybut(kod, "wersjaSchemy");
-  o->UstawUzasadnienie(tekstDziecka(dziecko(z, "PozycjeSzczegolowe"), "P_13"));
+  o->UstawUzasadnienie(childText(dziecko(z, "PozycjeSzczegolowe"), "P_13"));
   return o;
 }
 
@@ -200,7 +200,7 @@ class Wczytanie {
     if (c->type != XML_ELEMENT_NODE || !tenSamNs(c, ns())) return;
     if (nazwa(c, kElementPozycjiZbiorczej)) {
       if (d_) {
-        pozycjaZbiorcza(c);
+        collectivePosition(c);
       } else if (!blad_) {
         wczesne_.push_back(kopia(c));
       }
@@ -267,26 +267,26 @@ class Wczytanie {
   // The header and the payer make the declaration; the collective
   // positions that came before them go into it now.
   void przygotuj() {
-    Result<std::shared_ptr<EDeklaracja>> d = naglowekIPlatnik();
+    Result<std::shared_ptr<EDeklaracja>> d = headerAndPayer();
     if (!d) {
       blad_ = d.status();
       return;
     }
     d_ = d.value();
     for (xmlNodePtr c : wczesne_) {
-      pozycjaZbiorcza(c);
+      collectivePosition(c);
       xmlFreeNode(c);
     }
     wczesne_.clear();
   }
 
-  Result<std::shared_ptr<EDeklaracja>> naglowekIPlatnik() {
+  Result<std::shared_ptr<EDeklaracja>> headerAndPayer() {
     xmlNodePtr nag = naglowek_;
     if (!nag) return brak("nagłówka (Naglowek)");
     xmlNodePtr kodEl = dziecko(nag, "KodFormularza", ns(), true);
     if (!kodEl || tekst(kodEl).empty()) return brak("kodu formularza (KodFormularza)");
     std::string kod = tekst(kodEl);
-    std::string wariant = tekstDziecka(nag, "WariantFormularza");
+    std::string wariant = childText(nag, "WariantFormularza");
     wzor_ = znajdzWzorEDeklaracji(kod, wariant);
     if (!wzor_ || !wzor_->deklaracja)
       return Status(StatusCode::NotFound, "Nie można obejrzeć e-deklaracji " + kod + " w wariancie " +
@@ -310,10 +310,10 @@ class Wczytanie {
       n->cCelZlozenia = tekst(cel);
       n->cCelZlozeniaPoz = atrybut(cel, "poz");
     }
-    n->cRok = tekstDziecka(nag, "Rok");
-    n->cOkresOd = tekstDziecka(nag, "OkresOd");
-    n->cOkresDo = tekstDziecka(nag, "OkresDo");
-    n->cKodUrzedu = tekstDziecka(nag, "KodUrzedu");
+    n->cRok = childText(nag, "Rok");
+    n->cOkresOd = childText(nag, "OkresOd");
+    n->cOkresDo = childText(nag, "OkresDo");
+    n->cKodUrzedu = childText(nag, "KodUrzedu");
     d->oNaglowek = n;
 
     bool zAdresem = false;
@@ -334,10 +334,10 @@ class Wczytanie {
     return d;
   }
 
-  void pozycjaZbiorcza(xmlNodePtr c) {
+  void collectivePosition(xmlNodePtr c) {
     EDeklaracja& d = *d_;
     auto poz = d.DodajPozycjeZbiorcza();
-    poz->cKodUrzedu = tekstDziecka(c, "KodUrzedu");
+    poz->cKodUrzedu = childText(c, "KodUrzedu");
     if (xmlNodePtr p2 = dziecko(c, "Podmiot2", ns(), true)) poz->oPodatnik = podatnik(p2, *wzor_);
     pozycje(d, dziecko(c, "PozycjeSzczegolowe", ns(), true), poz.get());
     d.ZamknijPozycjeZbiorcza();

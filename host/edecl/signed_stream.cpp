@@ -89,7 +89,7 @@ class SignerParts {
   }
   DanePodpisu signer() const {
     if (!doc_) return {};
-    return czytajPodpis(doc_);
+    return readSigner(doc_);
   }
 
  private:
