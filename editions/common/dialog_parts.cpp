@@ -3,6 +3,7 @@
 // The parts the update dialogs share (dialog_parts.h).
 #include "editions/common/dialog_parts.h"
 
+#include "editions/common/stored_form.h"
 #include "host/runtime/text.h"
 #include "host/table/tables.h"
 #include "host/ui/tabs.h"
@@ -37,6 +38,13 @@ std::vector<ListedEmployee> employeesOfTheYear() {
 void focusFirstPage() {
   if (auto tabs = host::current().ZFormularz.as<host::GRUPAZAKLADEK>(); tabs && tabs->count() >= 1)
     host::setFocus(tabs->zakladka(1));
+}
+
+bool readyToFill(const Edition& e, const fill::RunTables& run, host::OKNOMODALNE& dialog) {
+  if (fill::runTablesReadable(run) && !writeForm(e).changedElsewhere) return true;
+  dialog.destroy();
+  focusFirstPage();
+  return false;
 }
 
 }  // namespace taxslip::editions

@@ -3,16 +3,19 @@
 // What the update dialogs of every edition share: actions that hold their
 // dialog weakly (so that a window, its fields and their actions make no
 // cycle), the test for an employee table without records, the employees
-// listed for the accounting year, and the focus back on the form's first
-// page.
+// listed for the accounting year, the focus back on the form's first page,
+// and the checks before an OK fills.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "editions/common/edition.h"
+#include "editions/common/run_tables.h"
 #include "host/runtime/date.h"
 #include "host/runtime/value.h"
+#include "host/ui/dialog.h"
 
 namespace taxslip::editions {
 
@@ -44,6 +47,14 @@ std::vector<ListedEmployee> employeesOfTheYear();
 
 // The input focus on the form window's first tab page, when there is one.
 void focusFirstPage();
+
+// The steps every update dialog's OK takes before it fills: a fill from
+// tables that cannot be read would save blanks or too little, and a fill
+// reads the form anew, so after a save refused because another writer saved
+// it since the window must keep the user's values. In either case nothing is
+// filled (nor saved), the dialog ends and the focus goes back to the form;
+// answers whether the fill may go on.
+bool readyToFill(const Edition& e, const fill::RunTables& run, host::OKNOMODALNE& dialog);
 
 // The texts every update dialog shows alike.
 inline constexpr const char* kEmployeeHint = "Wybierz pracownika dla którego chcesz zaktualizować dokument";

@@ -96,20 +96,7 @@ void pressOk(Dialog& d) {
   c.samePerson = d.samePerson->PobierzDana();
   if (d.payRule) c.payRule = d.payRule->PobierzDana();
   c.allBusinesses = d.allBusinesses && d.allBusinesses->PobierzDana();
-  // A fill from tables that cannot be read would save blanks or too little:
-  // nothing is saved, not even the open form, and the dialog ends.
-  if (!fill::runTablesReadable(runTablesOf(e, c))) {
-    d.okno->destroy();
-    focusFirstPage();
-    return;
-  }
-  // A fill reads the form anew: after a save refused because another writer
-  // saved it since, the window keeps the user's values and nothing is filled.
-  if (writeForm(e).changedElsewhere) {
-    d.okno->destroy();
-    focusFirstPage();
-    return;
-  }
+  if (!readyToFill(e, runTablesOf(e, c), *d.okno)) return;
   if (e.dialogCallsFillByName) {
     // An edition with a fill of its own takes the five choices in the
     // dialog's order.

@@ -117,20 +117,7 @@ void pressOk(UpdateDialog& d) {
   f.payRule = a.payRule;
   f.allBusinessesSameNip = a.allSameNip;
   f.allBusinessesAnyNip = a.allAnyNip;
-  // A fill from tables that cannot be read would save blanks or too little:
-  // nothing is saved, not even the open form, and the dialog ends.
-  if (!fill::runTablesReadable(fill::runTablesOf(e, f))) {
-    d.okno->destroy();
-    focusFirstPage();
-    return;
-  }
-  // A fill reads the form anew: after a save refused because another writer
-  // saved it since, the window keeps the user's values and nothing is filled.
-  if (writeForm(e).changedElsewhere) {
-    d.okno->destroy();
-    focusFirstPage();
-    return;
-  }
+  if (!readyToFill(e, fill::runTablesOf(e, f), *d.okno)) return;
   if (!e.okTraceHead.empty()) host::Diagnostyka()->trace(std::string(e.okTraceHead) + host::STRTRIM(item));
   if (e.dialogCallsFillByName)
     callExported(exportedName(e, Exported::Fill), a.arguments());
