@@ -55,6 +55,32 @@ inline constexpr Page1Fields kFields{
     .choice = 44,
 };
 
+// Where page 1 keeps each part.
+inline constexpr editions::DeclarationPlaces kPlaces = editions::withAddressFrom(
+    {
+        .year = {.page = 1, .field = 2},
+        .periodTo = {.page = 1, .field = 3},
+        .office = {.page = 1, .field = 4},
+        .purpose = {.page = 1, .field = 5},
+        .payerKind = {.page = 1, .field = 8},
+        .payerNip = {.page = 1, .field = 1},
+        .payerPesel = {.page = 1, .field = 16},
+        .payerFullName = {.page = 1, .field = 12},
+        .payerRegon = {.page = 1, .field = 15},
+        .payerName = {.page = 1, .field = 13},
+        .payerBirthDate = {.page = 1, .field = 14},
+        .payerAddress = {.first = {.page = 1, .field = 19}, .count = 10},
+        .taxpayerNip = {.page = 1, .field = 29},
+        .taxpayerPesel = {.page = 1, .field = 33},
+        .surname = {.page = 1, .field = 30},
+        .firstName = {.page = 1, .field = 31},
+        .birthDate = {.page = 1, .field = 32},
+        .costChoice = {.page = 1, .field = 44},
+        .signerFirstName = {.page = 2, .field = 48},
+        .signerSurname = {.page = 2, .field = 49},
+    },
+    {.page = 1, .field = 34});
+
 inline constexpr Caption kCaptions[] = {
     {6,  kIdentificationCaption},
     {7,  kIdentificationCaption},
@@ -91,6 +117,7 @@ inline constexpr EarlyForm kForm{
     .page2Fields = 49,
     .page1Slots = kPage1Slots,
     .fields = kFields,
+    .places = &kPlaces,
     .captions = kCaptions,
     .payerKinds = kPayerKinds,
     .declaration =

@@ -56,6 +56,31 @@ inline constexpr Page1Fields kFields{
     .choice = 43,
 };
 
+// Where page 1 keeps each part.
+inline constexpr editions::DeclarationPlaces kPlaces = editions::withAddressFrom(
+    {
+        .year = {.page = 1, .field = 2},
+        .office = {.page = 1, .field = 3},
+        .purpose = {.page = 1, .field = 4},
+        .payerKind = {.page = 1, .field = 7},
+        .payerNip = {.page = 1, .field = 1},
+        .payerPesel = {.page = 1, .field = 15},
+        .payerFullName = {.page = 1, .field = 11},
+        .payerRegon = {.page = 1, .field = 14},
+        .payerName = {.page = 1, .field = 12},
+        .payerBirthDate = {.page = 1, .field = 13},
+        .payerAddress = {.first = {.page = 1, .field = 18}, .count = 10},
+        .taxpayerNip = {.page = 1, .field = 28},
+        .taxpayerPesel = {.page = 1, .field = 32},
+        .surname = {.page = 1, .field = 29},
+        .firstName = {.page = 1, .field = 30},
+        .birthDate = {.page = 1, .field = 31},
+        .costChoice = {.page = 1, .field = 43},
+        .signerFirstName = {.page = 2, .field = 48},
+        .signerSurname = {.page = 2, .field = 49},
+    },
+    {.page = 1, .field = 33});
+
 inline constexpr Caption kCaptions[] = {
     {5,  kIdentificationCaption},
     {6,  kIdentificationCaption},
@@ -90,6 +115,7 @@ inline constexpr EarlyForm kForm{
     .page2Fields = 49,
     .page1Slots = kPage1Slots,
     .fields = kFields,
+    .places = &kPlaces,
     .captions = kCaptions,
     .payerKinds = kPayerKinds,
     .declaration =

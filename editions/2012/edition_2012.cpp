@@ -68,6 +68,7 @@ constexpr Edition k2012 = editions::twoPageEdition<kTwoPageRules>({
     .storage = &editions::kSerialisedSingleWriteStorage,
     .layout = &kStoredLayout,
     .update = &kUpdate,
+    .places = &kPlaces,
     .dialogCaptions = kDialogCaptions,
 });
 

@@ -47,6 +47,14 @@ inline constexpr int kSignerFirstName = 48, kSignerSurname = 49;
 inline constexpr int kAmountsFirst = 1, kAmountsLast = 46;
 }  // namespace page2
 
+// Where page 1 keeps each part: those of every two-page form, the payer's
+// address and the signer on page 2.
+inline constexpr editions::DeclarationPlaces kPlaces = [] {
+  editions::DeclarationPlaces p = editions::twoPagePlacesSignedAt(page2::kSignerFirstName);
+  p.payerAddress = {.first = {.page = 1, .field = 10}, .count = 10};
+  return p;
+}();
+
 // The derived fields and zero-entry flags of page 2 are those of editions
 // 2009 and 2011 (editions/common/amount_page_2009_to_2012.h); page 1 has none.
 using editions::page2_2009_to_2012::kPage2Rules;

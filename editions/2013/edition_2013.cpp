@@ -49,6 +49,7 @@ constexpr Edition k2013 = editions::twoPageEdition<kTwoPageRules>({
     .storage = &editions::kSerialisedVerifiedStorage,
     .layout = &editions::kTwoPageAmountLayout,
     .update = &kUpdate,
+    .places = &kPlaces,
     .dialogCaptions = editions::kFiveFieldCaptions2015,
 });
 

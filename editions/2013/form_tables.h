@@ -50,6 +50,10 @@ inline constexpr int kSignerFirstName = 39, kSignerSurname = 40;
 inline constexpr int kAmountsFirst = 1, kAmountsLast = 37;
 }  // namespace page2
 
+// Where page 1 keeps each part: those of every two-page form, and the signer
+// on page 2.
+inline constexpr editions::DeclarationPlaces kPlaces = editions::twoPagePlacesSignedAt(page2::kSignerFirstName);
+
 // The pages' derived fields, zero-entry flags and change checks are those of
 // the two-page forms with amounts, which 2015A shares
 // (editions/common/two_page_amounts.h).

@@ -38,6 +38,7 @@ constexpr Edition k2015A = editions::twoPageEdition<editions::kTwoPageAmountRule
     .storage = &editions::kSerialisedVerifiedStorage,
     .layout = &editions::kTwoPageAmountLayout,
     .update = &kUpdate,
+    .places = &kPlaces,
     .dialogCaptions = editions::kFiveFieldCaptions2015,
     .showPayerByKind = showPayerFields,
 });

@@ -26,7 +26,7 @@ const editions::EDeclarationTables kEDeclaration{
     .personPayer = kPayerPrefixes,
     .firmPayer = kPayerPrefixes,
     .namespaces = kNamespaces,
-    .places = kPlaces,
+    .places = &kPlaces,
     .purposePosition = "P_6",
     .taxpayerPositions = kTaxpayerPositions,
     .positions = {},

@@ -7,6 +7,7 @@
 
 #include "editions/V24/dialog_texts.h"
 #include "editions/V24/edeclaration.h"
+#include "editions/V24/edeclaration_tables.h"
 #include "editions/V24/fill.h"
 #include "editions/V24/form_tables.h"
 #include "editions/V24/page_handlers.h"
@@ -34,6 +35,7 @@ constexpr Edition kV24{
     .ordZuSlotBase = kOrdZuSlotBase,
     .ordZuFields = kOrdZuFields,
     .boxMap = {},
+    .places = &kPlaces,
     .updateEntry = kUpdateEntry,
     .edeclEntry = kEDeclarationEntry,
     .printEntry = kPrintEntry,

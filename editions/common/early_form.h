@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "editions/common/amount_page_2009_to_2012.h"
+#include "editions/common/edeclaration_places.h"
 #include "editions/common/field_positions.h"
 #include "editions/common/page_field_rules.h"
 
@@ -74,6 +75,7 @@ struct EarlyForm {
   int page1Fields, page2Fields;
   std::span<const FieldSlots> page1Slots;
   Page1Fields fields;
+  const DeclarationPlaces* places;  // page 1's parts as places
   std::span<const Caption> captions;
   std::span<const PayerKinds> payerKinds;  // set by the reading, the page-1 handler and the fill
   DeclarationCodes declaration;

@@ -125,6 +125,7 @@ constexpr Edition earlyEdition(const EarlyValues& v, std::span<const PageLayout>
       .ordZuSlotBase = 0,
       .ordZuFields = 0,
       .boxMap = {},
+      .places = F.places,
       .searchesFirstEmployee = false,
       .updateEntry = v.updateEntry,
       .edeclEntry = v.edeclEntry,

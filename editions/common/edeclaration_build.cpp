@@ -28,7 +28,7 @@ host::FORMMAPA& formBoxMap(const EDeclarationTables& edition) {
 }
 
 void requireFormPlaces(const EDeclarationTables& edition) {
-  if (edition.places.year.box != 0) formBoxMap(edition);
+  if (edition.places->year.box != 0) formBoxMap(edition);
 }
 
 std::vector<std::string> formNamespaces(const EDeclarationTables& edition, bool collective) {
@@ -45,7 +45,7 @@ std::vector<std::string> formNamespaces(const EDeclarationTables& edition, bool 
 
 std::shared_ptr<host::EDeklaracjaNaglowek> FamilyHeader::Stworz(bool lZbiorcza) {
   requireFormPlaces(edition_);
-  const DeclarationPlaces& at = edition_.places;
+  const DeclarationPlaces& at = *edition_.places;
   oKodFormularza = std::make_shared<host::EDeklaracjaNaglowekKodFormularza>();
   oKodFormularza->Stworz(std::string(lZbiorcza ? edition_.collectiveFormCode : edition_.formCode),
                          std::string(edition_.systemCode), "PIT", "Z",
@@ -85,7 +85,7 @@ std::shared_ptr<EDeklaracja> FamilyDeclaration::Stworz() {
   aUwagi.clear();
   requireFormPlaces(edition_);
   lUrzadSkarbowyZFirmyLubWlasciciela = false;
-  lMoznaPodpisacDanymi = placeNumber(edition_.places.payerKind) == 2;
+  lMoznaPodpisacDanymi = placeNumber(edition_.places->payerKind) == 2;
   lMoznaPodpisacDanymiWOgole = true;
   if (!oNaglowek) oNaglowek = newHeader()->Stworz(lZbiorcza);
   cPouczenie = "1";

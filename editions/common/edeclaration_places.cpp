@@ -19,7 +19,7 @@ double placeNumber(const Place& p) {
 }
 
 const DeclarationPlaces& formPlaces(const Edition& e) {
-  return e.edeclaration ? e.edeclaration->places : kBoxPlacesV25V27;
+  return *e.places;
 }
 
 void writePlace(const Place& p, const host::Value& value) {

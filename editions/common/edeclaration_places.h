@@ -4,9 +4,10 @@
 // and write: the header's year, office and purpose, the payer, the taxpayer
 // with the kind of tax obligation and the foreign identity number, the
 // address, the four cost-choice cells, the amounts, the grey fields and the
-// signer. An edition with a box map names boxes (kBoxPlacesV25V27), one
-// without names page fields (edition V24); the functions below read and
-// write a place either way, so the algorithms are the same for both. The
+// signer. Every edition states its places once (`Edition::places`): one with
+// a box map names boxes (kBoxPlacesV25V27), one without names page fields;
+// the functions below read and write a place either way, so the algorithms
+// are the same for both. The
 // e-declaration (edeclaration.h) reads them and, in the preview, writes them
 // back; the fill from payroll (fill_identity.h) writes the payer and the
 // taxpayer; the ORD-ZU attachment's copy (ordzu.h) and the page-1 rules
@@ -30,12 +31,17 @@ struct PlaceRun {
 // An unused place (box 0 and page 0) is a part the edition's form does not
 // have: it reads as "" and a write to it does nothing.
 struct DeclarationPlaces {
-  Place year, office, purpose;
+  Place year;
+  Place periodTo;  // a form that declares a period: its last day (`year` holds its first)
+  Place office, purpose;
   Place informationNumber;  // the number of the information, restored as two digits
   Place payerKind;          // 2: a natural person
   Place payerChoice, payerNip, payerPesel;
   Place payerFullName, payerRegon;    // a firm
   Place payerName, payerBirthDate;    // a natural person: "surname first-name" in one text
+  // The payer's address in ten page fields (country .. post office, in the
+  // taxpayer's order); count 0: the form has none.
+  PlaceRun payerAddress;
   Place taxpayerChoice, taxpayerNip, taxpayerPesel;  // the choice: 0 the NIP, else the PESEL
   Place surname, firstName, birthDate;
   Place obligationKind, foreignId, foreignIdKind, foreignIdCountry;
@@ -95,6 +101,19 @@ inline constexpr DeclarationPlaces kBoxPlacesV25V27{
 
 inline constexpr bool isUsed(const Place& p) { return p.box != 0 || p.page != 0; }
 
+// `p` with the taxpayer's address in ten fields of one page from `first` on:
+// country, voivodeship, county, commune, street, house, flat, town, postal
+// code, post office.
+constexpr DeclarationPlaces withAddressFrom(DeclarationPlaces p, Place first) {
+  Place* parts[] = {&p.country, &p.voivodeship, &p.county, &p.commune,    &p.street,
+                    &p.houseNumber, &p.flatNumber, &p.town, &p.postalCode, &p.postOffice};
+  for (Place* part : parts) {
+    *part = first;
+    ++first.field;
+  }
+  return p;
+}
+
 // Cell k (1-based) of the cells that start at `first`: the box's cell k, or
 // the k-th page field from `first` on.
 inline constexpr Place nthCell(const Place& first, int k) {
@@ -116,8 +135,7 @@ inline constexpr Place nthOf(const PlaceRun& run, int k) {
   return p;
 }
 
-// Where the edition's form keeps each part: the places of its
-// e-declaration's tables (those of V25 to V27 for an edition without one).
+// Where the edition's form keeps each part (`Edition::places`).
 const DeclarationPlaces& formPlaces(const Edition& e);
 
 // The text of a place on the open form ("" when unused).

@@ -20,7 +20,7 @@ using host::Value;
 
 Value FamilyDeclaration::StworzPozycjeDotPracownikaZFormularza(host::EDeklaracjaCel& oCel) {
   requireFormPlaces(edition_);
-  const DeclarationPlaces& at = edition_.places;
+  const DeclarationPlaces& at = *edition_.places;
   const TaxpayerPositionNames& poz = edition_.taxpayerPositions;
 
   // 1-7. The taxpayer: names, own tax office (collective), NIP or PESEL,

@@ -78,7 +78,7 @@ Value FamilyDeclaration::WypelnijFormularzPodgladu() {
   host::Host& h = host::current();
   if (h.FormWersja != kFormWersjaPit11) return Value(shared_from_this());
   requireFormPlaces(edition_);
-  const DeclarationPlaces& at = edition_.places;
+  const DeclarationPlaces& at = *edition_.places;
   // Empty, or (with the edition's blanksAreEmpty) blanks only.
   auto isEmpty = [this](const std::string& s) { return edition_.blanksAreEmpty ? host::trim(s).empty() : s.empty(); };
   const Value page = h.F.isArray() && h.F.size() >= 1 ? h.F.get(1) : Value();

@@ -93,7 +93,7 @@ void addPosition(host::EDeklaracja& d, host::FORMMAPA& m, const PositionRow& p, 
 }  // namespace
 
 void makePayer(host::EDeklaracja& d, const EDeclarationTables& edition) {
-  const DeclarationPlaces& at = edition.places;
+  const DeclarationPlaces& at = *edition.places;
   auto subject = std::make_shared<host::EDeklaracjaPodmiotDowolnyBezAdresu>();
   d.oPodmiot = subject;
   subject->cRola = "Płatnik/Składający";
@@ -123,7 +123,7 @@ void makePayer(host::EDeklaracja& d, const EDeclarationTables& edition) {
 std::string makeTaxpayerFromForm(host::EDeklaracja& d, host::EDeklaracjaCel& oCel,
                                        const std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej>& person,
                                        const EDeclarationTables& edition) {
-  const DeclarationPlaces& at = edition.places;
+  const DeclarationPlaces& at = *edition.places;
   // 1-2. The taxpayer and its names.
   auto taxpayer = std::make_shared<host::EDeklaracjaOsobaFizyczna>();
   oCel.oPodatnik = taxpayer;
@@ -173,7 +173,7 @@ std::shared_ptr<host::EDeklaracjaAdresSzczegolowy> makeTaxpayerAddress(host::EDe
                                                                         host::EDeklaracjaOsobaFizyczna& taxpayer,
                                                                         const std::string& whose,
                                                                         const EDeclarationTables& edition) {
-  const DeclarationPlaces& at = edition.places;
+  const DeclarationPlaces& at = *edition.places;
   const TaxpayerPositionNames& poz = edition.taxpayerPositions;
   taxpayer.oAdres = std::make_shared<host::EDeklaracjaAdres>(false);
   taxpayer.oAdres->cRodzajAdresu = "RAD";

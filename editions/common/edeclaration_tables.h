@@ -233,7 +233,7 @@ struct EDeclarationTables {
   std::span<const std::string_view> earlierSingleNamespaces;
   std::span<const std::string_view> earlierCollectiveNamespaces;
   // Where the declaration finds each part of the form (boxes or page fields).
-  DeclarationPlaces places = kBoxPlacesV25V27;
+  const DeclarationPlaces* places = &kBoxPlacesV25V27;
   std::string_view purposePosition = "P_7";  // cCelZlozeniaPoz
   TaxpayerPositionNames taxpayerPositions = {};
   // The positions from boxes; empty for an edition without a box map, whose

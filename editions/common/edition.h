@@ -27,6 +27,7 @@ namespace taxslip::editions {
 namespace fill {
 struct SumsTables;
 }
+struct DeclarationPlaces;
 struct EDeclarationTables;
 struct StoragePolicy;
 struct StoredLayout;
@@ -134,6 +135,9 @@ struct Edition {
   int ordZuSlotBase;          // ORD-ZU attachment field i in FormData slot ordZuSlotBase + i
   int ordZuFields;
   std::span<const BoxBinding> boxMap;  // empty: no box map (FMapa holds nothing, no ZBUDUJMAPEPIT11<label>)
+  // Where page 1 keeps each part the shared algorithms read and write
+  // (edeclaration_places.h): the edition's one statement of them.
+  const DeclarationPlaces* places;
   // The window entry given no record number, or one below 1: true, it opens
   // the first employee employed in the accounting year; false, record 1.
   bool searchesFirstEmployee = true;

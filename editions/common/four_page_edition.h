@@ -17,6 +17,7 @@
 #include <span>
 #include <string_view>
 
+#include "editions/common/edeclaration_places.h"
 #include "editions/common/edition.h"
 #include "editions/common/page_handlers.h"
 #include "editions/common/update_dialog_texts.h"
@@ -68,6 +69,7 @@ constexpr Edition fourPageEdition(const FourPageValues& v) {
       .ordZuSlotBase = v.ordZuSlotBase,
       .ordZuFields = 12,
       .boxMap = v.boxMap,
+      .places = &kBoxPlacesV25V27,
       .updateEntry = v.updateEntry,
       .edeclEntry = v.edeclEntry,
       .printEntry = v.printEntry,

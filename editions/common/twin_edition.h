@@ -64,6 +64,7 @@ constexpr Edition twinEdition(const TwinValues& v, std::span<const PageLayout> p
       .ordZuSlotBase = v.ordZuSlotBase,
       .ordZuFields = kOrdZuFields,
       .boxMap = {},
+      .places = &kPlaces,
       .searchesFirstEmployee = v.searchesFirstEmployee,
       .updateEntry = v.updateEntry,
       .edeclEntry = v.edeclEntry,

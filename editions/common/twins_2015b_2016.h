@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "editions/common/amount_rules_2015b_to_v24.h"
+#include "editions/common/edeclaration_places.h"
 #include "editions/common/edition.h"
 #include "editions/common/ordzu_by_field.h"
 #include "editions/common/older_update.h"
@@ -66,6 +67,34 @@ inline constexpr int kYesNo = 48;  // the fill sets "2"
 inline constexpr int kSignerFirstName = 49, kSignerSurname = 50;
 inline constexpr int kFirstRowFirst = 1, kFirstRowLast = 7;  // the amounts the cost marks follow
 }  // namespace page2
+
+// Where page 1 keeps each part, and the signer on page 2.
+inline constexpr DeclarationPlaces kPlaces = withAddressFrom(
+    {
+        .year = {.page = 1, .field = 2},
+        .office = {.page = 1, .field = 3},
+        .purpose = {.page = 1, .field = 4},
+        .payerKind = {.page = 1, .field = 5},
+        .payerNip = {.page = 1, .field = 1},
+        .payerFullName = {.page = 1, .field = 6},
+        .payerRegon = {.page = 1, .field = 7},
+        .payerName = {.page = 1, .field = 8},
+        .payerBirthDate = {.page = 1, .field = 9},
+        .taxpayerChoice = {.page = 1, .field = 21},
+        .taxpayerNip = {.page = 1, .field = 22},
+        .taxpayerPesel = {.page = 1, .field = 23},
+        .surname = {.page = 1, .field = 27},
+        .firstName = {.page = 1, .field = 28},
+        .birthDate = {.page = 1, .field = 29},
+        .obligationKind = {.page = 1, .field = 20},
+        .foreignId = {.page = 1, .field = 24},
+        .foreignIdKind = {.page = 1, .field = 25},
+        .foreignIdCountry = {.page = 1, .field = 26},
+        .costChoice = {.page = 1, .field = 40},
+        .signerFirstName = {.page = 2, .field = 49},
+        .signerSurname = {.page = 2, .field = 50},
+    },
+    {.page = 1, .field = 30});
 
 // The derived fields and zero-entry flags of page 2 (run by its handler,
 // the flags also set on reading).

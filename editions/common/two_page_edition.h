@@ -33,6 +33,7 @@ struct TwoPageForm {
   const StoragePolicy* storage;
   const StoredLayout* layout;  // the stored form's layout (stored_layout.h)
   const older::OlderUpdate* update;
+  const DeclarationPlaces* places;  // where page 1 keeps each part
   FiveFieldCaptions dialogCaptions;  // those of `update`'s dialog, as the command finds its fields
   // The payer-field rule the edition exports (PIT111<label>USTAWWIDOCZNOSCWGPOLA); nullptr: none.
   void (*showPayerByKind)(const Edition&) = nullptr;
@@ -53,6 +54,7 @@ constexpr Edition twoPageEdition(const TwoPageForm& f) {
       .ordZuSlotBase = kTwoPageOrdZuSlotBase,
       .ordZuFields = kTwoPageOrdZuFields,
       .boxMap = {},
+      .places = f.places,
       .searchesFirstEmployee = false,
       .updateEntry = f.updateEntry,
       .edeclEntry = f.edeclEntry,

@@ -16,6 +16,7 @@
 #include <span>
 #include <string_view>
 
+#include "editions/common/edeclaration_places.h"
 #include "editions/common/ordzu_by_field.h"
 #include "editions/common/page_field_rules.h"
 
@@ -45,6 +46,38 @@ inline constexpr int kCountry = 26, kProvince = 27, kCounty = 28, kCommune = 29,
                      kFlat = 32, kTown = 33, kPostalCode = 34, kPostOffice = 35;
 inline constexpr int kCostFirst = 36, kCostLast = 39;  // the cost-kind cells; the first non-zero one counts
 }  // namespace two_page
+
+// Where the two-page forms' page 1 keeps each part; each edition adds its
+// signer's page-2 fields (and 2012 the payer's address, 2015A the reference
+// number).
+inline constexpr DeclarationPlaces kTwoPagePlaces = withAddressFrom(
+    {
+        .year = {.page = 1, .field = 2},
+        .office = {.page = 1, .field = 3},
+        .purpose = {.page = 1, .field = 4},
+        .payerKind = {.page = 1, .field = 5},
+        .payerNip = {.page = 1, .field = 1},
+        .payerFullName = {.page = 1, .field = 6},
+        .payerRegon = {.page = 1, .field = 7},
+        .payerName = {.page = 1, .field = 8},
+        .payerBirthDate = {.page = 1, .field = 9},
+        .taxpayerChoice = {.page = 1, .field = 20},
+        .taxpayerNip = {.page = 1, .field = 21},
+        .taxpayerPesel = {.page = 1, .field = 22},
+        .surname = {.page = 1, .field = 23},
+        .firstName = {.page = 1, .field = 24},
+        .birthDate = {.page = 1, .field = 25},
+        .costChoice = {.page = 1, .field = 36},
+    },
+    {.page = 1, .field = 26});
+
+// kTwoPagePlaces with the signer in fields `first` and `first` + 1 of page 2.
+constexpr DeclarationPlaces twoPagePlacesSignedAt(int first) {
+  DeclarationPlaces p = kTwoPagePlaces;
+  p.signerFirstName = {.page = 2, .field = first};
+  p.signerSurname = {.page = 2, .field = first + 1};
+  return p;
+}
 
 inline constexpr OrdZuCopy kTwoPageOrdZuCopy[] = {
     // attachment  natural person                                other payer
