@@ -229,12 +229,12 @@ Memory measureMemory() {
   }
   {
     HostScope scope;
-    zarejestrujWzorEDeklaracji({"PIT-11Z", "25", [] { return std::make_shared<Zbiorcza>(); }, nullptr, nullptr});
+    registerDeclarationTemplate({"PIT-11Z", "25", [] { return std::make_shared<Zbiorcza>(); }, nullptr, nullptr});
     taxslip::bench::HeapPeak reading;
     const Status shown = ObejrzyjPodpisanaEDeklaracje(file, "1");
     m.reading = reading.peak();
     if (!shown) std::printf("the preview failed: %s\n", shown.message().c_str());
-    wyczyscWzoryEDeklaracji();
+    clearDeclarationTemplates();
   }
   {
     taxslip::bench::HeapPeak straight;

@@ -142,7 +142,7 @@ std::vector<std::string> formNamespaces(const EDeclarationTables& edition, bool 
 template <class Declaration, class Header, class Identifier>
 void registerFamilyTemplates(const EDeclarationTables& edition) {
   for (bool collective : {false, true})
-    host::zarejestrujWzorEDeklaracji(
+    host::registerDeclarationTemplate(
         {std::string(collective ? edition.collectiveFormCode : edition.formCode), std::string(edition.variant),
          [] { return std::make_shared<Declaration>(); }, [] { return std::make_shared<Header>(); },
          [] { return std::make_shared<Identifier>(); }, formNamespaces(edition, collective)});

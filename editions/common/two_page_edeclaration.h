@@ -246,9 +246,9 @@ template <class Declaration, class Header, class Identifier = void>
 void registerTwoPageTemplates(const TwoPageDeclaration& table) {
   std::function<std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej>()> identifier;
   if constexpr (!std::is_void_v<Identifier>) identifier = [] { return std::make_shared<Identifier>(); };
-  host::zarejestrujWzorEDeklaracji({std::string(table.formCode), std::string(table.variant),
-                                    [] { return std::make_shared<Declaration>(); },
-                                    [] { return std::make_shared<Header>(); }, identifier, formNamespaces(table)});
+  host::registerDeclarationTemplate({std::string(table.formCode), std::string(table.variant),
+                                     [] { return std::make_shared<Declaration>(); },
+                                     [] { return std::make_shared<Header>(); }, identifier, formNamespaces(table)});
 }
 
 // Defines, inside an edition's namespace, the edition's two classes

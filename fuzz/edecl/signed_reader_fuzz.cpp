@@ -15,7 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = [] {
     for (const char* kod : {"PIT-11", "PIT-11Z"})
-      host::zarejestrujWzorEDeklaracji({kod, "25", [] { return std::make_shared<host::EDeklaracja>(); }, nullptr, nullptr, {}});
+      host::registerDeclarationTemplate({kod, "25", [] { return std::make_shared<host::EDeklaracja>(); }, nullptr, nullptr, {}});
     return true;
   }();
   (void)registered;

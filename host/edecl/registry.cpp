@@ -12,43 +12,43 @@ namespace host {
 
 namespace {
 
-struct Rejestr {
+struct Registry {
   std::mutex lock;
-  std::vector<EDeklaracjaWzor> wzory;
+  std::vector<DeclarationTemplate> entries;
 };
 
-Rejestr& rejestr() {
-  static Rejestr r;
+Registry& registry() {
+  static Registry r;
   return r;
 }
 
 }  // namespace
 
-void zarejestrujWzorEDeklaracji(EDeklaracjaWzor wzor) {
-  Rejestr& r = rejestr();
+void registerDeclarationTemplate(DeclarationTemplate entry) {
+  Registry& r = registry();
   std::lock_guard<std::mutex> g(r.lock);
-  wzor.kodFormularza = trim(wzor.kodFormularza);
-  wzor.wariant = trim(wzor.wariant);
-  for (auto& w : r.wzory)
-    if (w.kodFormularza == wzor.kodFormularza && w.wariant == wzor.wariant) {
-      w = std::move(wzor);
+  entry.formCode = trim(entry.formCode);
+  entry.variant = trim(entry.variant);
+  for (auto& e : r.entries)
+    if (e.formCode == entry.formCode && e.variant == entry.variant) {
+      e = std::move(entry);
       return;
     }
-  r.wzory.push_back(std::move(wzor));
+  r.entries.push_back(std::move(entry));
 }
 
-std::optional<EDeklaracjaWzor> znajdzWzorEDeklaracji(const std::string& kodFormularza, const std::string& wariant) {
-  Rejestr& r = rejestr();
+std::optional<DeclarationTemplate> findDeclarationTemplate(const std::string& formCode, const std::string& variant) {
+  Registry& r = registry();
   std::lock_guard<std::mutex> g(r.lock);
-  for (const auto& w : r.wzory)
-    if (w.kodFormularza == trim(kodFormularza) && w.wariant == trim(wariant)) return w;
+  for (const auto& e : r.entries)
+    if (e.formCode == trim(formCode) && e.variant == trim(variant)) return e;
   return std::nullopt;
 }
 
-void wyczyscWzoryEDeklaracji() {
-  Rejestr& r = rejestr();
+void clearDeclarationTemplates() {
+  Registry& r = registry();
   std::lock_guard<std::mutex> g(r.lock);
-  r.wzory.clear();
+  r.entries.clear();
 }
 
 }  // namespace host

@@ -17,23 +17,23 @@
 
 namespace host {
 
-struct EDeklaracjaWzor {
-  std::string kodFormularza;  // "PIT-11", "PIT-11Z"
-  std::string wariant;        // "25"
-  std::function<std::shared_ptr<EDeklaracja>()> deklaracja;
+struct DeclarationTemplate {
+  std::string formCode;  // "PIT-11", "PIT-11Z"
+  std::string variant;   // "25"
+  std::function<std::shared_ptr<EDeklaracja>()> declaration;
   // nullptr: the base header and identifier classes.
-  std::function<std::shared_ptr<EDeklaracjaNaglowek>()> naglowek;
-  std::function<std::shared_ptr<EDeklaracjaIdentyfikatorOsobyFizycznej>()> podatnik;
+  std::function<std::shared_ptr<EDeklaracjaNaglowek>()> header;
+  std::function<std::shared_ptr<EDeklaracjaIdentyfikatorOsobyFizycznej>()> taxpayer;
   // Every published form namespace of this form code and variant, as paths
   // under the namespace base address ("/wzor/2020/07/10/9720/"); a signed
   // file in another namespace is refused. Empty: any namespace is taken.
-  std::vector<std::string> przestrzenieFormularza;
+  std::vector<std::string> formNamespaces;
 };
 
-void zarejestrujWzorEDeklaracji(EDeklaracjaWzor wzor);
+void registerDeclarationTemplate(DeclarationTemplate entry);
 // The entry for a form code and variant (both compared trimmed, exactly).
-std::optional<EDeklaracjaWzor> znajdzWzorEDeklaracji(const std::string& kodFormularza, const std::string& wariant);
+std::optional<DeclarationTemplate> findDeclarationTemplate(const std::string& formCode, const std::string& variant);
 // Drops every entry (tests).
-void wyczyscWzoryEDeklaracji();
+void clearDeclarationTemplates();
 
 }  // namespace host

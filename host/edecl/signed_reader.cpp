@@ -65,7 +65,7 @@ Status brak(const std::string& czego) {
   return Status(StatusCode::Invalid, "Plik nie jest poprawną e-deklaracją: brak " + czego + ".");
 }
 
-std::shared_ptr<EDeklaracjaIdentyfikator> identyfikator(xmlNodePtr podmiot, const EDeklaracjaWzor* wzor) {
+std::shared_ptr<EDeklaracjaIdentyfikator> identyfikator(xmlNodePtr podmiot, const DeclarationTemplate* wzor) {
   if (xmlNodePtr o = dziecko(podmiot, "OsobaNiefizyczna")) {
     auto id = std::make_shared<EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
     id->cNIP = childText(o, "NIP");
@@ -75,7 +75,7 @@ std::shared_ptr<EDeklaracjaIdentyfikator> identyfikator(xmlNodePtr podmiot, cons
   }
   xmlNodePtr o = dziecko(podmiot, "OsobaFizyczna");
   if (!o) return nullptr;
-  auto id = wzor && wzor->podatnik ? wzor->podatnik() : std::make_shared<EDeklaracjaIdentyfikatorOsobyFizycznej>();
+  auto id = wzor && wzor->taxpayer ? wzor->taxpayer() : std::make_shared<EDeklaracjaIdentyfikatorOsobyFizycznej>();
   if (!id) id = std::make_shared<EDeklaracjaIdentyfikatorOsobyFizycznej>();
   bool nip = false, pesel = false;
   for (xmlNodePtr c = o->children; c; c = c->next) {
@@ -140,7 +140,7 @@ std::shared_ptr<EDeklaracjaAdres> adres(xmlNodePtr podmiot) {
   return kontener;
 }
 
-std::shared_ptr<EDeklaracjaOsobaFizyczna> podatnik(xmlNodePtr p, const EDeklaracjaWzor& wzor) {
+std::shared_ptr<EDeklaracjaOsobaFizyczna> podatnik(xmlNodePtr p, const DeclarationTemplate& wzor) {
   auto o = std::make_shared<EDeklaracjaOsobaFizyczna>();
   o->cRola = atrybut(p, "rola");
   o->cPoz = atrybut(p, "poz");
@@ -169,11 +169,11 @@ std::shared_ptr<EDeklaracjaOrdZu> zalacznik(xmlNodePtr z) {
 
 // Whether the declaration's namespace `ns` is one that the form's variant
 // was published in.
-bool znanaPrzestrzen(const EDeklaracjaWzor& wzor, const xmlChar* ns) {
-  if (wzor.przestrzenieFormularza.empty()) return true;
+bool znanaPrzestrzen(const DeclarationTemplate& wzor, const xmlChar* ns) {
+  if (wzor.formNamespaces.empty()) return true;
   if (!ns) return false;
   const std::string& baza = current().settings.namespaceBase;
-  for (const std::string& sciezka : wzor.przestrzenieFormularza)
+  for (const std::string& sciezka : wzor.formNamespaces)
     if (baza + sciezka == reinterpret_cast<const char*>(ns)) return true;
   return false;
 }
@@ -287,8 +287,8 @@ class Wczytanie {
     if (!kodEl || tekst(kodEl).empty()) return brak("kodu formularza (KodFormularza)");
     std::string kod = tekst(kodEl);
     std::string wariant = childText(nag, "WariantFormularza");
-    wzor_ = znajdzWzorEDeklaracji(kod, wariant);
-    if (!wzor_ || !wzor_->deklaracja)
+    wzor_ = findDeclarationTemplate(kod, wariant);
+    if (!wzor_ || !wzor_->declaration)
       return Status(StatusCode::NotFound, "Nie można obejrzeć e-deklaracji " + kod + " w wariancie " +
                                               (wariant.empty() ? "(brak)" : wariant) +
                                               ": ten formularz nie jest obsługiwany.");
@@ -299,8 +299,8 @@ class Wczytanie {
     xmlNodePtr p1 = platnik_;
     if (!p1) return brak("płatnika (Podmiot1)");
 
-    auto d = wzor_->deklaracja();
-    auto n = wzor_->naglowek ? wzor_->naglowek() : std::make_shared<EDeklaracjaNaglowek>();
+    auto d = wzor_->declaration();
+    auto n = wzor_->header ? wzor_->header() : std::make_shared<EDeklaracjaNaglowek>();
     n->oKodFormularza = std::make_shared<EDeklaracjaNaglowekKodFormularza>();
     n->oKodFormularza->Stworz(kod, atrybut(kodEl, "kodSystemowy"), atrybut(kodEl, "kodPodatku"),
                               atrybut(kodEl, "rodzajZobowiazania"), atrybut(kodEl, "wersjaSchemy"));
@@ -349,7 +349,7 @@ class Wczytanie {
   xmlNodePtr naglowek_ = nullptr, platnik_ = nullptr, podatnik_ = nullptr, pozycje_ = nullptr,
              pouczenia_ = nullptr, pouczenie_ = nullptr, oswiadczenie_ = nullptr, zalaczniki_ = nullptr;
   std::vector<xmlNodePtr> wczesne_;  // collective positions before the declaration was made
-  std::optional<EDeklaracjaWzor> wzor_;
+  std::optional<DeclarationTemplate> wzor_;
   std::shared_ptr<EDeklaracja> d_;
   std::optional<Status> blad_;
   bool zbiorcze_ = false;

@@ -212,11 +212,11 @@ class TestDeklaracja : public EDeklaracja {
 
 inline void zarejestruj() {
   for (const char* kod : {"PIT-11", "PIT-11Z"})
-    zarejestrujWzorEDeklaracji({kod, "25", [] { return std::make_shared<TestDeklaracja>(); },
-                                [] { return std::make_shared<TestNaglowek>(); },
-                                [] { return std::make_shared<TestIdentyfikator>(); },
-                                {std::string(kod) == "PIT-11" ? "/wzor/2020/07/10/9720/" : "/wzor/2020/07/10/9719/",
-                                 "/wzor/2019/12/19/8981/"}});
+    registerDeclarationTemplate({kod, "25", [] { return std::make_shared<TestDeklaracja>(); },
+                                 [] { return std::make_shared<TestNaglowek>(); },
+                                 [] { return std::make_shared<TestIdentyfikator>(); },
+                                 {std::string(kod) == "PIT-11" ? "/wzor/2020/07/10/9720/" : "/wzor/2020/07/10/9719/",
+                                  "/wzor/2019/12/19/8981/"}});
 }
 
 }  // namespace edecl_test
