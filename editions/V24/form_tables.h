@@ -87,21 +87,23 @@ inline constexpr FieldRule kPage2Sum[] = {
 
 // The ORD-ZU attachment's identification from page 1 (the user's fields 11
 // and 12 are not copied).
-using editions::OrdZuCopy;
-using editions::OrdZuFrom;
-inline constexpr OrdZuCopy kOrdZuCopy[] = {
-    // attachment  natural person                          other payer
-    {1,  OrdZuFrom::Field,       page1::kPayerNip,    OrdZuFrom::Field, page1::kPayerNip},
-    {3,  OrdZuFrom::SurnameOf,   page1::kPayerName,   OrdZuFrom::Field, page1::kFullName},
-    {4,  OrdZuFrom::FirstNameOf, page1::kPayerName,   OrdZuFrom::Field, page1::kFullName},
-    {5,  OrdZuFrom::Field,       page1::kPayerBirth,  OrdZuFrom::Empty, 0},
-    {6,  OrdZuFrom::Field,       page1::kPayerPesel,  OrdZuFrom::Field, page1::kRegon},
-    {2,  OrdZuFrom::Field,       page1::kNip,         OrdZuFrom::Field, page1::kNip},
-    {7,  OrdZuFrom::Field,       page1::kSurname,     OrdZuFrom::Field, page1::kSurname},
-    {8,  OrdZuFrom::Field,       page1::kFirstName,   OrdZuFrom::Field, page1::kFirstName},
-    {9,  OrdZuFrom::Field,       page1::kBirth,       OrdZuFrom::Field, page1::kBirth},
-    {10, OrdZuFrom::Field,       page1::kPesel,       OrdZuFrom::Field, page1::kPesel},
-};
+inline constexpr auto kOrdZuCopy = [] {
+  using enum editions::OrdZuFrom;
+  using P = editions::DeclarationPlaces;
+  return std::array<editions::OrdZuCopy, 10>{{
+      // attachment  natural person            other payer
+      {1,  Field,       &P::payerNip,       Field, &P::payerNip},
+      {3,  SurnameOf,   &P::payerName,      Field, &P::payerFullName},
+      {4,  FirstNameOf, &P::payerName,      Field, &P::payerFullName},
+      {5,  Field,       &P::payerBirthDate, Empty, nullptr},
+      {6,  Field,       &P::payerPesel,     Field, &P::payerRegon},
+      {2,  Field,       &P::taxpayerNip,    Field, &P::taxpayerNip},
+      {7,  Field,       &P::surname,        Field, &P::surname},
+      {8,  Field,       &P::firstName,      Field, &P::firstName},
+      {9,  Field,       &P::birthDate,      Field, &P::birthDate},
+      {10, Field,       &P::taxpayerPesel,  Field, &P::taxpayerPesel},
+  }};
+}();
 
 // The exported functions the host's form buttons run.
 inline constexpr std::string_view kUpdateEntry = "AKTUALIZUJPIT11V24";

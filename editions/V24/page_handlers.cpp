@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "editions/V24/form_tables.h"
+#include "editions/common/edeclaration_places.h"
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu.h"
 #include "editions/common/ordzu_by_field.h"
@@ -94,7 +95,7 @@ void settleCostMarks(const Edition& e) {
 
 void copyIntoOrdZu(const Edition& e) {
   if (auto attachment = ordZuPage()) {
-    editions::copyPage1IntoOrdZu(*page(1), *attachment, kOrdZuCopy, page1::kPayerKind);
+    editions::copyPage1IntoOrdZu(*page(1), *attachment, kOrdZuCopy, editions::formPlaces(e));
     if (!editions::isPreview()) editions::copyOrdZuIntoFormData(e, *attachment);
   }
   if (!editions::isPreview()) editions::fillOrdZuFromFormData(e);

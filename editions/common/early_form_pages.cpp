@@ -4,6 +4,8 @@
 // handlers and the ORD-ZU attachment page.
 #include "editions/common/early_form_pages.h"
 
+#include <array>
+
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu_by_field.h"
 #include "editions/common/page1_edits.h"
@@ -17,6 +19,20 @@ namespace {
 constexpr int kPayerKindFirm = 1;
 constexpr int kPurposeCorrection = 2;
 constexpr int kOrdZuFields = 15;
+
+// The payer's identification into attachment fields 1 and 3 to 6.
+constexpr auto kPayerOrdZuCopy = [] {
+  using enum OrdZuFrom;
+  using P = DeclarationPlaces;
+  return std::array<OrdZuCopy, 5>{{
+      // attachment  natural person            other payer
+      {3, SurnameOf,   &P::payerName,      Field, &P::payerFullName},
+      {4, FirstNameOf, &P::payerName,      Field, &P::payerFullName},
+      {5, Field,       &P::payerBirthDate, Empty, nullptr},
+      {6, Field,       &P::payerPesel,     Field, &P::payerRegon},
+      {1, Field,       &P::payerNip,       Field, &P::payerNip},
+  }};
+}();
 
 // The attachment for a correction, wired and, when newly attached, answered true.
 bool attachOrdZuByPurpose(const EarlyForm& f, const host::FORMULARZ& page1) {
@@ -94,16 +110,7 @@ void page2Change(const Value& a, const Value& b, const Value& x) {
 
 void copyPayerIntoOrdZu(const EarlyForm& f) {
   if (auto attachment = ordZuPage()) {
-    const Page1Fields& p = f.fields;
-    const OrdZuCopy copy[] = {
-        // attachment  natural person                   other payer
-        {3, OrdZuFrom::SurnameOf,   p.payerName,  OrdZuFrom::Field, p.fullName},
-        {4, OrdZuFrom::FirstNameOf, p.payerName,  OrdZuFrom::Field, p.fullName},
-        {5, OrdZuFrom::Field,       p.payerBirth, OrdZuFrom::Empty, 0},
-        {6, OrdZuFrom::Field,       p.payerPesel, OrdZuFrom::Field, p.regon},
-        {1, OrdZuFrom::Field,       p.payerNip,   OrdZuFrom::Field, p.payerNip},
-    };
-    copyPage1IntoOrdZu(*page(1), *attachment, copy, p.payerKind);
+    copyPage1IntoOrdZu(*page(1), *attachment, kPayerOrdZuCopy, *f.places);
     storeOrdZu(*attachment, 1, 1);
     storeOrdZu(*attachment, 3, 6);
   }

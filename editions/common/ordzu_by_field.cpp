@@ -16,16 +16,20 @@ std::pair<std::string, std::string> splitAtLastBlank(std::string_view name) {
 }
 
 void copyPage1IntoOrdZu(const host::FORMULARZ& page1, host::FORMULARZ& attachment, std::span<const OrdZuCopy> table,
-                        int payerKindField) {
-  const bool naturalPerson = page1.W(payerKindField) == 2;
+                        const DeclarationPlaces& at) {
+  const bool naturalPerson = page1.W(at.payerKind.field) == 2;
   for (const OrdZuCopy& row : table) {
     const OrdZuFrom from = naturalPerson ? row.naturalPerson : row.otherPayer;
-    const int source = naturalPerson ? row.naturalField : row.otherField;
+    const PlaceMember source = naturalPerson ? row.naturalPlace : row.otherPlace;
+    auto sourceText = [&] {
+      const Place& p = at.*source;
+      return isUsed(p) ? page1.Pole[p.field]->tresc : std::string();
+    };
     std::string text;
     switch (from) {
-      case OrdZuFrom::Field: text = page1.Pole[source]->tresc; break;
-      case OrdZuFrom::SurnameOf: text = splitAtLastBlank(page1.Pole[source]->tresc).first; break;
-      case OrdZuFrom::FirstNameOf: text = splitAtLastBlank(page1.Pole[source]->tresc).second; break;
+      case OrdZuFrom::Field: text = sourceText(); break;
+      case OrdZuFrom::SurnameOf: text = splitAtLastBlank(sourceText()).first; break;
+      case OrdZuFrom::FirstNameOf: text = splitAtLastBlank(sourceText()).second; break;
       case OrdZuFrom::Empty: break;
     }
     attachment.Pole[row.attachmentField]->tresc = std::move(text);

@@ -3,15 +3,18 @@
 // The ORD-ZU attachment's copy of the payer's and the taxpayer's
 // identification from page 1, for the editions that address page fields by
 // number: each row of an edition's table fills one attachment field from a
-// page-1 field, chosen by whether the payer kind reads as 2 (a natural
-// person) or not (a firm; an empty or other kind too).
+// part of page 1, named by its place (edeclaration_places.h) and chosen by
+// whether the payer kind reads as 2 (a natural person) or not (a firm; an
+// empty or other kind too).
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "editions/common/edeclaration_places.h"
 #include "host/form/page.h"
 
 namespace taxslip::editions {
@@ -21,23 +24,53 @@ namespace taxslip::editions {
 // first name (the part after it), each trimmed, or "".
 enum class OrdZuFrom { Field, SurnameOf, FirstNameOf, Empty };
 
+// The part of page 1 a row reads: a member of the edition's places (none
+// for OrdZuFrom::Empty).
+using PlaceMember = Place DeclarationPlaces::*;
+
 struct OrdZuCopy {
   int attachmentField;
   OrdZuFrom naturalPerson;  // the payer kind reads as 2
-  int naturalField;
+  PlaceMember naturalPlace;
   OrdZuFrom otherPayer;     // any other payer kind
-  int otherField;
+  PlaceMember otherPlace;
 };
+
+// The copy into the 15-field attachment of editions 2012 to 2016: the
+// payer's NIP into field 2, the payer's name (split for a natural person,
+// the full name twice for a firm), birth date and REGON into 7 to 10, the
+// taxpayer's NIP and PESEL into 5 and 6, the name and birth date into 11 to
+// 13; field 14 emptied. Fields 1 and 4 (the two choices), 3 (the payer's
+// PESEL, which only the fill writes) and 15 (the user's reason) are not
+// copied.
+inline constexpr auto kFifteenFieldOrdZuCopy = [] {
+  using enum OrdZuFrom;
+  using P = DeclarationPlaces;
+  return std::array<OrdZuCopy, 11>{{
+      // attachment  natural person            other payer
+      {2,  Field,       &P::payerNip,       Field, &P::payerNip},
+      {5,  Field,       &P::taxpayerNip,    Field, &P::taxpayerNip},
+      {6,  Field,       &P::taxpayerPesel,  Field, &P::taxpayerPesel},
+      {7,  SurnameOf,   &P::payerName,      Field, &P::payerFullName},
+      {8,  FirstNameOf, &P::payerName,      Field, &P::payerFullName},
+      {9,  Field,       &P::payerBirthDate, Empty, nullptr},
+      {10, Empty,       nullptr,            Field, &P::payerRegon},
+      {11, Field,       &P::surname,        Field, &P::surname},
+      {12, Field,       &P::firstName,      Field, &P::firstName},
+      {13, Field,       &P::birthDate,      Field, &P::birthDate},
+      {14, Empty,       nullptr,            Empty, nullptr},
+  }};
+}();
 
 // A name split at its last blank into (surname, first name), each trimmed;
 // both "" when the name has no blank, or its last blank is its first or its
 // last character.
 std::pair<std::string, std::string> splitAtLastBlank(std::string_view name);
 
-// Fills the fields of `attachment` that `table` names from `page1`, the
-// payer kind read from page-1 field `payerKindField`. Fields the table does
-// not name keep their texts.
+// Fills the fields of `attachment` that `table` names from `page1`, each
+// part read at its page-1 field of `at` (an unused place as ""), the payer
+// kind too. Fields the table does not name keep their texts.
 void copyPage1IntoOrdZu(const host::FORMULARZ& page1, host::FORMULARZ& attachment, std::span<const OrdZuCopy> table,
-                        int payerKindField);
+                        const DeclarationPlaces& at);
 
 }  // namespace taxslip::editions

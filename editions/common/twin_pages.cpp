@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "editions/common/edeclaration_places.h"
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu_by_field.h"
 #include "editions/common/page1_by_field.h"
@@ -110,7 +111,7 @@ void copyIntoOrdZu(const Edition& e) {
   if (!attachment) return;
   attachment->Pole[kOrdZuPayerChoice]->tresc = "0";
   attachment->Pole[kOrdZuTaxpayerChoice]->tresc = "1";
-  copyPage1IntoOrdZu(*page(1), *attachment, kOrdZuCopy, page1::kPayerKind);
+  copyPage1IntoOrdZu(*page(1), *attachment, kFifteenFieldOrdZuCopy, formPlaces(e));
   if (!isPreview()) storeOrdZu(e, *attachment, kOrdZuFields - 1);
   host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(pageValue(attachment), 0);
   if (!isPreview()) fillOrdZu(e);

@@ -101,26 +101,10 @@ inline constexpr DeclarationPlaces kPlaces = withAddressFrom(
 using amounts_2015b_to_v24::kPage2Rules;
 using amounts_2015b_to_v24::kPage2ZeroRows;
 
-// The ORD-ZU attachment's identification from page 1. Field 1 (the payer's
-// choice) is always "0", field 4 (the taxpayer's) "1"; fields 3 and 15 are
-// never copied.
-using editions::OrdZuCopy;
-using editions::OrdZuFrom;
+// The ORD-ZU attachment's identification from page 1
+// (kFifteenFieldOrdZuCopy, ordzu_by_field.h). Field 1 (the payer's choice)
+// is always "0", field 4 (the taxpayer's) "1".
 inline constexpr int kOrdZuPayerChoice = 1, kOrdZuTaxpayerChoice = 4;
-inline constexpr OrdZuCopy kOrdZuCopy[] = {
-    // attachment  natural person                          other payer
-    {2,  OrdZuFrom::Field,       page1::kPayerNip,    OrdZuFrom::Field, page1::kPayerNip},
-    {5,  OrdZuFrom::Field,       page1::kNip,         OrdZuFrom::Field, page1::kNip},
-    {6,  OrdZuFrom::Field,       page1::kPesel,       OrdZuFrom::Field, page1::kPesel},
-    {7,  OrdZuFrom::SurnameOf,   page1::kPayerName,   OrdZuFrom::Field, page1::kFullName},
-    {8,  OrdZuFrom::FirstNameOf, page1::kPayerName,   OrdZuFrom::Field, page1::kFullName},
-    {9,  OrdZuFrom::Field,       page1::kPayerBirth,  OrdZuFrom::Empty, 0},
-    {10, OrdZuFrom::Empty,       0,                   OrdZuFrom::Field, page1::kRegon},
-    {11, OrdZuFrom::Field,       page1::kSurname,     OrdZuFrom::Field, page1::kSurname},
-    {12, OrdZuFrom::Field,       page1::kFirstName,   OrdZuFrom::Field, page1::kFirstName},
-    {13, OrdZuFrom::Field,       page1::kBirth,       OrdZuFrom::Field, page1::kBirth},
-    {14, OrdZuFrom::Empty,       0,                   OrdZuFrom::Empty, 0},
-};
 
 // The fill's fields of page 1 (the payer's tax office is written only by
 // edition 2015B, the kind of tax obligation and the foreign number from the

@@ -4,12 +4,10 @@
 // page 1 names the payer (1, 5 to 9), the year, the tax office and the
 // purpose (2 to 4), the taxpayer (20 to 35) and the cost-kind cells (36 to
 // 39) in the same fields; 2012 adds the payer's address in 10 to 19, 2013
-// and 2015A the first rows of amounts from 40 on. And the ORD-ZU
-// attachment's copy from that page 1: the payer into attachment fields 1 to
-// 3 and 7 to 10, the taxpayer into 4 to 6 and 11 to 14; field 3 (the
-// payer's PESEL, which only the fill writes) and 15 (the user's reason) are
-// not copied. And `TwoPageRules`, the tables one such form's page handlers
-// and reading run with (two_page_handlers.h).
+// and 2015A the first rows of amounts from 40 on. And the fixed texts of
+// the ORD-ZU attachment's copy from that page 1 (kFifteenFieldOrdZuCopy in
+// ordzu_by_field.h copies the rest). And `TwoPageRules`, the tables one
+// such form's page handlers and reading run with (two_page_handlers.h).
 #pragma once
 
 #include <array>
@@ -79,23 +77,9 @@ constexpr DeclarationPlaces twoPagePlacesSignedAt(int first) {
   return p;
 }
 
-inline constexpr OrdZuCopy kTwoPageOrdZuCopy[] = {
-    // attachment  natural person                                other payer
-    {2,  OrdZuFrom::Field,       two_page::kPayerNip,    OrdZuFrom::Field, two_page::kPayerNip},
-    {7,  OrdZuFrom::SurnameOf,   two_page::kPayerName,   OrdZuFrom::Field, two_page::kFullName},
-    {8,  OrdZuFrom::FirstNameOf, two_page::kPayerName,   OrdZuFrom::Field, two_page::kFullName},
-    {9,  OrdZuFrom::Field,       two_page::kPayerBirth,  OrdZuFrom::Empty, 0},
-    {10, OrdZuFrom::Empty,       0,                      OrdZuFrom::Field, two_page::kRegon},
-    {5,  OrdZuFrom::Field,       two_page::kNip,         OrdZuFrom::Field, two_page::kNip},
-    {6,  OrdZuFrom::Field,       two_page::kPesel,       OrdZuFrom::Field, two_page::kPesel},
-    {11, OrdZuFrom::Field,       two_page::kSurname,     OrdZuFrom::Field, two_page::kSurname},
-    {12, OrdZuFrom::Field,       two_page::kFirstName,   OrdZuFrom::Field, two_page::kFirstName},
-    {13, OrdZuFrom::Field,       two_page::kBirth,       OrdZuFrom::Field, two_page::kBirth},
-    {14, OrdZuFrom::Empty,       0,                      OrdZuFrom::Empty, 0},
-};
-
 // The identifier choices of the attachment's two subjects that the copy
-// and the fill write: the payer by NIP ("0"), the taxpayer by PESEL ("1").
+// (with kFifteenFieldOrdZuCopy) and the fill write: the payer by NIP ("0"),
+// the taxpayer by PESEL ("1").
 struct OrdZuFixedText {
   int attachmentField;
   std::string_view text;

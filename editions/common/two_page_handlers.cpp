@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "editions/common/edeclaration_places.h"
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu.h"
 #include "editions/common/ordzu_by_field.h"
@@ -93,7 +94,7 @@ void twoPageShowPayerFields() {
 
 void twoPageCopyIntoOrdZu(const Edition& e) {
   if (auto attachment = ordZuPage()) {
-    copyPage1IntoOrdZu(*page(1), *attachment, kTwoPageOrdZuCopy, two_page::kPayerKind);
+    copyPage1IntoOrdZu(*page(1), *attachment, kFifteenFieldOrdZuCopy, formPlaces(e));
     for (const OrdZuFixedText& choice : kTwoPageOrdZuChoices)
       attachment->Pole[choice.attachmentField]->tresc = std::string(choice.text);
     if (!isPreview())

@@ -16,7 +16,8 @@
 namespace {
 
 using taxslip::editions::copyPage1IntoOrdZu;
-using taxslip::editions::kTwoPageOrdZuCopy;
+using taxslip::editions::kFifteenFieldOrdZuCopy;
+using taxslip::editions::kTwoPagePlaces;
 
 TEST(OrdZu2013And2012, PayerAndTaxpayerFromPage1) {
   struct Case {
@@ -49,7 +50,7 @@ TEST(OrdZu2013And2012, PayerAndTaxpayerFromPage1) {
                                               {24, "Anna"},         {25, "01011980"}};
     for (const auto& [f, t] : typed) page1.Pole[f]->tresc = t;
     for (int f = 1; f <= 15; ++f) attachment.Pole[f]->tresc = "old " + std::to_string(f);
-    copyPage1IntoOrdZu(page1, attachment, kTwoPageOrdZuCopy, taxslip::editions::two_page::kPayerKind);
+    copyPage1IntoOrdZu(page1, attachment, kFifteenFieldOrdZuCopy, kTwoPagePlaces);
     EXPECT_EQ(attachment.Pole[2]->tresc, "123-456-32-18");
     for (const auto& [f, text] : taxpayer) EXPECT_EQ(attachment.Pole[f]->tresc, text) << "field " << f;
     for (const auto& [f, text] : c.expected) EXPECT_EQ(attachment.Pole[f]->tresc, text) << "field " << f;

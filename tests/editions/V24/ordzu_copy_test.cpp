@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "editions/V24/edeclaration_tables.h"
 #include "editions/V24/form_tables.h"
 #include "editions/common/ordzu_by_field.h"
 #include "host/form/page.h"
@@ -45,8 +46,7 @@ TEST(V24OrdZuCopy, PayerByKindTaxpayerAlwaysUserFieldsKept) {
     for (const auto& [field, text] : typed) page1.Pole[field]->tresc = text;
     for (int f = 1; f <= 12; ++f) attachment.Pole[f]->tresc = "kept " + std::to_string(f);
 
-    taxslip::editions::copyPage1IntoOrdZu(page1, attachment, taxslip::v24::kOrdZuCopy,
-                                          taxslip::v24::page1::kPayerKind);
+    taxslip::editions::copyPage1IntoOrdZu(page1, attachment, taxslip::v24::kOrdZuCopy, taxslip::v24::kPlaces);
 
     for (const auto& [field, text] : c.attachment) EXPECT_EQ(attachment.Pole[field]->tresc, text) << field;
     const std::map<int, std::string> taxpayer = {{2, "222"}, {7, "Lis"}, {8, "Ewa"}, {9, "01011980"},
