@@ -52,14 +52,14 @@ std::string EDeklaracja::PrzygotujKodKraju(const std::string& tekst) {
       (t.size() == 2 || static_cast<unsigned char>(t[2]) < 0x80))
     return upperCase(t.substr(0, 2));
   std::string u = upperCase(t);
-  for (const auto& [kod, nazwa] : current().service<EDeklaracjaSlowniki>().kraje())
+  for (const auto& [kod, nazwa] : current().service<OfficialCodeLists>().countries())
     if (upperCase(nazwa) == u) return kod;
   return "";
 }
 
 std::string EDeklaracja::ZdekodujKodUrzedu(const std::string& kod) {
   std::string k = trim(kod);
-  const auto& urzedy = current().service<EDeklaracjaSlowniki>().urzedy();
+  const auto& urzedy = current().service<OfficialCodeLists>().offices();
   auto it = urzedy.find(k);
   if (it == urzedy.end() || it->second.empty()) return k;
   return k + " " + it->second;
@@ -67,7 +67,7 @@ std::string EDeklaracja::ZdekodujKodUrzedu(const std::string& kod) {
 
 std::string EDeklaracja::ZdekodujKodKraju(const std::string& kod) {
   std::string k = upperCase(trim(kod));
-  const auto& kraje = current().service<EDeklaracjaSlowniki>().kraje();
+  const auto& kraje = current().service<OfficialCodeLists>().countries();
   auto it = kraje.find(k);
   if (it == kraje.end() || it->second.empty()) return trim(kod);
   return it->second;
@@ -81,7 +81,7 @@ std::string EDeklaracja::ZdekodujCelZlozenia(const std::string& kod) {
 }
 
 bool EDeklaracja::SprawdzKodUrzedu(const std::string& kod, const Value&) {
-  const auto& urzedy = current().service<EDeklaracjaSlowniki>().urzedy();
+  const auto& urzedy = current().service<OfficialCodeLists>().offices();
   return urzedy.count(trim(kod)) > 0;
 }
 

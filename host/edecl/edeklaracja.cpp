@@ -49,7 +49,7 @@ Klucz klucz(const std::string& n) {
 
 }  // namespace
 
-bool pozycjaPrzed(const std::string& a, const std::string& b) {
+bool positionNameBefore(const std::string& a, const std::string& b) {
   Klucz ka = klucz(a), kb = klucz(b);
   if (ka.numeryczna != kb.numeryczna) return ka.numeryczna;
   if (ka.numer != kb.numer) return ka.numer < kb.numer;
@@ -58,7 +58,9 @@ bool pozycjaPrzed(const std::string& a, const std::string& b) {
 
 void EDeklaracjaListaPozycji::ustaw(EDeklaracjaPozycja pozycja) {
   auto it = std::lower_bound(pozycje_.begin(), pozycje_.end(), pozycja.nazwa,
-                             [](const EDeklaracjaPozycja& p, const std::string& n) { return pozycjaPrzed(p.nazwa, n); });
+                             [](const EDeklaracjaPozycja& p, const std::string& n) {
+                               return positionNameBefore(p.nazwa, n);
+                             });
   if (it != pozycje_.end() && it->nazwa == pozycja.nazwa) {
     *it = std::move(pozycja);
     return;
@@ -68,7 +70,9 @@ void EDeklaracjaListaPozycji::ustaw(EDeklaracjaPozycja pozycja) {
 
 const EDeklaracjaPozycja* EDeklaracjaListaPozycji::znajdz(const std::string& nazwa) const {
   auto it = std::lower_bound(pozycje_.begin(), pozycje_.end(), nazwa,
-                             [](const EDeklaracjaPozycja& p, const std::string& n) { return pozycjaPrzed(p.nazwa, n); });
+                             [](const EDeklaracjaPozycja& p, const std::string& n) {
+                               return positionNameBefore(p.nazwa, n);
+                             });
   return it != pozycje_.end() && it->nazwa == nazwa ? &*it : nullptr;
 }
 
@@ -97,12 +101,12 @@ std::string kwota(double x, int miejsca) {
   return buf;
 }
 
-std::string nazwaPliku(std::string nazwa) {
-  for (char& c : nazwa)
+std::string outputFileName(std::string name) {
+  for (char& c : name)
     if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
       c = '_';
-  if (trim(nazwa).empty()) nazwa = "e-deklaracja";
-  return nazwa + ".xml";
+  if (trim(name).empty()) name = "e-deklaracja";
+  return name + ".xml";
 }
 
 }  // namespace
@@ -111,12 +115,12 @@ std::string nazwaPliku(std::string nazwa) {
 
 EDeklaracja::EDeklaracja() = default;
 
-EDeklaracjaCel& EDeklaracja::celDomyslny() {
+EDeklaracjaCel& EDeklaracja::defaultTarget() {
   if (otwarta_) return *otwarta_;
   return *this;
 }
 
-void EDeklaracja::nowaBudowaJesliTrzeba() {
+void EDeklaracja::dropFinishedBuild() {
   if (!zbudowana_) return;
   zbudowana_ = false;
   aPozycjeSzczegolowe.wyczysc();
@@ -127,8 +131,8 @@ void EDeklaracja::nowaBudowaJesliTrzeba() {
 
 void EDeklaracja::dodaj(const std::string& nazwa, std::string tresc, bool pusta, const Value& flaga,
                         EDeklaracjaCel* cel) {
-  nowaBudowaJesliTrzeba();
-  EDeklaracjaCel& c = cel ? *cel : celDomyslny();
+  dropFinishedBuild();
+  EDeklaracjaCel& c = cel ? *cel : defaultTarget();
   c.aPozycjeSzczegolowe.ustaw({nazwa, std::move(tresc), flaga.isTrue(), pusta});
 }
 
@@ -171,7 +175,7 @@ void EDeklaracja::DodajPozycjeWyborTakNie(const std::string& nazwa, const Value&
 }
 
 std::shared_ptr<EDeklaracjaPozycjaZbiorcza> EDeklaracja::DodajPozycjeZbiorcza() {
-  nowaBudowaJesliTrzeba();
+  dropFinishedBuild();
   otwarta_ = std::make_shared<EDeklaracjaPozycjaZbiorcza>();
   aPozycje.push_back(otwarta_);
   return otwarta_;
@@ -183,7 +187,7 @@ void EDeklaracja::ZamknijPozycjeZbiorcza() {
 }
 
 void EDeklaracja::DodajZalacznik(const std::shared_ptr<EDeklaracjaZalacznik>& zalacznik) {
-  nowaBudowaJesliTrzeba();
+  dropFinishedBuild();
   if (zalacznik) aZalaczniki.push_back(zalacznik);
 }
 
@@ -274,7 +278,7 @@ bool EDeklaracja::MoznaObejrzecFormularz() { return false; }
 
 Value EDeklaracja::ObejrzyjFormularz(const Value&, const Value&, const Value&, const Value&) { return {}; }
 
-void EDeklaracja::pozycjeXML(const XmlElementRef& parent, const EDeklaracjaListaPozycji& lista) const {
+void EDeklaracja::addPositions(const XmlElementRef& parent, const EDeklaracjaListaPozycji& lista) const {
   auto zapis = lista.zapisywane();
   if (zapis.empty()) return;
   auto e = parent->addChild("PozycjeSzczegolowe");
@@ -292,9 +296,9 @@ Result<std::string> EDeklaracja::ZbudujXML() {
     auto e = root->addChild(kElementPozycjiZbiorczej);
     if (!pozycja->cKodUrzedu.empty()) e->addChild("KodUrzedu", pozycja->cKodUrzedu);
     if (pozycja->oPodatnik) pozycja->oPodatnik->StworzXML(e, "Podmiot2");
-    pozycjeXML(e, pozycja->aPozycjeSzczegolowe);
+    addPositions(e, pozycja->aPozycjeSzczegolowe);
   }
-  pozycjeXML(root, aPozycjeSzczegolowe);
+  addPositions(root, aPozycjeSzczegolowe);
   if (!trim(cPouczenie).empty()) root->addChild(cElementPouczenia, trim(cPouczenie));
   if (!trim(cOswiadczenie).empty()) root->addChild("Oswiadczenie", cOswiadczenie);
   if (!aZalaczniki.empty()) {
@@ -329,7 +333,7 @@ Value EDeklaracja::Aktywuj() {
   // Without every code list the document would differ from the one the lists
   // give (a country code left out, a Polish address written as a foreign
   // one): the step stops before anything is built.
-  host.service<EDeklaracjaSlowniki>().wymagaj();
+  host.service<OfficialCodeLists>().require();
   EDeklaracjaOkno okno;
   try {
     Stworz();
@@ -355,7 +359,7 @@ Value EDeklaracja::Aktywuj() {
     NIEPOWODZENIE(std::string("Nie udało się utworzyć e-deklaracji: ") + e.what());
     return {};
   }
-  okno.plik = host.ui().chooseOutputFile(nazwaPliku(okno.nazwa));
+  okno.plik = host.ui().chooseOutputFile(outputFileName(okno.nazwa));
   if (okno.plik) {
     // Written whole or not at all: a failed write leaves the previous file.
     const Status written = writeOutputFile(*okno.plik, okno.xml);

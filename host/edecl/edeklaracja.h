@@ -68,7 +68,7 @@ class EDeklaracjaListaPozycji {
 };
 
 // Orders position names: P_7 < P_15 < P_15A < P_100; other names after, by name.
-bool pozycjaPrzed(const std::string& a, const std::string& b);
+bool positionNameBefore(const std::string& a, const std::string& b);
 
 // What receives a taxpayer and positions: the declaration itself, or one of
 // its collective positions.
@@ -216,16 +216,16 @@ class EDeklaracja : public EDeklaracjaCel {
                                                 Value& nazwisko, Value& data);
 
   // The position holder that a call without target reaches.
-  EDeklaracjaCel& celDomyslny();
+  EDeklaracjaCel& defaultTarget();
 
  protected:
   // Drops the previous build's positions, collective positions and
   // attachments on the first change of a new build.
-  void nowaBudowaJesliTrzeba();
+  void dropFinishedBuild();
 
  private:
   void dodaj(const std::string& nazwa, std::string tresc, bool pusta, const Value& flaga, EDeklaracjaCel* cel);
-  void pozycjeXML(const XmlElementRef& parent, const EDeklaracjaListaPozycji& lista) const;
+  void addPositions(const XmlElementRef& parent, const EDeklaracjaListaPozycji& lista) const;
   std::shared_ptr<edecl::XmlDocument> dokument_;
   std::shared_ptr<EDeklaracjaPozycjaZbiorcza> otwarta_;
   bool zbudowana_ = false;

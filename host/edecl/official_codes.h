@@ -3,7 +3,7 @@
 // The official code lists of the tax authority: tax offices and countries,
 // read at run time from the published type schemas (their xsd:enumeration
 // values and documentation) with libxml2. The lists are a per-host service;
-// the schema folder is `katalog`, by default the schemas of the host's data
+// the schema folder is by default the schemas of the host's data
 // folder (HostSettings::schemaFolder). Newer lists come first: a code's name is the one
 // of the newest list that has it; an office code is valid when any list has
 // it (declarations of past years use the list of their year).
@@ -18,39 +18,39 @@
 
 namespace host {
 
-class EDeklaracjaSlowniki : public Service {
+class OfficialCodeLists : public Service {
  public:
-  explicit EDeklaracjaSlowniki(Host& host) : host_(host) {}
+  explicit OfficialCodeLists(Host& host) : host_(host) {}
 
   // Changes the schema folder; the lists are read again on next use.
-  void ustawKatalog(std::string katalog);
-  std::string katalog() const;
+  void setSchemaFolder(std::string folder);
+  std::string schemaFolder() const;
 
   // Reads the lists once; a clear Status naming every list file that could
   // not be read (what could be read is kept and answered all the same).
-  const Status& wczytaj();
+  const Status& read();
 
   // For a step that must not go on without every list (writing or showing a
-  // declaration): throws DataFolderError with wczytaj()'s message when a list
+  // declaration): throws DataFolderError with read()'s message when a list
   // could not be read.
-  void wymagaj();
+  void require();
 
   // Office and country names by code (whatever lists could be read: empty
   // maps when none).
-  const std::map<std::string, std::string>& urzedy();
-  const std::map<std::string, std::string>& kraje();
+  const std::map<std::string, std::string>& offices();
+  const std::map<std::string, std::string>& countries();
 
  private:
   Host& host_;
-  std::optional<std::string> katalog_;
-  bool wczytane_ = false;
+  std::optional<std::string> schemaFolder_;
+  bool loaded_ = false;
   Status status_;
-  std::map<std::string, std::string> urzedy_;
-  std::map<std::string, std::string> kraje_;
+  std::map<std::string, std::string> offices_;
+  std::map<std::string, std::string> countries_;
 };
 
 // Reads the enumerations of one schema file into `out` (existing codes are
 // kept); a Status naming the file when it cannot be read.
-Status wczytajWyliczenia(const std::string& plik, std::map<std::string, std::string>& out);
+Status readEnumerations(const std::string& file, std::map<std::string, std::string>& out);
 
 }  // namespace host

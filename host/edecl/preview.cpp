@@ -19,7 +19,7 @@ namespace {
 Status obejrzyj(const Value& xml, const std::string& nazwaPliku, const std::string& numerReferencyjny,
                 bool* podpisana) {
   // The pages show the codes' names from the lists.
-  current().service<EDeklaracjaSlowniki>().wymagaj();
+  current().service<OfficialCodeLists>().require();
   Result<WczytanaEDeklaracja> r = WczytajPodpisanaEDeklaracje(xml.text());
   if (!r) {
     NIEPOWODZENIE(r.status().message());

@@ -52,7 +52,7 @@ TEST(EDeclarationCodes, PreparedFromPageTexts) {
 
 TEST(EDeclarationCodes, OfficeCodesCheckedAgainstTheOfficialList) {
   HostScope scope;
-  ASSERT_TRUE(scope->service<EDeklaracjaSlowniki>().wczytaj().isOk());
+  ASSERT_TRUE(scope->service<OfficialCodeLists>().read().isOk());
   EXPECT_TRUE(EDeklaracja::SprawdzKodUrzedu("0202", 7));
   EXPECT_FALSE(EDeklaracja::SprawdzKodUrzedu("9999", 7));
   EXPECT_FALSE(EDeklaracja::SprawdzKodUrzedu("0000", 7));
@@ -69,9 +69,9 @@ TEST(EDeclarationCodes, OfficeCodesCheckedAgainstTheOfficialList) {
 
 TEST(EDeclarationCodes, MissingListsAreAClearStatus) {
   HostScope scope;
-  auto& lists = scope->service<EDeklaracjaSlowniki>();
-  lists.ustawKatalog("/nonexistent/schemas");
-  const Status& s = lists.wczytaj();
+  auto& lists = scope->service<OfficialCodeLists>();
+  lists.setSchemaFolder("/nonexistent/schemas");
+  const Status& s = lists.read();
   EXPECT_FALSE(s.isOk());
   EXPECT_NE(s.message().find("/nonexistent/schemas"), std::string::npos);
   EXPECT_FALSE(EDeklaracja::SprawdzKodUrzedu("0202"));

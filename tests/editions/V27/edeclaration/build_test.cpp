@@ -33,7 +33,7 @@ TEST_P(V27Build, PositionsFollowTheirGroups) {
                                            "P_89", "P_90", "P_91", "P_96"};
   auto with = [&](std::vector<std::string> extra) {
     extra.insert(extra.end(), always.begin(), always.end());
-    std::sort(extra.begin(), extra.end(), pozycjaPrzed);
+    std::sort(extra.begin(), extra.end(), positionNameBefore);
     return extra;
   };
   struct Row {
