@@ -1,6 +1,6 @@
 // File: tests/editions/common/edition_tables_test.cpp
 //
-// The tables of every edition that runs on editions/common agree with
+// The tables of every edition (taxslip::allEditions()) agree with
 // themselves and with the page templates: field counts, FormData slots, the
 // box map, and the boxes the derived-box rules name.
 #include <gtest/gtest.h>
@@ -9,26 +9,14 @@
 #include <set>
 #include <string>
 
-#include "editions/2009/edition_2009.h"
-#include "editions/2011/edition_2011.h"
-#include "editions/2015B/edition_2015b.h"
-#include "editions/2016/edition_2016.h"
-#include "editions/V25/edition_v25.h"
-#include "editions/V26/edition_v26.h"
-#include "editions/V27/edition_v27.h"
 #include "editions/common/edition.h"
+#include "editions/library.h"
 #include "host/templates/replikator.h"
 #include "host/templates/template_store.h"
 #include "host/vars/host.h"
 
 namespace taxslip::editions {
 namespace {
-
-const Edition* const kEditions[] = {&v25::edition(), &v26::edition(), &v27::edition()};
-// With the editions that address their fields by number (no box map).
-const Edition* const kEditionsWithPages[] = {&e2009::edition(), &e2011::edition(), &e2015b::edition(),
-                                             &e2016::edition(),  &v25::edition(),    &v26::edition(),
-                                             &v27::edition()};
 
 // Every box the edition's map binds, with its page and field numbers.
 std::map<int, std::vector<std::pair<int, int>>> boundBoxes(const Edition& e) {
@@ -47,13 +35,13 @@ std::map<int, std::vector<std::pair<int, int>>> boundBoxes(const Edition& e) {
 
 TEST(EditionTables, PagesMatchTheirTemplatesAndOwnTheirSlots) {
   host::HostScope scope;
-  for (const Edition* e : kEditionsWithPages) {
+  for (const Edition* e : allEditions()) {
     SCOPED_TRACE(std::string(e->label));
+    EXPECT_LE(e->entrySlots, e->formDataSlots);
     std::set<int> slots;
     auto claim = [&](int slot, const std::string& what) {
       EXPECT_GE(slot, 1) << what;
-      EXPECT_LE(slot, e->entrySlots) << what << ": the window entry empties it";
-      EXPECT_LE(e->entrySlots, e->formDataSlots);
+      EXPECT_LE(slot, e->formDataSlots) << what << ": a read of the stored form keeps it";
       EXPECT_TRUE(slots.insert(slot).second) << what << " shares slot " << slot;
     };
     for (int p = 1; p <= e->pageCount(); ++p) {
@@ -64,6 +52,7 @@ TEST(EditionTables, PagesMatchTheirTemplatesAndOwnTheirSlots) {
         const std::string what = "page " + std::to_string(p) + " field " + std::to_string(f);
         ASSERT_NE(page.slotOf(f), 0) << what << " lies in no slot range";
         claim(page.slotOf(f), what);
+        EXPECT_LE(page.slotOf(f), e->entrySlots) << what << ": the window entry empties it";
       }
       for (const SlotRange& range : page.slots) {
         if (range.lastField == 0) continue;
@@ -77,12 +66,15 @@ TEST(EditionTables, PagesMatchTheirTemplatesAndOwnTheirSlots) {
         EXPECT_NE(other, p);
       }
     }
+    // The ORD-ZU fields may lie above what the window entry empties (2012's
+    // do): the read of the stored form sets them.
     for (int f = 1; f <= e->ordZuFields; ++f) claim(e->ordZuSlotBase + f, "ORD-ZU field " + std::to_string(f));
   }
 }
 
 TEST(EditionTables, TheBoxMapBindsEachFieldOnceAndTheRulesNameBoundBoxes) {
-  for (const Edition* e : kEditions) {
+  for (const Edition* e : allEditions()) {
+    if (e->boxMap.empty()) continue;  // its fields are addressed by number
     SCOPED_TRACE(std::string(e->label));
     const auto boxes = boundBoxes(*e);
     std::set<std::pair<int, int>> fields;
@@ -115,7 +107,8 @@ TEST(EditionTables, TheBoxMapBindsEachFieldOnceAndTheRulesNameBoundBoxes) {
 // bound to it, and nothing is bound to a field the template gives no box.
 TEST(EditionTables, TheBoxMapAgreesWithTheTemplates) {
   host::HostScope scope;
-  for (const Edition* e : kEditions) {
+  for (const Edition* e : allEditions()) {
+    if (e->boxMap.empty()) continue;  // its fields are addressed by number
     SCOPED_TRACE(std::string(e->label));
     std::map<std::pair<int, int>, std::pair<int, int>> boxOfField;  // (page, field) -> (box, cell)
     for (const BoxBinding& row : e->boxMap) {
