@@ -26,13 +26,14 @@ namespace {
 
 using editions::ordZuPage;
 using editions::page;
+using editions::pageFieldOf;
 using editions::pageValue;
 using editions::selectedTab;
 
 // The attachment attached for a correction (removed otherwise); when the
 // form library says one is open, its edits go to V24's ORD-ZU handler.
-bool attachOrdZuForPurpose(const Edition& e, const host::FORMULARZ& p1) {
-  if (!host::OBSLUZDOLACZANIEORDZUV3(Value(p1.W(page1::kPurpose) == 2))) return false;
+bool attachOrdZuForPurpose(const Edition& e) {
+  if (!host::OBSLUZDOLACZANIEORDZUV3(Value(editions::placeNumber(editions::formPlaces(e).purpose) == 2))) return false;
   if (auto attachment = ordZuPage()) attachment->Zmiana = editions::ordZuChangeCallback(e);
   return true;
 }
@@ -40,24 +41,25 @@ bool attachOrdZuForPurpose(const Edition& e, const host::FORMULARZ& p1) {
 }  // namespace
 
 void page1Change(const Edition& e, int, const Value& a, const Value& b, const Value& Z, const Value& x) {
+  const editions::DeclarationPlaces& at = editions::formPlaces(e);
   const auto p1 = page(1);
   editions::paintGreyFields(e);
   if (editions::isPreview()) return;
   const double edited = b.numberOr(0);
-  host::ZMIANAFORMULARZNIPPESEL(pageValue(p1), page1::kPayerChoice, edited);
-  host::ZMIANAFORMULARZNIPPESEL_SS(pageValue(p1), page1::kTaxpayerChoice, edited);
+  host::ZMIANAFORMULARZNIPPESEL(pageValue(p1), pageFieldOf(at.payerChoice), edited);
+  host::ZMIANAFORMULARZNIPPESEL_SS(pageValue(p1), pageFieldOf(at.taxpayerChoice), edited);
   if (!host::FORMULARZZMIANA(a, b, x)) {
     p1->PrzerysujPola(x, b);
     return;
   }
   if (!host::FORMULARZZMIANA(a, b, x)) return;
-  if (edited == page1::kPurpose) {
-    editions::purposeEdited(*p1, page1::kPurpose, [&] { return attachOrdZuForPurpose(e, *p1); },
-                            [&] { copyIntoOrdZu(e); });
+  const int purposeField = pageFieldOf(at.purpose);
+  if (edited == purposeField) {
+    editions::purposeEdited(*p1, purposeField, [&] { return attachOrdZuForPurpose(e); }, [&] { copyIntoOrdZu(e); });
   }
-  if (edited == page1::kPayerKind)
+  if (edited == pageFieldOf(at.payerKind))
     editions::payerKindEdited(p1, Z, [&] { showPayerFields(e); }, [&] { copyIntoOrdZu(e); });
-  editions::keepMarksExclusive(*p1, static_cast<int>(edited), page1::kCostFirst, page1::kCostLast);
+  editions::keepMarksExclusive(*p1, static_cast<int>(edited), at.costChoice);
   settleCostMarks(e);
   copyIntoOrdZu(e);
   editions::copyPageIntoFormData(e, 1);
@@ -83,13 +85,10 @@ void page3Change(const Edition& e, int, const Value& a, const Value& b, const Va
   page(3)->PrzerysujPola(x, b);
 }
 
-void showPayerFields(const Edition&) {
-  editions::showPayerFieldsByKind(*page(1), page1::kPayerKind, page1::kFirmFields, page1::kPayerName,
-                                  page1::kPayerBirth);
-}
+void showPayerFields(const Edition& e) { editions::showPayerFieldsByKind(*page(1), editions::formPlaces(e)); }
 
 void settleCostMarks(const Edition& e) {
-  editions::settleMarks(*page(1), page1::kCostFirst, page1::kCostLast, *page(2), kFirstRowFirst, kFirstRowLast);
+  editions::settleMarks(*page(1), editions::formPlaces(e).costChoice, *page(2), kFirstRowFirst, kFirstRowLast);
   editions::copyPageIntoFormData(e, 1);
 }
 
@@ -102,14 +101,15 @@ void copyIntoOrdZu(const Edition& e) {
 }
 
 void afterPagesRead(const Edition& e) {
+  const editions::DeclarationPlaces& at = editions::formPlaces(e);
   const auto p1 = page(1);
   showPayerFields(e);
   p1->przerysuj = false;
-  host::ZMIANAFORMULARZNIPPESEL(pageValue(p1), page1::kPayerChoice, 0);
+  host::ZMIANAFORMULARZNIPPESEL(pageValue(p1), pageFieldOf(at.payerChoice), 0);
   editions::setZeroEntryFlags(*page(2), kPage2ZeroRows);
-  attachOrdZuForPurpose(e, *p1);
+  attachOrdZuForPurpose(e);
   editions::fillOrdZuFromFormData(e);
-  host::UZUPELNIJFORMULARZNIPPESEL_SS(pageValue(p1), page1::kTaxpayerChoice);
+  host::UZUPELNIJFORMULARZNIPPESEL_SS(pageValue(p1), pageFieldOf(at.taxpayerChoice));
 }
 
 }  // namespace taxslip::v24

@@ -36,7 +36,7 @@ constexpr auto kPayerOrdZuCopy = [] {
 
 // The attachment for a correction, wired and, when newly attached, answered true.
 bool attachOrdZuByPurpose(const EarlyForm& f, const host::FORMULARZ& page1) {
-  const bool correction = page1.W(f.fields.purpose) == kPurposeCorrection;
+  const bool correction = page1.W(pageFieldOf(f.places->purpose)) == kPurposeCorrection;
   if (!host::OBSLUZDOLACZANIEORDZUV2(Value(correction))) return false;
   if (auto attachment = ordZuPage()) attachment->Zmiana = ordZuChangeAction();
   return true;
@@ -55,7 +55,7 @@ void storeOrdZu(const host::FORMULARZ& attachment, int firstField, int lastField
 }  // namespace
 
 void showPayerBlock(const EarlyForm& f, host::FORMULARZ& page1) {
-  const bool firm = page1.W(f.fields.payerKind) == kPayerKindFirm;
+  const bool firm = page1.W(pageFieldOf(f.places->payerKind)) == kPayerKindFirm;
   for (const PayerKinds& k : f.payerKinds) page1.Pole[k.field]->typ = firm ? k.firm : k.person;
 }
 
@@ -88,9 +88,10 @@ void page1Change(const EarlyForm& f, const Value& a, const Value& b, const Value
   if (!host::FORMULARZZMIANA(a, b, x)) return;
   const auto p1 = page(1);
   const double n = b.numberOr(0);
-  if (n == f.fields.purpose) {
-    purposeEdited(*p1, f.fields.purpose, [&] { return attachOrdZuByPurpose(f, *p1); }, [&] { copyPayerIntoOrdZu(f); });
-  } else if (n == f.fields.payerKind) {
+  const int purposeField = pageFieldOf(f.places->purpose);
+  if (n == purposeField) {
+    purposeEdited(*p1, purposeField, [&] { return attachOrdZuByPurpose(f, *p1); }, [&] { copyPayerIntoOrdZu(f); });
+  } else if (n == pageFieldOf(f.places->payerKind)) {
     payerKindEdited(p1, Z, [&] { showPayerBlock(f, *p1); }, [&] { copyPayerIntoOrdZu(f); });
   }
   storePage1(f, *p1);

@@ -14,17 +14,23 @@ bool anyNonZero(const host::FORMULARZ& page, int first, int last) {
   return false;
 }
 
-}  // namespace
-
-void showPayerFieldsByKind(host::FORMULARZ& page1, int kindField, std::span<const int> firmFields, int nameField,
-                           int birthField) {
-  const bool firm = page1.W(kindField) == 1;
-  for (int f : firmFields) page1.Pole[f]->typ = firm ? host::kTypEntry : host::kTypHidden;
-  page1.Pole[nameField]->typ = firm ? host::kTypHidden : host::kTypEntry;
-  page1.Pole[birthField]->typ = firm ? host::kTypHidden : host::kTypDate;
+void setKind(host::FORMULARZ& page1, const Place& p, int typ) {
+  if (isUsed(p)) page1.Pole[pageFieldOf(p)]->typ = typ;
 }
 
-void keepMarksExclusive(host::FORMULARZ& page, int edited, int first, int last) {
+}  // namespace
+
+void showPayerFieldsByKind(host::FORMULARZ& page1, const DeclarationPlaces& at) {
+  const bool firm = page1.W(pageFieldOf(at.payerKind)) == 1;
+  setKind(page1, at.payerFullName, firm ? host::kTypEntry : host::kTypHidden);
+  setKind(page1, at.payerRegon, firm ? host::kTypEntry : host::kTypHidden);
+  setKind(page1, at.payerName, firm ? host::kTypHidden : host::kTypEntry);
+  setKind(page1, at.payerBirthDate, firm ? host::kTypHidden : host::kTypDate);
+}
+
+void keepMarksExclusive(host::FORMULARZ& page, int edited, const Place& firstMark) {
+  if (!isUsed(firstMark)) return;
+  const int first = pageFieldOf(firstMark), last = first + kCostMarks - 1;
   if (edited < first || edited > last || page.W(edited) <= 0) return;
   for (int f = first; f <= last; ++f) {
     if (f == edited) continue;
@@ -33,8 +39,10 @@ void keepMarksExclusive(host::FORMULARZ& page, int edited, int first, int last) 
   }
 }
 
-void settleMarks(host::FORMULARZ& marks, int first, int last, const host::FORMULARZ& amounts, int amountsFirst,
+void settleMarks(host::FORMULARZ& marks, const Place& firstMark, const host::FORMULARZ& amounts, int amountsFirst,
                  int amountsLast) {
+  if (!isUsed(firstMark)) return;
+  const int first = pageFieldOf(firstMark), last = first + kCostMarks - 1;
   if (!anyNonZero(amounts, amountsFirst, amountsLast)) {
     for (int f = first; f <= last; ++f) marks.Pole[f]->tresc = "0";
     return;

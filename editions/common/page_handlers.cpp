@@ -9,6 +9,7 @@
 #include "editions/common/edeclaration_tables.h"
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu.h"
+#include "editions/common/page1_by_field.h"
 #include "editions/common/page1_edits.h"
 #include "host/form/nip_pesel.h"
 #include "host/form/ordzu.h"
@@ -20,9 +21,6 @@
 namespace taxslip::editions {
 
 namespace {
-
-// The cost choice has four cells, one of them marked.
-constexpr int kChoiceCells = 4;
 
 // The box map's field for a place (a place here is always a box).
 std::shared_ptr<host::POLEFORMULARZA> boxField(host::FORMMAPA& map, const Place& p) {
@@ -83,7 +81,6 @@ void boxPage1Change(const Edition& e, int, const Value& a, const Value& b, const
     return;
   }
   const int purposeField = pageFieldOf(at.purpose);
-  const int box28First = pageFieldOf(at.costChoice), box28Last = box28First + kChoiceCells - 1;
   if (n == purposeField) {
     if (placeNumber(at.purpose) == 2) host::POWIADOMIENIE(kCorrectionNotice);
     purposeEdited(
@@ -96,12 +93,8 @@ void boxPage1Change(const Edition& e, int, const Value& a, const Value& b, const
         [&] { copyBoxesIntoOrdZu(e); });
   } else if (n == pageFieldOf(at.payerKind)) {
     payerKindEdited(p1, Z, [&] { showPayerNameByKind(e); }, [&] { copyBoxesIntoOrdZu(e); });
-  } else if (n >= box28First && n <= box28Last && p1->W(n) > 0) {
-    for (int f = box28First; f <= box28Last; ++f) {
-      if (f == n) continue;
-      p1->Pole[f]->tresc = "0";
-      p1->Pole[f]->poptresc = "1";
-    }
+  } else {
+    keepMarksExclusive(*p1, static_cast<int>(n), at.costChoice);
   }
   keepBox28Consistent(e);
   copyBoxesIntoOrdZu(e);
@@ -132,10 +125,10 @@ void keepBox28Consistent(const Edition& e) {
   for (int k = 1; k <= at.costAmounts.count; ++k)
     if (placeNumber(nthOf(at.costAmounts, k)) != 0) anyAmount = true;
   if (!anyAmount) {
-    for (int k = 1; k <= kChoiceCells; ++k) map->PSub(choiceBox, k, Value("0"));
+    for (int k = 1; k <= kCostMarks; ++k) map->PSub(choiceBox, k, Value("0"));
   } else {
     bool anyMarked = false;
-    for (int k = 1; k <= kChoiceCells; ++k)
+    for (int k = 1; k <= kCostMarks; ++k)
       if (map->WSub(choiceBox, k) != 0) anyMarked = true;
     if (!anyMarked) map->PSub(choiceBox, 1, Value("1"));
   }

@@ -30,8 +30,8 @@ Value ordZuChangeAction(const Edition& e) {
 
 // The attachment attached for a correction (removed otherwise); a new one
 // gets its change action. True when the form library made a new one.
-bool attachOrdZuForPurpose(const Edition& e, const host::FORMULARZ& p1) {
-  if (!host::OBSLUZDOLACZANIEORDZUV2V2012(Value(p1.W(page1::kPurpose) == 2))) return false;
+bool attachOrdZuForPurpose(const Edition& e) {
+  if (!host::OBSLUZDOLACZANIEORDZUV2V2012(Value(placeNumber(formPlaces(e).purpose) == 2))) return false;
   if (auto attachment = ordZuPage()) attachment->Zmiana = ordZuChangeAction(e);
   return true;
 }
@@ -41,16 +41,18 @@ void storeOrdZu(const Edition& e, const host::FORMULARZ& attachment, int last) {
     if (auto f = attachment.Pole.find(i)) setSlot(static_cast<size_t>(e.ordZuSlotBase + i), f->tresc);
 }
 
-// The other cost marks after an edit of mark `edited`, by the edition's rule.
-void keepCostMarks(host::FORMULARZ& p1, CostMarks rule, int edited) {
-  if (edited < page1::kCostFirst || edited > page1::kCostLast) return;
+// The other cost marks (from `firstMark` on) after an edit of field
+// `edited`, by the edition's rule.
+void keepCostMarks(host::FORMULARZ& p1, CostMarks rule, int edited, const Place& firstMark) {
+  const int first = pageFieldOf(firstMark), last = first + kCostMarks - 1;
+  if (edited < first || edited > last) return;
   if (rule == CostMarks::MarkedClearsOthers) {
-    keepMarksExclusive(p1, edited, page1::kCostFirst, page1::kCostLast);
+    keepMarksExclusive(p1, edited, firstMark);
     return;
   }
   const auto changed = p1.Pole[edited];
   if (changed->poptresc == changed->tresc) return;
-  for (int f = page1::kCostFirst; f <= page1::kCostLast; ++f)
+  for (int f = first; f <= last; ++f)
     if (f != edited) p1.Pole[f]->tresc = "0";
 }
 
@@ -58,20 +60,22 @@ void keepCostMarks(host::FORMULARZ& p1, CostMarks rule, int edited) {
 
 void page1Change(const Edition& e, CostMarks rule, const Value& a, const Value& b, const Value& Z, const Value& x) {
   if (isPreview()) return;
+  const DeclarationPlaces& at = formPlaces(e);
   const auto p1 = page(1);
   const double edited = b.numberOr(0);
   if (!host::FORMULARZZMIANA(a, b, x)) {
     p1->PrzerysujPola(x, b);
     return;
   }
-  host::ZMIANAFORMULARZNIPPESEL_SS(pageValue(p1), page1::kTaxpayerChoice, edited);
+  host::ZMIANAFORMULARZNIPPESEL_SS(pageValue(p1), pageFieldOf(at.taxpayerChoice), edited);
   if (!host::FORMULARZZMIANA(a, b, x)) return;
-  if (edited == page1::kPurpose) {
-    purposeEdited(*p1, page1::kPurpose, [&] { return attachOrdZuForPurpose(e, *p1); }, [&] { copyIntoOrdZu(e); });
-  } else if (edited == page1::kPayerKind) {
+  const int purposeField = pageFieldOf(at.purpose);
+  if (edited == purposeField) {
+    purposeEdited(*p1, purposeField, [&] { return attachOrdZuForPurpose(e); }, [&] { copyIntoOrdZu(e); });
+  } else if (edited == pageFieldOf(at.payerKind)) {
     payerKindEdited(p1, Z, [&] { showPayerFields(e); }, [&] { copyIntoOrdZu(e); });
   } else {
-    keepCostMarks(*p1, rule, static_cast<int>(edited));
+    keepCostMarks(*p1, rule, static_cast<int>(edited), at.costChoice);
   }
   settleCostMarks(e);
   copyIntoOrdZu(e);
@@ -96,13 +100,11 @@ void page3Change(const Edition&, int, const Value& a, const Value& b, const Valu
   page(3)->PrzerysujPola(x, b);
 }
 
-void showPayerFields(const Edition&) {
-  showPayerFieldsByKind(*page(1), page1::kPayerKind, page1::kFirmFields, page1::kPayerName, page1::kPayerBirth);
-}
+void showPayerFields(const Edition& e) { showPayerFieldsByKind(*page(1), formPlaces(e)); }
 
-void settleCostMarks(const Edition&) {
+void settleCostMarks(const Edition& e) {
   const auto p1 = page(1);
-  settleMarks(*p1, page1::kCostFirst, page1::kCostLast, *page(2), page2::kFirstRowFirst, page2::kFirstRowLast);
+  settleMarks(*p1, formPlaces(e).costChoice, *page(2), page2::kFirstRowFirst, page2::kFirstRowLast);
   for (int f = 1; f <= page1::kCopiedFields; ++f) setSlot(static_cast<size_t>(f), p1->Pole[f]->tresc);
 }
 
@@ -140,9 +142,9 @@ void afterPagesRead(const Edition& e) {
   const auto p1 = page(1);
   p1->przerysuj = false;
   setZeroEntryFlags(*page(2), kPage2ZeroRows);
-  if (attachOrdZuForPurpose(e, *p1)) host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(h.FOrdZu, 0);
+  if (attachOrdZuForPurpose(e)) host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(h.FOrdZu, 0);
   fillOrdZu(e);
-  host::UZUPELNIJFORMULARZNIPPESEL_SS(pageValue(p1), page1::kTaxpayerChoice);
+  host::UZUPELNIJFORMULARZNIPPESEL_SS(pageValue(p1), pageFieldOf(formPlaces(e).taxpayerChoice));
 }
 
 void readIntoPages(const Edition& e, const Value& n) {

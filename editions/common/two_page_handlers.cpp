@@ -35,26 +35,27 @@ Value ordZuCallback(const Edition& e) {
 // whether the form library says one is open, whose edits then go to
 // twoPageOrdZuChange.
 bool attachOrdZuForPurpose(const Edition& e) {
-  if (!host::OBSLUZDOLACZANIEORDZUV2V2012(Value(page(1)->W(two_page::kPurpose) == 2))) return false;
+  if (!host::OBSLUZDOLACZANIEORDZUV2V2012(Value(placeNumber(formPlaces(e).purpose) == 2))) return false;
   auto attachment = ordZuPage();
   if (attachment) attachment->Zmiana = ordZuCallback(e);
   return attachment != nullptr;
 }
 
 // Whether the edit is to be processed, with the taxpayer's NIP/PESEL switch
-// in the edition's order around the change check.
-bool checkAndSwitch(const TwoPageRules& rules, host::FORMULARZ& p1, const Value& p1Value, const Value& a,
-                    const Value& b, const Value& x) {
+// (its choice in page-1 field `choiceField`) in the edition's order around
+// the change check.
+bool checkAndSwitch(const TwoPageRules& rules, int choiceField, host::FORMULARZ& p1, const Value& p1Value,
+                    const Value& a, const Value& b, const Value& x) {
   const double edited = b.numberOr(0);
   if (rules.page1SwitchesBeforeCheck) {
-    host::ZMIANAFORMULARZNIPPESEL_SS(p1Value, two_page::kTaxpayerChoice, edited);
+    host::ZMIANAFORMULARZNIPPESEL_SS(p1Value, choiceField, edited);
     return host::FORMULARZZMIANA(a, b, x);
   }
   if (!host::FORMULARZZMIANA(a, b, x)) {
     p1.PrzerysujPola(x, b);
     return false;
   }
-  host::ZMIANAFORMULARZNIPPESEL_SS(p1Value, two_page::kTaxpayerChoice, edited);
+  host::ZMIANAFORMULARZNIPPESEL_SS(p1Value, choiceField, edited);
   return host::FORMULARZZMIANA(a, b, x);
 }
 
@@ -63,13 +64,15 @@ bool checkAndSwitch(const TwoPageRules& rules, host::FORMULARZ& p1, const Value&
 void twoPagePage1Change(const Edition& e, const TwoPageRules& rules, const Value& a, const Value& b, const Value& Z,
                         const Value& x) {
   if (isPreview()) return;
+  const DeclarationPlaces& at = formPlaces(e);
   const auto p1 = page(1);
-  if (!checkAndSwitch(rules, *p1, pageValue(p1), a, b, x)) return;
+  if (!checkAndSwitch(rules, pageFieldOf(at.taxpayerChoice), *p1, pageValue(p1), a, b, x)) return;
   const double edited = b.numberOr(0);
-  if (edited == two_page::kPurpose) {
-    purposeEdited(*p1, two_page::kPurpose, [&] { return attachOrdZuForPurpose(e); }, [&] { twoPageCopyIntoOrdZu(e); });
+  const int purposeField = pageFieldOf(at.purpose);
+  if (edited == purposeField) {
+    purposeEdited(*p1, purposeField, [&] { return attachOrdZuForPurpose(e); }, [&] { twoPageCopyIntoOrdZu(e); });
   }
-  if (edited == two_page::kPayerKind)
+  if (edited == pageFieldOf(at.payerKind))
     payerKindEdited(p1, Z, [] { twoPageShowPayerFields(); }, [&] { twoPageCopyIntoOrdZu(e); });
   applyFieldRules(*p1, rules.page1Rules);
   setZeroEntryFlags(*p1, rules.page1ZeroRows);
@@ -87,10 +90,7 @@ void twoPagePage2Change(const Edition& e, const TwoPageRules& rules, const Value
   p2->PrzerysujPola(x, b);
 }
 
-void twoPageShowPayerFields() {
-  showPayerFieldsByKind(*page(1), two_page::kPayerKind, two_page::kFirmFields, two_page::kPayerName,
-                        two_page::kPayerBirth);
-}
+void twoPageShowPayerFields() { showPayerFieldsByKind(*page(1), kTwoPagePlaces); }
 
 void twoPageCopyIntoOrdZu(const Edition& e) {
   if (auto attachment = ordZuPage()) {
@@ -121,7 +121,7 @@ void twoPageAfterRead(const Edition& e, const TwoPageRules& rules) {
   setZeroEntryFlags(*page(2), rules.page2ZeroRows);
   if (attachOrdZuForPurpose(e)) host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(pageValue(ordZuPage()), 0);
   fillOrdZuFromFormData(e);
-  host::UZUPELNIJFORMULARZNIPPESEL_SS(pageValue(p1), two_page::kTaxpayerChoice);
+  host::UZUPELNIJFORMULARZNIPPESEL_SS(pageValue(p1), pageFieldOf(formPlaces(e).taxpayerChoice));
 }
 
 }  // namespace taxslip::editions

@@ -37,7 +37,8 @@ void twoPagePage2Change(const Edition& e, const TwoPageRules& rules, const host:
 
 // Payer kind (field 5) reading as 1: the firm's fields 6 and 7 shown, 8 and
 // 9 hidden; anything else, empty included: the name 8 shown and the birth
-// date 9 a date field. Redraws nothing.
+// date 9 a date field. At the places every two-page form shares
+// (kTwoPagePlaces); redraws nothing.
 void twoPageShowPayerFields();
 
 // With an attachment open: its payer and taxpayer fields from page 1 (the

@@ -1,13 +1,14 @@
 // File: tests/editions/V24/page1_rules_test.cpp
 //
-// Edition V24's page-1 rules by field: the payer's fields by payer kind, the
-// exclusive cost marks 46 to 49, and the marks kept in line with page-2
-// fields 1 to 7.
+// Edition V24's page-1 rules by field at its places: the payer's fields by
+// payer kind (field 11), the exclusive cost marks 46 to 49, and the marks
+// kept in line with page-2 fields 1 to 7.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
+#include "editions/V24/edeclaration_tables.h"
 #include "editions/V24/form_tables.h"
 #include "editions/common/page1_by_field.h"
 #include "host/form/form_field.h"
@@ -36,9 +37,8 @@ TEST(V24Page1Rules, PayerFieldsByPayerKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     host::FORMULARZ p1 = newPage(49);
-    p1.Pole[v24::page1::kPayerKind]->tresc = c.kind;
-    showPayerFieldsByKind(p1, v24::page1::kPayerKind, v24::page1::kFirmFields, v24::page1::kPayerName,
-                          v24::page1::kPayerBirth);
+    p1.Pole[11]->tresc = c.kind;
+    showPayerFieldsByKind(p1, v24::kPlaces);
     EXPECT_EQ(p1.Pole[12]->typ, c.firm);
     EXPECT_EQ(p1.Pole[13]->typ, c.firm);
     EXPECT_EQ(p1.Pole[14]->typ, c.name);
@@ -69,8 +69,8 @@ TEST(V24Page1Rules, CostMarksStayExclusiveAndFollowTheFirstRowOfAmounts) {
     for (int f = 46; f <= 49; ++f) p1.Pole[f]->tresc = "0", p1.Pole[f]->poptresc = "-";
     for (const auto& [f, t] : c.marks) p1.Pole[f]->tresc = t;
     p2.Pole[4]->tresc = c.amount;
-    keepMarksExclusive(p1, c.edited, v24::page1::kCostFirst, v24::page1::kCostLast);
-    settleMarks(p1, v24::page1::kCostFirst, v24::page1::kCostLast, p2, v24::kFirstRowFirst, v24::kFirstRowLast);
+    keepMarksExclusive(p1, c.edited, v24::kPlaces.costChoice);
+    settleMarks(p1, v24::kPlaces.costChoice, p2, v24::kFirstRowFirst, v24::kFirstRowLast);
     std::string marks, previous;
     for (int f = 46; f <= 49; ++f) marks += p1.Pole[f]->tresc, previous += p1.Pole[f]->poptresc;
     EXPECT_EQ(marks, c.expected);
