@@ -156,12 +156,13 @@ int prepare(FillArguments& a, FillDialog& d) {
   }
   // A table the fill cannot read stops it before anything is saved. A pay
   // rule not given is taken as the payroll rules, which read the most.
-  const editions::fill::RunTables tables = {.reach = editions::fill::walkReachOf(edition),
-                                            .payerIsFirm = a.options.partner <= 0,
-                                            .payRule = a.options.payRule == "entered" ? 2.0 : 1.0,
-                                            .sameNip = a.options.sameNip,
-                                            .anyNip = a.options.anyNip};
-  if (const host::Status readable = editions::fill::checkRunTables(tables); !readable) {
+  editions::FillChoice choice;
+  choice.payerIsFirm = a.options.partner <= 0;
+  choice.payRule = a.options.payRule == "entered" ? 2.0 : 1.0;
+  choice.allSameNip = a.options.sameNip;
+  choice.allAnyNip = a.options.anyNip;
+  if (const host::Status readable = editions::fill::checkRunTables(editions::fill::walkReachOf(edition), choice);
+      !readable) {
     std::cerr << "taxslip: " << readable.message() << "\n";
     return kExitEnvironment;
   }

@@ -8,6 +8,7 @@
 #include "editions/V24/page_handlers.h"
 #include "editions/V24/pay_sums.h"
 #include "editions/common/fill_identity.h"
+#include "editions/common/fill_run.h"
 #include "editions/common/income_kind_sums.h"
 #include "editions/common/open_form.h"
 #include "editions/common/payroll_walk.h"
@@ -61,8 +62,8 @@ void markCostKind(host::FORMULARZ& p1, double costKind) {
 
 }  // namespace
 
-void fillEmployee(const editions::Edition& e, const fill::FillArguments& a) {
-  fill::setFillHostVariables(a);
+void fillEmployee(const editions::Edition& e, const editions::FillChoice& c) {
+  fill::setFillHostVariables(c);
   host::Host& h = host::current();
   editions::readEmployee(e, h.TaxslipPracownik);
   const auto p1 = page(1);
@@ -70,10 +71,10 @@ void fillEmployee(const editions::Edition& e, const fill::FillArguments& a) {
   fill::emptyGreyFields(e);
 
   fill::KeptPartner partner;
-  if (a.payerIsFirm)
+  if (c.payerIsFirm)
     fill::fillFirmPayer(e);
   else
-    partner = fill::fillPartnerPayer(e, a.payerRecord);
+    partner = fill::fillPartnerPayer(e, c.payerRecord);
   const std::optional<fill::KeptEmployee> kept = fill::fillTaxpayer(e);
   if (!kept) {
     // Filling on would sum nobody's pay into this employee's form and save it.
@@ -87,7 +88,7 @@ void fillEmployee(const editions::Edition& e, const fill::FillArguments& a) {
   fill::IncomeKindSums sums(kPaySums, h.RokKsiegowy.numberOr(0));
   write(sums.preparation());
   IncomeKindRecordSums recordSums(sums);
-  fill::gatherPayroll(a, *kept, recordSums);
+  fill::gatherPayroll(c, *kept, recordSums);
   write(sums.placement());
 
   const auto p3 = page(3);
@@ -105,7 +106,7 @@ void fillEmployee(const editions::Edition& e, const fill::FillArguments& a) {
 }
 
 void fillFromPayroll(const editions::Edition& e, host::Args& args) {
-  fill::fillFromPayroll(e, fill::FillArguments::of(args), fillEmployee);
+  fill::fillFromPayroll(e, editions::FillChoice::of(args, editions::kRunLeftOut), fillEmployee);
 }
 
 }  // namespace taxslip::v24

@@ -14,12 +14,12 @@
 #include <string>
 
 #include "editions/common/edition.h"
-#include "editions/common/fill_run.h"
+#include "editions/common/fill_choice.h"
 #include "host/runtime/value.h"
 
 namespace taxslip::v24 {
 
-void fillEmployee(const editions::Edition& e, const editions::fill::FillArguments& a);
+void fillEmployee(const editions::Edition& e, const editions::FillChoice& c);
 
 // PIT11V24AKTUALIZACJA: one employee, or each of a list, by fillEmployee.
 void fillFromPayroll(const editions::Edition& e, host::Args& args);

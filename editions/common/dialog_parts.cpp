@@ -3,6 +3,7 @@
 // The parts the update dialogs share (dialog_parts.h).
 #include "editions/common/dialog_parts.h"
 
+#include "editions/common/run_tables.h"
 #include "editions/common/stored_form.h"
 #include "host/runtime/text.h"
 #include "host/table/tables.h"
@@ -40,8 +41,8 @@ void focusFirstPage() {
     host::setFocus(tabs->zakladka(1));
 }
 
-bool readyToFill(const Edition& e, const fill::RunTables& run, host::OKNOMODALNE& dialog) {
-  if (fill::runTablesReadable(run) && !writeForm(e).changedElsewhere) return true;
+bool readyToFill(const Edition& e, const FillChoice& c, host::OKNOMODALNE& dialog) {
+  if (fill::runTablesReadable(e, c) && !writeForm(e).changedElsewhere) return true;
   dialog.destroy();
   focusFirstPage();
   return false;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editions/common/edition.h"
-#include "editions/common/run_tables.h"
+#include "editions/common/fill_choice.h"
 #include "host/runtime/date.h"
 #include "host/runtime/value.h"
 #include "host/ui/dialog.h"
@@ -54,7 +54,7 @@ void focusFirstPage();
 // it since the window must keep the user's values. In either case nothing is
 // filled (nor saved), the dialog ends and the focus goes back to the form;
 // answers whether the fill may go on.
-bool readyToFill(const Edition& e, const fill::RunTables& run, host::OKNOMODALNE& dialog);
+bool readyToFill(const Edition& e, const FillChoice& c, host::OKNOMODALNE& dialog);
 
 // The texts every update dialog shows alike.
 inline constexpr const char* kEmployeeHint = "Wybierz pracownika dla którego chcesz zaktualizować dokument";

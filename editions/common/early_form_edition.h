@@ -56,7 +56,7 @@ inline host::Value earlyOrdZuChange(const Edition&, const host::Value& b, const 
 template <const EarlyForm& F>
 void earlyFill(const Edition& e, host::Args& args) {
   const Edition* edition = &e;
-  fillFromPayroll(F, fillChoiceOf(args),
+  fillFromPayroll(F, FillChoice::of(args, kOlderLeftOut),
                   {[edition](double record) { readEmployee(*edition, host::Value(record)); },
                    [edition] { writeForm(*edition); }});
 }

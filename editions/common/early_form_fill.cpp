@@ -95,7 +95,7 @@ Signer writePayer(const EarlyForm& f, const FillChoice& c, host::FORMULARZ& p1) 
     writePayerAddress(a, p1, fl.payerAddress);
     setOrdZu(1, trim(a.text("NIP")));
   };
-  if (c.firmPays) {
+  if (c.payerIsFirm) {
     OpenedTable table("FIRMA");
     host::WorkArea& a = table.area();
     writeCommon(a);
@@ -116,7 +116,7 @@ Signer writePayer(const EarlyForm& f, const FillChoice& c, host::FORMULARZ& p1) 
     OpenedTable table("WSPOLNIK");
     host::WorkArea& a = table.area();
     a.setOrder(1);
-    a.goTo(c.partner);
+    a.goTo(c.payerRecord);
     writeCommon(a);
     signer = {a.text("NAZWISKO"), a.text("IMIE")};
     const Date born = a.date("DATAURODZE");
@@ -167,7 +167,7 @@ void writePay(const FillChoice& c, const Taxpayer& t, host::FORMULARZ& p2, doubl
   fill::IncomeKindSums sums(kPaySums, year);
   for (const fill::FieldWrite& w : sums.preparation()) p2.P(w.field, w.value);
   const std::string nip = trim(t.nip);
-  const bool sameNip = c.sameNip && !nip.empty();
+  const bool sameNip = c.samePerson && !nip.empty();
   // Still employed on the last day of the year.
   const bool employedAtYearEnd = t.left.empty() || t.left > host::OSTATNIDZIENROKU(year);
   const bool dropDecember = employedAtYearEnd && !c.december;
@@ -190,20 +190,16 @@ void writePay(const FillChoice& c, const Taxpayer& t, host::FORMULARZ& p2, doubl
 
 }  // namespace
 
-FillChoice fillChoiceOf(host::Args& args) {
-  return {args[1].numberOr(0), args[2].numberOr(0), args[3].isTrue(), args[4].isTrue(), args[5].isTrue()};
-}
-
 void fillFromPayroll(const EarlyForm& f, const FillChoice& c, const StoredFormCalls& calls) {
   // A fill from tables that cannot be read would save blanks or too little.
-  if (!fill::runTablesReadable({.reach = fill::WalkReach::AccountingYear, .payerIsFirm = c.firmPays})) return;
+  if (!fill::runTablesReadable(fill::WalkReach::AccountingYear, c)) return;
   host::Host& h = host::current();
-  h.TaxslipPracownik = c.employee;
-  h.TaxslipFirma = host::Value(c.firmPays);
-  calls.readEmployee(c.employee);
+  h.TaxslipPracownik = c.employee();
+  h.TaxslipFirma = host::Value(c.payerIsFirm);
+  calls.readEmployee(c.employee());
   const std::optional<Taxpayer> taxpayer = readTaxpayer(h.TaxslipPracownik);
   if (!taxpayer) {
-    host::NIEPOWODZENIE(fill::unreadEmployeeText(c.employee));
+    host::NIEPOWODZENIE(fill::unreadEmployeeText(c.employee()));
     return;
   }
   const double year = h.RokKsiegowy.numberOr(0);

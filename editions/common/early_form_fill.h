@@ -23,22 +23,10 @@
 #include <string_view>
 
 #include "editions/common/early_form.h"
+#include "editions/common/fill_choice.h"
 #include "host/runtime/value.h"
 
 namespace taxslip::editions::early {
-
-// The update dialog's choices, in the order the dialog passes them.
-struct FillChoice {
-  double employee = 0;  // the record number in PRACOW
-  double partner = 0;   // the record number in WSPOLNIK (order 1); not read when the firm pays
-  bool firmPays = true;
-  bool december = true;  // take in the pays for December
-  bool sameNip = false;  // take in every employee record with the employee's NIP
-};
-
-// The five arguments of the exported fill: a number (anything else 0) and
-// four logicals (exactly true).
-FillChoice fillChoiceOf(host::Args& args);
 
 // The edition's reading of an employee's stored form into the pages, and its
 // writer.
@@ -47,10 +35,13 @@ struct StoredFormCalls {
   std::function<void()> save;
 };
 
-// Fills and saves the form of c.employee. When the employee's record cannot
-// be read (no such record, or a runtime error in the reading) nothing is
-// filled or saved and the user is told with NIEPOWODZENIE
-// (fill::unreadEmployeeText, with the record number).
+// Fills and saves the form of c.employee(). Of the choice (fill_choice.h;
+// the exported fill's as FillChoice::of(args, kOlderLeftOut)) it reads the
+// first five members: the employee, the payer, the December pay and, as the
+// same person, every employee record with the employee's NIP. When the
+// employee's record cannot be read (no such record, or a runtime error in
+// the reading) nothing is filled or saved and the user is told with
+// NIEPOWODZENIE (fill::unreadEmployeeText, with the record number).
 void fillFromPayroll(const EarlyForm& f, const FillChoice& c, const StoredFormCalls& calls);
 
 }  // namespace taxslip::editions::early

@@ -89,7 +89,7 @@ void registerFillAndPrinting(host::ExportTable& table, const Edition& edition) {
               dialog ? dialog(*e) : updateDialog(*e);
             }));
   table.add(exportedName(edition, Exported::Fill), answeringNothing([e, fill = edition.fill](Args& a) {
-              fill ? fill(*e, a) : fill::fillFromPayroll(*e, fill::FillArguments::of(a));
+              fill ? fill(*e, a) : fill::fillFromPayroll(*e, FillChoice::of(a, kRunLeftOut));
             }));
   // The chooser answers whether it was closed with "OK" and writes its flags
   // back through arguments 3 to 5.

@@ -5,6 +5,7 @@
 add_library(taxslip_editions_fill STATIC
   ${CMAKE_CURRENT_LIST_DIR}/update_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_parts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fill_choice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fill_run.cpp
   ${CMAKE_CURRENT_LIST_DIR}/payroll_walk.cpp

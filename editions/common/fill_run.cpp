@@ -47,14 +47,14 @@ struct ProgressWindow {
   std::shared_ptr<host::OKNOPOSTEPU> window;
 };
 
-void runFill(const Edition& e, const FillArguments& a, EmployeeFill fillOne);
+void runFill(const Edition& e, const FillChoice& c, EmployeeFill fillOne);
 
-void runOverList(const Edition& e, const FillArguments& a, EmployeeFill fillOne) {
-  const host::Array listed = a.employees.items();  // a copy: the run does not follow later changes
+void runOverList(const Edition& e, const FillChoice& c, EmployeeFill fillOne) {
+  const host::Array listed = c.employees.items();  // a copy: the run does not follow later changes
   host::Diagnostyka()->trace(traceManyOf(e) + host::STRTRIM(static_cast<double>(listed.size())));
   ProgressWindow progress(static_cast<double>(listed.size()));
   for (const Value& employee : listed) {
-    FillArguments one = a;
+    FillChoice one = c;
     one.employees = employee;
     one.quiet = true;
     runFill(e, one, fillOne);
@@ -120,18 +120,18 @@ void copyIntoFormData(const Edition& e) {
   }
 }
 
-void fillOne(const Edition& e, const FillArguments& a) {
-  setFillHostVariables(a);
+void fillOne(const Edition& e, const FillChoice& c) {
+  setFillHostVariables(c);
   host::Host& h = host::current();
   common::readEmployee(e, h.TaxslipPracownik);
   auto page1 = common::page(1);
   emptyGreyFields(e);
 
   KeptPartner partner;
-  if (a.payerIsFirm)
+  if (c.payerIsFirm)
     fillFirmPayer(e);
   else
-    partner = fillPartnerPayer(e, a.payerRecord);
+    partner = fillPartnerPayer(e, c.payerRecord);
   const std::optional<KeptEmployee> kept = fillTaxpayer(e);
   if (!kept) {
     // Filling on would sum nobody's pay into this employee's form and save it.
@@ -146,7 +146,7 @@ void fillOne(const Edition& e, const FillArguments& a) {
   for (int b = at.firstAmount.box; b <= e.lastClearedBox; ++b) writePlace({.box = b}, "");
   PayrollSums sums({kept->nazwisko, kept->imie}, *e.sums, h.RokKsiegowy.numberOr(0));
   PayrollRecordSums recordSums(sums);
-  gatherPayroll(a, *kept, recordSums);
+  gatherPayroll(c, *kept, recordSums);
   placeSums(e, sums, *kept, partner);
 
   common::pageChange(e, 2, 1, 36, Value(), true);
@@ -157,20 +157,15 @@ void fillOne(const Edition& e, const FillArguments& a) {
 
 // The run once its tables were found readable: a list employee by employee,
 // else the one employee.
-void runFill(const Edition& e, const FillArguments& a, EmployeeFill fillOne) {
-  if (a.employees.isArray()) {
-    runOverList(e, a, fillOne);
+void runFill(const Edition& e, const FillChoice& c, EmployeeFill fillOne) {
+  if (c.employees.isArray()) {
+    runOverList(e, c, fillOne);
     return;
   }
-  fillOne(e, a);
+  fillOne(e, c);
 }
 
 }  // namespace
-
-RunTables runTablesOf(const Edition& e, const FillArguments& a) {
-  return {.reach = walkReachOf(e), .payerIsFirm = a.payerIsFirm, .payRule = a.payRule,
-          .sameNip = a.allBusinessesSameNip, .anyNip = a.allBusinessesAnyNip};
-}
 
 std::string traceManyOf(const Edition& e) {
   std::string label(e.label);
@@ -178,30 +173,16 @@ std::string traceManyOf(const Edition& e) {
   return "Pit11" + label + "Aktualizacja wielu ";
 }
 
-void fillFromPayroll(const Edition& e, const FillArguments& a, EmployeeFill fillOne) {
+void fillFromPayroll(const Edition& e, const FillChoice& c, EmployeeFill fillOne) {
   // The tables are checked once for the whole run: each check reads them
   // whole, so checking again for every listed employee would make a run
   // over a list cost the square of its length.
-  if (!runTablesReadable(runTablesOf(e, a))) return;
-  runFill(e, a, fillOne);
+  if (!runTablesReadable(e, c)) return;
+  runFill(e, c, fillOne);
 }
 
-void fillFromPayroll(const Edition& e, const FillArguments& a) { fillFromPayroll(e, a, fillOne); }
+void fillFromPayroll(const Edition& e, const FillChoice& c) { fillFromPayroll(e, c, fillOne); }
 
-void fillWithTablesChecked(const Edition& e, const FillArguments& a) { runFill(e, a, fillOne); }
-
-FillArguments FillArguments::of(const host::Args& args) {
-  FillArguments a;
-  a.employees = args[1];
-  a.payerRecord = args[2].numberOr(0);
-  a.payerIsFirm = args[3].isNothing() || args[3].isTrue();
-  a.december = args[4].isTrue();
-  a.mergePerson = args[5].isTrue();
-  a.payRule = args[6].numberOr(0);
-  a.allBusinessesSameNip = args[7].isTrue();
-  a.allBusinessesAnyNip = args[8].isTrue();
-  a.quiet = args[9].isTrue();
-  return a;
-}
+void fillWithTablesChecked(const Edition& e, const FillChoice& c) { runFill(e, c, fillOne); }
 
 }  // namespace taxslip::editions::fill

@@ -87,21 +87,20 @@ void followPayer(Dialog& d, bool firmPays) {
 void pressOk(Dialog& d) {
   const Edition& e = *d.edition;
   const bool firmPays = d.payer->PobierzDana();
-  OlderFillChoice c;
+  FillChoice c;
   const double item = d.employee->PobierzDana();
-  c.employee = item >= 1 && item <= static_cast<double>(d.records.size()) ? d.records[static_cast<size_t>(item) - 1] : 0;
+  c.employees = item >= 1 && item <= static_cast<double>(d.records.size()) ? d.records[static_cast<size_t>(item) - 1] : 0;
   c.payerIsFirm = firmPays;
   c.payerRecord = firmPays ? 0 : d.partner->PobierzDana();
   c.december = d.december->PobierzDana();
   c.samePerson = d.samePerson->PobierzDana();
-  if (d.payRule) c.payRule = d.payRule->PobierzDana();
-  c.allBusinesses = d.allBusinesses && d.allBusinesses->PobierzDana();
-  if (!readyToFill(e, runTablesOf(e, c), *d.okno)) return;
+  if (d.payRule) c.payRule = d.payRule->PobierzDana();  // else the month entered
+  c.allSameNip = d.allBusinesses && d.allBusinesses->PobierzDana();
+  if (!readyToFill(e, c, *d.okno)) return;
   if (e.dialogCallsFillByName) {
-    // An edition with a fill of its own takes the five choices in the
-    // dialog's order.
-    callExported(exportedName(e, Exported::Fill),
-                 {Value(c.employee), Value(c.payerRecord), Value(c.payerIsFirm), Value(c.december), Value(c.samePerson)});
+    // An edition with a fill of its own takes the first five arguments:
+    // one employee, the payer, December and the same person.
+    callExported(exportedName(e, Exported::Fill), c.arguments(5));
   } else {
     olderFill(e, c);
   }

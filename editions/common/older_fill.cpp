@@ -122,7 +122,7 @@ void fillPayerAddress(const FillTable& t, host::WorkArea& payer) {
 // The payer: the firm's record of FIRMA, or record `record` of WSPOLNIK (a
 // number that names none reads as a partner with empty fields). Answers the
 // partner's first name and surname as stored (empty for the firm).
-std::pair<std::string, std::string> fillPayer(const FillTable& t, const OlderFillChoice& c) {
+std::pair<std::string, std::string> fillPayer(const FillTable& t, const FillChoice& c) {
   const IdentityFields& f = t.fields;
   const bool ordzu = static_cast<bool>(ordZuPage());
   if (c.payerIsFirm) {
@@ -259,13 +259,13 @@ bool matches(const Person& person, bool samePerson, host::WorkArea& record) {
 // Walk over the employee table: each matching record's pays of the year;
 // the December pay of an employee still employed at the year's end only
 // when asked for. The employee's own record always matches.
-void walkEmployeeTable(const OlderFillChoice& c, const Person& person, bool employedToYearEnd,
+void walkEmployeeTable(const FillChoice& c, const Person& person, bool employedToYearEnd,
                        IncomeKindSums& sums) {
   OpenedTable table("PRACOW");
   host::WorkArea& p = table.area();
   for (p.goTop(); !p.eof(); p.skip()) {
     sums.startRecord();
-    const bool own = static_cast<double>(p.recNo()) == c.employee;
+    const bool own = static_cast<double>(p.recNo()) == c.employee();
     if (!own && !matches(person, c.samePerson, p)) continue;
     const double id = p.number("ID");
     const std::string kind = p.text("RODZ_PRZ");
@@ -350,7 +350,7 @@ struct DirectoryWalkScope {
   std::string root, data;
 };
 
-host::PLACA::Records paysForMonth(const OlderFillChoice& c, double id, double recordYear, double year, int m) {
+host::PLACA::Records paysForMonth(const FillChoice& c, double id, double recordYear, double year, int m) {
   host::PLACA::Records list;
   auto add = [&list](host::PLACA::Records more) { list.insert(list.end(), more.begin(), more.end()); };
   if (c.payRule > 1) {
@@ -369,13 +369,13 @@ host::PLACA::Records paysForMonth(const OlderFillChoice& c, double id, double re
   return list;
 }
 
-void walkBusinessDirectories(const OlderFillChoice& c, const Person& person, bool samePerson,
+void walkBusinessDirectories(const FillChoice& c, const Person& person, bool samePerson,
                              bool employedToYearEnd, const std::string& firmNip, IncomeKindSums& sums) {
   host::Host& h = host::current();
   const double year = h.RokKsiegowy.numberOr(0);
   const double firstYear = firstWalkYear(c.payRule, year);
-  if (c.allBusinesses && firmNip.empty()) host::POWIADOMIENIE(std::string(kFirmWithoutNip));
-  const std::vector<std::string> directories = businessDirectories(c.allBusinesses, firmNip);
+  if (c.allSameNip && firmNip.empty()) host::POWIADOMIENIE(std::string(kFirmWithoutNip));
+  const std::vector<std::string> directories = businessDirectories(c.allSameNip, firmNip);
   DirectoryWalkScope scope;
   for (const std::string& directory : directories) {
     h.KatalogKorzenia = directory;
@@ -450,46 +450,29 @@ void closeFill(const Edition& e, const FillTable& t, double costKind) {
 
 }  // namespace
 
-OlderFillChoice OlderFillChoice::of(const host::Args& args) {
-  OlderFillChoice c;
-  c.employee = args[1].numberOr(0);
-  c.payerRecord = args[2].numberOr(0);
-  c.payerIsFirm = args[3].isTrue();
-  c.december = args[4].isTrue();
-  c.samePerson = args[5].isTrue();
-  c.payRule = args[6].numberOr(2);
-  c.allBusinesses = args[7].isTrue();
-  return c;
-}
+void olderFillEntry(const Edition& e, host::Args& args) { olderFill(e, FillChoice::of(args, kOlderLeftOut)); }
 
-fill::RunTables runTablesOf(const Edition& e, const OlderFillChoice& c) {
-  return {.reach = fill::walkReachOf(e), .payerIsFirm = c.payerIsFirm, .payRule = c.payRule,
-          .sameNip = c.allBusinesses, .anyNip = false};
-}
-
-void olderFillEntry(const Edition& e, host::Args& args) { olderFill(e, OlderFillChoice::of(args)); }
-
-void olderFill(const Edition& e, const OlderFillChoice& c) {
+void olderFill(const Edition& e, const FillChoice& c) {
   host::Host& h = host::current();
   const FillTable& t = e.olderUpdate->fill;
   // A fill from tables that cannot be read would save blanks or too little.
-  if (!fill::runTablesReadable(runTablesOf(e, c))) return;
+  if (!fill::runTablesReadable(e, c)) return;
   // Without the employee's record there is nobody to fill: nothing is
   // written, and the form of a record that names no employee is not saved.
-  const std::optional<EmployeeRecord> employee = readEmployeeRecord(c.employee);
+  const std::optional<EmployeeRecord> employee = readEmployeeRecord(c.employee());
   if (!employee) {
-    host::NIEPOWODZENIE(fill::unreadEmployeeText(c.employee));
+    host::NIEPOWODZENIE(fill::unreadEmployeeText(c.employee()));
     return;
   }
-  h.TaxslipPracownik = c.employee;
+  h.TaxslipPracownik = c.employee();
   h.TaxslipFirma = c.payerIsFirm;
   if (t.writesDialogDefaults) {
     h.Pit11Firma = c.payerIsFirm;
     h.PitPlaceWyplataWNastepnymMiesiacu = c.payRule;
     h.PitPlaceUwzgledniajGrudzien = c.december;
-    h.FormPit11AktualizujWszystkieDzialalnosci = c.allBusinesses;
+    h.FormPit11AktualizujWszystkieDzialalnosci = c.allSameNip;
   }
-  callExported(exportedName(e, Exported::ReadEmployee), {c.employee});
+  callExported(exportedName(e, Exported::ReadEmployee), {c.employee()});
 
   std::string firmNip;
   if (t.walk == PayrollWalk::BusinessDirectories) {
@@ -518,7 +501,7 @@ void olderFill(const Edition& e, const OlderFillChoice& c) {
     // By the payroll rules, or over all businesses, records are the same
     // person's by number or name, never by an ID another person may have
     // in another business or year.
-    const bool samePerson = c.samePerson || c.payRule == 1 || c.allBusinesses;
+    const bool samePerson = c.samePerson || c.payRule == 1 || c.allSameNip;
     walkBusinessDirectories(c, person, samePerson, employee->employedToYearEnd, firmNip, sums);
   }
   place(t, sums, partner);

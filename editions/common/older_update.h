@@ -10,7 +10,7 @@
 //   businesses of the firm's NIP. "OK" saves the open form, fills the chosen
 //   employee's and closes; an edition whose dialog calls its fill by name
 //   (`Edition::dialogCallsFillByName`, editions 2009 and 2011, whose fill is
-//   their own) gets the five choices in the dialog's order instead.
+//   their own) gets the choice's first five arguments instead.
 // - `olderFill`, the fill: the payer and the taxpayer into page 1 (and the
 //   ORD-ZU page when open), the person's NIP or PESEL completed from another
 //   record of the same person (first walk), the person's payroll gathered
@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "editions/common/edition.h"
+#include "editions/common/fill_choice.h"
 #include "editions/common/income_kind_sums.h"
 #include "editions/common/run_tables.h"
 #include "host/runtime/value.h"
@@ -126,28 +127,15 @@ struct OlderUpdate {
   FillTable fill;
 };
 
-// The fill's arguments, in the order of the exported fill.
-struct OlderFillChoice {
-  double employee = 0;
-  double payerRecord = 0;  // 0 when the firm pays
-  bool payerIsFirm = true;
-  bool december = false;
-  bool samePerson = false;
-  double payRule = 2;       // 1 by the payroll rules, 2 the month entered
-  bool allBusinesses = false;
-
-  // From the exported fill's arguments (nothing counts as false, a missing
-  // pay rule as 2).
-  static OlderFillChoice of(const host::Args& args);
-};
-
 void olderUpdateDialog(const Edition& e);
 // A fill whose tables cannot be read (fill_run.h) or whose employee record
 // cannot be read fills and saves nothing; both are told.
-void olderFill(const Edition& e, const OlderFillChoice& c);
-// The choices of `c` that decide which tables its fill reads (run_tables.h).
-fill::RunTables runTablesOf(const Edition& e, const OlderFillChoice& c);
-// The exported fill PIT11<label>AKTUALIZACJA: olderFill with its arguments.
+// Of the choice (fill_choice.h) it reads the one employee, the payer, the
+// December pay, the same person, the pay rule and all businesses of the
+// same NIP.
+void olderFill(const Edition& e, const FillChoice& c);
+// The exported fill PIT11<label>AKTUALIZACJA: olderFill with its arguments
+// read as FillChoice::of(args, kOlderLeftOut).
 void olderFillEntry(const Edition& e, host::Args& args);
 
 // The walk over business directories (PayrollWalk::BusinessDirectories),

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "editions/common/fill_run.h"
 #include "host/log/diagnostics.h"
 #include "host/payroll/enumerator_pracownika.h"
 #include "host/runtime/text.h"
@@ -22,10 +23,10 @@ using host::trim;
 
 // The payroll records of employee record `id` (of data year `recordYear`)
 // for month m of the accounting year, by the pay rule.
-host::PLACA::Records paysForMonth(const FillArguments& a, double id, double recordYear, double year, int m) {
+host::PLACA::Records paysForMonth(const FillChoice& c, double id, double recordYear, double year, int m) {
   host::Host& h = host::current();
   host::PLACA::Records list;
-  if (a.payRule > 1) {
+  if (c.payRule > 1) {
     // The month entered: only the month itself, of the record of this year.
     if (recordYear == year) list = host::PLACA::dlaPracownika(id, m, year, "PIT11");
     return list;
@@ -48,46 +49,46 @@ host::PLACA::Records paysForMonth(const FillArguments& a, double id, double reco
 
 }  // namespace
 
-void setFillHostVariables(const FillArguments& a) {
+void setFillHostVariables(const FillChoice& c) {
   host::Host& h = host::current();
-  h.TaxslipPracownik = a.employees.numberOr(0);
-  h.TaxslipFirma = a.payerIsFirm;
-  h.Pit11Firma = a.payerIsFirm;
-  h.PitPlaceWyplataWNastepnymMiesiacu = a.payRule;
-  h.PitPlaceUwzgledniajGrudzien = a.december;
-  h.FormPit11AktualizujWszystkieDzialalnosci = a.allBusinessesSameNip;
-  h.FormPit11AktualizujWszystkieDzialalnosciRoznyNIP = a.allBusinessesAnyNip;
-  h.FormPit11ScalajPoNIPPESEL = a.mergePerson;
-  h.FormPit11WyplataZaGrudzien = a.december;
+  h.TaxslipPracownik = c.employee();
+  h.TaxslipFirma = c.payerIsFirm;
+  h.Pit11Firma = c.payerIsFirm;
+  h.PitPlaceWyplataWNastepnymMiesiacu = c.payRule;
+  h.PitPlaceUwzgledniajGrudzien = c.december;
+  h.FormPit11AktualizujWszystkieDzialalnosci = c.allSameNip;
+  h.FormPit11AktualizujWszystkieDzialalnosciRoznyNIP = c.allAnyNip;
+  h.FormPit11ScalajPoNIPPESEL = c.samePerson;
+  h.FormPit11WyplataZaGrudzien = c.december;
 }
 
-void gatherPayroll(const FillArguments& a, const KeptEmployee& kept, RecordSums& sums) {
+void gatherPayroll(const FillChoice& c, const KeptEmployee& kept, RecordSums& sums) {
   const double year = host::current().RokKsiegowy.numberOr(0);
   host::ENUMERATORPRACOWNIKA records;
-  records.lWszyscy = a.mergePerson;
+  records.lWszyscy = c.samePerson;
   records.nPracownikID = kept.id;
   records.cNIP = kept.nip;
   records.cPESEL = kept.pesel;
   records.cImie = kept.imie;
   records.cNazwisko = kept.nazwisko;
-  records.nWyplataWNastepnymMiesiacu = a.payRule;
-  records.lWszystkieDzialalnosci = a.allBusinessesSameNip || a.allBusinessesAnyNip;
-  records.lWszystkieDzialalnosciTenSamNIP = a.allBusinessesSameNip;
-  records.lWszystkieDzialalnosciRoznyNIP = a.allBusinessesAnyNip;
-  records.lQuiet = a.quiet;
+  records.nWyplataWNastepnymMiesiacu = c.payRule;
+  records.lWszystkieDzialalnosci = c.allSameNip || c.allAnyNip;
+  records.lWszystkieDzialalnosciTenSamNIP = c.allSameNip;
+  records.lWszystkieDzialalnosciRoznyNIP = c.allAnyNip;
+  records.lQuiet = c.quiet;
   records.Otworz();
   while (records.Nastepny()) {
     host::WorkArea& record = host::selected();
     const bool sameEmployment = record.text("TYP_UMOWY") == kept.typUmowy && record.date("DATA_ZA") == kept.dataZa;
-    if (!a.mergePerson && !sameEmployment) continue;
+    if (!c.samePerson && !sameEmployment) continue;
     const double id = record.number("ID");
     host::Diagnostyka()->trace(std::string(kTraceRecord) + host::STRTRIM(records.Rok) + std::string(kTraceId) +
                                host::STRTRIM(id) + std::string(kTracePerson) + trim(record.text("IMIE_P")) + " " +
                                trim(record.text("NAZWISKO")));
     sums.startRecord(record);
     for (int m = 1; m <= 12; ++m) {
-      if (m == 12 && kept.employedToYearEnd && !a.december) continue;
-      for (const auto& pay : paysForMonth(a, id, records.Rok, year, m)) sums.add(*pay);
+      if (m == 12 && kept.employedToYearEnd && !c.december) continue;
+      for (const auto& pay : paysForMonth(c, id, records.Rok, year, m)) sums.add(*pay);
     }
     sums.closeRecord(host::selected());
   }

@@ -7,12 +7,12 @@
 // the twelve months of the accounting year under either pay rule, handing
 // each payroll record to the edition's sums.
 //
-//   setFillHostVariables(a);
-//   gatherPayroll(a, kept, sums);   // sums: the edition's RecordSums
+//   setFillHostVariables(c);
+//   gatherPayroll(c, kept, sums);   // sums: the edition's RecordSums
 #pragma once
 
 #include "editions/common/fill_identity.h"
-#include "editions/common/fill_run.h"
+#include "editions/common/fill_choice.h"
 #include "host/payroll/placa.h"
 #include "host/table/work_area.h"
 
@@ -31,8 +31,8 @@ class RecordSums {
 };
 
 // TaxslipPracownik, TaxslipFirma, Pit11Firma, the pay rule, the December
-// and merge flags and the all-businesses flags from the fill's arguments.
-void setFillHostVariables(const FillArguments& a);
+// and merge flags and the all-businesses flags from the dialog's choice.
+void setFillHostVariables(const FillChoice& c);
 
 // Walks the employee records of the open employee's person: with merging,
 // every record the enumerator yields; without, those of the same TYP_UMOWY
@@ -43,6 +43,6 @@ void setFillHostVariables(const FillArguments& a);
 // month's pay of the record of the accounting year, by the payroll rules
 // the months that may still be paid out in that month, each asked of the
 // record of that month's year.
-void gatherPayroll(const FillArguments& a, const KeptEmployee& kept, RecordSums& sums);
+void gatherPayroll(const FillChoice& c, const KeptEmployee& kept, RecordSums& sums);
 
 }  // namespace taxslip::editions::fill

@@ -86,28 +86,28 @@ Status checkFirmRecord(const std::string& directory) {
 }
 
 // The accounting year's own tables.
-Status checkAccountingYear(const RunTables& run) {
+Status checkAccountingYear(WalkReach reach, const FillChoice& c) {
   const std::string directory = host::current().KatalogDanych;
-  const bool firmRead = run.payerIsFirm || (run.reach != WalkReach::AccountingYear && run.sameNip);
+  const bool firmRead = c.payerIsFirm || (reach != WalkReach::AccountingYear && c.allSameNip);
   std::vector<const char*> names = {"PRACOW", "PLACE"};
   if (firmRead) names.push_back("FIRMA");
-  if (!run.payerIsFirm) names.push_back("WSPOLNIK");
+  if (!c.payerIsFirm) names.push_back("WSPOLNIK");
   for (const char* name : names)
     if (Status s = host::checkTableReadable(directory, name); !s) return s;
-  if (run.payerIsFirm) return checkFirmRecord(directory);
+  if (c.payerIsFirm) return checkFirmRecord(directory);
   return Status::ok();
 }
 
 // The employee enumerator's years and businesses, planned as the walk plans
 // them; before that, the firm tables by which it picks the businesses of the
 // firm's NIP.
-Status checkPersonRecords(const RunTables& run) {
-  const bool bySameNip = run.sameNip && !run.anyNip;
+Status checkPersonRecords(const FillChoice& c) {
+  const bool bySameNip = c.allSameNip && !c.allAnyNip;
   host::ENUMERATORPRACOWNIKA walk;
-  walk.nWyplataWNastepnymMiesiacu = run.payRule;
-  walk.lWszystkieDzialalnosci = run.sameNip || run.anyNip;
-  walk.lWszystkieDzialalnosciTenSamNIP = run.sameNip;
-  walk.lWszystkieDzialalnosciRoznyNIP = run.anyNip;
+  walk.nWyplataWNastepnymMiesiacu = c.payRule;
+  walk.lWszystkieDzialalnosci = c.allSameNip || c.allAnyNip;
+  walk.lWszystkieDzialalnosciTenSamNIP = c.allSameNip;
+  walk.lWszystkieDzialalnosciRoznyNIP = c.allAnyNip;
   walk.Otworz();
   const std::vector<host::ENUMERATORPRACOWNIKA::Source> sources = walk.sources();
   walk.zamknij();
@@ -134,17 +134,17 @@ Status checkPersonRecords(const RunTables& run) {
 
 // The walk over business directories, with its own first step, the
 // structure updates, taken first so that a field they bring in is no error.
-Status checkBusinessDirectories(const RunTables& run) {
+Status checkBusinessDirectories(const FillChoice& c) {
   const double year = host::current().RokKsiegowy.numberOr(0);
-  const double firstYear = older::firstWalkYear(run.payRule, year);
+  const double firstYear = older::firstWalkYear(c.payRule, year);
   const std::string own = older::currentBusinessDirectory();
   const std::string firmNip = host::firmNip(host::current().KatalogDanych);
-  if (run.sameNip && !firmNip.empty())
+  if (c.allSameNip && !firmNip.empty())
     for (const std::string& business : older::businessesWithFirm())
       if (Status s = checkFirmTable(business, business + older::fourDigits(year), static_cast<int>(year)); !s) return s;
-  const std::vector<std::string> directories = older::businessDirectories(run.sameNip, firmNip);
+  const std::vector<std::string> directories = older::businessDirectories(c.allSameNip, firmNip);
   for (const std::string& directory : directories) older::updateWalkStructures(directory, firstYear, year);
-  if (Status s = checkAccountingYear(run); !s) return s;
+  if (Status s = checkAccountingYear(WalkReach::BusinessDirectories, c); !s) return s;
   const auto ownKey = host::canonicalKey(own);
   for (const std::string& directory : directories) {
     const auto key = host::canonicalKey(directory);
@@ -164,17 +164,19 @@ WalkReach walkReachOf(const Edition& e) {
                                                                               : WalkReach::AccountingYear;
 }
 
-Status checkRunTables(const RunTables& run) {
-  if (run.reach == WalkReach::BusinessDirectories) return checkBusinessDirectories(run);
-  if (Status s = checkAccountingYear(run); !s) return s;
-  if (run.reach == WalkReach::PersonRecords) return checkPersonRecords(run);
+Status checkRunTables(WalkReach reach, const FillChoice& c) {
+  if (reach == WalkReach::BusinessDirectories) return checkBusinessDirectories(c);
+  if (Status s = checkAccountingYear(reach, c); !s) return s;
+  if (reach == WalkReach::PersonRecords) return checkPersonRecords(c);
   return Status::ok();
 }
 
-bool runTablesReadable(const RunTables& run) {
-  const Status readable = checkRunTables(run);
+bool runTablesReadable(WalkReach reach, const FillChoice& c) {
+  const Status readable = checkRunTables(reach, c);
   if (!readable) host::NIEPOWODZENIE("Nie można wypełnić formularza PIT-11 z danych płacowych: " + readable.message() + ".");
   return readable.isOk();
 }
+
+bool runTablesReadable(const Edition& e, const FillChoice& c) { return runTablesReadable(walkReachOf(e), c); }
 
 }  // namespace taxslip::editions::fill

@@ -22,6 +22,7 @@
 #pragma once
 
 #include "editions/common/edition.h"
+#include "editions/common/fill_choice.h"
 #include "host/runtime/status.h"
 
 namespace taxslip::editions::fill {
@@ -33,23 +34,19 @@ enum class WalkReach {
   BusinessDirectories,  // the employee tables of the business directories of the firm's NIP, the year before by the payroll rules
 };
 
-// The choices of a run that decide which tables it reads.
-struct RunTables {
-  WalkReach reach = WalkReach::AccountingYear;
-  bool payerIsFirm = true;
-  double payRule = 1;         // 1 (or less): the payroll rules; above 1: the month entered
-  bool sameNip = false;       // all businesses of the firm's NIP
-  bool anyNip = false;        // all businesses of any NIP
-};
-
 // The reach of edition `e`'s fill.
 WalkReach walkReachOf(const Edition& e);
 
-// Whether every table the run of `run` reads can be read; the Status names
-// the table, and for another year or business that business and year.
-host::Status checkRunTables(const RunTables& run);
+// Whether every table that a run of choice `c` reads with a walk of `reach`
+// can be read; the Status names the table, and for another year or business
+// that business and year. Of the choice the payer, the pay rule (1 or less:
+// the payroll rules; above 1: the month entered) and the all-businesses
+// options decide.
+host::Status checkRunTables(WalkReach reach, const FillChoice& c);
 // checkRunTables, telling the user with NIEPOWODZENIE when a table cannot be
 // read; true when they can all be read.
-bool runTablesReadable(const RunTables& run);
+bool runTablesReadable(WalkReach reach, const FillChoice& c);
+// The same for the run of edition `e`'s fill.
+bool runTablesReadable(const Edition& e, const FillChoice& c);
 
 }  // namespace taxslip::editions::fill

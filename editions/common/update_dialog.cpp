@@ -93,36 +93,27 @@ void pressOk(UpdateDialog& d) {
   host::Host& h = host::current();
   const Edition& e = *d.edition;
   const double item = d.employee->PobierzDana();
-  UpdateChoice a;
+  FillChoice c;
   if (item > 1 && item <= static_cast<double>(d.records.size())) {
-    a.employees = d.records[static_cast<size_t>(item) - 1];
+    c.employees = d.records[static_cast<size_t>(item) - 1];
   } else {
     // "<wielu>": the chooser's last hand-over as it stands. A host that never
     // handed a list over gives an empty run, not a fill of record 0.
-    a.employees = h.aPit11WieluPracownikow.isArray() ? h.aPit11WieluPracownikow : Value::array();
+    c.employees = h.aPit11WieluPracownikow.isArray() ? h.aPit11WieluPracownikow : Value::array();
   }
-  a.payerIsFirm = d.payer->PobierzDana();
-  a.payerRecord = a.payerIsFirm ? 0 : d.partner->PobierzDana();
-  a.december = d.december->PobierzDana();
-  a.mergePerson = d.merge->PobierzDana();
-  a.payRule = d.payRule->PobierzDana();
-  a.allSameNip = d.allSameNip->PobierzDana();
-  a.allAnyNip = d.allAnyNip->PobierzDana();
-  fill::FillArguments f;
-  f.employees = a.employees;
-  f.payerRecord = a.payerRecord;
-  f.payerIsFirm = a.payerIsFirm;
-  f.december = a.december;
-  f.mergePerson = a.mergePerson;
-  f.payRule = a.payRule;
-  f.allBusinessesSameNip = a.allSameNip;
-  f.allBusinessesAnyNip = a.allAnyNip;
-  if (!readyToFill(e, fill::runTablesOf(e, f), *d.okno)) return;
+  c.payerIsFirm = d.payer->PobierzDana();
+  c.payerRecord = c.payerIsFirm ? 0 : d.partner->PobierzDana();
+  c.december = d.december->PobierzDana();
+  c.samePerson = d.merge->PobierzDana();
+  c.payRule = d.payRule->PobierzDana();
+  c.allSameNip = d.allSameNip->PobierzDana();
+  c.allAnyNip = d.allAnyNip->PobierzDana();
+  if (!readyToFill(e, c, *d.okno)) return;
   if (!e.okTraceHead.empty()) host::Diagnostyka()->trace(std::string(e.okTraceHead) + host::STRTRIM(item));
   if (e.dialogCallsFillByName)
-    callExported(exportedName(e, Exported::Fill), a.arguments());
+    callExported(exportedName(e, Exported::Fill), c.arguments());
   else
-    fill::fillWithTablesChecked(e, f);
+    fill::fillWithTablesChecked(e, c);
   d.okno->destroy();
   focusFirstPage();
 }
@@ -136,10 +127,6 @@ std::shared_ptr<host::PRZYCISKZIKONA> button(const std::shared_ptr<host::Drawing
 }
 
 }  // namespace
-
-std::vector<Value> UpdateChoice::arguments() const {
-  return {employees, payerRecord, payerIsFirm, december, mergePerson, payRule, allSameNip, allAnyNip};
-}
 
 void updateDialog(const Edition& edition) {
   host::Host& h = host::current();

@@ -8,8 +8,9 @@
 //   "<wielu>", the employees chosen with "Wybierz wielu"), who pays (the firm
 //   or a partner) and how pay is counted. Its "OK" saves the open form
 //   (writeForm), writes the edition's trace line if it has one, runs the
-//   edition's fill with the dialog's eight values (by its exported name
-//   PIT11<label>AKTUALIZACJA where the edition says so) and closes.
+//   edition's fill with the dialog's choice (fill_choice.h; as the eight
+//   arguments of its exported name PIT11<label>AKTUALIZACJA where the
+//   edition says so) and closes.
 // - `chooseManyEmployees`, the many-employee chooser: a window around the
 //   employee selection list in which the user marks employees; its "OK"
 //   hands the marks over (aPit11WieluPracownikow, in preview
@@ -19,27 +20,11 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "editions/common/edition.h"
 #include "host/runtime/value.h"
 
 namespace taxslip::editions {
-
-// The eight values of the dialog's "OK", in the fill's argument order.
-struct UpdateChoice {
-  host::Value employees;  // a record number, or the array of "<wielu>"
-  double payerRecord = 0;  // 0 when the firm pays
-  bool payerIsFirm = true;
-  bool december = false;
-  bool mergePerson = false;
-  double payRule = 1;  // 1 "Zgodnie z zasadami płac", 2 "Rozliczana w miesiącu wprowadzenia"
-  bool allSameNip = false;
-  bool allAnyNip = false;
-
-  // As the exported fill takes them: arguments 1 to 8.
-  std::vector<host::Value> arguments() const;
-};
 
 // Returns when the dialog is closed. An employee table without records: the
 // failure "Nie ma wprowadzonych żadnych pracowników." and no dialog.

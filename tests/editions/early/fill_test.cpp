@@ -38,6 +38,7 @@
 namespace {
 
 using namespace taxslip::editions::early;
+using taxslip::editions::FillChoice;
 using host::Date;
 using host::Value;
 using Fields = std::vector<std::pair<std::string_view, Value>>;
@@ -121,7 +122,7 @@ class EarlyFill : public ::testing::Test, protected taxslip_test::OfficeHost {
 
 TEST_F(EarlyFill, FirmPaysOn2009sPage1WithThePeriodAndTheReadersKinds) {
   open(taxslip::e2009::kForm);
-  fill({.employee = 1, .partner = 1, .firmPays = true, .december = true, .sameNip = false});
+  fill({.employees = 1, .payerRecord = 1, .payerIsFirm = true, .december = true, .samePerson = false});
   ASSERT_EQ(saves, 1);
   EXPECT_EQ(f1(1), "123-456-32-18");
   EXPECT_EQ(f1(2), "01012009");
@@ -163,7 +164,7 @@ TEST_F(EarlyFill, FirmPaysOn2009sPage1WithThePeriodAndTheReadersKinds) {
 
 TEST_F(EarlyFill, PartnerPaysOn2011sPage1WithTheYear) {
   open(taxslip::e2011::kForm);
-  fill({.employee = 3, .partner = 1, .firmPays = false, .december = true, .sameNip = false});
+  fill({.employees = 3, .payerRecord = 1, .payerIsFirm = false, .december = true, .samePerson = false});
   ASSERT_EQ(saves, 1);
   EXPECT_EQ(f1(1), "7250001246");
   EXPECT_EQ(f1(2), "2009");
@@ -205,7 +206,7 @@ TEST_F(EarlyFill, DecemberAndThePeriodsEnd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     open(taxslip::e2009::kForm);
-    fill({.employee = c.employee, .partner = 0, .firmPays = true, .december = c.december, .sameNip = false});
+    fill({.employees = c.employee, .payerRecord = 0, .payerIsFirm = true, .december = c.december, .samePerson = false});
     EXPECT_EQ(f2(1), c.revenue);
     EXPECT_EQ(f1(2), c.from);
     EXPECT_EQ(f1(3), c.to);
@@ -227,7 +228,7 @@ TEST_F(EarlyFill, TheSameNipOption) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     open(taxslip::e2009::kForm);
-    fill({.employee = c.employee, .partner = 0, .firmPays = true, .december = true, .sameNip = true});
+    fill({.employees = c.employee, .payerRecord = 0, .payerIsFirm = true, .december = true, .samePerson = true});
     EXPECT_EQ(f2(1), c.revenue);
     EXPECT_EQ(f2(25), c.specificWork);
   }
@@ -235,7 +236,7 @@ TEST_F(EarlyFill, TheSameNipOption) {
 
 TEST_F(EarlyFill, AStoredCorrectionKeepsItsPurposeAndTheAttachmentReachesFormData) {
   open(taxslip::e2009::kForm, {{100, "2"}, {109, "the reason"}});
-  fill({.employee = 1, .partner = 0, .firmPays = true, .december = true, .sameNip = false});
+  fill({.employees = 1, .payerRecord = 0, .payerIsFirm = true, .december = true, .samePerson = false});
   ASSERT_NE(host().FOrdZu.as<host::FORMULARZ>(), nullptr);
   EXPECT_EQ(f1(5), "2");
   EXPECT_EQ(slot(100), "2");
@@ -249,7 +250,7 @@ TEST_F(EarlyFill, AStoredCorrectionKeepsItsPurposeAndTheAttachmentReachesFormDat
 TEST_F(EarlyFill, AnEmployeeThatCannotBeReadIsToldAndNothingIsSaved) {
   open(taxslip::e2009::kForm);
   host().recordingUi().messages.clear();
-  fill({.employee = 9, .partner = 0, .firmPays = true, .december = true, .sameNip = false});
+  fill({.employees = 9, .payerRecord = 0, .payerIsFirm = true, .december = true, .samePerson = false});
   EXPECT_EQ(saves, 0);
   EXPECT_EQ(f1(1), "");
   ASSERT_EQ(host().recordingUi().messages.size(), 1u);

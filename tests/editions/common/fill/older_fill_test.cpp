@@ -37,6 +37,7 @@ namespace {
 
 using namespace host;
 using taxslip::editions::Edition;
+using taxslip::editions::FillChoice;
 namespace older = taxslip::editions::older;
 namespace fill = taxslip::editions::fill;
 
@@ -120,7 +121,7 @@ class OlderFill : public ::testing::Test, protected taxslip_test::OfficeHost {
                   {3, 4, "P", 7000, 700, 70}, {4, 6, "P", 40, 4, 0.4}});
   }
 
-  void fill(older::OlderFillChoice c) {
+  void fill(FillChoice c) {
     log_.clear();
     host().recordingUi().messages.clear();
     older::olderFill(edition_, c);
@@ -212,8 +213,8 @@ TEST_F(OlderFill, TheEmployeeTableWalkTakesTheRecordsOfThePersonAndDecemberByIts
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    older::OlderFillChoice c;
-    c.employee = row.employee;
+    FillChoice c;
+    c.employees = row.employee;
     c.samePerson = row.samePerson;
     c.december = row.december;
     fill(c);
@@ -228,8 +229,8 @@ TEST_F(OlderFill, TheEmployeeTableWalkTakesTheRecordsOfThePersonAndDecemberByIts
 TEST_F(OlderFill, TheEmployeesOwnRecordMatchesWithoutANumber) {
   useTables(older::PayrollWalk::EmployeeTable);
   makeBusiness("ALFA", "1234563218", {{1, "Bez", "Numeru", "", "", " ", 0}}, {{1, 2, "P", 900, 90, 9}});
-  older::OlderFillChoice c;
-  c.employee = 1;
+  FillChoice c;
+  c.employees = 1;
   c.samePerson = true;
   fill(c);
   EXPECT_EQ(amount(1), 900);
@@ -238,8 +239,8 @@ TEST_F(OlderFill, TheEmployeesOwnRecordMatchesWithoutANumber) {
 TEST_F(OlderFill, PayerTaxpayerSignerCostCellsAndTheClosingOrder) {
   useTables(older::PayrollWalk::EmployeeTable);
   makeAlfa();
-  older::OlderFillChoice c;
-  c.employee = 1;
+  FillChoice c;
+  c.employees = 1;
   fill(c);
   EXPECT_EQ(field(1, 1), "123-456-32-18");
   EXPECT_EQ(field(1, 3), "1435");  // the payer's office, replaced by the taxpayer's
@@ -272,8 +273,8 @@ TEST_F(OlderFill, AnEmployeeRecordThatCannotBeReadFillsAndSavesNothing) {
   makeAlfa();
   for (double record : {0.0, 9.0}) {
     SCOPED_TRACE(record);
-    older::OlderFillChoice c;
-    c.employee = record;
+    FillChoice c;
+    c.employees = record;
     fill(c);
     EXPECT_TRUE(log_.empty());
     EXPECT_EQ(messages(), std::vector<std::string>{fill::unreadEmployeeText(record)});
@@ -315,9 +316,9 @@ TEST_F(OlderFillBusinesses, AllBusinessesOfTheNipAreReadOnceAndTheDirectoriesRes
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    older::OlderFillChoice c;
-    c.employee = 1;
-    c.allBusinesses = row.all;
+    FillChoice c;
+    c.employees = 1;
+    c.allSameNip = row.all;
     c.payRule = row.payRule;
     fill(c);
     EXPECT_EQ(amount(1), row.employment);
@@ -341,8 +342,8 @@ TEST_F(OlderFillBusinesses, ByThePayrollRulesJanuaryTakesTheDecemberOfTheYearBef
   // paid out in January.
   for (const Row& row : {Row{2, 1040}, Row{1, 1840}}) {
     SCOPED_TRACE(row.payRule);
-    older::OlderFillChoice c;
-    c.employee = 1;
+    FillChoice c;
+    c.employees = 1;
     c.samePerson = true;
     c.payRule = row.payRule;
     fill(c);
@@ -352,9 +353,9 @@ TEST_F(OlderFillBusinesses, ByThePayrollRulesJanuaryTakesTheDecemberOfTheYearBef
 
 TEST_F(OlderFillBusinesses, AFirmWithoutANipReadsTheCurrentBusinessAloneAndSaysSo) {
   makeOffice("");
-  older::OlderFillChoice c;
-  c.employee = 1;
-  c.allBusinesses = true;
+  FillChoice c;
+  c.employees = 1;
+  c.allSameNip = true;
   fill(c);
   EXPECT_EQ(amount(1), 1040);  // ALFA's records 1 and 4, not BETA's nor GAMMA's
   EXPECT_EQ(messages(), std::vector<std::string>{std::string(older::kFirmWithoutNip)});
@@ -418,9 +419,9 @@ TEST_F(OlderFillBusinesses, ADamagedTableOfAnotherBusinessStopsTheFillBeforeTheW
     damaged << "not a table";
   }
   const std::string root = host().KatalogKorzenia, data = host().KatalogDanych;
-  older::OlderFillChoice c;
-  c.employee = 1;
-  c.allBusinesses = true;
+  FillChoice c;
+  c.employees = 1;
+  c.allSameNip = true;
   fill(c);
   EXPECT_EQ(host().KatalogKorzenia, root);
   EXPECT_EQ(host().KatalogDanych, data);
