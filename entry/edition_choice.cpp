@@ -1,45 +1,83 @@
 // File: entry/edition_choice.cpp
 //
-// The year table, tried in order; the first row that holds names the entry.
+// The year table, in year order. Each row holds on its own, so at most one
+// row holds for a year and today's date.
 #include "entry/edition_choice.h"
+
+#include <iterator>
+#include <limits>
 
 namespace taxslip {
 
 namespace {
 
-enum class Test { AtLeast, Exactly, AtMost, Year2014FromToday, Year2014BeforeToday };
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+constexpr int kAnyYear = std::numeric_limits<int>::max();
 
+// The accounting years from `from` up to `upTo` (that year too when
+// `upToIncluded`, else only the years below it) while today's date lies in
+// a year from `todayFrom` to below `todayBefore`.
 struct YearRow {
-  Test test;
-  double year;
+  double from;
+  double upTo;
+  bool upToIncluded;
   std::string_view windowEntry;
+  int todayFrom = -kAnyYear;
+  int todayBefore = kAnyYear;
+
+  constexpr YearRow whileTodayBefore(int year) const {
+    YearRow row = *this;
+    row.todayBefore = year;
+    return row;
+  }
+  constexpr YearRow onceTodayFrom(int year) const {
+    YearRow row = *this;
+    row.todayFrom = year;
+    return row;
+  }
 };
+
+constexpr YearRow upTo(double year, std::string_view windowEntry) { return {-kNoLimit, year, true, windowEntry}; }
+constexpr YearRow exactly(double year, std::string_view windowEntry) { return {year, year, true, windowEntry}; }
+// From `year` to below `before`, fractions between them included.
+constexpr YearRow fromBefore(double year, double before, std::string_view windowEntry) {
+  return {year, before, false, windowEntry};
+}
+constexpr YearRow from(double year, std::string_view windowEntry) { return {year, kNoLimit, true, windowEntry}; }
 
 constexpr YearRow kYearTable[] = {
-    {Test::AtLeast, 2021, "URUCHOMPIT11V27"},
-    {Test::AtLeast, 2020, "URUCHOMPIT11V26"},
-    {Test::AtLeast, 2019, "URUCHOMPIT11V25"},
-    {Test::AtLeast, 2018, "URUCHOMPIT11V24"},
-    {Test::AtLeast, 2016, "URUCHOMPIT112016"},
-    {Test::Exactly, 2015, "URUCHOMPIT112015B"},
-    {Test::Year2014FromToday, 2014, "URUCHOMPIT112015A"},
-    {Test::Year2014BeforeToday, 2014, "URUCHOMPIT112013"},
-    {Test::Exactly, 2013, "URUCHOMPIT112013"},
-    {Test::Exactly, 2012, "URUCHOMPIT112012"},
-    {Test::Exactly, 2011, "URUCHOMPIT112011"},
-    {Test::AtMost, 2010, "URUCHOMPIT112009"},
+    upTo(2010, "URUCHOMPIT112009"),
+    exactly(2011, "URUCHOMPIT112011"),
+    exactly(2012, "URUCHOMPIT112012"),
+    exactly(2013, "URUCHOMPIT112013"),
+    exactly(2014, "URUCHOMPIT112013").whileTodayBefore(2014),
+    exactly(2014, "URUCHOMPIT112015A").onceTodayFrom(2014),
+    exactly(2015, "URUCHOMPIT112015B"),
+    fromBefore(2016, 2018, "URUCHOMPIT112016"),
+    fromBefore(2018, 2019, "URUCHOMPIT11V24"),
+    fromBefore(2019, 2020, "URUCHOMPIT11V25"),
+    fromBefore(2020, 2021, "URUCHOMPIT11V26"),
+    from(2021, "URUCHOMPIT11V27"),
 };
 
-bool holds(const YearRow& row, double year, host::Date today) {
-  switch (row.test) {
-    case Test::AtLeast: return year >= row.year;
-    case Test::Exactly: return year == row.year;
-    case Test::AtMost: return year <= row.year;
-    // After the row before has failed, this one holds only for a date before 2014.
-    case Test::Year2014FromToday: return year == row.year && today.year() >= 2014;
-    case Test::Year2014BeforeToday: return year == row.year && today.year() <= 2014;
+// Each row's years lie after the row before's; two rows of the same years
+// take today's dates one after the other.
+constexpr bool inYearOrderWithoutOverlap() {
+  for (size_t i = 1; i < std::size(kYearTable); ++i) {
+    const YearRow& before = kYearTable[i - 1];
+    const YearRow& row = kYearTable[i];
+    const bool yearsAfter = before.upToIncluded ? before.upTo < row.from : before.upTo <= row.from;
+    const bool sameYearsLaterToday =
+        before.from == row.from && before.upTo == row.upTo && before.todayBefore <= row.todayFrom;
+    if (!yearsAfter && !sameYearsLaterToday) return false;
   }
-  return false;
+  return true;
+}
+static_assert(inYearOrderWithoutOverlap());
+
+bool holds(const YearRow& row, double year, host::Date today) {
+  const bool belowEnd = row.upToIncluded ? year <= row.upTo : year < row.upTo;
+  return year >= row.from && belowEnd && today.year() >= row.todayFrom && today.year() < row.todayBefore;
 }
 
 }  // namespace
