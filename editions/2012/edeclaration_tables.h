@@ -106,7 +106,7 @@ inline constexpr editions::TwoPageDeclaration kDeclaration{
     .taxpayerPosition = "P_20A",
     .note = kNote,
     .statement = kStatement,
-    .payerAddressFirst = page1::kPayerAddressFirst,  // the payer's address in page-1 fields 10 to 19
+    .places = &kPlaces,  // with the payer's address
     .namespaces = kNamespaces,
     .positions = kPositions,
     .groups = kPositionGroups,

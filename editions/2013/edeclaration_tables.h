@@ -51,7 +51,7 @@ inline constexpr editions::TwoPageDeclaration kDeclaration{
     .taxpayerPosition = "P_10A",
     .note = kNote,
     .statement = kStatement,
-    .payerAddressFirst = 0,  // a payer without an address
+    .places = &kPlaces,  // a payer without an address
     .namespaces = kNamespaces,
     .positions = kPositions,
     .groups = kPositionGroups,

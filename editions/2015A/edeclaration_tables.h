@@ -53,15 +53,12 @@ inline constexpr editions::TwoPageDeclaration kDeclaration{
     .taxpayerPosition = "",
     .note = kNote,
     .statement = "",
-    .payerAddressFirst = 0,  // a payer without an address
+    .places = &kPlaces,  // a payer without an address
     .namespaces = kNamespaces,
     .positions = kPositions,
     .groups = kPositionGroups,
     .signsWithPersonalData = true,
     .previewLabel = kLabel,
-    .referenceField = page1::kReference,
-    .signerFirstNameField = page2::kSignerFirstName,
-    .signerSurnameField = page2::kSignerSurname,
 };
 
 }  // namespace taxslip::e2015a

@@ -50,9 +50,13 @@ inline constexpr int kSignerFirstName = 39;
 inline constexpr int kSignerSurname = 40;
 }  // namespace page2
 
-// Where page 1 keeps each part: those of every two-page form, and the signer
-// on page 2.
-inline constexpr editions::DeclarationPlaces kPlaces = editions::twoPagePlacesSignedAt(page2::kSignerFirstName);
+// Where page 1 keeps each part: those of every two-page form, the reference
+// number, and the signer on page 2.
+inline constexpr editions::DeclarationPlaces kPlaces = [] {
+  editions::DeclarationPlaces p = editions::twoPagePlacesSignedAt(page2::kSignerFirstName);
+  p.referenceNumber = {.page = 1, .field = page1::kReference};
+  return p;
+}();
 
 // The fill's calls of the change handlers name these fields, which start
 // none of the page-1 handler's field-specific steps.

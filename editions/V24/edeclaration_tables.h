@@ -85,6 +85,7 @@ inline constexpr editions::DeclarationPlaces kPlaces{
     .postOffice = {.page = 1, .field = page1::kPostOffice},
     .costChoice = {.page = 1, .field = page1::kCostFirst},
     .greyFields = {.first = {.page = 1, .field = page1::kReference}, .count = 4},
+    .referenceNumber = {.page = 1, .field = page1::kReference},
     .signerFirstName = {.page = 3, .field = page3::kSigner},
     .signerSurname = {.page = 3, .field = page3::kSignerSurname},
 };

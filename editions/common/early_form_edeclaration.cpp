@@ -3,6 +3,7 @@
 // The e-declaration of editions 2009 and 2011 (early_form_edeclaration.h).
 #include "editions/common/early_form_edeclaration.h"
 
+#include "editions/common/edeclaration_places.h"
 #include "editions/common/field_positions.h"
 #include "editions/common/open_form.h"
 #include "editions/common/two_page_edeclaration.h"
@@ -26,30 +27,27 @@ constexpr int kCorrection = 2;
 // container, a foreign one in its own order, without positions.
 const TwoPageDeclaration kPlainAddress{};
 
-std::string fieldText(const host::FORMULARZ& p, int n) { return p.Pole[n]->tresc; }
-
-std::shared_ptr<host::EDeklaracjaPodmiotDowolny> payerOf(const EarlyForm& f, const host::FORMULARZ& p1) {
-  const Page1Fields& fl = f.fields;
+std::shared_ptr<host::EDeklaracjaPodmiotDowolny> payerOf(const DeclarationPlaces& at) {
   auto payer = std::make_shared<host::EDeklaracjaPodmiotDowolny>();
   payer->cRola = "Płatnik";
-  if (p1.W(fl.payerKind) == kNaturalPerson) {
+  if (placeNumber(at.payerKind) == kNaturalPerson) {
     auto person = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyFizycznej>();
-    person->cNIP = EDeklaracja::PrzygotujNIP(fieldText(p1, fl.payerNip));
-    person->cPESEL = trim(fieldText(p1, fl.payerPesel));
-    person->cDataUrodzenia = EDeklaracja::PrzygotujDate(trim(fieldText(p1, fl.payerBirth)));
-    const SplitName name = splitDeclaredName(fieldText(p1, fl.payerName));
+    person->cNIP = EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.payerNip));
+    person->cPESEL = trim(placeTextOrEmpty(at.payerPesel));
+    person->cDataUrodzenia = EDeklaracja::PrzygotujDate(trim(placeTextOrEmpty(at.payerBirthDate)));
+    const SplitName name = splitDeclaredName(placeTextOrEmpty(at.payerName));
     if (name.hasSurname) person->cNazwisko = name.surname;
     if (name.hasFirstName) person->cImiePierwsze = name.firstName;
     payer->oOsoba = person;
   } else {
     auto firm = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
-    firm->cNIP = EDeklaracja::PrzygotujNIP(fieldText(p1, fl.payerNip));
-    firm->cREGON = trim(fieldText(p1, fl.regon));
-    firm->cPelnaNazwa = fieldText(p1, fl.fullName);
+    firm->cNIP = EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.payerNip));
+    firm->cREGON = trim(placeTextOrEmpty(at.payerRegon));
+    firm->cPelnaNazwa = placeTextOrEmpty(at.payerFullName);
     payer->oOsoba = firm;
   }
   payer->oOsoba->Stworz();
-  payer->oAdres = addressFrom(kPlainAddress, fl.payerAddress);
+  payer->oAdres = addressFrom(kPlainAddress, payerAddressOf(at));
   payer->oAdres->oAdres->Stworz();
   payer->oAdres->Stworz();
   payer->Stworz();
@@ -57,46 +55,44 @@ std::shared_ptr<host::EDeklaracjaPodmiotDowolny> payerOf(const EarlyForm& f, con
 }
 
 // The taxpayer's objects get no Stworz: it is written as Podmiot2 only.
-std::shared_ptr<host::EDeklaracjaOsobaFizyczna> taxpayerOf(const EarlyForm& f, const host::FORMULARZ& p1) {
-  const Page1Fields& fl = f.fields;
+std::shared_ptr<host::EDeklaracjaOsobaFizyczna> taxpayerOf(const DeclarationPlaces& at) {
   auto taxpayer = std::make_shared<host::EDeklaracjaOsobaFizyczna>();
   taxpayer->cRola = "Podatnik";
   auto person = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyFizycznej>();
-  person->cNIP = EDeklaracja::PrzygotujNIP(fieldText(p1, fl.taxpayerNip));
-  person->cPESEL = trim(fieldText(p1, fl.pesel));
-  person->cDataUrodzenia = EDeklaracja::PrzygotujDate(trim(fieldText(p1, fl.birth)));
-  person->cNazwisko = trim(fieldText(p1, fl.surname));
-  person->cImiePierwsze = trim(fieldText(p1, fl.firstName));
+  person->cNIP = EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.taxpayerNip));
+  person->cPESEL = trim(placeTextOrEmpty(at.taxpayerPesel));
+  person->cDataUrodzenia = EDeklaracja::PrzygotujDate(trim(placeTextOrEmpty(at.birthDate)));
+  person->cNazwisko = trim(placeTextOrEmpty(at.surname));
+  person->cImiePierwsze = trim(placeTextOrEmpty(at.firstName));
   taxpayer->oOsoba = person;
   person->Stworz();
-  taxpayer->oAdres = addressFrom(kPlainAddress, fl.taxpayerAddress);
+  taxpayer->oAdres = addressFrom(kPlainAddress, taxpayerAddressOf(at));
   return taxpayer;
 }
 
 }  // namespace
 
 std::shared_ptr<host::EDeklaracjaNaglowek> EarlyHeader::Stworz() {
-  const auto p1 = page(1);
-  const Page1Fields& fl = form_.fields;
+  const DeclarationPlaces& at = *form_.places;
   const DeclarationCodes& codes = form_.declaration;
   oKodFormularza = std::make_shared<host::EDeklaracjaNaglowekKodFormularza>()->Stworz(
       kFormCode, std::string(codes.systemCode), "PIT", "Z", std::string(codes.schemaVersion));
   cWariantFormularza = codes.variant;
   lCelZlozeniaWymagany = true;
-  cCelZlozenia = fieldText(*p1, fl.purpose);
+  cCelZlozenia = placeTextOrEmpty(at.purpose);
   cCelZlozeniaPoz = codes.purposePosition;
   if (form_.period == PeriodField::FromTo) {
     cRok = "";
-    cOkresOd = EDeklaracja::PrzygotujDate(trim(fieldText(*p1, fl.period)));
-    cOkresDo = EDeklaracja::PrzygotujDate(trim(fieldText(*p1, fl.period + 1)));
+    cOkresOd = EDeklaracja::PrzygotujDate(trim(placeTextOrEmpty(at.year)));
+    cOkresDo = EDeklaracja::PrzygotujDate(trim(placeTextOrEmpty(at.periodTo)));
     cOkresOdPoz = codes.periodFromPosition;
     cOkresDoPoz = codes.periodToPosition;
   } else {
-    cRok = trim(fieldText(*p1, fl.period));
+    cRok = trim(placeTextOrEmpty(at.year));
     cOkresOd = "";
     cOkresDo = "";
   }
-  cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(fieldText(*p1, fl.taxOffice));
+  cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(placeTextOrEmpty(at.office));
   host::EDeklaracjaNaglowek::Stworz();
   return std::static_pointer_cast<host::EDeklaracjaNaglowek>(shared_from_this());
 }
@@ -107,10 +103,10 @@ std::shared_ptr<EDeklaracja> EarlyDeclaration::Stworz() {
   if (!oNaglowek) oNaglowek = newHeader()->Stworz();
   cPouczenie = "";
   cOswiadczenie = kStatement;
-  const auto p1 = page(1);
-  oPodmiot = payerOf(form_, *p1);
-  oPodatnik = taxpayerOf(form_, *p1);
-  const auto positions = positionsFrom(form_.declaration.positionBase, form_.fields.choice);
+  const DeclarationPlaces& at = *form_.places;
+  oPodmiot = payerOf(at);
+  oPodatnik = taxpayerOf(at);
+  const auto positions = positionsFrom(form_.declaration.positionBase, at.costChoice.field);
   addFieldPositions(*this, *this, positions, kPositionGroups, [](int n) -> const host::FORMULARZ& { return *page(n); });
   if (ordZuPage() && host::CZYCOSJESTORDZUV2()) {
     auto attachment = std::dynamic_pointer_cast<host::EDeklaracjaZalacznik>(host::EDEKLARACJAORDZUV2().New());

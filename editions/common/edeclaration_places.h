@@ -14,6 +14,7 @@
 // (page_handlers.h) read them.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "editions/common/edition.h"
@@ -51,9 +52,11 @@ struct DeclarationPlaces {
   // only while one of them is not zero.
   PlaceRun costAmounts;
   Place firstAmount;  // the first amount box; the fill empties the amounts from it on
-  // Page-1 fields shown grey and emptied by the fill; the first holds the
-  // reference number of a previewed e-declaration.
+  // Page-1 fields shown grey and emptied by the fill.
   PlaceRun greyFields;
+  // The page field that shows a previewed e-declaration's reference number,
+  // greyed by the preview.
+  Place referenceNumber;
   // The signer's first name and surname apart; both unused: the box the
   // edition's table names shows them together.
   Place signerFirstName, signerSurname;
@@ -97,6 +100,7 @@ inline constexpr DeclarationPlaces kBoxPlacesV25V27{
     .costAmounts = {.first = {.box = 29}, .count = 14},
     .firstAmount = {.box = 29},
     .greyFields = {.first = {.page = 1, .field = 4}, .count = 4},
+    .referenceNumber = {.page = 1, .field = 4},
 };
 
 inline constexpr bool isUsed(const Place& p) { return p.box != 0 || p.page != 0; }
@@ -133,6 +137,26 @@ inline constexpr Place nthOf(const PlaceRun& run, int k) {
   else
     p.field += k - 1;
   return p;
+}
+
+// The ten parts of an address, in the taxpayer's order: country,
+// voivodeship, county, commune, street, house, flat, town, postal code, post
+// office.
+inline constexpr int kAddressParts = 10;
+using AddressPlaces = std::array<Place, kAddressParts>;
+
+// The taxpayer's address.
+constexpr AddressPlaces taxpayerAddressOf(const DeclarationPlaces& p) {
+  return {p.country, p.voivodeship, p.county,     p.commune,    p.street,
+          p.houseNumber, p.flatNumber, p.town, p.postalCode, p.postOffice};
+}
+
+// The payer's address (every part unused where the form has none).
+constexpr AddressPlaces payerAddressOf(const DeclarationPlaces& p) {
+  AddressPlaces parts{};
+  if (p.payerAddress.count == 0) return parts;
+  for (int k = 1; k <= kAddressParts; ++k) parts[static_cast<size_t>(k - 1)] = nthOf(p.payerAddress, k);
+  return parts;
 }
 
 // Where the edition's form keeps each part (`Edition::places`).

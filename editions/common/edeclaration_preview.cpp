@@ -180,9 +180,9 @@ Value FamilyDeclaration::WypelnijFormularzPodgladu() {
     }
   }
 
-  // The reference number in the first grey field of page 1; the signer.
+  // The reference number, greyed; the signer.
   auto s1 = firstPage();
-  restoreReferenceNumber(s1, pageFieldOf(nthOf(at.greyFields, 1)));
+  restoreReferenceNumber(s1, pageFieldOf(at.referenceNumber));
   const std::string imie = h.FormEdeklaracjaPodpisImie.textOr(""), nazwisko = h.FormEdeklaracjaPodpisNazwisko.textOr("");
   if (isUsed(at.signerFirstName) || isUsed(at.signerSurname)) {
     writePlace(at.signerFirstName, imie);

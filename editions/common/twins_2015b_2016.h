@@ -68,7 +68,8 @@ inline constexpr int kSignerFirstName = 49, kSignerSurname = 50;
 inline constexpr int kFirstRowFirst = 1, kFirstRowLast = 7;  // the amounts the cost marks follow
 }  // namespace page2
 
-// Where page 1 keeps each part, and the signer on page 2.
+// Where page 1 keeps each part (the reference number of a previewed
+// declaration in field 44), and the signer on page 2.
 inline constexpr DeclarationPlaces kPlaces = withAddressFrom(
     {
         .year = {.page = 1, .field = 2},
@@ -91,6 +92,7 @@ inline constexpr DeclarationPlaces kPlaces = withAddressFrom(
         .foreignIdKind = {.page = 1, .field = 25},
         .foreignIdCountry = {.page = 1, .field = 26},
         .costChoice = {.page = 1, .field = 40},
+        .referenceNumber = {.page = 1, .field = 44},
         .signerFirstName = {.page = 2, .field = 49},
         .signerSurname = {.page = 2, .field = 50},
     },

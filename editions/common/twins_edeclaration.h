@@ -2,13 +2,12 @@
 //
 // What the e-declarations of editions 2015B and 2016 (PIT-11 of variants 22
 // and 23) share, read from the twins' page 1 and page 2
-// (twins_2015b_2016.h): the page-1 fields the declaration reads, the kind
+// (twins_2015b_2016.h): the places the declaration reads, the kind
 // of tax obligation as P_10 and the foreign identity number as P_12, P_13
 // and P_14A, the taxpayer's address with its position names standing in its
 // container, the cost-kind choice P_28 from fields 40 to 43 and the amounts
 // P_29 to P_76 from page-2 fields 1 to 48 (2015A's rows, numbered 4 higher:
-// positions_2015.h), the reference number in field 44, the signer in
-// page-2 fields 49 and 50, the payer's name refilled with one blank between
+// positions_2015.h), the payer's name refilled with one blank between
 // surname and first name. `twinDeclaration` makes one edition's table from
 // what tells the twins' declarations apart.
 #pragma once
@@ -23,38 +22,12 @@
 
 namespace taxslip::editions::twins_2015b_2016 {
 
-inline constexpr DeclaredFields kDeclaredFields{
-    .payerNip = page1::kPayerNip,
-    .year = page1::kYear,
-    .taxOffice = page1::kTaxOffice,
-    .purpose = page1::kPurpose,
-    .payerKind = page1::kPayerKind,
-    .fullName = page1::kFullName,
-    .regon = page1::kRegon,
-    .payerName = page1::kPayerName,
-    .payerBirth = page1::kPayerBirth,
-    .taxpayerChoice = page1::kTaxpayerChoice,
-    .nip = page1::kNip,
-    .pesel = page1::kPesel,
-    .surname = page1::kSurname,
-    .firstName = page1::kFirstName,
-    .birth = page1::kBirth,
-    .addressFirst = page1::kAddressFirst,
-    .costFirst = page1::kCostFirst,
-    .obligation = page1::kObligation,
-    .foreignNumber = page1::kForeignNumber,
-    .foreignKind = page1::kForeignKind,
-    .foreignCountry = page1::kForeignCountry,
-};
-
-inline constexpr int kReferenceField = 44;  // page 1
-
 inline constexpr AddressPositions kAddressPositions{"P_18A", "P_22", "P_23", "P_24", "P_25", "P_26"};
 
 inline constexpr AmountPositionLayout kAmountLayout{
     .codeOffset = 4,
     .choicePage = 1,
-    .choiceField = page1::kCostFirst,
+    .choiceField = kPlaces.costChoice.field,
     .runs = {{{29, 2, 1, page2::kYesNo}, {}}},
 };
 inline constexpr auto kPositions = amountPositions2015(kAmountLayout);
@@ -86,16 +59,12 @@ constexpr TwoPageDeclaration twinDeclaration(const TwinDeclaration& t) {
       .taxpayerPosition = "",
       .note = kNote,
       .statement = "",
-      .payerAddressFirst = 0,  // a payer without an address
+      .places = &kPlaces,  // a payer without an address
       .namespaces = t.namespaces,
       .positions = kPositions,
       .groups = kPositionGroups,
       .signsWithPersonalData = true,
       .previewLabel = t.label,
-      .referenceField = kReferenceField,
-      .signerFirstNameField = page2::kSignerFirstName,
-      .signerSurnameField = page2::kSignerSurname,
-      .fields = &kDeclaredFields,
       .prefixes = t.prefixes,
       .addressKind = t.addressKind,
       .addressInsideContainer = true,

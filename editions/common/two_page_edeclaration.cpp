@@ -21,17 +21,11 @@ using host::EDeklaracja;
 using host::Value;
 using host::XmlElementRef;
 
-namespace {
-
-std::string field(int p, int n) { return page(p)->Pole[n]->tresc; }
-
-}  // namespace
-
-std::shared_ptr<host::EDeklaracjaAdres> addressFrom(const TwoPageDeclaration& table, int first) {
+std::shared_ptr<host::EDeklaracjaAdres> addressFrom(const TwoPageDeclaration& table, const AddressPlaces& parts) {
   auto container = std::make_shared<host::EDeklaracjaAdres>(false);
   container->cRodzajAdresu = std::string(table.addressKind);
-  const std::string country = EDeklaracja::PrzygotujKodKraju(field(1, first));
-  auto at = [first](int k) { return field(1, first + k); };
+  auto at = [&parts](size_t k) { return placeTextOrEmpty(parts[k]); };
+  const std::string country = EDeklaracja::PrzygotujKodKraju(at(0));
   std::shared_ptr<host::EDeklaracjaAdresSzczegolowy> address;
   if (country == "PL") {
     auto a = std::make_shared<host::EDeklaracjaAdresPolski>();
@@ -66,10 +60,10 @@ std::shared_ptr<host::EDeklaracjaAdres> addressFrom(const TwoPageDeclaration& ta
 
 namespace {
 
-// The kind of tax obligation as the declaration sends it: the field's text
+// The kind of tax obligation as the declaration sends it: the place's text
 // trimmed, "" when it reads as a number below 0.
-std::string obligationKind(int f) {
-  const std::string text = field(1, f);
+std::string obligationKind(const Place& p) {
+  const std::string text = placeTextOrEmpty(p);
   return host::textToNumber(text) < 0 ? std::string() : host::trim(text);
 }
 
@@ -100,28 +94,28 @@ SplitName splitDeclaredName(std::string_view name) {
 // --- header -----------------------------------------------------------------
 
 std::shared_ptr<host::EDeklaracjaNaglowek> TwoPageHeader::Stworz() {
-  const DeclaredFields& f = *table_.fields;
+  const DeclarationPlaces& at = *table_.places;
   oKodFormularza = std::make_shared<host::EDeklaracjaNaglowekKodFormularza>();
   oKodFormularza->Stworz(std::string(table_.formCode), std::string(table_.systemCode), std::string(table_.taxCode),
                          std::string(table_.obligationKind), std::string(table_.schemaVersion));
   cWariantFormularza = std::string(table_.variant);
   lCelZlozeniaWymagany = true;
-  cCelZlozenia = field(1, f.purpose);
+  cCelZlozenia = placeTextOrEmpty(at.purpose);
   cCelZlozeniaPoz = std::string(table_.purposePosition);
-  cRok = host::trim(field(1, f.year));
+  cRok = host::trim(placeTextOrEmpty(at.year));
   cOkresOd.clear();
   cOkresDo.clear();
-  cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(field(1, f.taxOffice));
+  cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(placeTextOrEmpty(at.office));
   return host::EDeklaracjaNaglowek::Stworz();
 }
 
 // --- the declaration ----------------------------------------------------------
 
 void TwoPageEDeclaration::makePayer() {
-  const DeclaredFields& f = *table_.fields;
+  const DeclarationPlaces& at = *table_.places;
   std::shared_ptr<host::EDeklaracjaPodmiot> payer;
   std::shared_ptr<host::EDeklaracjaPodmiotDowolny> withAddress;
-  if (table_.payerAddressFirst != 0) {
+  if (at.payerAddress.count != 0) {
     withAddress = std::make_shared<host::EDeklaracjaPodmiotDowolny>();
     payer = withAddress;
   } else {
@@ -129,14 +123,14 @@ void TwoPageEDeclaration::makePayer() {
   }
   oPodmiot = payer;
   payer->cRola = "Płatnik";
-  if (page(1)->W(f.payerKind) == 2) {
+  if (placeNumber(at.payerKind) == 2) {
     auto person = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyFizycznej>();
     payer->oOsoba = person;
-    person->cNIP = EDeklaracja::PrzygotujNIP(field(1, f.payerNip));
+    person->cNIP = EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.payerNip));
     person->cPESEL.clear();
     person->lPominPESEL = true;
-    person->cDataUrodzenia = EDeklaracja::PrzygotujDate(host::trim(field(1, f.payerBirth)));
-    const SplitName name = splitDeclaredName(field(1, f.payerName));
+    person->cDataUrodzenia = EDeklaracja::PrzygotujDate(host::trim(placeTextOrEmpty(at.payerBirthDate)));
+    const SplitName name = splitDeclaredName(placeTextOrEmpty(at.payerName));
     if (name.hasSurname) person->cNazwisko = name.surname;
     if (name.hasFirstName) person->cImiePierwsze = name.firstName;
     person->Stworz();
@@ -147,13 +141,13 @@ void TwoPageEDeclaration::makePayer() {
       firm->lDziedziczPrzedrostek = false;
       firm->cPrzedrostekDlaDzieci = "etd:";
     }
-    firm->cNIP = EDeklaracja::PrzygotujNIP(field(1, f.payerNip));
-    firm->cREGON = host::trim(field(1, f.regon));
-    firm->cPelnaNazwa = field(1, f.fullName);
+    firm->cNIP = EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.payerNip));
+    firm->cREGON = host::trim(placeTextOrEmpty(at.payerRegon));
+    firm->cPelnaNazwa = placeTextOrEmpty(at.payerFullName);
     firm->Stworz();
   }
   if (withAddress) {
-    withAddress->oAdres = addressFrom(table_, table_.payerAddressFirst);
+    withAddress->oAdres = addressFrom(table_, payerAddressOf(at));
     withAddress->oAdres->oAdres->Stworz();
     withAddress->oAdres->Stworz();
   }
@@ -161,7 +155,7 @@ void TwoPageEDeclaration::makePayer() {
 }
 
 void TwoPageEDeclaration::makeTaxpayer() {
-  const DeclaredFields& f = *table_.fields;
+  const DeclarationPlaces& at = *table_.places;
   auto taxpayer = std::make_shared<host::EDeklaracjaOsobaFizyczna>();
   oPodatnik = taxpayer;
   taxpayer->cRola = "Podatnik";
@@ -169,40 +163,40 @@ void TwoPageEDeclaration::makeTaxpayer() {
   auto person = newTaxpayerIdentifier();
   person->Init();
   taxpayer->oOsoba = person;
-  const double choice = page(1)->W(f.taxpayerChoice);
+  const double choice = placeNumber(at.taxpayerChoice);
   person->nWyborNIPPESEL = Value(choice);
   if (choice == 0)
-    person->cNIP = EDeklaracja::PrzygotujNIP(field(1, f.nip));
+    person->cNIP = EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.taxpayerNip));
   else
-    person->cPESEL = host::trim(field(1, f.pesel));
-  person->cDataUrodzenia = EDeklaracja::PrzygotujDate(host::trim(field(1, f.birth)));
-  person->cNazwisko = host::trim(field(1, f.surname));
-  person->cImiePierwsze = host::trim(field(1, f.firstName));
+    person->cPESEL = host::trim(placeTextOrEmpty(at.taxpayerPesel));
+  person->cDataUrodzenia = EDeklaracja::PrzygotujDate(host::trim(placeTextOrEmpty(at.birthDate)));
+  person->cNazwisko = host::trim(placeTextOrEmpty(at.surname));
+  person->cImiePierwsze = host::trim(placeTextOrEmpty(at.firstName));
   person->Stworz();
   // The address is written with the taxpayer, by StworzPoPodmiocieXML.
-  taxpayer->oAdres = addressFrom(table_, f.addressFirst);
+  taxpayer->oAdres = addressFrom(table_, taxpayerAddressOf(at));
   addObligationAndForeignNumber(*person);
 }
 
 void TwoPageEDeclaration::addObligationAndForeignNumber(host::EDeklaracjaIdentyfikatorOsobyFizycznej& taxpayer) {
-  const DeclaredFields& f = *table_.fields;
-  if (f.obligation == 0) return;
+  const DeclarationPlaces& at = *table_.places;
+  if (!isUsed(at.obligationKind)) return;
   if (auto* id = dynamic_cast<ForeignIdentityIdentifier*>(&taxpayer)) {
-    id->cRodzajObowiazkuPodatkowego_Wartosc = obligationKind(f.obligation);
+    id->cRodzajObowiazkuPodatkowego_Wartosc = obligationKind(at.obligationKind);
     id->cRodzajObowiazkuPodatkowego_Poz = std::string(table_.obligationPosition);
-    id->cZagranicznyNrID_Wartosc = host::trim(field(1, f.foreignNumber));
+    id->cZagranicznyNrID_Wartosc = host::trim(placeTextOrEmpty(at.foreignId));
     id->cZagranicznyNrID_Poz = std::string(table_.foreignNumberPosition);
-    id->cRodzajNrID_Wartosc = host::trim(field(1, f.foreignKind));
+    id->cRodzajNrID_Wartosc = host::trim(placeTextOrEmpty(at.foreignIdKind));
     id->cRodzajNrID_Poz = std::string(table_.foreignKindPosition);
-    id->cKodKrajuWydaniaNrID_Wartosc = host::trim(field(1, f.foreignCountry));
+    id->cKodKrajuWydaniaNrID_Wartosc = host::trim(placeTextOrEmpty(at.foreignIdCountry));
     id->cKodKrajuWydaniaNrID_Poz = std::string(table_.foreignCountryPosition);
   }
-  DodajPozycje(std::string(table_.obligationPosition), obligationKind(f.obligation), Value(true), this);
+  DodajPozycje(std::string(table_.obligationPosition), obligationKind(at.obligationKind), Value(true), this);
 }
 
 std::shared_ptr<EDeklaracja> TwoPageEDeclaration::Stworz() {
   if (table_.signsWithPersonalData) {
-    lMoznaPodpisacDanymi = page(1)->W(table_.fields->payerKind) == 2;
+    lMoznaPodpisacDanymi = placeNumber(table_.places->payerKind) == 2;
     lMoznaPodpisacDanymiWOgole = true;
   }
   if (!oNaglowek) oNaglowek = newHeader()->Stworz();

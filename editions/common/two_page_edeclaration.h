@@ -34,46 +34,10 @@
 #include "editions/common/edeclaration_tables.h"
 #include "editions/common/field_positions.h"
 #include "editions/common/foreign_identity.h"
-#include "editions/common/two_page_form.h"
 #include "host/edecl/edeklaracja.h"
 #include "host/edecl/registry.h"
 
 namespace taxslip::editions {
-
-// The page-1 fields the declaration reads and its preview writes. The
-// taxpayer's address is ten fields from addressFirst (country, voivodeship,
-// county, commune, street, house, flat, town, postal code, post office); the
-// cost kind is four cells from costFirst. The obligation kind and the
-// foreign number's three fields are 0 on a form without them.
-struct DeclaredFields {
-  int payerNip, year, taxOffice, purpose, payerKind, fullName, regon, payerName, payerBirth;
-  int taxpayerChoice, nip, pesel, surname, firstName, birth;
-  int addressFirst;
-  int costFirst;
-  int obligation = 0;
-  int foreignNumber = 0, foreignKind = 0, foreignCountry = 0;
-};
-
-// The two-page forms' page 1 (two_page_form.h).
-inline constexpr DeclaredFields kTwoPageDeclaredFields{
-    .payerNip = two_page::kPayerNip,
-    .year = two_page::kYear,
-    .taxOffice = two_page::kTaxOffice,
-    .purpose = two_page::kPurpose,
-    .payerKind = two_page::kPayerKind,
-    .fullName = two_page::kFullName,
-    .regon = two_page::kRegon,
-    .payerName = two_page::kPayerName,
-    .payerBirth = two_page::kPayerBirth,
-    .taxpayerChoice = two_page::kTaxpayerChoice,
-    .nip = two_page::kNip,
-    .pesel = two_page::kPesel,
-    .surname = two_page::kSurname,
-    .firstName = two_page::kFirstName,
-    .birth = two_page::kBirth,
-    .addressFirst = two_page::kCountry,
-    .costFirst = two_page::kCostFirst,
-};
 
 // The namespace prefixes the subjects give the elements they write.
 struct DeclarationPrefixes {
@@ -101,7 +65,9 @@ struct TwoPageDeclaration {
   std::string_view purposePosition;   // cCelZlozeniaPoz, "P_6"
   std::string_view taxpayerPosition;  // the taxpayer's cPoz, "P_10A"
   std::string_view note, statement;
-  int payerAddressFirst;              // the first of page 1's ten payer address fields; 0: no address
+  // Where the form keeps each part: the edition's places (Edition::places).
+  // The payer is declared with its address where they name one.
+  const DeclarationPlaces* places;
   std::span<const NamespaceDecl> namespaces;  // the single declaration's paths
   std::span<const FieldPosition> positions;
   std::span<const PositionGroup> groups;
@@ -112,13 +78,10 @@ struct TwoPageDeclaration {
   // The preview of a signed declaration in the edition's window; "" for an
   // edition without one. The label ends the exported names the preview
   // calls (URUCHOMPIT11<label>, PIT111<label>USTAWWIDOCZNOSCWGPOLA,
-  // PRZEPISZPIT11<label>ORDZU); the reference number goes greyed into a
-  // page-1 field, the signer into two page-2 fields.
+  // PRZEPISZPIT11<label>ORDZU); the reference number and the signer go
+  // into their places.
   std::string_view previewLabel = {};
-  int referenceField = 0;
-  int signerFirstNameField = 0, signerSurnameField = 0;
 
-  const DeclaredFields* fields = &kTwoPageDeclaredFields;
   DeclarationPrefixes prefixes = {};
   // The taxpayer's address: its container's kind ("" writes none); true: its
   // fields stand directly in the container; the position names of its
@@ -129,7 +92,7 @@ struct TwoPageDeclaration {
   bool foreignAddressInPolishOrder = false;
   // true: the display name ends in the taxpayer's surname and first name.
   bool displayNameWithNames = false;
-  // The position of the kind of tax obligation (fields->obligation, its text
+  // The position of the kind of tax obligation (places->obligationKind, its text
   // trimmed, "" when it reads below 0), added first and also kept in the
   // taxpayer's identifier with the foreign number's fields and the
   // positions below; "" for a form without it.
@@ -231,12 +194,11 @@ struct SplitName {
 };
 SplitName splitDeclaredName(std::string_view name);
 
-// The Polish or the foreign address of the ten page-1 fields from `first`
-// (country, voivodeship, county, commune, street, house, flat, town, postal
-// code, post office), taken as they stand: Polish when the country's code is
-// "PL", in a container of the table's kind, laid out as the table says
-// (editions 2009 and 2011 declare theirs in the default layout).
-std::shared_ptr<host::EDeklaracjaAdres> addressFrom(const TwoPageDeclaration& table, int first);
+// The Polish or the foreign address of the ten places `parts`, taken as they
+// stand: Polish when the country's code is "PL", in a container of the
+// table's kind, laid out as the table says (editions 2009 and 2011 declare
+// theirs in the default layout).
+std::shared_ptr<host::EDeklaracjaAdres> addressFrom(const TwoPageDeclaration& table, const AddressPlaces& parts);
 
 // Registers an edition's classes (the taxpayer identifier's too, when it
 // has one) with the signed-declaration reader for its form code in its

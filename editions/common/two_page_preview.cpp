@@ -49,29 +49,28 @@ Value TwoPageEDeclaration::ObejrzyjFormularz(const Value& numerReferencyjny, con
 Value TwoPageEDeclaration::WypelnijFormularzPodgladu() {
   host::Host& h = host::current();
   if (h.FormWersja != kFormWersjaPit11) return Value(shared_from_this());
-  const DeclaredFields& f = *table_.fields;
+  const DeclarationPlaces& at = *table_.places;
   const auto s1 = page(1);
-  auto p1 = [&s1](int n) -> std::string& { return s1->Pole[n]->tresc; };
 
   // Payer identity and header, each when the declaration has it.
   auto payer = oPodmiot ? oPodmiot->oOsoba : nullptr;
-  if (payer) p1(f.payerNip) = payer->cNIP;
+  if (payer) writePlace(at.payerNip, payer->cNIP);
   if (oNaglowek) {
-    p1(f.year) = oNaglowek->cRok;
-    p1(f.taxOffice) = ZdekodujKodUrzedu(oNaglowek->cKodUrzedu);
-    p1(f.purpose) = oNaglowek->cCelZlozenia;
+    writePlace(at.year, oNaglowek->cRok);
+    writePlace(at.office, ZdekodujKodUrzedu(oNaglowek->cKodUrzedu));
+    writePlace(at.purpose, oNaglowek->cCelZlozenia);
   }
   if (auto person = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(payer)) {
-    p1(f.payerKind) = "2";
+    writePlace(at.payerKind, "2");
     // One blank, as the page and the fill hold the name: the declaration and
     // the ORD-ZU copy split it again at its last blank, so ", " would leave
     // the comma on the surname.
-    p1(f.payerName) = person->cNazwisko + " " + person->cImiePierwsze;
-    p1(f.payerBirth) = PrzywrocDate(person->cDataUrodzenia, "");
+    writePlace(at.payerName, person->cNazwisko + " " + person->cImiePierwsze);
+    writePlace(at.payerBirthDate, PrzywrocDate(person->cDataUrodzenia, ""));
   } else if (auto firm = std::dynamic_pointer_cast<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>(payer)) {
-    p1(f.payerKind) = "1";
-    p1(f.fullName) = firm->cPelnaNazwa;
-    p1(f.regon) = firm->cREGON;
+    writePlace(at.payerKind, "1");
+    writePlace(at.payerFullName, firm->cPelnaNazwa);
+    writePlace(at.payerRegon, firm->cREGON);
   }
   host::exports().call(exportedName(table_.previewLabel, Exported::ShowPayerByKind));
 
@@ -79,77 +78,75 @@ Value TwoPageEDeclaration::WypelnijFormularzPodgladu() {
   auto person = oPodatnik ? std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(oPodatnik->oOsoba)
                           : nullptr;
   if (person) {
-    p1(f.taxpayerChoice) = person->nWyborNIPPESEL.isNumber() ? host::numberToText(person->nWyborNIPPESEL.number())
-                           : person->cNIP.empty()             ? "1"
-                                                              : "0";
-    host::ZMIANAFORMULARZNIPPESEL_SS(Value(std::static_pointer_cast<host::Object>(s1)), f.taxpayerChoice, f.taxpayerChoice);
-    p1(f.nip) = person->cNIP;
-    p1(f.pesel) = person->cPESEL;
-    p1(f.surname) = person->cNazwisko;
-    p1(f.firstName) = person->cImiePierwsze;
-    p1(f.birth) = PrzywrocDate(person->cDataUrodzenia, "");
+    writePlace(at.taxpayerChoice, person->nWyborNIPPESEL.isNumber() ? host::numberToText(person->nWyborNIPPESEL.number())
+                                  : person->cNIP.empty()             ? "1"
+                                                                     : "0");
+    const int choiceField = pageFieldOf(at.taxpayerChoice);
+    host::ZMIANAFORMULARZNIPPESEL_SS(Value(std::static_pointer_cast<host::Object>(s1)), choiceField, choiceField);
+    writePlace(at.taxpayerNip, person->cNIP);
+    writePlace(at.taxpayerPesel, person->cPESEL);
+    writePlace(at.surname, person->cNazwisko);
+    writePlace(at.firstName, person->cImiePierwsze);
+    writePlace(at.birthDate, PrzywrocDate(person->cDataUrodzenia, ""));
   }
   // The kind of tax obligation and the foreign number, where the form has them.
-  if (f.obligation != 0 && !table_.obligationPosition.empty()) {
-    Value obligation = p1(f.obligation);
+  if (isUsed(at.obligationKind) && !table_.obligationPosition.empty()) {
+    Value obligation;
     PrzywrocPozycje(std::string(table_.obligationPosition), obligation);
-    p1(f.obligation) = obligation.textOr("");
+    writePlace(at.obligationKind, obligation.textOr(""));
   }
   auto foreign = oPodatnik ? std::dynamic_pointer_cast<ForeignIdentityIdentifier>(oPodatnik->oOsoba) : nullptr;
-  if (foreign && f.foreignNumber != 0) {
-    p1(f.foreignNumber) = foreign->cZagranicznyNrID_Wartosc;
-    p1(f.foreignKind) = foreign->cRodzajNrID_Wartosc;
-    p1(f.foreignCountry) = foreign->cKodKrajuWydaniaNrID_Wartosc;
+  if (foreign) {
+    writePlace(at.foreignId, foreign->cZagranicznyNrID_Wartosc);
+    writePlace(at.foreignIdKind, foreign->cRodzajNrID_Wartosc);
+    writePlace(at.foreignIdCountry, foreign->cKodKrajuWydaniaNrID_Wartosc);
   }
   auto address = oPodatnik && oPodatnik->oAdres ? oPodatnik->oAdres->oAdres : nullptr;
   if (address) {
     // A foreign address has no voivodeship, county, commune or post office:
     // those fields keep their texts.
     auto polish = std::dynamic_pointer_cast<host::EDeklaracjaAdresPolski>(address);
-    auto at = [&p1, &f](int k) -> std::string& { return p1(f.addressFirst + k); };
-    at(0) = ZdekodujKodKraju(address->cKodKraju);
+    writePlace(at.country, ZdekodujKodKraju(address->cKodKraju));
     if (polish) {
-      at(1) = polish->cWojewodztwo;
-      at(2) = polish->cPowiat;
-      at(3) = polish->cGmina;
+      writePlace(at.voivodeship, polish->cWojewodztwo);
+      writePlace(at.county, polish->cPowiat);
+      writePlace(at.commune, polish->cGmina);
     }
-    at(4) = address->cUlica;
-    at(5) = address->cNrDomu;
-    at(6) = address->cNrLokalu;
-    at(7) = address->cMiejscowosc;
-    at(8) = address->cKodPocztowy;
-    if (polish) at(9) = polish->cPoczta;
+    writePlace(at.street, address->cUlica);
+    writePlace(at.houseNumber, address->cNrDomu);
+    writePlace(at.flatNumber, address->cNrLokalu);
+    writePlace(at.town, address->cMiejscowosc);
+    writePlace(at.postalCode, address->cKodPocztowy);
+    if (polish) writePlace(at.postOffice, polish->cPoczta);
   }
 
   // The cost-kind choice: the cell its position names (the whole text "1"
   // to "4") gets "1"; the first cell keeps "1" only when it is the one
   // named, and is emptied otherwise.
-  Value choice = p1(f.costFirst);
+  Value choice;
   PrzywrocPozycje(costPosition(table_), choice);
   const std::string named = choice.textOr("");
-  p1(f.costFirst) = named == "1" ? named : std::string();
+  writePlace(at.costChoice, named == "1" ? named : std::string());
   for (int k = 2; k <= 4; ++k)
-    if (named == std::to_string(k)) p1(f.costFirst + k - 1) = "1";
+    if (named == std::to_string(k)) writePlace(nthCell(at.costChoice, k), "1");
 
   // The amounts, in the order of their positions.
   for (const FieldPosition& fp : table_.positions) {
     if (fp.kind == PositionKind::Choice) continue;
-    std::string& text = page(fp.page)->Pole[fp.field]->tresc;
-    Value restored = text;
+    Value restored;
     PrzywrocPozycje("P_" + std::to_string(fp.position), restored);
-    text = restored.textOr("");
+    writePlace({.page = fp.page, .field = fp.field}, restored.textOr(""));
   }
 
   // The reference number, greyed, and the signer.
-  s1->Pole[table_.referenceField]->kolorTla = h.FormSzary;
-  p1(table_.referenceField) = h.FormEdeklaracjaNumerReferencyjny.textOr("");
-  page(2)->Pole[table_.signerFirstNameField]->tresc = h.FormEdeklaracjaPodpisImie.textOr("");
-  page(2)->Pole[table_.signerSurnameField]->tresc = h.FormEdeklaracjaPodpisNazwisko.textOr("");
+  restoreReferenceNumber(s1, pageFieldOf(at.referenceNumber));
+  writePlace(at.signerFirstName, h.FormEdeklaracjaPodpisImie.textOr(""));
+  writePlace(at.signerSurname, h.FormEdeklaracjaPodpisNazwisko.textOr(""));
 
   // ORD-ZU: attached only for a correction whose declaration carries one;
   // its edits change nothing; filled first from page 1, then from the
   // attachment itself.
-  const bool correction = s1->W(f.purpose) == 2;
+  const bool correction = placeNumber(at.purpose) == 2;
   auto attachment = correction ? ZnajdzZalacznik(host::EDEKLARACJAORDZUV2V2012()) : nullptr;
   if (host::OBSLUZDOLACZANIEORDZUV2V2012(attachment != nullptr)) {
     if (auto ordzu = ordZuPage()) ordzu->Zmiana = Value::block([](host::Args&) { return Value(1); });

@@ -79,6 +79,7 @@ TEST(EditionPlaces, EveryPlaceNamesAPartOfTheForm) {
         {&at.postOffice, "postOffice"},
         {&at.costChoice, "costChoice"},
         {&at.firstAmount, "firstAmount"},
+        {&at.referenceNumber, "referenceNumber"},
         {&at.signerFirstName, "signerFirstName"},
         {&at.signerSurname, "signerSurname"},
     };
