@@ -36,7 +36,7 @@ inline constexpr int kPage2SlotBase = 50;  // fields 1 to 49
 // and the payer's address, in the order of the taxpayer's (26 to 35).
 namespace page1 {
 using namespace editions::two_page;
-inline constexpr int kPayerAddressFirst = 10, kPayerAddressLast = 19;
+inline constexpr int kPayerAddressFirst = 10;  // country .. post office, ten fields
 }  // namespace page1
 
 // The fields of page 2 by what they hold.

@@ -35,10 +35,9 @@ inline constexpr int kOrdZuSlotBase = 103;
 inline constexpr int kOrdZuFields = 15;
 
 // The fields of page 1 by what they hold: those of every two-page form,
-// then the amounts and the reference number.
+// and the reference number.
 namespace page1 {
 using namespace editions::two_page;
-inline constexpr int kAmountsFirst = 40, kAmountsLast = 49;
 inline constexpr int kReference = 50;    // grey; a previewed declaration's reference number
 }  // namespace page1
 

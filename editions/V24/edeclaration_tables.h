@@ -49,46 +49,40 @@ inline constexpr NamespaceDecl kNamespaces[] = {
 // on its children (etd:OsobaFizyczna / etd:NIP, etd:OsobaNiefizyczna / etd:NIP).
 inline constexpr editions::PayerPrefixes kPayerPrefixes = editions::kPayerV24;
 
-// Where the declaration reads the form, and the preview writes it back.
-inline constexpr editions::DeclarationPlaces kPlaces{
-    .year = {.page = 1, .field = page1::kYear},
-    .office = {.page = 1, .field = page1::kTaxOffice},
-    .purpose = {.page = 1, .field = page1::kPurpose},
-    .informationNumber = {},
-    .payerKind = {.page = 1, .field = page1::kPayerKind},
-    .payerChoice = {.page = 1, .field = page1::kPayerChoice},
-    .payerNip = {.page = 1, .field = page1::kPayerNip},
-    .payerPesel = {.page = 1, .field = page1::kPayerPesel},
-    .payerFullName = {.page = 1, .field = page1::kFullName},
-    .payerRegon = {.page = 1, .field = page1::kRegon},
-    .payerName = {.page = 1, .field = page1::kPayerName},
-    .payerBirthDate = {.page = 1, .field = page1::kPayerBirth},
-    .taxpayerChoice = {.page = 1, .field = page1::kTaxpayerChoice},
-    .taxpayerNip = {.page = 1, .field = page1::kNip},
-    .taxpayerPesel = {.page = 1, .field = page1::kPesel},
-    .surname = {.page = 1, .field = page1::kSurname},
-    .firstName = {.page = 1, .field = page1::kFirstName},
-    .birthDate = {.page = 1, .field = page1::kBirth},
-    .obligationKind = {.page = 1, .field = page1::kObligation},
-    .foreignId = {.page = 1, .field = page1::kForeignNumber},
-    .foreignIdKind = {.page = 1, .field = page1::kForeignKind},
-    .foreignIdCountry = {.page = 1, .field = page1::kForeignCountry},
-    .country = {.page = 1, .field = page1::kCountry},
-    .voivodeship = {.page = 1, .field = page1::kProvince},
-    .county = {.page = 1, .field = page1::kCounty},
-    .commune = {.page = 1, .field = page1::kCommune},
-    .street = {.page = 1, .field = page1::kStreet},
-    .houseNumber = {.page = 1, .field = page1::kHouse},
-    .flatNumber = {.page = 1, .field = page1::kFlat},
-    .town = {.page = 1, .field = page1::kTown},
-    .postalCode = {.page = 1, .field = page1::kPostalCode},
-    .postOffice = {.page = 1, .field = page1::kPostOffice},
-    .costChoice = {.page = 1, .field = page1::kCostFirst},
-    .greyFields = {.first = {.page = 1, .field = page1::kReference}, .count = 4},
-    .referenceNumber = {.page = 1, .field = page1::kReference},
-    .signerFirstName = {.page = 3, .field = page3::kSigner},
-    .signerSurname = {.page = 3, .field = page3::kSignerSurname},
-};
+// Where page 1 keeps each part, and the signer on page 3: the declaration
+// reads the form there, the preview writes it back, the page handlers and
+// the fill read and write it.
+inline constexpr editions::DeclarationPlaces kPlaces = editions::withAddressFrom(
+    {
+        .year = {.page = 1, .field = 8},
+        .office = {.page = 1, .field = 9},
+        .purpose = {.page = 1, .field = 10},          // "1" first filing, "2" correction
+        .informationNumber = {},
+        .payerKind = {.page = 1, .field = 11},        // "1" not a natural person, "2" natural person
+        .payerChoice = {.page = 1, .field = 1},       // "0" NIP, "1" PESEL
+        .payerNip = {.page = 1, .field = 2},
+        .payerPesel = {.page = 1, .field = 3},
+        .payerFullName = {.page = 1, .field = 12},
+        .payerRegon = {.page = 1, .field = 13},
+        .payerName = {.page = 1, .field = 14},        // surname, one blank, first name
+        .payerBirthDate = {.page = 1, .field = 15},
+        .taxpayerChoice = {.page = 1, .field = 27},
+        .taxpayerNip = {.page = 1, .field = 28},
+        .taxpayerPesel = {.page = 1, .field = 29},
+        .surname = {.page = 1, .field = 33},
+        .firstName = {.page = 1, .field = 34},
+        .birthDate = {.page = 1, .field = 35},
+        .obligationKind = {.page = 1, .field = 26},   // "1" unlimited, "2" limited
+        .foreignId = {.page = 1, .field = 30},
+        .foreignIdKind = {.page = 1, .field = 31},
+        .foreignIdCountry = {.page = 1, .field = 32},
+        .costChoice = {.page = 1, .field = 46},       // the four exclusive cost marks 46 to 49
+        .greyFields = {.first = {.page = 1, .field = 4}, .count = 4},  // four grey fields
+        .referenceNumber = {.page = 1, .field = 4},
+        .signerFirstName = {.page = 3, .field = page3::kSigner},
+        .signerSurname = {.page = 3, .field = page3::kSignerSurname},
+    },
+    {.page = 1, .field = 36});  // the address in fields 36 to 45: country .. post office
 
 inline constexpr editions::TaxpayerPositionNames kTaxpayerPositions{
     .obligationKind = "P_10",

@@ -30,35 +30,11 @@ inline constexpr std::array<std::string_view, 3> kTabCaptions = {"PIT-11 strona 
 inline constexpr int kOrdZuSlotBase = 110;
 inline constexpr int kOrdZuFields = 12;
 
-// The fields of page 1 by what they hold.
+// The fields of page 1 that the fill names by number (the places of every
+// part of page 1 are kPlaces, edeclaration_tables.h).
 namespace page1 {
 inline constexpr int kPayerChoice = 1;   // "0" NIP, "1" PESEL
-inline constexpr int kPayerNip = 2;
-inline constexpr int kPayerPesel = 3;
-inline constexpr int kReference = 4;     // the first of four grey fields; a previewed declaration's reference number
-inline constexpr int kYear = 8;
-inline constexpr int kTaxOffice = 9;
-inline constexpr int kPurpose = 10;      // "1" first filing, "2" correction
-inline constexpr int kPayerKind = 11;    // "1" not a natural person, "2" natural person
-inline constexpr int kFullName = 12;
-inline constexpr std::array<int, 2> kFirmFields = {12, 13};  // shown for a firm, 14 and 15 otherwise
-inline constexpr int kRegon = 13;
-inline constexpr int kPayerName = 14;    // surname, one blank, first name
-inline constexpr int kPayerBirth = 15;
-inline constexpr int kObligation = 26;   // "1" unlimited, "2" limited
 inline constexpr int kTaxpayerChoice = 27;
-inline constexpr int kNip = 28;
-inline constexpr int kPesel = 29;
-inline constexpr int kForeignNumber = 30;
-inline constexpr int kForeignKind = 31;
-inline constexpr int kForeignCountry = 32;
-inline constexpr int kSurname = 33;
-inline constexpr int kFirstName = 34;
-inline constexpr int kBirth = 35;
-// The address: country, voivodeship, county, commune, street, house, flat,
-// town, postal code, post office.
-inline constexpr int kCountry = 36, kProvince = 37, kCounty = 38, kCommune = 39, kStreet = 40, kHouse = 41,
-                     kFlat = 42, kTown = 43, kPostalCode = 44, kPostOffice = 45;
 inline constexpr int kCostFirst = 46, kCostLast = 49;  // the four exclusive cost marks
 }  // namespace page1
 

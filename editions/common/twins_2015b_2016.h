@@ -16,7 +16,6 @@
 #include "editions/common/amount_rules_2015b_to_v24.h"
 #include "editions/common/edeclaration_places.h"
 #include "editions/common/edition.h"
-#include "editions/common/ordzu_by_field.h"
 #include "editions/common/older_update.h"
 
 namespace taxslip::editions::twins_2015b_2016 {
@@ -42,7 +41,6 @@ inline constexpr int kTaxOffice = 3;
 inline constexpr int kPurpose = 4;      // "1" first filing, "2" correction
 inline constexpr int kPayerKind = 5;    // "1" not a natural person, "2" natural person
 inline constexpr int kFullName = 6;
-inline constexpr std::array<int, 2> kFirmFields = {6, 7};  // shown for a firm, 8 and 9 otherwise
 inline constexpr int kRegon = 7;
 inline constexpr int kPayerName = 8;    // surname, one blank, first name
 inline constexpr int kPayerBirth = 9;

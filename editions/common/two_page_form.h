@@ -10,7 +10,6 @@
 // such form's page handlers and reading run with (two_page_handlers.h).
 #pragma once
 
-#include <array>
 #include <span>
 #include <string_view>
 
@@ -29,7 +28,6 @@ inline constexpr int kPurpose = 4;       // "2" a correction
 inline constexpr int kPayerKind = 5;     // "1" a firm, otherwise a natural person
 inline constexpr int kFullName = 6;
 inline constexpr int kRegon = 7;
-inline constexpr std::array<int, 2> kFirmFields = {6, 7};  // shown for a firm, 8 and 9 otherwise
 inline constexpr int kPayerName = 8;     // surname, one blank, first name
 inline constexpr int kPayerBirth = 9;
 inline constexpr int kTaxpayerChoice = 20;  // "0" by NIP, otherwise by PESEL
@@ -38,10 +36,7 @@ inline constexpr int kPesel = 22;
 inline constexpr int kSurname = 23;
 inline constexpr int kFirstName = 24;
 inline constexpr int kBirth = 25;
-// The taxpayer's address: country, voivodeship, county, commune, street,
-// house, flat, town, postal code, post office.
-inline constexpr int kCountry = 26, kProvince = 27, kCounty = 28, kCommune = 29, kStreet = 30, kHouse = 31,
-                     kFlat = 32, kTown = 33, kPostalCode = 34, kPostOffice = 35;
+inline constexpr int kCountry = 26;  // the first of the taxpayer's address, country .. post office
 inline constexpr int kCostFirst = 36, kCostLast = 39;  // the cost-kind cells; the first non-zero one counts
 }  // namespace two_page
 

@@ -99,7 +99,7 @@ TEST(EarlyFormPages, ReadingForcesCaptionsAndSwitchesThePayerBlockByKind) {
       SCOPED_TRACE(std::string(t.name) + " kind '" + r.kind + "'");
       OpenForm form(t.form);
       for (size_t s = 1; s <= 103; ++s) form.setSlot(s, "stored");
-      form.setSlot(static_cast<size_t>(slotOf(t.form.page1Slots, t.form.fields.payerKind)), r.kind);
+      form.setSlot(static_cast<size_t>(slotOf(t.form.page1Slots, t.form.places->payerKind.field)), r.kind);
       showFormData(t.form);
       for (const Caption& c : t.form.captions) EXPECT_EQ(form.p1->Pole[c.field]->tresc, c.text) << c.field;
       for (const PayerKinds& k : t.form.payerKinds)
@@ -148,23 +148,23 @@ TEST(EarlyFormPages, ReadingACorrectionAttachesTheOrdZuFilledFromItsSlots) {
 TEST(EarlyFormPages, Page1PurposeAndPayerKindEditsAndTheCopyIntoFormData) {
   for (const Twin& t : kTwins) {
     SCOPED_TRACE(t.name);
-    const Page1Fields& fl = t.form.fields;
+    const taxslip::editions::DeclarationPlaces& at = *t.form.places;
     OpenForm form(t.form);
     showFormData(t.form);
-    form.p1->Pole[fl.payerNip]->tresc = "111-222";
-    form.p1->Pole[fl.payerName]->tresc = "Nowak Kowalska Anna";
-    form.p1->Pole[fl.payerBirth]->tresc = "01021970";
-    form.p1->Pole[fl.payerPesel]->tresc = "70020112345";
-    form.p1->Pole[fl.fullName]->tresc = "Firma";
-    form.p1->Pole[fl.regon]->tresc = "123456785";
-    form.edit(1, fl.payerKind, "2");
-    EXPECT_EQ(form.p1->Pole[fl.payerBirth]->typ, host::kTypDate);
+    form.p1->Pole[at.payerNip.field]->tresc = "111-222";
+    form.p1->Pole[at.payerName.field]->tresc = "Nowak Kowalska Anna";
+    form.p1->Pole[at.payerBirthDate.field]->tresc = "01021970";
+    form.p1->Pole[at.payerPesel.field]->tresc = "70020112345";
+    form.p1->Pole[at.payerFullName.field]->tresc = "Firma";
+    form.p1->Pole[at.payerRegon.field]->tresc = "123456785";
+    form.edit(1, at.payerKind.field, "2");
+    EXPECT_EQ(form.p1->Pole[at.payerBirthDate.field]->typ, host::kTypDate);
     form.p1->aktPole = 9;
-    form.edit(1, fl.purpose, "2");
+    form.edit(1, at.purpose.field, "2");
     auto attachment = form.ordZu();
     ASSERT_NE(attachment, nullptr);
-    EXPECT_EQ(form.p1->aktPole, fl.purpose);
-    EXPECT_EQ(form.p1->aktPoleP, fl.purpose);
+    EXPECT_EQ(form.p1->aktPole, at.purpose.field);
+    EXPECT_EQ(form.p1->aktPoleP, at.purpose.field);
     EXPECT_EQ(form.slot(104), "111-222");
     EXPECT_EQ(form.slot(105), "Nowak Kowalska");
     EXPECT_EQ(form.slot(106), "Anna");
@@ -172,14 +172,14 @@ TEST(EarlyFormPages, Page1PurposeAndPayerKindEditsAndTheCopyIntoFormData) {
     EXPECT_EQ(form.slot(108), "70020112345");
     EXPECT_EQ(form.slot(100), "2");
     // The firm: the full name twice, no birth date, the REGON.
-    form.edit(1, fl.payerKind, "1");
-    EXPECT_EQ(form.p1->Pole[fl.fullName]->typ, host::kTypEntry);
+    form.edit(1, at.payerKind.field, "1");
+    EXPECT_EQ(form.p1->Pole[at.payerFullName.field]->typ, host::kTypEntry);
     EXPECT_EQ(attachment->Pole[3]->tresc, "Firma");
     EXPECT_EQ(attachment->Pole[4]->tresc, "Firma");
     EXPECT_EQ(form.slot(107), "");
     EXPECT_EQ(form.slot(108), "123456785");
     // Back to a filing: the attachment goes, its slots stay.
-    form.edit(1, fl.purpose, "1");
+    form.edit(1, at.purpose.field, "1");
     EXPECT_EQ(form.ordZu(), nullptr);
     EXPECT_EQ(form.slot(104), "111-222");
   }
@@ -197,7 +197,7 @@ TEST(EarlyFormPages, RefusedChangesAndPreviewLeaveFormDataAlone) {
     EXPECT_EQ(form.p2->Pole[3]->tresc, "");
     host::FormState::current().changeAnswer.reset();
     host::current().FormTylkoPodglad = true;
-    form.edit(1, t.form.fields.purpose, "2");
+    form.edit(1, t.form.places->purpose.field, "2");
     form.edit(2, 1, "100");
     EXPECT_EQ(form.ordZu(), nullptr);
     EXPECT_EQ(form.slot(100), "");
