@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "editions/common/early_form.h"
+#include "editions/common/exported_names.h"
 
 namespace taxslip::e2009 {
 
@@ -134,7 +135,8 @@ inline constexpr EarlyForm kForm{
 };
 
 // The exported functions the host's form buttons run.
-inline constexpr std::string_view kUpdateEntry = "AKTUALIZUJPIT112009";
-inline constexpr std::string_view kEDeclarationEntry = "URUCHOMPIT112009ED";
+inline constexpr std::string_view kUpdateEntry = editions::kExportedName<kLabel, editions::Exported::UpdateDialog>;
+inline constexpr std::string_view kEDeclarationEntry =
+    editions::kExportedName<kLabel, editions::Exported::EDeclarationEntry>;
 
 }  // namespace taxslip::e2009

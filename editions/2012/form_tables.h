@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "editions/common/amount_page_2009_to_2012.h"
+#include "editions/common/exported_names.h"
 #include "editions/common/two_page_form.h"
 
 namespace taxslip::e2012 {
@@ -72,7 +73,8 @@ inline constexpr editions::TwoPageRules kTwoPageRules{
 };
 
 // The exported functions the host's form buttons run.
-inline constexpr std::string_view kUpdateEntry = "AKTUALIZUJPIT112012";
-inline constexpr std::string_view kEDeclarationEntry = "URUCHOMPIT112012ED";
+inline constexpr std::string_view kUpdateEntry = editions::kExportedName<kLabel, editions::Exported::UpdateDialog>;
+inline constexpr std::string_view kEDeclarationEntry =
+    editions::kExportedName<kLabel, editions::Exported::EDeclarationEntry>;
 
 }  // namespace taxslip::e2012

@@ -15,6 +15,7 @@
 #include <array>
 #include <string_view>
 
+#include "editions/common/exported_names.h"
 #include "editions/common/two_page_amounts.h"
 #include "editions/common/two_page_form.h"
 
@@ -60,7 +61,8 @@ inline constexpr editions::DeclarationPlaces kPlaces = editions::twoPagePlacesSi
 inline constexpr const editions::TwoPageRules& kTwoPageRules = editions::kTwoPageAmountRules;
 
 // The exported functions the host's form buttons run.
-inline constexpr std::string_view kUpdateEntry = "AKTUALIZUJPIT112013";
-inline constexpr std::string_view kEDeclarationEntry = "URUCHOMPIT112013ED";
+inline constexpr std::string_view kUpdateEntry = editions::kExportedName<kLabel, editions::Exported::UpdateDialog>;
+inline constexpr std::string_view kEDeclarationEntry =
+    editions::kExportedName<kLabel, editions::Exported::EDeclarationEntry>;
 
 }  // namespace taxslip::e2013

@@ -14,6 +14,7 @@
 #include <array>
 #include <string_view>
 
+#include "editions/common/exported_names.h"
 #include "editions/common/two_page_amounts.h"
 #include "editions/common/two_page_form.h"
 
@@ -68,7 +69,8 @@ inline constexpr int kFillPage2Field = 26;
 
 // The exported functions the host's form buttons run; the edition has no
 // printing.
-inline constexpr std::string_view kUpdateEntry = "AKTUALIZUJPIT112015A";
-inline constexpr std::string_view kEDeclarationEntry = "URUCHOMPIT112015AED";
+inline constexpr std::string_view kUpdateEntry = editions::kExportedName<kLabel, editions::Exported::UpdateDialog>;
+inline constexpr std::string_view kEDeclarationEntry =
+    editions::kExportedName<kLabel, editions::Exported::EDeclarationEntry>;
 
 }  // namespace taxslip::e2015a

@@ -13,6 +13,7 @@
 #include <array>
 #include <string_view>
 
+#include "editions/common/exported_names.h"
 #include "editions/common/five_field_dialog.h"
 #include "editions/common/older_update.h"
 #include "editions/common/twins_2015b_2016.h"
@@ -52,7 +53,8 @@ inline constexpr editions::older::OlderUpdate kUpdate{
 };
 
 // The exported functions the host's form buttons run.
-inline constexpr std::string_view kUpdateEntry = "AKTUALIZUJPIT112015B";
-inline constexpr std::string_view kEDeclarationEntry = "URUCHOMPIT112015BED";
+inline constexpr std::string_view kUpdateEntry = editions::kExportedName<kLabel, editions::Exported::UpdateDialog>;
+inline constexpr std::string_view kEDeclarationEntry =
+    editions::kExportedName<kLabel, editions::Exported::EDeclarationEntry>;
 
 }  // namespace taxslip::e2015b

@@ -14,6 +14,7 @@
 
 #include "editions/common/amount_rules_2015b_to_v24.h"
 #include "editions/common/edition.h"
+#include "editions/common/exported_names.h"
 #include "editions/common/ordzu_by_field.h"
 #include "editions/common/page_field_rules.h"
 
@@ -82,8 +83,9 @@ inline constexpr auto kOrdZuCopy = [] {
 }();
 
 // The exported functions the host's form buttons run.
-inline constexpr std::string_view kUpdateEntry = "AKTUALIZUJPIT11V24";
-inline constexpr std::string_view kEDeclarationEntry = "URUCHOMPIT11V24ED";
-inline constexpr std::string_view kPrintEntry = "DRUKUJFORMULARZPIT11V24";
+inline constexpr std::string_view kUpdateEntry = editions::kExportedName<kLabel, editions::Exported::UpdateDialog>;
+inline constexpr std::string_view kEDeclarationEntry =
+    editions::kExportedName<kLabel, editions::Exported::EDeclarationEntry>;
+inline constexpr std::string_view kPrintEntry = editions::kExportedName<kLabel, editions::Exported::PrintMenu>;
 
 }  // namespace taxslip::v24

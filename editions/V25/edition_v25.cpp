@@ -14,6 +14,7 @@
 #include "editions/V25/edeclaration.h"
 #include "editions/V25/fill.h"
 #include "editions/common/amount_rules_v25_v26.h"
+#include "editions/common/exported_names.h"
 #include "editions/common/fill_placement_v25_v26.h"
 #include "editions/common/four_page_edition.h"
 #include "editions/common/page1_boxes_v25_v27.h"
@@ -21,6 +22,8 @@
 
 namespace taxslip::v25 {
 namespace {
+
+constexpr std::string_view kLabel = "V25";
 
 using editions::BoxBinding;
 using editions::Edition;
@@ -44,16 +47,16 @@ constexpr auto kPages = editions::fourPages(
      .rules = editions::v25_v26::kPage3Rules});
 
 constexpr Edition kV25 = editions::fourPageEdition({
-    .label = "V25",
+    .label = kLabel,
     .codecKey = "25",
     .pit5Wersja = 2019,
     .entrySlots = 150,
     .pages = kPages,
     .ordZuSlotBase = 110,
     .boxMap = kBoxMap,
-    .updateEntry = "AKTUALIZUJPIT11V25",
-    .edeclEntry = "URUCHOMPIT11V25ED",
-    .printEntry = "DRUKUJFORMULARZPIT11V25",
+    .updateEntry = editions::kExportedName<kLabel, editions::Exported::UpdateDialog>,
+    .edeclEntry = editions::kExportedName<kLabel, editions::Exported::EDeclarationEntry>,
+    .printEntry = editions::kExportedName<kLabel, editions::Exported::PrintMenu>,
     .sums = &kV25Sums,
     .lastClearedBox = editions::v25_v26::kFillLastClearedBox,
     .partnerSignsWithoutEitherName = true,

@@ -16,6 +16,7 @@
 #include "editions/V26/edeclaration.h"
 #include "editions/V26/fill.h"
 #include "editions/common/amount_rules_v25_v26.h"
+#include "editions/common/exported_names.h"
 #include "editions/common/fill_placement_v25_v26.h"
 #include "editions/common/four_page_edition.h"
 #include "editions/common/page1_boxes_v25_v27.h"
@@ -23,6 +24,8 @@
 
 namespace taxslip::v26 {
 namespace {
+
+constexpr std::string_view kLabel = "V26";
 
 using editions::BoxBinding;
 using editions::Edition;
@@ -47,16 +50,16 @@ constexpr auto kPages = editions::fourPages(
      .rules = editions::v25_v26::kPage3Rules});
 
 constexpr Edition kV26 = editions::fourPageEdition({
-    .label = "V26",
+    .label = kLabel,
     .codecKey = "26",
     .pit5Wersja = 2019,           // the same value as edition V25's
     .entrySlots = 150,
     .pages = kPages,
     .ordZuSlotBase = 110,
     .boxMap = kBoxMap,
-    .updateEntry = "AKTUALIZUJPIT11V26",
-    .edeclEntry = "URUCHOMPIT11V26ED",
-    .printEntry = "DRUKUJFORMULARZPIT11V26",
+    .updateEntry = editions::kExportedName<kLabel, editions::Exported::UpdateDialog>,
+    .edeclEntry = editions::kExportedName<kLabel, editions::Exported::EDeclarationEntry>,
+    .printEntry = editions::kExportedName<kLabel, editions::Exported::PrintMenu>,
     .sums = &kV26Sums,
     .lastClearedBox = editions::v25_v26::kFillLastClearedBox,
     .dialogCallsFillByName = true,

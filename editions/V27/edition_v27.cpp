@@ -8,6 +8,7 @@
 #include "editions/V27/edeclaration.h"
 #include "editions/V27/payroll_sums.h"
 #include "editions/common/amount_rows_v25_v27.h"
+#include "editions/common/exported_names.h"
 #include "editions/common/four_page_edition.h"
 #include "editions/common/joined_rows.h"
 #include "editions/common/page1_boxes_v25_v27.h"
@@ -15,6 +16,8 @@
 
 namespace taxslip::v27 {
 namespace {
+
+constexpr std::string_view kLabel = "V27";
 
 using editions::BoxBinding;
 using editions::BoxRule;
@@ -64,16 +67,16 @@ constexpr auto kPages = editions::fourPages(
      .rules = kPage3Rules});
 
 constexpr Edition kV27 = editions::fourPageEdition({
-    .label = "V27",
+    .label = kLabel,
     .codecKey = "27",
     .pit5Wersja = 27,
     .entrySlots = 151,
     .pages = kPages,
     .ordZuSlotBase = 114,
     .boxMap = kBoxMap,
-    .updateEntry = "AKTUALIZUJPIT11V27",
-    .edeclEntry = "URUCHOMPIT11V27ED",
-    .printEntry = "DRUKUJFORMULARZPIT11V27",
+    .updateEntry = editions::kExportedName<kLabel, editions::Exported::UpdateDialog>,
+    .edeclEntry = editions::kExportedName<kLabel, editions::Exported::EDeclarationEntry>,
+    .printEntry = editions::kExportedName<kLabel, editions::Exported::PrintMenu>,
     .sums = &kV27Sums,
     .lastClearedBox = 95,
     .dialogCallsFillByName = false,

@@ -51,6 +51,11 @@ TEST(ExportedNames, AreMadeFromTheLabel) {
   }
 }
 
+// The names an edition's tables hold, made while compiling, are the same.
+constexpr std::string_view kLabel2015A = "2015A";
+static_assert(kExportedName<kLabel2015A, Exported::EDeclarationEntry> == "URUCHOMPIT112015AED");
+static_assert(kExportedName<kLabel2015A, Exported::PrintMenu> == "DRUKUJFORMULARZPIT112015A");
+
 TEST(ExportedNames, TheLabelOfAWindowEntry) {
   EXPECT_EQ(labelOfWindowEntry("URUCHOMPIT11V27"), "V27");
   EXPECT_EQ(labelOfWindowEntry("URUCHOMPIT112015A"), "2015A");
