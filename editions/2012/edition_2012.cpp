@@ -42,11 +42,8 @@ constexpr editions::older::OlderUpdate kUpdate = editions::twoPageUpdate({
     .page1CopiedFields = kPage1Fields,
     .page2Fields = kPage2Fields,
     .yesNoField = page2::kYesNo,
-    .signerFirstName = page2::kSignerFirstName,
-    .signerSurname = page2::kSignerSurname,
     .page1HandlerField = 0,
     .signer = editions::older::Signer::Partner,
-    .payerAddressFirst = page1::kPayerAddressFirst,
     .sums = &kPaySums,
 });
 

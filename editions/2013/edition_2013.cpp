@@ -29,11 +29,8 @@ constexpr editions::older::OlderUpdate kUpdate = editions::twoPageUpdate({
     .page1CopiedFields = page1::kAmountsLast,
     .page2Fields = kPage2Fields,
     .yesNoField = page2::kYesNo,
-    .signerFirstName = page2::kSignerFirstName,
-    .signerSurname = page2::kSignerSurname,
     .page1HandlerField = page1::kAmountsLast,
     .signer = editions::older::Signer::HostNamesFirst,
-    .payerAddressFirst = 0,
     .sums = &editions::kTwoPageAmountPaySums,
 });
 

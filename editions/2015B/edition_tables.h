@@ -5,9 +5,9 @@
 // the templates "PIT11-22-1" to "PIT11-22-3", the ORD-ZU attachment in slots
 // 95 to 109, the update dialog of five fields (a firm-data box, the
 // same-person box by NIP or PESEL unticked), and the fill that walks the
-// employee table once per record, takes December by the pay's month, writes
-// the payer's tax office, leaves the kind of tax obligation and keeps the
-// stored foreign number, and keeps no choice for the dialog.
+// employee table once per record, takes December by the pay's month, leaves
+// the kind of tax obligation and keeps the stored foreign number, and keeps
+// no choice for the dialog.
 #pragma once
 
 #include <array>
@@ -47,9 +47,15 @@ inline constexpr editions::UpdateDialogTexts kDialogTexts =
 
 inline constexpr editions::older::OlderUpdate kUpdate{
     .dialog = editions::fiveFieldDialog(editions::kFiveFieldCaptions2015),
-    .fill = twins::fillTable(twins::identityFields(twins::page1::kTaxOffice, 0, false), false,
-                             editions::older::PayrollWalk::EmployeeTable, false, &kPaySums,
-                             editions::older::ClosingCopy::Page2FromFormData),
+    .fill = twins::fillTable({
+        .writesObligationKind = false,
+        .foreignFromRecord = false,
+        .writesDialogDefaults = false,
+        .walk = editions::older::PayrollWalk::EmployeeTable,
+        .byPlaceholders = false,
+        .sums = &kPaySums,
+        .closing = editions::older::ClosingCopy::Page2FromFormData,
+    }),
 };
 
 // The exported functions the host's form buttons run.

@@ -6,8 +6,9 @@
 // attachment in slots 96 to 110, the update dialog of seven fields (the
 // payer-data field, the pay rule and all businesses of the firm's NIP, the
 // same-person box ticked), and the fill that walks the business directories
-// month by month, recognises the same person also by name, counts the nines
-// as no number and keeps its choices for the dialog.
+// month by month, writes the kind of tax obligation and the foreign number
+// from the record, recognises the same person also by name, counts the
+// nines as no number and keeps its choices for the dialog.
 #pragma once
 
 #include <array>
@@ -65,9 +66,15 @@ inline constexpr editions::UpdateDialogTexts kDialogTexts{
 
 inline constexpr editions::older::OlderUpdate kUpdate{
     .dialog = {.width = 360, .height = 280, .topRow = 240, .samePersonTickedAtOpening = true},
-    .fill = twins::fillTable(twins::identityFields(0, twins::page1::kObligation, true), true,
-                             editions::older::PayrollWalk::BusinessDirectories, true, &kPaySums,
-                             editions::older::ClosingCopy::Page2IntoFormData),
+    .fill = twins::fillTable({
+        .writesObligationKind = true,
+        .foreignFromRecord = true,
+        .writesDialogDefaults = true,
+        .walk = editions::older::PayrollWalk::BusinessDirectories,
+        .byPlaceholders = true,
+        .sums = &kPaySums,
+        .closing = editions::older::ClosingCopy::Page2IntoFormData,
+    }),
 };
 
 // The exported functions the host's form buttons run.

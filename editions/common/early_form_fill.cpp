@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editions/common/early_form_pages.h"
+#include "editions/common/edeclaration_places.h"
 #include "editions/common/early_form_pay_sums.h"
 #include "editions/common/fill_identity.h"
 #include "editions/common/older_update.h"
@@ -38,7 +39,6 @@ constexpr std::array<std::string_view, kAddressFields> kTaxpayerAddress = {
 
 constexpr double kDecember = 12;
 constexpr int kFillChangedField = 26;  // the field the fill's call of the page-2 handler names
-constexpr int kSignerFirstName = 48, kSignerSurname = 49;
 
 // The taxpayer's record of PRACOW, as stored.
 struct Taxpayer {
@@ -85,14 +85,14 @@ struct Signer {
   std::string surname, firstName;
 };
 
+void set(const Place& at, const std::string& text) { writePlace(at, host::Value(text)); }
+
 Signer writePayer(const EarlyForm& f, const FillChoice& c, host::FORMULARZ& p1) {
-  const Page1Fields& fl = f.fields;
-  auto set = [&](int n, std::string text) { p1.Pole[n]->tresc = std::move(text); };
+  const DeclarationPlaces& at = *f.places;
   Signer signer;
   auto writeCommon = [&](host::WorkArea& a) {
-    set(fl.payerNip, trim(a.text("NIP")));
-    set(fl.taxOffice, trim(a.text("URZADSKARB")));
-    writePayerAddress(a, p1, fl.payerAddress);
+    set(at.payerNip, trim(a.text("NIP")));
+    writePayerAddress(a, p1, at.payerAddress.first.field);
     setOrdZu(1, trim(a.text("NIP")));
   };
   if (c.payerIsFirm) {
@@ -102,12 +102,12 @@ Signer writePayer(const EarlyForm& f, const FillChoice& c, host::FORMULARZ& p1) 
     const std::string name = a.text("NAZWAPELNA");
     std::string shown = name;
     std::replace(shown.begin(), shown.end(), '#', ' ');
-    set(fl.payerKind, "1");
-    set(fl.fullName, trim(shown));
-    set(fl.payerName, trim(shown));
-    set(fl.payerBirth, "");
-    set(fl.regon, trim(a.text("REGON")));
-    set(fl.payerPesel, "");
+    set(at.payerKind, "1");
+    set(at.payerFullName, trim(shown));
+    set(at.payerName, trim(shown));
+    set(at.payerBirthDate, "");
+    set(at.payerRegon, trim(a.text("REGON")));
+    set(at.payerPesel, "");
     setOrdZu(3, trim(name));
     setOrdZu(4, trim(name));
     setOrdZu(5, "");
@@ -120,41 +120,42 @@ Signer writePayer(const EarlyForm& f, const FillChoice& c, host::FORMULARZ& p1) 
     writeCommon(a);
     signer = {a.text("NAZWISKO"), a.text("IMIE")};
     const Date born = a.date("DATAURODZE");
-    set(fl.payerKind, "2");
-    set(fl.fullName, "");
-    set(fl.payerName, trim(signer.surname) + " " + trim(signer.firstName));
-    set(fl.payerBirth, born.textCompact());
-    set(fl.regon, "");
-    set(fl.payerPesel, trim(a.text("PESEL")));
+    set(at.payerKind, "2");
+    set(at.payerFullName, "");
+    set(at.payerName, trim(signer.surname) + " " + trim(signer.firstName));
+    set(at.payerBirthDate, born.textCompact());
+    set(at.payerRegon, "");
+    set(at.payerPesel, trim(a.text("PESEL")));
     setOrdZu(3, trim(signer.surname));
     setOrdZu(4, trim(signer.firstName));
     setOrdZu(5, attachmentDate(born));
     setOrdZu(6, trim(a.text("PESEL")));
   }
-  if (trim(p1.Pole[fl.purpose]->tresc).empty()) set(fl.purpose, "1");
+  if (trim(placeTextOrEmpty(at.purpose)).empty()) set(at.purpose, "1");
   showPayerBlock(f, p1);
   return signer;
 }
 
-void writeTaxpayer(const EarlyForm& f, const Taxpayer& t, host::FORMULARZ& p1, double year) {
-  const Page1Fields& fl = f.fields;
-  auto set = [&](int n, std::string text) { p1.Pole[n]->tresc = std::move(text); };
+void writeTaxpayer(const EarlyForm& f, const Taxpayer& t, double year) {
+  const DeclarationPlaces& at = *f.places;
   const Date first = host::PIERWSZYDZIENROKU(year);
   const Date last = host::OSTATNIDZIENROKU(year);
   const Date start = t.started < first ? first : t.started;
   if (f.period == PeriodField::FromTo) {
-    set(fl.period, start.textCompact());
-    set(fl.period + 1, (t.left.empty() || t.left > last ? last : t.left).textCompact());
+    set(at.year, start.textCompact());
+    set(at.periodTo, (t.left.empty() || t.left > last ? last : t.left).textCompact());
   } else {
-    set(fl.period, std::to_string(start.year()));
+    set(at.year, std::to_string(start.year()));
   }
-  set(fl.taxOffice, trim(t.office));
-  set(fl.taxpayerNip, trim(t.nip));
-  set(fl.surname, trim(t.surname));
-  set(fl.firstName, trim(t.firstName));
-  set(fl.birth, t.born.textCompact());
-  set(fl.pesel, trim(t.pesel));
-  for (int i = 0; i < kAddressFields; ++i) set(fl.taxpayerAddress + i, trim(t.address[static_cast<size_t>(i)]));
+  set(at.office, trim(t.office));
+  set(at.taxpayerNip, trim(t.nip));
+  set(at.surname, trim(t.surname));
+  set(at.firstName, trim(t.firstName));
+  set(at.birthDate, t.born.textCompact());
+  set(at.taxpayerPesel, trim(t.pesel));
+  const Place address[] = {at.country, at.voivodeship, at.county,     at.commune,    at.street,
+                           at.houseNumber, at.flatNumber, at.town, at.postalCode, at.postOffice};
+  for (size_t i = 0; i < t.address.size(); ++i) set(address[i], trim(t.address[i]));
   setOrdZu(2, trim(t.nip));
   setOrdZu(7, trim(t.surname));
   setOrdZu(8, trim(t.firstName));
@@ -206,11 +207,11 @@ void fillFromPayroll(const EarlyForm& f, const FillChoice& c, const StoredFormCa
   const auto p1 = page(1);
   const auto p2 = page(2);
   const Signer signer = writePayer(f, c, *p1);
-  writeTaxpayer(f, *taxpayer, *p1, year);
+  writeTaxpayer(f, *taxpayer, year);
   storeOrdZuFields();
   writePay(c, *taxpayer, *p2, year);
-  p2->Pole[kSignerFirstName]->tresc = trim(signer.firstName);
-  p2->Pole[kSignerSurname]->tresc = trim(signer.surname);
+  set(f.places->signerFirstName, trim(signer.firstName));
+  set(f.places->signerSurname, trim(signer.surname));
   page2Change(host::Value(1.0), host::Value(double(kFillChangedField)), host::Value(true));
   storePage1(f, *p1);
   for (int n = 1; n <= f.page2Fields; ++n) p2->Pole[n]->tresc = slotText(static_cast<size_t>(kPage2SlotBase + n));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "editions/common/edeclaration_places.h"
 #include "editions/common/exported_call.h"
 #include "editions/common/exported_names.h"
 #include "editions/common/fill_identity.h"
@@ -95,6 +96,8 @@ void setText(int pageNumber, int field, const std::string& text) {
     if (auto f = pg->Pole.find(field)) f->tresc = text;
 }
 
+void setText(const Place& at, const std::string& text) { writePlace(at, Value(text)); }
+
 std::string fieldText(int pageNumber, int field) {
   if (auto pg = page(pageNumber))
     if (auto f = pg->Pole.find(field)) return f->tresc;
@@ -114,16 +117,15 @@ std::string withoutDashes(std::string_view text) {
 }
 
 // The payer's address, where the edition's page 1 has one.
-void fillPayerAddress(const FillTable& t, host::WorkArea& payer) {
-  if (t.payerAddressFirst == 0) return;
-  if (auto p1 = page(1)) writePayerAddress(payer, *p1, t.payerAddressFirst);
+void fillPayerAddress(const DeclarationPlaces& at, host::WorkArea& payer) {
+  if (at.payerAddress.count == 0) return;
+  if (auto p1 = page(1)) writePayerAddress(payer, *p1, at.payerAddress.first.field);
 }
 
 // The payer: the firm's record of FIRMA, or record `record` of WSPOLNIK (a
 // number that names none reads as a partner with empty fields). Answers the
 // partner's first name and surname as stored (empty for the firm).
-std::pair<std::string, std::string> fillPayer(const FillTable& t, const FillChoice& c) {
-  const IdentityFields& f = t.fields;
+std::pair<std::string, std::string> fillPayer(const DeclarationPlaces& at, const FillChoice& c) {
   const bool ordzu = static_cast<bool>(ordZuPage());
   if (c.payerIsFirm) {
     OpenedTable table("FIRMA");
@@ -133,12 +135,11 @@ std::pair<std::string, std::string> fillPayer(const FillTable& t, const FillChoi
     std::string shown = firma.text("NAZWAPELNA");
     for (char& ch : shown)
       if (ch == '#') ch = ' ';
-    setText(1, f.payerNip, nip);
-    setText(1, f.payerOffice, trim(firma.text("URZADSKARB")));
-    setText(1, f.payerKind, "1");
-    setText(1, f.firmName, trim(shown));
-    setText(1, f.firmRegon, trim(firma.text("REGON")));
-    fillPayerAddress(t, firma);
+    setText(at.payerNip, nip);
+    setText(at.payerKind, "1");
+    setText(at.payerFullName, trim(shown));
+    setText(at.payerRegon, trim(firma.text("REGON")));
+    fillPayerAddress(at, firma);
     if (ordzu) {
       for (auto [field, text] : std::initializer_list<std::pair<int, std::string>>{
                {1, "0"}, {2, nip}, {3, ""}, {7, name}, {8, name}, {9, ""}, {10, trim(firma.text("REGON"))}})
@@ -153,12 +154,11 @@ std::pair<std::string, std::string> fillPayer(const FillTable& t, const FillChoi
   std::pair<std::string, std::string> names{wspolnik.text("IMIE"), wspolnik.text("NAZWISKO")};
   const std::string nip = trim(wspolnik.text("NIP"));
   const std::string born = compactDate(wspolnik.date("DATAURODZE"));
-  setText(1, f.payerNip, nip);
-  setText(1, f.payerOffice, trim(wspolnik.text("URZADSKARB")));
-  setText(1, f.payerKind, "2");
-  setText(1, f.personName, trim(names.second) + " " + trim(names.first));
-  setText(1, f.personBirth, born);
-  fillPayerAddress(t, wspolnik);
+  setText(at.payerNip, nip);
+  setText(at.payerKind, "2");
+  setText(at.payerName, trim(names.second) + " " + trim(names.first));
+  setText(at.payerBirthDate, born);
+  fillPayerAddress(at, wspolnik);
   if (ordzu) {
     for (auto [field, text] : std::initializer_list<std::pair<int, std::string>>{
              {1, "0"}, {2, nip}, {3, trim(wspolnik.text("PESEL"))}, {7, trim(names.second)},
@@ -181,33 +181,35 @@ std::string foreignKindText(const EmployeeRecord& r) {
   }
 }
 
-void fillTaxpayer(const IdentityFields& f, const EmployeeRecord& r) {
+void fillTaxpayer(const DeclarationPlaces& at, const FillTable& t, const EmployeeRecord& r) {
   const double year = host::current().RokKsiegowy.numberOr(0);
   const host::Date first = host::PIERWSZYDZIENROKU(year);
-  setText(1, f.year, fourDigits(r.hired.empty() || r.hired < first ? year : r.hired.year()));
-  setText(1, f.office, trim(r.us));
-  setText(1, f.obligation, r.limitedObligation ? "2" : "1");
-  setText(1, f.idChoice, trim(r.pesel).empty() ? "0" : "1");
-  setText(1, f.nip, trim(r.nip));
-  setText(1, f.pesel, trim(r.pesel));
-  if (f.foreignFromRecord) {
-    setText(1, f.foreignId, trim(r.foreignId));
-    setText(1, f.foreignKind, foreignKindText(r));
-    setText(1, f.foreignCountry, trim(r.foreignCountry));
+  setText(at.year, fourDigits(r.hired.empty() || r.hired < first ? year : r.hired.year()));
+  setText(at.office, trim(r.us));
+  if (t.writesObligationKind) setText(at.obligationKind, r.limitedObligation ? "2" : "1");
+  setText(at.taxpayerChoice, trim(r.pesel).empty() ? "0" : "1");
+  setText(at.taxpayerNip, trim(r.nip));
+  setText(at.taxpayerPesel, trim(r.pesel));
+  if (t.foreignFromRecord) {
+    setText(at.foreignId, trim(r.foreignId));
+    setText(at.foreignIdKind, foreignKindText(r));
+    setText(at.foreignIdCountry, trim(r.foreignCountry));
   } else {
     // The stored foreign number stays, unless it is only the first name;
     // without a number there is no kind, and without a kind no country.
-    if (fieldText(1, f.foreignId) == trim(r.imie)) setText(1, f.foreignId, "");
-    if (fieldText(1, f.foreignId).empty()) setText(1, f.foreignKind, "0");
-    if (host::textToNumber(fieldText(1, f.foreignKind)) == 0) {
-      setText(1, f.foreignKind, "0");
-      setText(1, f.foreignCountry, "");
+    if (placeTextOrEmpty(at.foreignId) == trim(r.imie)) setText(at.foreignId, "");
+    if (placeTextOrEmpty(at.foreignId).empty()) setText(at.foreignIdKind, "0");
+    if (host::textToNumber(placeTextOrEmpty(at.foreignIdKind)) == 0) {
+      setText(at.foreignIdKind, "0");
+      setText(at.foreignIdCountry, "");
     }
   }
-  setText(1, f.surname, trim(r.nazwisko));
-  setText(1, f.firstName, trim(r.imie));
-  setText(1, f.birth, compactDate(r.born));
-  for (int i = 0; i < 10; ++i) setText(1, f.addressFirst + i, trim(r.address[i]));
+  setText(at.surname, trim(r.nazwisko));
+  setText(at.firstName, trim(r.imie));
+  setText(at.birthDate, compactDate(r.born));
+  const Place address[] = {at.country, at.voivodeship, at.county,     at.commune,    at.street,
+                           at.houseNumber, at.flatNumber, at.town, at.postalCode, at.postOffice};
+  for (size_t i = 0; i < 10; ++i) setText(address[i], trim(r.address[i]));
   if (ordZuPage()) {
     for (auto [field, text] : std::initializer_list<std::pair<int, std::string>>{
              {4, "1"}, {5, trim(r.nip)}, {6, trim(r.pesel)}, {11, trim(r.nazwisko)}, {12, trim(r.imie)},
@@ -401,7 +403,8 @@ void walkBusinessDirectories(const FillChoice& c, const Person& person, bool sam
   }
 }
 
-void place(const FillTable& t, const IncomeKindSums& sums, const std::pair<std::string, std::string>& partner) {
+void place(const DeclarationPlaces& at, const FillTable& t, const IncomeKindSums& sums,
+           const std::pair<std::string, std::string>& partner) {
   for (const fill::FieldWrite& w : sums.placement())
     if (auto pg = page(w.page)) pg->p(w.field, w.value);
   setText(2, t.flagField, "2");
@@ -415,20 +418,22 @@ void place(const FillTable& t, const IncomeKindSums& sums, const std::pair<std::
     first = trim(partner.first);
     last = trim(partner.second);
   }
-  setText(2, t.signerFirstName, first);
-  setText(2, t.signerSurname, last);
+  setText(at.signerFirstName, first);
+  setText(at.signerSurname, last);
 }
 
 void closeFill(const Edition& e, const FillTable& t, double costKind) {
+  const DeclarationPlaces& at = formPlaces(e);
+  const Place costFirst = nthCell(at.costChoice, 1), costSecond = nthCell(at.costChoice, 3);
   if (t.page1HandlerField != 0)
     callExported(exportedName(e, Exported::PageChange, 1),
                  {1.0, static_cast<double>(t.page1HandlerField), Value(), true});
   if (t.costMark == CostMark::ByEmployeeCosts && costKind == 1) {
-    setText(1, t.costFirst, "1");
-    setText(1, t.costSecond, "0");
+    setText(costFirst, "1");
+    setText(costSecond, "0");
   } else if (t.costMark == CostMark::ByEmployeeCosts && costKind == 2) {
-    setText(1, t.costFirst, "0");
-    setText(1, t.costSecond, "1");
+    setText(costFirst, "0");
+    setText(costSecond, "1");
   }
   if (t.page2HandlerField != 0)
     callExported(exportedName(e, Exported::PageChange, 2),
@@ -436,13 +441,13 @@ void closeFill(const Edition& e, const FillTable& t, double costKind) {
   for (int n = 1; n <= t.page1CopiedFields; ++n) setSlot(static_cast<size_t>(n), fieldText(1, n));
   const size_t base = static_cast<size_t>(t.page2SlotBase);
   if (t.closing == ClosingCopy::Page2IntoFormData) {
-    for (int n = t.costFirst; n <= t.costLast; ++n)
-      if (auto f = page(1)->Pole.find(n)) f->poptresc = f->tresc;
+    for (int k = 1; k <= 4; ++k)
+      if (auto f = page(1)->Pole.find(pageFieldOf(nthCell(at.costChoice, k)))) f->poptresc = f->tresc;
     for (int n = 1; n <= t.page2Fields; ++n) setSlot(base + static_cast<size_t>(n), fieldText(2, n));
   } else {
     for (int n = 1; n <= t.page2Fields; ++n) setText(2, n, slotText(base + static_cast<size_t>(n)));
   }
-  host::UZUPELNIJFORMULARZNIPPESEL_SS(Value(page(1)), t.fields.idChoice);
+  host::UZUPELNIJFORMULARZNIPPESEL_SS(Value(page(1)), pageFieldOf(at.taxpayerChoice));
   if (t.storesOrdZu)
     if (auto ordzu = ordZuPage()) copyOrdZuIntoFormData(e, *ordzu);
   writeForm(e);
@@ -479,9 +484,10 @@ void olderFill(const Edition& e, const FillChoice& c) {
     OpenedTable firma("FIRMA");
     firmNip = withoutDashes(firma.area().text("NIP"));
   }
-  const auto partner = fillPayer(t, c);
-  if (t.costMark == CostMark::FirstCellMarked) setText(1, t.costFirst, "1");
-  fillTaxpayer(t.fields, *employee);
+  const DeclarationPlaces& at = formPlaces(e);
+  const auto partner = fillPayer(at, c);
+  if (t.costMark == CostMark::FirstCellMarked) setText(nthCell(at.costChoice, 1), "1");
+  fillTaxpayer(at, t, *employee);
   if (t.payerFieldKinds)
     t.payerFieldKinds();
   else
@@ -504,7 +510,7 @@ void olderFill(const Edition& e, const FillChoice& c) {
     const bool samePerson = c.samePerson || c.payRule == 1 || c.allSameNip;
     walkBusinessDirectories(c, person, samePerson, employee->employedToYearEnd, firmNip, sums);
   }
-  place(t, sums, partner);
+  place(at, t, sums, partner);
   closeFill(e, t, employee->costKind);
 }
 

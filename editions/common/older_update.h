@@ -53,18 +53,6 @@ struct DialogTable {
   bool samePersonTickedAtOpening;
 };
 
-// Page-1 fields of the identification (0: the edition does not write it).
-struct IdentityFields {
-  int payerNip, payerOffice, payerKind, firmName, firmRegon, personName, personBirth;
-  int year, office, obligation, idChoice, nip, pesel;
-  int foreignId, foreignKind, foreignCountry;
-  // true: the foreign number, its kind and country come from the record
-  // (ZAGRNUMID, RODZZNI, KRAJZNI); false: the stored ones stay, a number
-  // that is the first name is dropped, and a kind of 0 empties the country.
-  bool foreignFromRecord;
-  int surname, firstName, birth, addressFirst;  // the address: ten fields from addressFirst
-};
-
 // How the payroll is gathered.
 //   EmployeeTable        the employee table of the data directory, each
 //                        matching record's pays of the year at once, the
@@ -81,20 +69,28 @@ enum class PayrollWalk { EmployeeTable, BusinessDirectories };
 //   Page2FromFormData  page 1 into FormData, page 2 shown again from FormData
 enum class ClosingCopy { Page2IntoFormData, Page2FromFormData };
 
-// How the fill marks page 1's cost cells:
-//   ByEmployeeCosts  costFirst or costSecond by the employee's kind of
+// How the fill marks page 1's four cost cells (the places' costChoice):
+//   ByEmployeeCosts  the first or the third by the employee's kind of
 //                    costs, after page 1's handler
-//   FirstCellMarked  costFirst "1" with the payer, the other cells kept
+//   FirstCellMarked  the first "1" with the payer, the other cells kept
 enum class CostMark { ByEmployeeCosts, FirstCellMarked };
 
-// Who signs on page 2:
+// Who signs (the places' two signer fields):
 //   HostNamesFirst  the host's Pit11ImiePodatnika and Pit11NazwiskoPodatnika,
 //                   or the paying partner when either is empty
 //   Partner         the paying partner (nobody when the firm pays)
 enum class Signer { HostNamesFirst, Partner };
 
+// The fill writes page 1 and the signer at the edition's places
+// (`Edition::places`); the table says what else differs.
 struct FillTable {
-  IdentityFields fields;
+  // true: the kind of tax obligation is written from the record (OGROBPOD);
+  // false: the stored one stays.
+  bool writesObligationKind;
+  // true: the foreign number, its kind and country come from the record
+  // (ZAGRNUMID, RODZZNI, KRAJZNI); false: the stored ones stay, a number
+  // that is the first name is dropped, and a kind of 0 empties the country.
+  bool foreignFromRecord;
   bool writesDialogDefaults;  // the fill keeps its choices for the dialog's next opening
   PayrollWalk walk;
   // Recognition of the same person: NIP or PESEL; with `byPlaceholders`
@@ -102,9 +98,6 @@ struct FillTable {
   bool byPlaceholders;
   const fill::IncomeKindScheme* sums;
   int flagField;                    // page 2: "2"
-  int signerFirstName, signerSurname;  // page 2
-  int costFirst, costSecond;        // page 1: the cells the employee's kind of costs 1 or 2 marks
-  int costLast;                     // page 1: the cost cells costFirst..costLast
   int page1CopiedFields;            // page-1 fields 1..n lie in slots 1..n
   int page2Fields, page2SlotBase;   // page-2 field n in slot page2SlotBase + n
   ClosingCopy closing;
@@ -116,7 +109,6 @@ struct FillTable {
   // payer and taxpayer the fill wrote into it are stored with the form.
   bool storesOrdZu = false;
   Signer signer = Signer::HostNamesFirst;
-  int payerAddressFirst = 0;  // page 1: the payer's ten address fields from here (payer_address.h); 0: none
   // The payer fields' kinds by the payer kind, set by the fill itself; nullptr:
   // the edition's exported PIT111<label>USTAWWIDOCZNOSCWGPOLA sets them.
   void (*payerFieldKinds)() = nullptr;

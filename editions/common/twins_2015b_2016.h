@@ -106,27 +106,14 @@ using amounts_2015b_to_v24::kPage2ZeroRows;
 // is always "0", field 4 (the taxpayer's) "1".
 inline constexpr int kOrdZuPayerChoice = 1, kOrdZuTaxpayerChoice = 4;
 
-// The fill's fields of page 1 (the payer's tax office is written only by
-// edition 2015B, the kind of tax obligation and the foreign number from the
-// record only by 2016).
-constexpr older::IdentityFields identityFields(int payerOffice, int obligation, bool foreignFromRecord) {
-  return {page1::kPayerNip, payerOffice,        page1::kPayerKind,   page1::kFullName,
-          page1::kRegon,    page1::kPayerName,  page1::kPayerBirth,  page1::kYear,
-          page1::kTaxOffice, obligation,        page1::kTaxpayerChoice, page1::kNip,
-          page1::kPesel,    page1::kForeignNumber, page1::kForeignKind, page1::kForeignCountry,
-          foreignFromRecord, page1::kSurname,    page1::kFirstName,   page1::kBirth,
-          page1::kAddressFirst};
-}
-
-// The fill's closing fields, as both editions place them.
-constexpr older::FillTable fillTable(older::IdentityFields fields, bool writesDialogDefaults, older::PayrollWalk walk,
-                                     bool byPlaceholders, const fill::IncomeKindScheme* sums,
-                                     older::ClosingCopy closing) {
-  return {fields,          writesDialogDefaults,    walk,
-          byPlaceholders,  sums,                    page2::kYesNo,
-          page2::kSignerFirstName, page2::kSignerSurname, page1::kCostFirst,
-          page1::kCostFirst + 2, page1::kCostLast,  page1::kCopiedFields,
-          kPage2Fields,    44,                      closing};
+// The fill's table with what both editions place alike (the yes/no field,
+// the pages' copy into FormData); `own` gives the rest.
+constexpr older::FillTable fillTable(older::FillTable own) {
+  own.flagField = page2::kYesNo;
+  own.page1CopiedFields = page1::kCopiedFields;
+  own.page2Fields = kPage2Fields;
+  own.page2SlotBase = 44;
+  return own;
 }
 
 // The fill sets page-2 fields 1 to 47 to 0 before it gathers, and places

@@ -3,13 +3,12 @@
 // The update dialog and the fill from payroll of a two-page form (2012,
 // 2013, 2015A): the five-field dialog (five_field_dialog.h) and the older editions'
 // fill (older_update.h) over the employee table, with what every two-page
-// form has alike: the identification in the page-1 fields of
-// two_page_form.h, "1" into the first cost-kind cell, the payer fields'
+// form has alike: the identification at the edition's places
+// (two_page_form.h), "1" into the first cost-kind cell, the payer fields'
 // kinds set by the fill, page 2 in slots 51 on and shown again from
 // FormData after its handler, and the ORD-ZU attachment's fields stored
 // with the form. The edition gives its dialog's check boxes, where its pages
-// end, which handlers the closing runs, who signs, the payer's address and
-// its pay sums.
+// end, which handlers the closing runs, who signs and its pay sums.
 //
 //   inline constexpr older::OlderUpdate kUpdate = twoPageUpdate({.captions = ..., ...});
 #pragma once
@@ -27,10 +26,9 @@ struct TwoPageUpdate {
   FiveFieldCaptions captions;
   int page1CopiedFields;  // page-1 fields 1..n into slots 1..n at the closing
   int page2Fields;        // page-2 field n in slot 50 + n
-  int yesNoField, signerFirstName, signerSurname;  // page 2
+  int yesNoField;         // page 2
   int page1HandlerField;  // 0: the closing runs page 2's handler alone
   older::Signer signer;
-  int payerAddressFirst;  // 0: page 1 has no payer address
   const fill::IncomeKindScheme* sums;
 };
 
@@ -38,27 +36,17 @@ inline constexpr int kTwoPagePage2SlotBase = 50;
 inline constexpr int kTwoPageFillPage2Field = 26;  // the field the closing's page-2 call names
 
 constexpr older::OlderUpdate twoPageUpdate(const TwoPageUpdate& v) {
-  using namespace two_page;
   return {
       .dialog = fiveFieldDialog(v.captions),
       .fill =
           {
-              .fields = {.payerNip = kPayerNip, .payerOffice = 0, .payerKind = kPayerKind, .firmName = kFullName,
-                         .firmRegon = kRegon, .personName = kPayerName, .personBirth = kPayerBirth, .year = kYear,
-                         .office = kTaxOffice, .obligation = 0, .idChoice = kTaxpayerChoice, .nip = kNip,
-                         .pesel = kPesel, .foreignId = 0, .foreignKind = 0, .foreignCountry = 0,
-                         .foreignFromRecord = true, .surname = kSurname, .firstName = kFirstName, .birth = kBirth,
-                         .addressFirst = kCountry},
+              .writesObligationKind = false,
+              .foreignFromRecord = true,
               .writesDialogDefaults = false,
               .walk = older::PayrollWalk::EmployeeTable,
               .byPlaceholders = false,
               .sums = v.sums,
               .flagField = v.yesNoField,
-              .signerFirstName = v.signerFirstName,
-              .signerSurname = v.signerSurname,
-              .costFirst = kCostFirst,
-              .costSecond = 0,
-              .costLast = kCostLast,
               .page1CopiedFields = v.page1CopiedFields,
               .page2Fields = v.page2Fields,
               .page2SlotBase = kTwoPagePage2SlotBase,
@@ -68,7 +56,6 @@ constexpr older::OlderUpdate twoPageUpdate(const TwoPageUpdate& v) {
               .costMark = older::CostMark::FirstCellMarked,
               .storesOrdZu = true,
               .signer = v.signer,
-              .payerAddressFirst = v.payerAddressFirst,
               .payerFieldKinds = twoPageShowPayerFields,
           },
   };
@@ -77,18 +64,15 @@ constexpr older::OlderUpdate twoPageUpdate(const TwoPageUpdate& v) {
 // The dialog and fill of the two-page forms with amounts (2013, 2015A): the
 // check boxes of 2015A's dialog, page 1 copied up to its last amount field
 // 49, page 2's 40 fields with the yes/no field 38 and the signer in 39 and
-// 40, both page handlers run at the closing, the host's signer names first,
-// no payer address, the pay summed by kTwoPageAmountPaySums.
+// 40 (the places'), both page handlers run at the closing, the host's
+// signer names first, the pay summed by kTwoPageAmountPaySums.
 inline constexpr older::OlderUpdate kTwoPageAmountUpdate = twoPageUpdate({
     .captions = kFiveFieldCaptions2015,
     .page1CopiedFields = 49,
     .page2Fields = 40,
     .yesNoField = 38,
-    .signerFirstName = 39,
-    .signerSurname = 40,
     .page1HandlerField = 49,
     .signer = older::Signer::HostNamesFirst,
-    .payerAddressFirst = 0,
     .sums = &kTwoPageAmountPaySums,
 });
 

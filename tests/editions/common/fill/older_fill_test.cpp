@@ -73,6 +73,7 @@ class OlderFill : public ::testing::Test, protected taxslip_test::OfficeHost {
     const bool directories = walk == older::PayrollWalk::BusinessDirectories;
     edition_.label = directories ? taxslip::e2016::kLabel : taxslip::e2015b::kLabel;
     edition_.olderUpdate = directories ? &taxslip::e2016::kUpdate : &taxslip::e2015b::kUpdate;
+    edition_.places = &taxslip::editions::twins_2015b_2016::kPlaces;
     edition_.dialog = directories ? taxslip::e2016::kDialogTexts : taxslip::e2015b::kDialogTexts;
     registerStubs(std::string(edition_.label));
   }
