@@ -34,7 +34,7 @@ const editions::EDeclarationTables kEDeclaration{
     .positionGroups = kPositionGroups,
     .errorSource = "EDeklaracjaPit11v24",
     .blanksAreEmpty = true,
-    .costChoiceByExactText = true,
+    .preview = {.costChoice = editions::CostChoiceReading::ExactText},
     .obligationAndForeignIdTrimmed = true,
     .foreignIdForLimitedObligation = true,
     .foreignAddressClass = true,

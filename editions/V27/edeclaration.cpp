@@ -31,7 +31,7 @@ const editions::EDeclarationTables kEDeclaration{
     .signerBox = 97,
     .errorSource = "EDeklaracjaPit11v27",
     .blanksAreEmpty = true,
-    .choiceAsDefaultText = true,
+    .preview = {.choiceAsDefaultText = true},
 };
 
 TAXSLIP_FAMILY_DECLARATION_CLASSES(v27, V27, kEDeclaration)

@@ -11,6 +11,7 @@ add_library(taxslip_editions_edeclaration STATIC
   ${CMAKE_CURRENT_LIST_DIR}/edeclaration_shared.cpp
   ${CMAKE_CURRENT_LIST_DIR}/field_positions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/foreign_identity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/preview_refill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/two_page_edeclaration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/two_page_preview.cpp)
 target_link_libraries(taxslip_editions_edeclaration PUBLIC taxslip_editions_common host_edecl host_form host_ui host_util host_exports

@@ -95,11 +95,11 @@ class FamilyDeclaration : public host::EDeklaracja {
   // refills it. Answers nothing.
   host::Value ObejrzyjFormularz(const host::Value& numerReferencyjny, const host::Value& v1, const host::Value& v2,
                                 const host::Value& v3) override;
-  // Writes the places of the open form from the declaration (nothing when
-  // FormWersja is not 10). A part the declaration lacks (payer identity,
-  // header, taxpayer, address; a collective position number out of range
-  // falls back to the declaration's own taxpayer, which it may lack) is
-  // skipped: its boxes keep what they held. Answers the declaration.
+  // Writes the places of the open form from the declaration (refillPreview,
+  // preview_refill.h; a missing box map first reported under the edition's
+  // errorSource); a collective position number out of range falls back to
+  // the declaration's own taxpayer, which it may lack. Answers the
+  // declaration.
   host::Value WypelnijFormularzPodgladu();
 
   // The taxpayer and positions of the form now open, on `oCel` (the

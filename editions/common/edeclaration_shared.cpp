@@ -1,13 +1,10 @@
 // File: editions/common/edeclaration_shared.cpp
 //
 // The steps of the shared e-declaration that every edition takes alike: payer, the
-// taxpayer's address, Podmiot2, the window rows and the preview's refills.
+// taxpayer's address, Podmiot2, the window rows and the box table's positions.
 #include "editions/common/edeclaration_shared.h"
 
 #include "host/edecl/identifier_check.h"
-#include "host/edecl/ordzu.h"
-#include "host/exports/exports.h"
-#include "host/form/ordzu.h"
 #include "host/runtime/text.h"
 #include "host/util/numbers.h"
 #include "host/vars/host.h"
@@ -282,70 +279,6 @@ void addPositionsFromTable(host::EDeklaracja& d, host::FORMMAPA& m, std::span<co
 std::shared_ptr<host::FORMULARZ> firstPage() {
   const Value& f = host::current().F;
   return f.isArray() && f.size() >= 1 ? f.get(1).as<host::FORMULARZ>() : nullptr;
-}
-
-std::shared_ptr<host::EDeklaracjaPozycjaZbiorcza> previewedPosition(const host::EDeklaracja& d) {
-  const host::Host& h = host::current();
-  if (!h.FormPodgladZbiorczy.isTrue() || !h.FormPodgladZbiorczyNr.isNumber()) return nullptr;
-  const double nr = h.FormPodgladZbiorczyNr.number();
-  if (!(nr > 0) || nr > static_cast<double>(d.aPozycje.size())) return nullptr;
-  const auto& position = d.aPozycje[static_cast<size_t>(nr) - 1];
-  if (!position || position->className() != "EDeklaracjaPozycjaZbiorcza" || !position->oPodatnik) return nullptr;
-  return position;
-}
-
-void restoreTaxpayerAddress(const DeclarationPlaces& at,
-                            const std::shared_ptr<host::EDeklaracjaOsobaFizyczna>& taxpayer) {
-  auto address = taxpayer && taxpayer->oAdres ? taxpayer->oAdres->oAdres : nullptr;
-  if (!address) return;
-  writePlace(at.country, host::EDeklaracja::ZdekodujKodKraju(address->cKodKraju));
-  // A foreign address has no voivodeship, county, commune or post office:
-  // they are emptied, so that a collective preview does not go on showing
-  // those of the position shown before.
-  auto polski = std::dynamic_pointer_cast<host::EDeklaracjaAdresPolski>(address);
-  writePlace(at.voivodeship, polski ? polski->cWojewodztwo : std::string());
-  writePlace(at.county, polski ? polski->cPowiat : std::string());
-  writePlace(at.commune, polski ? polski->cGmina : std::string());
-  writePlace(at.street, address->cUlica);
-  writePlace(at.houseNumber, address->cNrDomu);
-  writePlace(at.flatNumber, address->cNrLokalu);
-  writePlace(at.town, address->cMiejscowosc);
-  writePlace(at.postalCode, address->cKodPocztowy);
-  writePlace(at.postOffice, polski ? polski->cPoczta : std::string());
-}
-
-void restoreBox28(const host::EDeklaracja& d, const Place& pierwsza, host::EDeklaracjaCel* target, bool exactText) {
-  for (int k = 1; k <= 4; ++k) writePlace(nthCell(pierwsza, k), "");
-  Value t;
-  d.PrzywrocPozycje("P_28", t, target);
-  const std::string text = t.textOr("");
-  for (int k = 1; k <= 4; ++k) {
-    const bool named = exactText ? text == std::to_string(k) : host::textToNumber(text) == k;
-    if (named) writePlace(nthCell(pierwsza, k), "1");
-  }
-}
-
-void restoreReferenceNumber(const std::shared_ptr<host::FORMULARZ>& s1, int field) {
-  const host::Host& h = host::current();
-  if (s1 && field > 0 && s1->Pole.size() >= static_cast<size_t>(field)) {
-    s1->Pole[field]->kolorTla = h.FormSzary;
-    s1->Pole[field]->tresc = h.FormEdeklaracjaNumerReferencyjny.isText() ? h.FormEdeklaracjaNumerReferencyjny.text()
-                                                                           : std::string();
-  }
-}
-
-void restoreOrdZu(host::EDeklaracja& d, const Place& target, const std::string& copyOrdZuEntry) {
-  host::Host& h = host::current();
-  const bool korekta = placeNumber(target) == 2;
-  auto zalacznik = d.ZnajdzZalacznik(host::EDEKLARACJAORDZUV3());
-  if (host::OBSLUZDOLACZANIEORDZUV3(korekta && zalacznik != nullptr)) {
-    if (auto ordzu = h.FOrdZu.as<host::FORMULARZ>()) ordzu->Zmiana = Value::block([](host::Args&) { return Value(1); });
-  }
-  if (korekta) {
-    host::exports().call(copyOrdZuEntry);
-    if (auto z = std::dynamic_pointer_cast<host::EDeklaracjaOrdZu>(d.ZnajdzZalacznik(host::EDEKLARACJAORDZUV3())))
-      z->WypelnijFormularzPodgladu();
-  }
 }
 
 }  // namespace taxslip::editions

@@ -4,8 +4,7 @@
 // edition takes alike, each reading or writing the form at the places its
 // table names (edeclaration_places.h): the payer, the taxpayer and its
 // address, the prefixes of Podmiot2, the window rows from the header down,
-// the positions of an edition's box table, and the preview's refill of the
-// address, the cost choice, the reference number and the ORD-ZU attachment.
+// and the positions of an edition's box table.
 #pragma once
 
 #include <memory>
@@ -24,15 +23,6 @@ namespace taxslip::editions {
 // PESEL) and, `withNames`, the taxpayer's names, the period, " korekta"
 // for purpose 2; "Nieokreślony" without a header or its form code.
 std::string declarationDisplayName(const host::EDeklaracja& d, bool withNames);
-
-// The preview's opening: the open form closed, the declaration, the reference
-// number and the signer kept in the host variables, FormWypelnijPodglad set
-// to `refill`, the window entry `windowEntry` run read-only. Answers true when
-// the window is open read-only and is to be refilled; a window the host keeps
-// editable (JestFormularz) is closed unfilled, which a later save would store
-// over the open employee's form, and the user told.
-bool openPreview(host::EDeklaracja& d, const std::string& windowEntry, const host::Value& numerReferencyjny,
-                   const host::Value& v1, const host::Value& v2, const host::Value& v3, const host::Value& refill);
 
 // Sets d.oPodmiot to a new payer without address, its identifier prefixed as
 // the edition's table says: a natural person (the payer kind is 2) with NIP
@@ -89,32 +79,5 @@ void addPositionsFromTable(host::EDeklaracja& d, host::FORMMAPA& m, std::span<co
 
 // Page 1 of the open form (F[1]), or nullptr.
 std::shared_ptr<host::FORMULARZ> firstPage();
-
-// The collective position the preview shows: FormPodgladZbiorczyNr of
-// d.aPozycje when the host shows a collective declaration, the number picks
-// a position of the class "EDeklaracjaPozycjaZbiorcza" and it has a
-// taxpayer; nullptr otherwise.
-std::shared_ptr<host::EDeklaracjaPozycjaZbiorcza> previewedPosition(const host::EDeklaracja& d);
-
-// The address places from the taxpayer's address; nothing without one, and
-// a foreign address empties the voivodeship, county, commune and post office.
-void restoreTaxpayerAddress(const DeclarationPlaces& at, const std::shared_ptr<host::EDeklaracjaOsobaFizyczna>& taxpayer);
-
-// The four cost-choice cells from `pierwsza` on: all cleared, then the one
-// named by P_28 of `target` set to "1": with `exactText`, the cell whose
-// number the text is exactly ("1" to "4"; " 3" or "03" names none);
-// otherwise the cell of the number the text reads as (a number outside 1..4
-// or not whole names none).
-void restoreBox28(const host::EDeklaracja& d, const Place& pierwsza, host::EDeklaracjaCel* target, bool exactText);
-
-// The reference number held by the host in field `field` of page 1 `s1`,
-// greyed; nothing for field 0 or when the page has fewer fields.
-void restoreReferenceNumber(const std::shared_ptr<host::FORMULARZ>& s1, int field);
-
-// ORD-ZU in the preview: attached only for a correction (the purpose at
-// `target` is 2) whose declaration carries one, its edits ignored; for a
-// correction the exported `copyOrdZuEntry` copies it and the attachment
-// refills its own form.
-void restoreOrdZu(host::EDeklaracja& d, const Place& target, const std::string& copyOrdZuEntry);
 
 }  // namespace taxslip::editions

@@ -211,6 +211,38 @@ struct TaxpayerPositionNames {
                    postalCode = "P_27";
 };
 
+// How the preview of a signed declaration reads the cost choice's position.
+enum class CostChoiceReading {
+  Number,     // the cell of the number its text reads as (1 to 4, whole); the others emptied
+  ExactText,  // the cell whose number its text is exactly ("1" to "4"; " 3" names none); the others emptied
+  // As ExactText, but of the cells not named only the first is emptied: the
+  // others keep their text.
+  ExactTextKeepingOthers,
+};
+
+// The ORD-ZU attachment of a correction, by generation: V3 is copied from
+// page 1 for every correction; V2V2012 only when the attachment is newly
+// attached for a declaration that carries one.
+enum class OrdZuGenerationRefill { V3, V2V2012 };
+
+// What the preview of a signed declaration (preview_refill.h) does
+// differently from one edition to another; the members' values are those of
+// editions V25 and V26.
+struct PreviewRules {
+  // True: the taxpayer's NIP/PESEL choice as the language's default number
+  // text (right-aligned in ten characters); false: trimmed.
+  bool choiceAsDefaultText = false;
+  // True: the kind of tax obligation from its position as the number its
+  // text reads as ("0" without the position); false: the text as it stands.
+  bool obligationKindAsNumber = true;
+  // True: a foreign address empties the voivodeship, county, commune and
+  // post office, so that a collective preview does not go on showing those
+  // of the position shown before; false: they keep their text.
+  bool foreignAddressEmptiesPolishParts = true;
+  CostChoiceReading costChoice = CostChoiceReading::Number;
+  OrdZuGenerationRefill ordZu = OrdZuGenerationRefill::V3;
+};
+
 // The members with a value are those every edition has unless it says
 // otherwise.
 struct EDeclarationTables {
@@ -253,14 +285,7 @@ struct EDeclarationTables {
   // preview, and the kind of tax obligation the preview writes over box 11.
   // False: only the empty text is empty.
   bool blanksAreEmpty = false;
-  // True: the preview writes the taxpayer's NIP/PESEL choice into box 12
-  // cell 1 as the language's default number text (right-aligned in ten
-  // characters); false: trimmed.
-  bool choiceAsDefaultText = false;
-  // True: the preview marks the cost-choice cell whose number the text of
-  // P_28 is exactly ("1" to "4"; " 3" marks none); false: the cell of the
-  // number the text reads as.
-  bool costChoiceByExactText = false;
+  PreviewRules preview = {};
   // True: the taxpayer's kind of tax obligation ("" when it reads as a
   // number below 0) and foreign identity number, its kind and its country
   // are kept trimmed; false: as the form holds them.

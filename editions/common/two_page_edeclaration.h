@@ -59,6 +59,19 @@ struct AddressPositions {
   std::string_view country, street, house, flat, town, postalCode;
 };
 
+// The preview of these forms: the taxpayer's numeric choice as the default
+// number text, the kind of tax obligation as its position's text, a foreign
+// address leaving the parts only a Polish one has, the cost choice by the
+// exact text of its position keeping the cells it does not name but the
+// first, the ORD-ZU attachment of generation V2V2012.
+inline constexpr PreviewRules kTwoPagePreview{
+    .choiceAsDefaultText = true,
+    .obligationKindAsNumber = false,
+    .foreignAddressEmptiesPolishParts = false,
+    .costChoice = CostChoiceReading::ExactTextKeepingOthers,
+    .ordZu = OrdZuGenerationRefill::V2V2012,
+};
+
 struct TwoPageDeclaration {
   std::string_view formCode, systemCode, taxCode, obligationKind, schemaVersion;
   std::string_view variant;
@@ -81,6 +94,7 @@ struct TwoPageDeclaration {
   // PRZEPISZPIT11<label>ORDZU); the reference number and the signer go
   // into their places.
   std::string_view previewLabel = {};
+  PreviewRules preview = kTwoPagePreview;
 
   DeclarationPrefixes prefixes = {};
   // The taxpayer's address: its container's kind ("" writes none); true: its
@@ -138,7 +152,8 @@ class TwoPageEDeclaration : public host::EDeklaracja {
   // payer's and the taxpayer's rows. Answers the declaration.
   host::Value WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& wiersze) override;
 
-  // The preview (two_page_preview.cpp), with a preview label only.
+  // The preview (two_page_preview.cpp, preview_refill.h), with a preview
+  // label only.
   bool MoznaObejrzecFormularz() override { return !table_.previewLabel.empty(); }
   // Closes the open form, keeps the declaration, the reference number and
   // the signer in the host variables, opens the edition's window read-only
@@ -146,13 +161,10 @@ class TwoPageEDeclaration : public host::EDeklaracja {
   // the user told. Answers nothing.
   host::Value ObejrzyjFormularz(const host::Value& numerReferencyjny, const host::Value& v1, const host::Value& v2,
                                 const host::Value& v3) override;
-  // Writes the pages from the declaration (nothing when FormWersja is not
-  // 10): payer, header, taxpayer (with the obligation kind and the foreign
-  // number where the form has them), address, the cost-kind cell its
-  // position names, the amounts, the reference number and signer, the
-  // ORD-ZU attachment of a correction that carries one. A part the
-  // declaration lacks (payer identity, header, taxpayer, address) leaves its
-  // fields as they were. Answers the declaration.
+  // Writes the pages from the declaration at the table's places, as the
+  // table's preview rules say (refillPreview, preview_refill.h): the amounts
+  // in the order of the table's positions, the cost choice from the
+  // position of its Choice row. Answers the declaration.
   host::Value WypelnijFormularzPodgladu();
 
  protected:
