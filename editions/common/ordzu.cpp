@@ -8,6 +8,8 @@
 #include "editions/common/edeclaration_places.h"
 #include "editions/common/edeclaration_tables.h"
 #include "editions/common/open_form.h"
+#include "editions/common/ordzu_by_field.h"
+#include "host/form/nip_pesel.h"
 #include "host/runtime/text.h"
 #include "host/vars/host.h"
 
@@ -52,6 +54,27 @@ void copyBoxesIntoOrdZu(const Edition& e) {
     if (!isPreview()) copyOrdZuIntoFormData(e, *attachment);
   }
   if (!isPreview()) fillOrdZuFromFormData(e);
+}
+
+void copyPage1IntoFifteenFieldOrdZu(const Edition& e) {
+  if (auto attachment = ordZuPage()) {
+    copyPage1IntoOrdZu(*page(1), *attachment, kFifteenFieldOrdZuCopy, formPlaces(e));
+    for (const OrdZuFixedText& choice : kFifteenFieldOrdZuChoices)
+      attachment->Pole[choice.attachmentField]->tresc = std::string(choice.text);
+    if (!isPreview())
+      for (int i = 1; i < kFifteenFieldOrdZuReason; ++i)
+        setSlot(static_cast<size_t>(e.ordZuSlotBase + i), attachment->Pole[i]->tresc);
+    host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(pageValue(attachment), 0);
+  }
+  if (!isPreview()) fillOrdZuFromFormData(e);
+}
+
+Value fifteenFieldOrdZuChange(const Edition& e, const Value& b, const Value& x) {
+  if (isPreview()) return Value();
+  auto attachment = ordZuPage();
+  if (!attachment) return Value();
+  host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(pageValue(attachment), b.numberOr(0));
+  return ordZuChange(e, b, x);
 }
 
 void copyOrdZuIntoFormData(const Edition& e, const host::FORMULARZ& attachment) {

@@ -24,6 +24,18 @@ namespace taxslip::editions {
 // back; in the preview only the page is written.
 void copyBoxesIntoOrdZu(const Edition& e);
 
+// The 15-field attachment of editions 2012 to 2016, with one open: its payer
+// and taxpayer from page 1 (kFifteenFieldOrdZuCopy at the edition's places,
+// the payer a natural person when the payer kind reads as 2) and both
+// choices by their fixed texts; outside the preview fields 1 to 14 into
+// FormData; the attachment's NIP/PESEL switch. Then, outside the preview,
+// all its fields back from FormData. Without one nothing changes.
+void copyPage1IntoFifteenFieldOrdZu(const Edition& e);
+// After an edit of field `b` of the 15-field attachment, outside the
+// preview and with one open: its NIP/PESEL switch for `b`, then ordZuChange.
+// Answers nothing.
+host::Value fifteenFieldOrdZuChange(const Edition& e, const host::Value& b, const host::Value& x);
+
 // FormData[e.ordZuSlotBase + i] becomes the text of attachment field i,
 // i = 1 .. fields (also in the preview: the callers test it).
 void copyOrdZuIntoFormData(const Edition& e, const host::FORMULARZ& attachment);

@@ -62,6 +62,18 @@ inline constexpr auto kFifteenFieldOrdZuCopy = [] {
   }};
 }();
 
+// The identifier choices that the copy into the 15-field attachment writes
+// as fixed texts: the payer by NIP ("0") in field 1, the taxpayer by PESEL
+// ("1") in field 4.
+struct OrdZuFixedText {
+  int attachmentField;
+  std::string_view text;
+};
+inline constexpr OrdZuFixedText kFifteenFieldOrdZuChoices[] = {{1, "0"}, {4, "1"}};
+// The 15-field attachment's last field, the user's reason for the
+// correction: the copy from page 1 stores the fields before it.
+inline constexpr int kFifteenFieldOrdZuReason = 15;
+
 // A name split at its last blank into (surname, first name), each trimmed;
 // both "" when the name has no blank, or its last blank is its first or its
 // last character.

@@ -14,6 +14,7 @@
 
 #include "editions/common/edition.h"
 #include "editions/common/older_update.h"
+#include "editions/common/ordzu.h"
 #include "editions/common/storage_policy.h"
 #include "editions/common/stored_layout.h"
 #include "editions/common/twin_pages.h"
@@ -72,7 +73,7 @@ constexpr Edition twinEdition(const TwinValues& v, std::span<const PageLayout> p
       .showPayerByKind = showPayerFields,
       .keepChoiceConsistent = settleCostMarks,
       .afterRead = afterPagesRead,
-      .copyIntoOrdZu = copyIntoOrdZu,
+      .copyIntoOrdZu = copyPage1IntoFifteenFieldOrdZu,
       .updateDialog = older::olderUpdateDialog,
       .fill = older::olderFillEntry,
       .sums = nullptr,

@@ -8,7 +8,7 @@
 
 #include "editions/common/edeclaration_places.h"
 #include "editions/common/open_form.h"
-#include "editions/common/ordzu_by_field.h"
+#include "editions/common/ordzu.h"
 #include "editions/common/page1_by_field.h"
 #include "editions/common/page1_edits.h"
 #include "editions/common/page_field_rules.h"
@@ -25,7 +25,7 @@ namespace {
 
 Value ordZuChangeAction(const Edition& e) {
   const Edition* edition = &e;
-  return Value::block([edition](host::Args& a) { return ordZuChange(*edition, a[2], a[4]); });
+  return Value::block([edition](host::Args& a) { return fifteenFieldOrdZuChange(*edition, a[2], a[4]); });
 }
 
 // The attachment attached for a correction (removed otherwise); a new one
@@ -34,11 +34,6 @@ bool attachOrdZuForPurpose(const Edition& e) {
   if (!host::OBSLUZDOLACZANIEORDZUV2V2012(Value(placeNumber(formPlaces(e).purpose) == 2))) return false;
   if (auto attachment = ordZuPage()) attachment->Zmiana = ordZuChangeAction(e);
   return true;
-}
-
-void storeOrdZu(const Edition& e, const host::FORMULARZ& attachment, int last) {
-  for (int i = 1; i <= last; ++i)
-    if (auto f = attachment.Pole.find(i)) setSlot(static_cast<size_t>(e.ordZuSlotBase + i), f->tresc);
 }
 
 // The other cost marks (from `firstMark` on) after an edit of field
@@ -71,14 +66,14 @@ void page1Change(const Edition& e, CostMarks rule, const Value& a, const Value& 
   if (!host::FORMULARZZMIANA(a, b, x)) return;
   const int purposeField = pageFieldOf(at.purpose);
   if (edited == purposeField) {
-    purposeEdited(*p1, purposeField, [&] { return attachOrdZuForPurpose(e); }, [&] { copyIntoOrdZu(e); });
+    purposeEdited(*p1, purposeField, [&] { return attachOrdZuForPurpose(e); }, [&] { copyPage1IntoFifteenFieldOrdZu(e); });
   } else if (edited == pageFieldOf(at.payerKind)) {
-    payerKindEdited(p1, Z, [&] { showPayerFields(e); }, [&] { copyIntoOrdZu(e); });
+    payerKindEdited(p1, Z, [&] { showPayerFields(e); }, [&] { copyPage1IntoFifteenFieldOrdZu(e); });
   } else {
     keepCostMarks(*p1, rule, static_cast<int>(edited), at.costChoice);
   }
   settleCostMarks(e);
-  copyIntoOrdZu(e);
+  copyPage1IntoFifteenFieldOrdZu(e);
   copyPageIntoFormData(e, 1);
   p1->PrzerysujPola(x, b);
 }
@@ -108,34 +103,6 @@ void settleCostMarks(const Edition& e) {
   for (int f = 1; f <= page1::kCopiedFields; ++f) setSlot(static_cast<size_t>(f), p1->Pole[f]->tresc);
 }
 
-void copyIntoOrdZu(const Edition& e) {
-  const auto attachment = ordZuPage();
-  if (!attachment) return;
-  attachment->Pole[kOrdZuPayerChoice]->tresc = "0";
-  attachment->Pole[kOrdZuTaxpayerChoice]->tresc = "1";
-  copyPage1IntoOrdZu(*page(1), *attachment, kFifteenFieldOrdZuCopy, formPlaces(e));
-  if (!isPreview()) storeOrdZu(e, *attachment, kOrdZuFields - 1);
-  host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(pageValue(attachment), 0);
-  if (!isPreview()) fillOrdZu(e);
-}
-
-void fillOrdZu(const Edition& e) {
-  const auto attachment = ordZuPage();
-  if (!attachment) return;
-  for (int i = 1; i <= kOrdZuFields; ++i)
-    if (auto f = attachment->Pole.find(i)) f->tresc = slotText(static_cast<size_t>(e.ordZuSlotBase + i));
-}
-
-Value ordZuChange(const Edition& e, const Value& b, const Value& x) {
-  if (isPreview()) return Value();
-  const auto attachment = ordZuPage();
-  if (!attachment) return Value();
-  host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(pageValue(attachment), b.numberOr(0));
-  storeOrdZu(e, *attachment, kOrdZuFields);
-  attachment->PrzerysujPola(x, b);
-  return Value();
-}
-
 void afterPagesRead(const Edition& e) {
   host::Host& h = host::current();
   showPayerFields(e);
@@ -143,7 +110,7 @@ void afterPagesRead(const Edition& e) {
   p1->przerysuj = false;
   setZeroEntryFlags(*page(2), kPage2ZeroRows);
   if (attachOrdZuForPurpose(e)) host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(h.FOrdZu, 0);
-  fillOrdZu(e);
+  fillOrdZuFromFormData(e);
   host::UZUPELNIJFORMULARZNIPPESEL_SS(pageValue(p1), pageFieldOf(formPlaces(e).taxpayerChoice));
 }
 

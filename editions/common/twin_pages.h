@@ -3,8 +3,9 @@
 // What keeps the three pages of editions 2015B and 2016 consistent, one
 // body for the twins (tables in twins_2015b_2016.h, the ORD-ZU slots in the
 // edition's Edition value): the page change handlers, the payer's fields by
-// payer kind, the cost marks after page 2, the ORD-ZU attachment's copy of
-// page 1, fill and change handler, and the loading of the stored form into
+// payer kind, the cost marks after page 2, the ORD-ZU attachment attached
+// for a correction (its copy of page 1 and change handler those of the
+// 15-field attachment, ordzu.h), and the loading of the stored form into
 // the pages.
 //
 // The handlers take (edition, page, a, b, Z, x) as the host calls
@@ -49,16 +50,6 @@ void showPayerFields(const Edition& e);
 // The cost marks against page-2 fields 1 to 7; then page-1 fields 1 to 43
 // into FormData.
 void settleCostMarks(const Edition& e);
-
-// With an attachment open: fields 1, 2, 4 to 14 from page 1 (3 and 15 are
-// never copied); outside the preview fields 1 to 14 into FormData, the
-// switches brought into line and every field shown again from FormData.
-void copyIntoOrdZu(const Edition& e);
-// The attachment's fields 1 to 15 from their slots (nothing without one).
-void fillOrdZu(const Edition& e);
-// After an edit of attachment field `b`: outside the preview its switches
-// brought into line, its fields 1 to 15 into FormData, the redraw.
-Value ordZuChange(const Edition& e, const Value& b, const Value& x);
 
 // What the loader does once the pages show FormData: the payer's fields by
 // kind, the zero-entry flags of page 2, the attachment attached for a

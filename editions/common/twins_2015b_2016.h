@@ -101,11 +101,6 @@ inline constexpr DeclarationPlaces kPlaces = withAddressFrom(
 using amounts_2015b_to_v24::kPage2Rules;
 using amounts_2015b_to_v24::kPage2ZeroRows;
 
-// The ORD-ZU attachment's identification from page 1
-// (kFifteenFieldOrdZuCopy, ordzu_by_field.h). Field 1 (the payer's choice)
-// is always "0", field 4 (the taxpayer's) "1".
-inline constexpr int kOrdZuPayerChoice = 1, kOrdZuTaxpayerChoice = 4;
-
 // The fill's table with what both editions place alike (the yes/no field,
 // the pages' copy into FormData); `own` gives the rest.
 constexpr older::FillTable fillTable(older::FillTable own) {

@@ -19,6 +19,7 @@
 #include "editions/common/edition.h"
 #include "editions/common/five_field_dialog.h"
 #include "editions/common/older_update.h"
+#include "editions/common/ordzu.h"
 #include "editions/common/two_page_handlers.h"
 
 namespace taxslip::editions {
@@ -61,8 +62,8 @@ constexpr Edition twoPageEdition(const TwoPageForm& f) {
       .printEntry = "",
       .showPayerByKind = f.showPayerByKind,
       .afterRead = twoPageRead<R>,
-      .copyIntoOrdZu = twoPageCopyIntoOrdZu,
-      .ordZuChange = twoPageOrdZuChange,
+      .copyIntoOrdZu = copyPage1IntoFifteenFieldOrdZu,
+      .ordZuChange = fifteenFieldOrdZuChange,
       .updateDialog = older::olderUpdateDialog,
       .fill = older::olderFillEntry,
       .sums = nullptr,

@@ -4,17 +4,15 @@
 // page 1 names the payer (1, 5 to 9), the year, the tax office and the
 // purpose (2 to 4), the taxpayer (20 to 35) and the cost-kind cells (36 to
 // 39) in the same fields; 2012 adds the payer's address in 10 to 19, 2013
-// and 2015A the first rows of amounts from 40 on. And the fixed texts of
-// the ORD-ZU attachment's copy from that page 1 (kFifteenFieldOrdZuCopy in
-// ordzu_by_field.h copies the rest). And `TwoPageRules`, the tables one
-// such form's page handlers and reading run with (two_page_handlers.h).
+// and 2015A the first rows of amounts from 40 on. And `TwoPageRules`, the
+// tables one such form's page handlers and reading run with
+// (two_page_handlers.h).
 #pragma once
 
 #include <span>
 #include <string_view>
 
 #include "editions/common/edeclaration_places.h"
-#include "editions/common/ordzu_by_field.h"
 #include "editions/common/page_field_rules.h"
 
 namespace taxslip::editions {
@@ -71,19 +69,6 @@ constexpr DeclarationPlaces twoPagePlacesSignedAt(int first) {
   p.signerSurname = {.page = 2, .field = first + 1};
   return p;
 }
-
-// The identifier choices of the attachment's two subjects that the copy
-// (with kFifteenFieldOrdZuCopy) and the fill write: the payer by NIP ("0"),
-// the taxpayer by PESEL ("1").
-struct OrdZuFixedText {
-  int attachmentField;
-  std::string_view text;
-};
-inline constexpr OrdZuFixedText kTwoPageOrdZuChoices[] = {{1, "0"}, {4, "1"}};
-
-// The attachment's last field, the user's reason for the correction: the
-// copy from page 1 stores fields 1 up to the one before it.
-inline constexpr int kOrdZuReasonField = 15;
 
 // What one two-page form's page handlers and reading run with
 // (two_page_handlers.h).

@@ -9,7 +9,6 @@
 #include "editions/common/edeclaration_places.h"
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu.h"
-#include "editions/common/ordzu_by_field.h"
 #include "editions/common/page1_by_field.h"
 #include "editions/common/page1_edits.h"
 #include "editions/common/two_page_form.h"
@@ -28,12 +27,12 @@ using host::Value;
 // the edited field.
 Value ordZuCallback(const Edition& e) {
   const Edition* edition = &e;
-  return Value::block([edition](host::Args& args) { return twoPageOrdZuChange(*edition, args[2], Value()); });
+  return Value::block([edition](host::Args& args) { return fifteenFieldOrdZuChange(*edition, args[2], Value()); });
 }
 
 // The attachment attached for a correction (removed otherwise); answers
 // whether the form library says one is open, whose edits then go to
-// twoPageOrdZuChange.
+// fifteenFieldOrdZuChange.
 bool attachOrdZuForPurpose(const Edition& e) {
   if (!host::OBSLUZDOLACZANIEORDZUV2V2012(Value(placeNumber(formPlaces(e).purpose) == 2))) return false;
   auto attachment = ordZuPage();
@@ -70,10 +69,10 @@ void twoPagePage1Change(const Edition& e, const TwoPageRules& rules, const Value
   const double edited = b.numberOr(0);
   const int purposeField = pageFieldOf(at.purpose);
   if (edited == purposeField) {
-    purposeEdited(*p1, purposeField, [&] { return attachOrdZuForPurpose(e); }, [&] { twoPageCopyIntoOrdZu(e); });
+    purposeEdited(*p1, purposeField, [&] { return attachOrdZuForPurpose(e); }, [&] { copyPage1IntoFifteenFieldOrdZu(e); });
   }
   if (edited == pageFieldOf(at.payerKind))
-    payerKindEdited(p1, Z, [] { twoPageShowPayerFields(); }, [&] { twoPageCopyIntoOrdZu(e); });
+    payerKindEdited(p1, Z, [] { twoPageShowPayerFields(); }, [&] { copyPage1IntoFifteenFieldOrdZu(e); });
   applyFieldRules(*p1, rules.page1Rules);
   setZeroEntryFlags(*p1, rules.page1ZeroRows);
   copyPageIntoFormData(e, 1);
@@ -91,27 +90,6 @@ void twoPagePage2Change(const Edition& e, const TwoPageRules& rules, const Value
 }
 
 void twoPageShowPayerFields() { showPayerFieldsByKind(*page(1), kTwoPagePlaces); }
-
-void twoPageCopyIntoOrdZu(const Edition& e) {
-  if (auto attachment = ordZuPage()) {
-    copyPage1IntoOrdZu(*page(1), *attachment, kFifteenFieldOrdZuCopy, formPlaces(e));
-    for (const OrdZuFixedText& choice : kTwoPageOrdZuChoices)
-      attachment->Pole[choice.attachmentField]->tresc = std::string(choice.text);
-    if (!isPreview())
-      for (int i = 1; i < kOrdZuReasonField; ++i)
-        setSlot(static_cast<size_t>(e.ordZuSlotBase + i), attachment->Pole[i]->tresc);
-    host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(pageValue(attachment), 0);
-  }
-  if (!isPreview()) fillOrdZuFromFormData(e);
-}
-
-Value twoPageOrdZuChange(const Edition& e, const Value& b, const Value& x) {
-  if (isPreview()) return Value();
-  auto attachment = ordZuPage();
-  if (!attachment) return Value();
-  host::ZMIANAFORMULARZNIPPESEL_2PODMIOTY(pageValue(attachment), b.numberOr(0));
-  return ordZuChange(e, b, x);
-}
 
 void twoPageAfterRead(const Edition& e, const TwoPageRules& rules) {
   const auto p1 = page(1);

@@ -1,12 +1,11 @@
 // File: editions/common/two_page_handlers.h
 //
 // What keeps the two-page forms of 2012, 2013 and 2015A consistent, by field
-// number (two_page_form.h names the page-1 fields they share and holds the
-// tables each edition hands, `TwoPageRules`): the change
+// number at the edition's places (two_page_form.h holds the places they
+// share and the tables each edition hands, `TwoPageRules`): the change
 // handlers of both pages, the payer's fields shown by the payer kind, the
-// ORD-ZU attachment (generation V2V2012) with its copy from page 1 and its
-// change handler, and what the reading of a stored form brings up to date
-// once the pages hold it.
+// ORD-ZU attachment (generation V2V2012) attached for a correction, and what
+// the reading of a stored form brings up to date once the pages hold it.
 //
 // The handlers take (edition, rules, a, b, Z, x) as the host calls
 // ZMIANAPIT11<n><label>: `a` handed to the change check FORMULARZZMIANA,
@@ -25,9 +24,10 @@ namespace taxslip::editions {
 
 // Page 1: the change check and the taxpayer's NIP/PESEL switch (field 20)
 // in the edition's order; field 4 attaches the ORD-ZU attachment for a
-// correction (its edits then go to twoPageOrdZuChange) and copies page 1
-// into it; field 5 shows the payer's fields again and copies it; then the
-// page's rules and zero-entry flags, the page into FormData and the redraw.
+// correction (its edits then go to fifteenFieldOrdZuChange) and copies
+// page 1 into it (copyPage1IntoFifteenFieldOrdZu, ordzu.h); field 5 shows
+// the payer's fields again and copies it; then the page's rules and
+// zero-entry flags, the page into FormData and the redraw.
 void twoPagePage1Change(const Edition& e, const TwoPageRules& rules, const host::Value& a, const host::Value& b,
                         const host::Value& Z, const host::Value& x);
 // Page 2: the change check (a refusal returns without a redraw), the
@@ -40,18 +40,6 @@ void twoPagePage2Change(const Edition& e, const TwoPageRules& rules, const host:
 // date 9 a date field. At the places every two-page form shares
 // (kTwoPagePlaces); redraws nothing.
 void twoPageShowPayerFields();
-
-// With an attachment open: its payer and taxpayer fields from page 1 (the
-// payer a natural person when field 5 reads as 2; both choices by their
-// fixed texts), outside the preview fields 1 to 14 into FormData, the
-// attachment's NIP/PESEL switch; then, outside the preview, all its fields
-// back from FormData. Without one nothing changes.
-void twoPageCopyIntoOrdZu(const Edition& e);
-
-// After an edit of attachment field `b`, outside the preview and with an
-// attachment open: the attachment's NIP/PESEL switch for `b`, every field
-// into FormData, the redraw with (x, b). Answers nothing.
-host::Value twoPageOrdZuChange(const Edition& e, const host::Value& b, const host::Value& x);
 
 // After the pages got FormData's texts on reading a stored form: the payer's
 // fields by kind, the zero-entry flags of the reading, the attachment

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "editions/common/ordzu_by_field.h"
 #include "editions/common/two_page_form.h"
 #include "host/form/page.h"
 
