@@ -35,27 +35,6 @@ inline constexpr FieldSlots kPage1Slots[] = {
     {34, 47, 30},
 };
 
-inline constexpr Page1Fields kFields{
-    .payerNip = 1,
-    .period = 2,
-    .taxOffice = 4,
-    .purpose = 5,
-    .payerKind = 8,
-    .fullName = 12,
-    .payerName = 13,
-    .payerBirth = 14,
-    .regon = 15,
-    .payerPesel = 16,
-    .payerAddress = 19,
-    .taxpayerNip = 29,
-    .surname = 30,
-    .firstName = 31,
-    .birth = 32,
-    .pesel = 33,
-    .taxpayerAddress = 34,
-    .choice = 44,
-};
-
 // Where page 1 keeps each part.
 inline constexpr editions::DeclarationPlaces kPlaces = editions::withAddressFrom(
     {
@@ -117,7 +96,6 @@ inline constexpr EarlyForm kForm{
     .page1Fields = 47,
     .page2Fields = 49,
     .page1Slots = kPage1Slots,
-    .fields = kFields,
     .places = &kPlaces,
     .captions = kCaptions,
     .payerKinds = kPayerKinds,

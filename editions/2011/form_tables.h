@@ -36,27 +36,6 @@ inline constexpr FieldSlots kPage1Slots[] = {
     {33, 46, 29},
 };
 
-inline constexpr Page1Fields kFields{
-    .payerNip = 1,
-    .period = 2,
-    .taxOffice = 3,
-    .purpose = 4,
-    .payerKind = 7,
-    .fullName = 11,
-    .payerName = 12,
-    .payerBirth = 13,
-    .regon = 14,
-    .payerPesel = 15,
-    .payerAddress = 18,
-    .taxpayerNip = 28,
-    .surname = 29,
-    .firstName = 30,
-    .birth = 31,
-    .pesel = 32,
-    .taxpayerAddress = 33,
-    .choice = 43,
-};
-
 // Where page 1 keeps each part.
 inline constexpr editions::DeclarationPlaces kPlaces = editions::withAddressFrom(
     {
@@ -115,7 +94,6 @@ inline constexpr EarlyForm kForm{
     .page1Fields = 46,
     .page2Fields = 49,
     .page1Slots = kPage1Slots,
-    .fields = kFields,
     .places = &kPlaces,
     .captions = kCaptions,
     .payerKinds = kPayerKinds,

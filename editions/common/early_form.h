@@ -41,20 +41,6 @@ struct PayerKinds {
   int firm, person;
 };
 
-// The fields of page 1 by what they hold.
-struct Page1Fields {
-  int payerNip;
-  int period;   // 2009: the period from (the period to follows); 2011: the year
-  int taxOffice;
-  int purpose;  // "1" filing, "2" correction
-  int payerKind;  // "1" the firm, "2" a natural person
-  int fullName, payerName, payerBirth, regon, payerPesel;
-  int payerAddress;     // the first of ten: country .. post office
-  int taxpayerNip, surname, firstName, birth, pesel;
-  int taxpayerAddress;  // the first of ten
-  int choice;           // the first of the four marks
-};
-
 // What the edition's page 1 holds where 2009 holds the period.
 enum class PeriodField { FromTo, Year };
 
@@ -74,7 +60,6 @@ struct EarlyForm {
   PeriodField period;
   int page1Fields, page2Fields;
   std::span<const FieldSlots> page1Slots;
-  Page1Fields fields;
   const DeclarationPlaces* places;  // page 1's parts as places
   std::span<const Caption> captions;
   std::span<const PayerKinds> payerKinds;  // set by the reading, the page-1 handler and the fill

@@ -28,6 +28,7 @@
 
 namespace {
 
+using namespace taxslip::editions;
 using namespace taxslip::editions::early;
 using host::Value;
 namespace fs = std::filesystem;
@@ -49,34 +50,34 @@ class EarlyDeclarationTest : public ::testing::TestWithParam<Twin> {
     host::current().F = Value::array({Value(std::static_pointer_cast<host::Object>(p1)),
                                       Value(std::static_pointer_cast<host::Object>(p2))});
   }
-  const Page1Fields& fl() const { return GetParam().form.fields; }
-  void set1(int n, const char* text) { p1->Pole[n]->tresc = text; }
+  const DeclarationPlaces& at() const { return *GetParam().form.places; }
+  void set1(const Place& p, const char* text) { p1->Pole[p.field]->tresc = text; }
   // A filled form: a firm payer, the taxpayer, a period or year, pay in row 1.
   void fillForm() {
-    set1(fl().payerNip, "123-456-32-18");
+    set1(at().payerNip, "123-456-32-18");
     if (GetParam().form.period == PeriodField::FromTo) {
-      set1(fl().period, "01012009");
-      set1(fl().period + 1, "31122009");
+      set1(at().year, "01012009");
+      set1(at().periodTo, "31122009");
     } else {
-      set1(fl().period, " 2011 ");
+      set1(at().year, " 2011 ");
     }
-    set1(fl().taxOffice, "1471");
-    set1(fl().purpose, "1");
-    set1(fl().payerKind, "1");
-    set1(fl().fullName, " Piekarnia Alfa ");
-    set1(fl().regon, " 123456785 ");
+    set1(at().office, "1471");
+    set1(at().purpose, "1");
+    set1(at().payerKind, "1");
+    set1(at().payerFullName, " Piekarnia Alfa ");
+    set1(at().payerRegon, " 123456785 ");
     const char* address[] = {"PL", "MAZOWIECKIE", "Warszawa", "Warszawa", "Polna", "1", "2", "Warszawa", "00-001",
                              "Warszawa"};
     for (int i = 0; i < 10; ++i) {
-      p1->Pole[fl().payerAddress + i]->tresc = address[i];
-      p1->Pole[fl().taxpayerAddress + i]->tresc = address[i];
+      set1(payerAddressOf(at())[static_cast<size_t>(i)], address[i]);
+      set1(taxpayerAddressOf(at())[static_cast<size_t>(i)], address[i]);
     }
-    set1(fl().taxpayerNip, "1112223344");
-    set1(fl().surname, " Kowalski ");
-    set1(fl().firstName, "Jan");
-    set1(fl().birth, "01021970");
-    set1(fl().pesel, "70020112345");
-    set1(fl().choice + 1, "1");
+    set1(at().taxpayerNip, "1112223344");
+    set1(at().surname, " Kowalski ");
+    set1(at().firstName, "Jan");
+    set1(at().birthDate, "01021970");
+    set1(at().taxpayerPesel, "70020112345");
+    set1(nthCell(at().costChoice, 2), "1");
     p2->Pole[1]->tresc = "12000.00";
     p2->Pole[2]->tresc = "1335.00";
     p2->Pole[3]->tresc = "10665.00";
@@ -180,8 +181,8 @@ TEST_P(EarlyDeclarationTest, PayerKindAndTheNameSplit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("kind '") + c.kind + "', name '" + c.name + "'");
-    set1(fl().payerKind, c.kind);
-    set1(fl().payerName, c.name);
+    set1(at().payerKind, c.kind);
+    set1(at().payerName, c.name);
     auto d = build();
     auto person = std::dynamic_pointer_cast<host::EDeklaracjaIdentyfikatorOsobyFizycznej>(d->oPodmiot->oOsoba);
     EXPECT_EQ(person != nullptr, c.person);
@@ -210,11 +211,11 @@ TEST_P(EarlyDeclarationTest, DisplayName) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
     fillForm();
-    set1(fl().taxpayerNip, c.nip);
-    set1(fl().purpose, c.purpose);
+    set1(at().taxpayerNip, c.nip);
+    set1(at().purpose, c.purpose);
     if (!c.dates) {
-      set1(fl().period, "");
-      if (period) set1(fl().period + 1, "");
+      set1(at().year, "");
+      if (period) set1(at().periodTo, "");
     }
     EXPECT_EQ(build()->PobierzKodNazwe(), c.expected);
   }

@@ -31,9 +31,9 @@ struct Twin {
 };
 const Twin kTwins[] = {
     {"2009", taxslip::e2009::kForm, early::positionsFrom(taxslip::e2009::kForm.declaration.positionBase,
-                                                          taxslip::e2009::kFields.choice)},
+                                                          taxslip::e2009::kPlaces.costChoice.field)},
     {"2011", taxslip::e2011::kForm, early::positionsFrom(taxslip::e2011::kForm.declaration.positionBase,
-                                                          taxslip::e2011::kFields.choice)}};
+                                                          taxslip::e2011::kPlaces.costChoice.field)}};
 
 std::string name(int n) { return "P_" + std::to_string(n); }
 
@@ -45,7 +45,7 @@ TEST(EarlyPositions, OrderKindsAndFlagsOfBothEditions) {
     EXPECT_EQ(t.positions[0].position, base + 1);
     EXPECT_EQ(t.positions[1].position, base);
     EXPECT_EQ(t.positions[1].page, 1);
-    EXPECT_EQ(t.positions[1].field, t.form.fields.choice);
+    EXPECT_EQ(t.positions[1].field, t.form.places->costChoice.field);
     EXPECT_EQ(t.positions[1].kind, PositionKind::Choice);
     EXPECT_EQ(t.positions[47].position, base + 47);
     EXPECT_EQ(t.positions[47].kind, PositionKind::YesNo);
@@ -87,7 +87,7 @@ TEST(EarlyPositions, GroupsAreAddedWholeWhenOneOfTheirFieldsIsNotZero) {
       host::FORMULARZ p1(t.form.page1Fields, 2100, 2950, 800, 1123, host::Value(), host::Value(), "rys");
       host::FORMULARZ p2(49, 2100, 2950, 800, 1123, host::Value(), host::Value(), "rys");
       // page1 keys are offsets from the first choice box
-      for (const auto& [offset, text] : c.page1) p1.Pole[t.form.fields.choice + offset]->tresc = text;
+      for (const auto& [offset, text] : c.page1) p1.Pole[t.form.places->costChoice.field + offset]->tresc = text;
       for (const auto& [f, text] : c.page2) p2.Pole[f]->tresc = text;
       auto d = std::make_shared<host::EDeklaracja>();
       addFieldPositions(*d, *d, t.positions, early::kPositionGroups,
