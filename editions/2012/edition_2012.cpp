@@ -43,7 +43,7 @@ constexpr editions::older::OlderUpdate kUpdate = editions::twoPageUpdate({
     .page2Fields = kPage2Fields,
     .yesNoField = page2::kYesNo,
     .page1HandlerField = 0,
-    .signer = editions::older::Signer::Partner,
+    .signer = editions::fill::HostSigner::Never,
     .sums = &kPaySums,
 });
 

@@ -30,7 +30,7 @@ constexpr editions::older::OlderUpdate kUpdate = editions::twoPageUpdate({
     .page2Fields = kPage2Fields,
     .yesNoField = page2::kYesNo,
     .page1HandlerField = page1::kAmountsLast,
-    .signer = editions::older::Signer::HostNamesFirst,
+    .signer = editions::fill::HostSigner::BothNamesSet,
     .sums = &editions::kTwoPageAmountPaySums,
 });
 

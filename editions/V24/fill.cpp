@@ -7,14 +7,15 @@
 #include "editions/V24/form_tables.h"
 #include "editions/V24/page_handlers.h"
 #include "editions/V24/pay_sums.h"
+#include "editions/common/edeclaration_places.h"
 #include "editions/common/fill_identity.h"
+#include "editions/common/fill_signer.h"
 #include "editions/common/fill_run.h"
 #include "editions/common/income_kind_sums.h"
 #include "editions/common/open_form.h"
 #include "editions/common/payroll_walk.h"
 #include "editions/common/stored_form.h"
 #include "host/form/nip_pesel.h"
-#include "host/runtime/text.h"
 #include "host/util/messages.h"
 #include "host/vars/host.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 using editions::page;
 using host::Value;
-using host::trim;
 namespace fill = editions::fill;
 
 // The income-kind sums, record by record: a record's sums go into the rows
@@ -41,16 +41,6 @@ class IncomeKindRecordSums : public fill::RecordSums {
 
 void write(const std::vector<fill::FieldWrite>& writes) {
   for (const fill::FieldWrite& w : writes) page(w.page)->P(w.field, w.value);
-}
-
-// Page-3 field 5: the signer set in the host, else the partner who pays
-// (first name first); a firm payer without a signer leaves one blank.
-std::string signer(const fill::KeptPartner& partner) {
-  const host::Host& h = host::current();
-  const std::string first = trim(h.Pit11ImiePodatnika.textOr(""));
-  const std::string last = trim(h.Pit11NazwiskoPodatnika.textOr(""));
-  if (first.empty() || last.empty()) return trim(partner.imie) + " " + trim(partner.nazwisko);
-  return first + " " + last;
 }
 
 // The cost kind of the employee's record marks page-1 field 46 (1) or 48 (2).
@@ -93,7 +83,11 @@ void fillEmployee(const editions::Edition& e, const editions::FillChoice& c) {
 
   const auto p3 = page(3);
   p3->Pole[page3::kYesNo]->tresc = "2";
-  p3->Pole[page3::kSigner]->tresc = signer(partner);
+  // The signer in one field, first name first: the host's names while both
+  // are set, else the paying partner's; a firm payer without a signer
+  // leaves one blank.
+  editions::writePlace(editions::formPlaces(e).signerFirstName,
+                       Value(fill::signerInOneBox(fill::HostSigner::BothNamesSet, partner, false)));
   for (int f : page3::kEmptiedByFill) p3->Pole[f]->tresc.clear();
 
   page1Change(e, 1, Value(1), Value(page1::kCostFirst), Value(), Value(true));

@@ -12,6 +12,7 @@
 #include "editions/common/edeclaration_places.h"
 #include "editions/common/early_form_pay_sums.h"
 #include "editions/common/fill_identity.h"
+#include "editions/common/fill_signer.h"
 #include "editions/common/older_update.h"
 #include "editions/common/open_form.h"
 #include "editions/common/payer_address.h"
@@ -76,24 +77,18 @@ std::optional<Taxpayer> readTaxpayer(double record) {
 // for the empty date.
 std::string attachmentDate(const Date& d) { return d.empty() ? "00000000" : d.textCompact(); }
 
-void setOrdZu(int n, const std::string& text) {
-  if (auto attachment = ordZuPage()) attachment->Pole[n]->tresc = text;
-}
-
-// The signer's names: the paying partner's, as stored; "" for the firm.
-struct Signer {
-  std::string surname, firstName;
-};
+using fill::setOrdZuField;
 
 void set(const Place& at, const std::string& text) { writePlace(at, host::Value(text)); }
 
-Signer writePayer(const EarlyForm& f, const FillChoice& c, host::FORMULARZ& p1) {
+// Answers the paying partner's names as stored (empty for the firm).
+fill::KeptPartner writePayer(const EarlyForm& f, const FillChoice& c, host::FORMULARZ& p1) {
   const DeclarationPlaces& at = *f.places;
-  Signer signer;
+  fill::KeptPartner signer;
   auto writeCommon = [&](host::WorkArea& a) {
     set(at.payerNip, trim(a.text("NIP")));
     writePayerAddress(a, p1, at.payerAddress.first.field);
-    setOrdZu(1, trim(a.text("NIP")));
+    setOrdZuField(1, trim(a.text("NIP")));
   };
   if (c.payerIsFirm) {
     OpenedTable table("FIRMA");
@@ -108,10 +103,10 @@ Signer writePayer(const EarlyForm& f, const FillChoice& c, host::FORMULARZ& p1) 
     set(at.payerBirthDate, "");
     set(at.payerRegon, trim(a.text("REGON")));
     set(at.payerPesel, "");
-    setOrdZu(3, trim(name));
-    setOrdZu(4, trim(name));
-    setOrdZu(5, "");
-    setOrdZu(6, trim(a.text("REGON")));
+    setOrdZuField(3, trim(name));
+    setOrdZuField(4, trim(name));
+    setOrdZuField(5, "");
+    setOrdZuField(6, trim(a.text("REGON")));
   } else {
     OpenedTable table("WSPOLNIK");
     host::WorkArea& a = table.area();
@@ -122,14 +117,14 @@ Signer writePayer(const EarlyForm& f, const FillChoice& c, host::FORMULARZ& p1) 
     const Date born = a.date("DATAURODZE");
     set(at.payerKind, "2");
     set(at.payerFullName, "");
-    set(at.payerName, trim(signer.surname) + " " + trim(signer.firstName));
+    set(at.payerName, trim(signer.nazwisko) + " " + trim(signer.imie));
     set(at.payerBirthDate, born.textCompact());
     set(at.payerRegon, "");
     set(at.payerPesel, trim(a.text("PESEL")));
-    setOrdZu(3, trim(signer.surname));
-    setOrdZu(4, trim(signer.firstName));
-    setOrdZu(5, attachmentDate(born));
-    setOrdZu(6, trim(a.text("PESEL")));
+    setOrdZuField(3, trim(signer.nazwisko));
+    setOrdZuField(4, trim(signer.imie));
+    setOrdZuField(5, attachmentDate(born));
+    setOrdZuField(6, trim(a.text("PESEL")));
   }
   if (trim(placeTextOrEmpty(at.purpose)).empty()) set(at.purpose, "1");
   showPayerBlock(f, p1);
@@ -156,11 +151,11 @@ void writeTaxpayer(const EarlyForm& f, const Taxpayer& t, double year) {
   const Place address[] = {at.country, at.voivodeship, at.county,     at.commune,    at.street,
                            at.houseNumber, at.flatNumber, at.town, at.postalCode, at.postOffice};
   for (size_t i = 0; i < t.address.size(); ++i) set(address[i], trim(t.address[i]));
-  setOrdZu(2, trim(t.nip));
-  setOrdZu(7, trim(t.surname));
-  setOrdZu(8, trim(t.firstName));
-  setOrdZu(9, attachmentDate(t.born));
-  setOrdZu(10, trim(t.pesel));
+  setOrdZuField(2, trim(t.nip));
+  setOrdZuField(7, trim(t.surname));
+  setOrdZuField(8, trim(t.firstName));
+  setOrdZuField(9, attachmentDate(t.born));
+  setOrdZuField(10, trim(t.pesel));
 }
 
 // The person's pay of the year summed into page 2.
@@ -206,12 +201,11 @@ void fillFromPayroll(const EarlyForm& f, const FillChoice& c, const StoredFormCa
   const double year = h.RokKsiegowy.numberOr(0);
   const auto p1 = page(1);
   const auto p2 = page(2);
-  const Signer signer = writePayer(f, c, *p1);
+  const fill::KeptPartner partner = writePayer(f, c, *p1);
   writeTaxpayer(f, *taxpayer, year);
   storeOrdZuFields();
   writePay(c, *taxpayer, *p2, year);
-  set(f.places->signerFirstName, trim(signer.firstName));
-  set(f.places->signerSurname, trim(signer.surname));
+  fill::writeSigner(*f.places, fill::HostSigner::Never, partner);
   page2Change(host::Value(1.0), host::Value(double(kFillChangedField)), host::Value(true));
   storePage1(f, *p1);
   for (int n = 1; n <= f.page2Fields; ++n) p2->Pole[n]->tresc = slotText(static_cast<size_t>(kPage2SlotBase + n));

@@ -15,6 +15,7 @@
 
 #include "editions/common/edeclaration_places.h"
 #include "editions/common/fill_identity.h"
+#include "editions/common/fill_signer.h"
 #include "editions/common/fill_sums.h"
 #include "editions/common/open_form.h"
 #include "editions/common/page_handlers.h"
@@ -37,7 +38,6 @@ namespace taxslip::editions::fill {
 namespace {
 
 using host::Value;
-using host::trim;
 namespace common = taxslip::editions;
 
 // Ends a progress window on every path.
@@ -81,12 +81,8 @@ class PayrollRecordSums : public RecordSums {
 // a signer. Whether a signer with one of the two names empty is set is the
 // edition's rule.
 std::string signer(const Edition& e, const KeptPartner& partner) {
-  const host::Host& h = host::current();
-  const std::string first = trim(h.Pit11ImiePodatnika.textOr(""));
-  const std::string last = trim(h.Pit11NazwiskoPodatnika.textOr(""));
-  const bool unset = e.partnerSignsWithoutEitherName ? first.empty() || last.empty() : first.empty() && last.empty();
-  if (unset) return trim(trim(partner.imie) + " " + trim(partner.nazwisko));
-  return trim(first + " " + last);
+  const HostSigner host = e.partnerSignsWithoutEitherName ? HostSigner::BothNamesSet : HostSigner::EitherNameSet;
+  return signerInOneBox(host, partner, true);
 }
 
 void placeSums(const Edition& e, const PayrollSums& sums, const KeptEmployee& kept, const KeptPartner& partner) {

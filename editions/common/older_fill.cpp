@@ -104,11 +104,6 @@ std::string fieldText(int pageNumber, int field) {
   return "";
 }
 
-void setOrdZu(int field, const std::string& text) {
-  if (auto ordzu = ordZuPage())
-    if (auto f = ordzu->Pole.find(field)) f->tresc = text;
-}
-
 std::string withoutDashes(std::string_view text) {
   std::string out;
   for (char c : text)
@@ -125,7 +120,7 @@ void fillPayerAddress(const DeclarationPlaces& at, host::WorkArea& payer) {
 // The payer: the firm's record of FIRMA, or record `record` of WSPOLNIK (a
 // number that names none reads as a partner with empty fields). Answers the
 // partner's first name and surname as stored (empty for the firm).
-std::pair<std::string, std::string> fillPayer(const DeclarationPlaces& at, const FillChoice& c) {
+fill::KeptPartner fillPayer(const DeclarationPlaces& at, const FillChoice& c) {
   const bool ordzu = static_cast<bool>(ordZuPage());
   if (c.payerIsFirm) {
     OpenedTable table("FIRMA");
@@ -143,7 +138,7 @@ std::pair<std::string, std::string> fillPayer(const DeclarationPlaces& at, const
     if (ordzu) {
       for (auto [field, text] : std::initializer_list<std::pair<int, std::string>>{
                {1, "0"}, {2, nip}, {3, ""}, {7, name}, {8, name}, {9, ""}, {10, trim(firma.text("REGON"))}})
-        setOrdZu(field, text);
+        fill::setOrdZuField(field, text);
     }
     return {};
   }
@@ -151,19 +146,19 @@ std::pair<std::string, std::string> fillPayer(const DeclarationPlaces& at, const
   host::WorkArea& wspolnik = table.area();
   wspolnik.setOrder(1);
   wspolnik.goTo(c.payerRecord);
-  std::pair<std::string, std::string> names{wspolnik.text("IMIE"), wspolnik.text("NAZWISKO")};
+  const fill::KeptPartner names{wspolnik.text("NAZWISKO"), wspolnik.text("IMIE")};
   const std::string nip = trim(wspolnik.text("NIP"));
   const std::string born = compactDate(wspolnik.date("DATAURODZE"));
   setText(at.payerNip, nip);
   setText(at.payerKind, "2");
-  setText(at.payerName, trim(names.second) + " " + trim(names.first));
+  setText(at.payerName, trim(names.nazwisko) + " " + trim(names.imie));
   setText(at.payerBirthDate, born);
   fillPayerAddress(at, wspolnik);
   if (ordzu) {
     for (auto [field, text] : std::initializer_list<std::pair<int, std::string>>{
-             {1, "0"}, {2, nip}, {3, trim(wspolnik.text("PESEL"))}, {7, trim(names.second)},
-             {8, trim(names.first)}, {9, born}, {10, ""}})
-      setOrdZu(field, text);
+             {1, "0"}, {2, nip}, {3, trim(wspolnik.text("PESEL"))}, {7, trim(names.nazwisko)},
+             {8, trim(names.imie)}, {9, born}, {10, ""}})
+      fill::setOrdZuField(field, text);
   }
   return names;
 }
@@ -214,7 +209,7 @@ void fillTaxpayer(const DeclarationPlaces& at, const FillTable& t, const Employe
     for (auto [field, text] : std::initializer_list<std::pair<int, std::string>>{
              {4, "1"}, {5, trim(r.nip)}, {6, trim(r.pesel)}, {11, trim(r.nazwisko)}, {12, trim(r.imie)},
              {13, compactDate(r.born)}, {14, ""}})
-      setOrdZu(field, text);
+      fill::setOrdZuField(field, text);
   }
 }
 
@@ -404,22 +399,11 @@ void walkBusinessDirectories(const FillChoice& c, const Person& person, bool sam
 }
 
 void place(const DeclarationPlaces& at, const FillTable& t, const IncomeKindSums& sums,
-           const std::pair<std::string, std::string>& partner) {
+           const fill::KeptPartner& partner) {
   for (const fill::FieldWrite& w : sums.placement())
     if (auto pg = page(w.page)) pg->p(w.field, w.value);
   setText(2, t.flagField, "2");
-  const host::Host& h = host::current();
-  std::string first, last;
-  if (t.signer == Signer::HostNamesFirst) {
-    first = trim(h.Pit11ImiePodatnika.textOr(""));
-    last = trim(h.Pit11NazwiskoPodatnika.textOr(""));
-  }
-  if (first.empty() || last.empty()) {
-    first = trim(partner.first);
-    last = trim(partner.second);
-  }
-  setText(at.signerFirstName, first);
-  setText(at.signerSurname, last);
+  fill::writeSigner(at, t.signer, partner);
 }
 
 void closeFill(const Edition& e, const FillTable& t, double costKind) {

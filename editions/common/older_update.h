@@ -31,6 +31,7 @@
 
 #include "editions/common/edition.h"
 #include "editions/common/fill_choice.h"
+#include "editions/common/fill_signer.h"
 #include "editions/common/income_kind_sums.h"
 #include "editions/common/run_tables.h"
 #include "host/runtime/value.h"
@@ -75,12 +76,6 @@ enum class ClosingCopy { Page2IntoFormData, Page2FromFormData };
 //   FirstCellMarked  the first "1" with the payer, the other cells kept
 enum class CostMark { ByEmployeeCosts, FirstCellMarked };
 
-// Who signs (the places' two signer fields):
-//   HostNamesFirst  the host's Pit11ImiePodatnika and Pit11NazwiskoPodatnika,
-//                   or the paying partner when either is empty
-//   Partner         the paying partner (nobody when the firm pays)
-enum class Signer { HostNamesFirst, Partner };
-
 // The fill writes page 1 and the signer at the edition's places
 // (`Edition::places`); the table says what else differs.
 struct FillTable {
@@ -108,7 +103,9 @@ struct FillTable {
   // The ORD-ZU page's fields go into FormData before the save, so that the
   // payer and taxpayer the fill wrote into it are stored with the form.
   bool storesOrdZu = false;
-  Signer signer = Signer::HostNamesFirst;
+  // Who signs, in the places' two signer fields: the host's names while
+  // both are set, or the paying partner (Never: the partner always).
+  fill::HostSigner signer = fill::HostSigner::BothNamesSet;
   // The payer fields' kinds by the payer kind, set by the fill itself; nullptr:
   // the edition's exported PIT111<label>USTAWWIDOCZNOSCWGPOLA sets them.
   void (*payerFieldKinds)() = nullptr;

@@ -28,7 +28,7 @@ struct TwoPageUpdate {
   int page2Fields;        // page-2 field n in slot 50 + n
   int yesNoField;         // page 2
   int page1HandlerField;  // 0: the closing runs page 2's handler alone
-  older::Signer signer;
+  fill::HostSigner signer;
   const fill::IncomeKindScheme* sums;
 };
 
@@ -72,7 +72,7 @@ inline constexpr older::OlderUpdate kTwoPageAmountUpdate = twoPageUpdate({
     .page2Fields = 40,
     .yesNoField = 38,
     .page1HandlerField = 49,
-    .signer = older::Signer::HostNamesFirst,
+    .signer = fill::HostSigner::BothNamesSet,
     .sums = &kTwoPageAmountPaySums,
 });
 
