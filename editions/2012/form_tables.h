@@ -33,13 +33,6 @@ inline constexpr std::array<std::string_view, 2> kTabCaptions = {"PIT-11 strona 
 inline constexpr int kPage1SlotBase = 0;   // fields 1 to 39
 inline constexpr int kPage2SlotBase = 50;  // fields 1 to 49
 
-// The fields of page 1 by what they hold: those of every two-page form,
-// and the payer's address, in the order of the taxpayer's (26 to 35).
-namespace page1 {
-using namespace editions::two_page;
-inline constexpr int kPayerAddressFirst = 10;  // country .. post office, ten fields
-}  // namespace page1
-
 // The fields of page 2 by what they hold.
 namespace page2 {
 inline constexpr int kSocial = 41, kHealth = 43;

@@ -36,10 +36,9 @@ inline constexpr int kPage2Fields = editions::kTwoPageAmountPage2Fields;
 inline constexpr std::array<std::string_view, 2> kTemplates = {"PIT11-20-1", "PIT11-20-2"};
 inline constexpr std::array<std::string_view, 2> kTabCaptions = {"PIT-11 strona 1", "PIT-11 strona 2"};
 
-// The fields of page 1 by what they hold: those of every two-page form,
-// then the first two rows of amounts.
+// Page 1's first two rows of amounts, after the parts of every two-page
+// form (kPlaces).
 namespace page1 {
-using namespace editions::two_page;
 inline constexpr int kAmountsFirst = 40, kAmountsLast = 49;
 }  // namespace page1
 

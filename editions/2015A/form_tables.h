@@ -35,13 +35,6 @@ inline constexpr std::array<std::string_view, 2> kTabCaptions = {"PIT-11 strona 
 inline constexpr int kOrdZuSlotBase = 103;
 inline constexpr int kOrdZuFields = 15;
 
-// The fields of page 1 by what they hold: those of every two-page form,
-// and the reference number.
-namespace page1 {
-using namespace editions::two_page;
-inline constexpr int kReference = 50;    // grey; a previewed declaration's reference number
-}  // namespace page1
-
 // The fields of page 2 by what they hold.
 namespace page2 {
 inline constexpr int kAmountsFirst = 1, kAmountsLast = 37;
@@ -54,7 +47,7 @@ inline constexpr int kSignerSurname = 40;
 // number, and the signer on page 2.
 inline constexpr editions::DeclarationPlaces kPlaces = [] {
   editions::DeclarationPlaces p = editions::twoPagePlacesSignedAt(page2::kSignerFirstName);
-  p.referenceNumber = {.page = 1, .field = page1::kReference};
+  p.referenceNumber = {.page = 1, .field = 50};  // grey
   return p;
 }();
 

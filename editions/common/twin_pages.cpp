@@ -100,7 +100,7 @@ void showPayerFields(const Edition& e) { showPayerFieldsByKind(*page(1), formPla
 void settleCostMarks(const Edition& e) {
   const auto p1 = page(1);
   settleMarks(*p1, formPlaces(e).costChoice, *page(2), page2::kFirstRowFirst, page2::kFirstRowLast);
-  for (int f = 1; f <= page1::kCopiedFields; ++f) setSlot(static_cast<size_t>(f), p1->Pole[f]->tresc);
+  for (int f = 1; f <= kPage1CopiedFields; ++f) setSlot(static_cast<size_t>(f), p1->Pole[f]->tresc);
 }
 
 void afterPagesRead(const Edition& e) {

@@ -3,10 +3,10 @@
 // What editions 2015B and 2016 share, field for field: three pages addressed
 // by field number (47, 50 and no fields), the same slots of FormData for the
 // pages (page-1 fields 1 to 43 in slots 1 to 43 and 44 to 47 in slots 130 to
-// 133, page-2 field n in slot 44 + n), the fields of page 1 by what they
-// hold, the derived fields and zero-entry flags of page 2, the ORD-ZU
-// attachment's copy of page 1 (15 fields; each edition keeps them in its own
-// slots), and the fields the fill writes. Each edition's folder holds what
+// 133, page-2 field n in slot 44 + n), where page 1 keeps each part (the
+// places), the derived fields and zero-entry flags of page 2, the ORD-ZU
+// attachment's 15 fields (each edition keeps them in its own slots), and the
+// fields the fill writes. Each edition's folder holds what
 // tells them apart.
 #pragma once
 
@@ -32,32 +32,7 @@ inline constexpr std::array<SlotRange, kMostSlotRanges> kPage2Slots = {{{1, 50, 
 inline constexpr std::array<std::string_view, 3> kTabCaptions = {"PIT-11 strona 1", "PIT-11 strona 2",
                                                                  "PIT-11 strona 3"};
 inline constexpr int kOrdZuFields = 15;
-
-// The fields of page 1 by what they hold.
-namespace page1 {
-inline constexpr int kPayerNip = 1;
-inline constexpr int kYear = 2;
-inline constexpr int kTaxOffice = 3;
-inline constexpr int kPurpose = 4;      // "1" first filing, "2" correction
-inline constexpr int kPayerKind = 5;    // "1" not a natural person, "2" natural person
-inline constexpr int kFullName = 6;
-inline constexpr int kRegon = 7;
-inline constexpr int kPayerName = 8;    // surname, one blank, first name
-inline constexpr int kPayerBirth = 9;
-inline constexpr int kObligation = 20;  // "1" unlimited, "2" limited
-inline constexpr int kTaxpayerChoice = 21;
-inline constexpr int kNip = 22;
-inline constexpr int kPesel = 23;
-inline constexpr int kForeignNumber = 24;
-inline constexpr int kForeignKind = 25;
-inline constexpr int kForeignCountry = 26;
-inline constexpr int kSurname = 27;
-inline constexpr int kFirstName = 28;
-inline constexpr int kBirth = 29;
-inline constexpr int kAddressFirst = 30;  // country .. post office, ten fields
-inline constexpr int kCostFirst = 40, kCostLast = 43;  // the four cost marks
-inline constexpr int kCopiedFields = 43;  // fields 1..43 lie in slots 1..43
-}  // namespace page1
+inline constexpr int kPage1CopiedFields = 43;  // page-1 fields 1..43 lie in slots 1..43
 
 // The fields of page 2 that are not amounts.
 namespace page2 {
@@ -72,12 +47,12 @@ inline constexpr DeclarationPlaces kPlaces = withAddressFrom(
     {
         .year = {.page = 1, .field = 2},
         .office = {.page = 1, .field = 3},
-        .purpose = {.page = 1, .field = 4},
-        .payerKind = {.page = 1, .field = 5},
+        .purpose = {.page = 1, .field = 4},    // "1" first filing, "2" correction
+        .payerKind = {.page = 1, .field = 5},  // "1" not a natural person, "2" natural person
         .payerNip = {.page = 1, .field = 1},
         .payerFullName = {.page = 1, .field = 6},
         .payerRegon = {.page = 1, .field = 7},
-        .payerName = {.page = 1, .field = 8},
+        .payerName = {.page = 1, .field = 8},  // surname, one blank, first name
         .payerBirthDate = {.page = 1, .field = 9},
         .taxpayerChoice = {.page = 1, .field = 21},
         .taxpayerNip = {.page = 1, .field = 22},
@@ -85,11 +60,11 @@ inline constexpr DeclarationPlaces kPlaces = withAddressFrom(
         .surname = {.page = 1, .field = 27},
         .firstName = {.page = 1, .field = 28},
         .birthDate = {.page = 1, .field = 29},
-        .obligationKind = {.page = 1, .field = 20},
+        .obligationKind = {.page = 1, .field = 20},  // "1" unlimited, "2" limited
         .foreignId = {.page = 1, .field = 24},
         .foreignIdKind = {.page = 1, .field = 25},
         .foreignIdCountry = {.page = 1, .field = 26},
-        .costChoice = {.page = 1, .field = 40},
+        .costChoice = {.page = 1, .field = 40},  // the four cost marks 40 to 43
         .referenceNumber = {.page = 1, .field = 44},
         .signerFirstName = {.page = 2, .field = 49},
         .signerSurname = {.page = 2, .field = 50},
@@ -105,7 +80,7 @@ using amounts_2015b_to_v24::kPage2ZeroRows;
 // the pages' copy into FormData); `own` gives the rest.
 constexpr older::FillTable fillTable(older::FillTable own) {
   own.flagField = page2::kYesNo;
-  own.page1CopiedFields = page1::kCopiedFields;
+  own.page1CopiedFields = kPage1CopiedFields;
   own.page2Fields = kPage2Fields;
   own.page2SlotBase = 44;
   return own;

@@ -1,12 +1,12 @@
 // File: editions/common/two_page_form.h
 //
 // What the two-page forms of 2012, 2013 and 2015A share by field number:
-// page 1 names the payer (1, 5 to 9), the year, the tax office and the
-// purpose (2 to 4), the taxpayer (20 to 35) and the cost-kind cells (36 to
-// 39) in the same fields; 2012 adds the payer's address in 10 to 19, 2013
-// and 2015A the first rows of amounts from 40 on. And `TwoPageRules`, the
-// tables one such form's page handlers and reading run with
-// (two_page_handlers.h).
+// their places (kTwoPagePlaces): page 1 names the payer (1, 5 to 9), the
+// year, the tax office and the purpose (2 to 4), the taxpayer (20 to 35)
+// and the cost-kind cells (36 to 39) in the same fields; 2012 adds the
+// payer's address in 10 to 19, 2013 and 2015A the first rows of amounts from
+// 40 on. And `TwoPageRules`, the tables one such form's page handlers and
+// reading run with (two_page_handlers.h).
 #pragma once
 
 #include <span>
@@ -16,27 +16,6 @@
 #include "editions/common/page_field_rules.h"
 
 namespace taxslip::editions {
-
-// The fields of page 1 by what they hold.
-namespace two_page {
-inline constexpr int kPayerNip = 1;
-inline constexpr int kYear = 2;
-inline constexpr int kTaxOffice = 3;
-inline constexpr int kPurpose = 4;       // "2" a correction
-inline constexpr int kPayerKind = 5;     // "1" a firm, otherwise a natural person
-inline constexpr int kFullName = 6;
-inline constexpr int kRegon = 7;
-inline constexpr int kPayerName = 8;     // surname, one blank, first name
-inline constexpr int kPayerBirth = 9;
-inline constexpr int kTaxpayerChoice = 20;  // "0" by NIP, otherwise by PESEL
-inline constexpr int kNip = 21;
-inline constexpr int kPesel = 22;
-inline constexpr int kSurname = 23;
-inline constexpr int kFirstName = 24;
-inline constexpr int kBirth = 25;
-inline constexpr int kCountry = 26;  // the first of the taxpayer's address, country .. post office
-inline constexpr int kCostFirst = 36, kCostLast = 39;  // the cost-kind cells; the first non-zero one counts
-}  // namespace two_page
 
 // Where the two-page forms' page 1 keeps each part; each edition adds its
 // signer's page-2 fields (and 2012 the payer's address, 2015A the reference
