@@ -4,6 +4,7 @@
 #include "editions/common/early_form_edeclaration.h"
 
 #include "editions/common/edeclaration_places.h"
+#include "editions/common/edeclaration_shared.h"
 #include "editions/common/field_positions.h"
 #include "editions/common/open_form.h"
 #include "editions/common/two_page_edeclaration.h"
@@ -35,9 +36,7 @@ std::shared_ptr<host::EDeklaracjaPodmiotDowolny> payerOf(const DeclarationPlaces
     person->cNIP = EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.payerNip));
     person->cPESEL = trim(placeTextOrEmpty(at.payerPesel));
     person->cDataUrodzenia = EDeklaracja::PrzygotujDate(trim(placeTextOrEmpty(at.payerBirthDate)));
-    const SplitName name = splitDeclaredName(placeTextOrEmpty(at.payerName));
-    if (name.hasSurname) person->cNazwisko = name.surname;
-    if (name.hasFirstName) person->cImiePierwsze = name.firstName;
+    setDeclaredNames(*person, placeTextOrEmpty(at.payerName));
     payer->oOsoba = person;
   } else {
     auto firm = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
@@ -75,22 +74,19 @@ std::shared_ptr<host::EDeklaracjaOsobaFizyczna> taxpayerOf(const DeclarationPlac
 std::shared_ptr<host::EDeklaracjaNaglowek> EarlyHeader::Stworz() {
   const DeclarationPlaces& at = *form_.places;
   const DeclarationCodes& codes = form_.declaration;
-  oKodFormularza = std::make_shared<host::EDeklaracjaNaglowekKodFormularza>()->Stworz(
-      kFormCode, std::string(codes.systemCode), "PIT", "Z", std::string(codes.schemaVersion));
-  cWariantFormularza = codes.variant;
-  lCelZlozeniaWymagany = true;
-  cCelZlozenia = placeTextOrEmpty(at.purpose);
-  cCelZlozeniaPoz = codes.purposePosition;
+  setHeaderFromForm(*this,
+                    {.formCode = kFormCode,
+                     .systemCode = codes.systemCode,
+                     .schemaVersion = codes.schemaVersion,
+                     .variant = codes.variant,
+                     .purposePosition = codes.purposePosition},
+                    at);
   if (form_.period == PeriodField::FromTo) {
     cRok = "";
     cOkresOd = EDeklaracja::PrzygotujDate(trim(placeTextOrEmpty(at.year)));
     cOkresDo = EDeklaracja::PrzygotujDate(trim(placeTextOrEmpty(at.periodTo)));
     cOkresOdPoz = codes.periodFromPosition;
     cOkresDoPoz = codes.periodToPosition;
-  } else {
-    cRok = trim(placeTextOrEmpty(at.year));
-    cOkresOd = "";
-    cOkresDo = "";
   }
   cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(placeTextOrEmpty(at.office));
   host::EDeklaracjaNaglowek::Stworz();

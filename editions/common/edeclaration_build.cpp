@@ -46,17 +46,13 @@ std::vector<std::string> formNamespaces(const EDeclarationTables& edition, bool 
 std::shared_ptr<host::EDeklaracjaNaglowek> FamilyHeader::Stworz(bool lZbiorcza) {
   requireFormPlaces(edition_);
   const DeclarationPlaces& at = *edition_.places;
-  oKodFormularza = std::make_shared<host::EDeklaracjaNaglowekKodFormularza>();
-  oKodFormularza->Stworz(std::string(lZbiorcza ? edition_.collectiveFormCode : edition_.formCode),
-                         std::string(edition_.systemCode), "PIT", "Z",
-                         std::string(lZbiorcza ? edition_.collectiveSchemaVersion : edition_.singleSchemaVersion));
-  cWariantFormularza = std::string(edition_.variant);
-  lCelZlozeniaWymagany = true;
-  cCelZlozenia = placeTextOrEmpty(at.purpose);
-  cCelZlozeniaPoz = std::string(edition_.purposePosition);
-  cRok = host::trim(placeTextOrEmpty(at.year));
-  cOkresOd.clear();
-  cOkresDo.clear();
+  setHeaderFromForm(*this,
+                    {.formCode = lZbiorcza ? edition_.collectiveFormCode : edition_.formCode,
+                     .systemCode = edition_.systemCode,
+                     .schemaVersion = lZbiorcza ? edition_.collectiveSchemaVersion : edition_.singleSchemaVersion,
+                     .variant = edition_.variant,
+                     .purposePosition = edition_.purposePosition},
+                    at);
   cKodUrzedu = lZbiorcza ? "0000" : EDeklaracja::PrzygotujKodUrzedu(placeTextOrEmpty(at.office));
   return host::EDeklaracjaNaglowek::Stworz();
 }

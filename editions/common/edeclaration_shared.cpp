@@ -18,17 +18,6 @@ namespace {
 // The eleven nines that stand in for a missing NIP and PESEL.
 constexpr const char* kPlaceholderPesel = "99999999999";
 
-// Box 10 cell 1 holds "Surname First-name"; it is split at its last blank
-// (counted in characters). No blank: neither is set. A blank at the end:
-// only the surname; a blank only at the start: only the first name.
-void splitNames(const std::string& text, host::EDeklaracjaIdentyfikatorOsobyFizycznej& person) {
-  size_t p = host::lastPositionOf(" ", text);
-  size_t n = host::characterCount(text);
-  if (p == 0) return;
-  if (p > 1) person.cNazwisko = host::trim(host::substring(text, 1, p - 1));
-  if (p < n) person.cImiePierwsze = host::trim(host::substring(text, p + 1, n - p));
-}
-
 void setPrefixes(host::EDeklaracjaOsobaFizyczna& p) {
   p.cPrzedrostekDlaDzieci = "";
   if (p.oOsoba) p.oOsoba->cPrzedrostekDlaDzieci = "etd:";
@@ -89,6 +78,40 @@ void addPosition(host::EDeklaracja& d, host::FORMMAPA& m, const PositionRow& p, 
 
 }  // namespace
 
+SplitName splitDeclaredName(std::string_view name) {
+  SplitName out;
+  const size_t p = host::lastPositionOf(" ", name);
+  if (p == 0) return out;
+  if (p > 1) {
+    out.surname = host::trim(host::substring(name, 1, p - 1));
+    out.hasSurname = true;
+  }
+  if (p < host::characterCount(name)) {
+    out.firstName = host::trim(host::substring(name, p + 1));
+    out.hasFirstName = true;
+  }
+  return out;
+}
+
+void setDeclaredNames(host::EDeklaracjaIdentyfikatorOsobyFizycznej& person, std::string_view name) {
+  const SplitName split = splitDeclaredName(name);
+  if (split.hasSurname) person.cNazwisko = split.surname;
+  if (split.hasFirstName) person.cImiePierwsze = split.firstName;
+}
+
+void setHeaderFromForm(host::EDeklaracjaNaglowek& n, const HeaderCodes& codes, const DeclarationPlaces& at) {
+  n.oKodFormularza = std::make_shared<host::EDeklaracjaNaglowekKodFormularza>();
+  n.oKodFormularza->Stworz(std::string(codes.formCode), std::string(codes.systemCode), std::string(codes.taxCode),
+                           std::string(codes.obligationKind), std::string(codes.schemaVersion));
+  n.cWariantFormularza = std::string(codes.variant);
+  n.lCelZlozeniaWymagany = true;
+  n.cCelZlozenia = placeTextOrEmpty(at.purpose);
+  n.cCelZlozeniaPoz = std::string(codes.purposePosition);
+  n.cRok = host::trim(placeTextOrEmpty(at.year));
+  n.cOkresOd.clear();
+  n.cOkresDo.clear();
+}
+
 void makePayer(host::EDeklaracja& d, const EDeclarationTables& edition) {
   const DeclarationPlaces& at = *edition.places;
   auto subject = std::make_shared<host::EDeklaracjaPodmiotDowolnyBezAdresu>();
@@ -103,7 +126,7 @@ void makePayer(host::EDeklaracja& d, const EDeclarationTables& edition) {
     person->cPESEL = host::EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.payerPesel));
     person->lPominPESEL = true;
     person->cDataUrodzenia = host::EDeklaracja::PrzygotujDate(placeTextOrEmpty(at.payerBirthDate));
-    splitNames(placeTextOrEmpty(at.payerName), *person);
+    setDeclaredNames(*person, placeTextOrEmpty(at.payerName));
     person->Stworz();
   } else {
     auto firm = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>();

@@ -24,6 +24,31 @@ namespace taxslip::editions {
 // for purpose 2; "Nieokreślony" without a header or its form code.
 std::string declarationDisplayName(const host::EDeklaracja& d, bool withNames);
 
+// A payer's or taxpayer's name in one text ("Surname First-name") split at
+// its last blank, counted in characters, as the declarations take it: the
+// part before a blank that is not the first character is the surname, the
+// part after a blank that is not the last is the first name, each trimmed;
+// without a blank neither. `has` tells which was found.
+struct SplitName {
+  std::string surname, firstName;
+  bool hasSurname = false, hasFirstName = false;
+};
+SplitName splitDeclaredName(std::string_view name);
+// The parts of `name` that splitDeclaredName finds, into the person's
+// surname and first name; a part not found leaves its member as it is.
+void setDeclaredNames(host::EDeklaracjaIdentyfikatorOsobyFizycznej& person, std::string_view name);
+
+// The codes a header states.
+struct HeaderCodes {
+  std::string_view formCode, systemCode, taxCode = "PIT", obligationKind = "Z", schemaVersion;
+  std::string_view variant, purposePosition;
+};
+
+// The header `n` from `codes` and the open form: a new form-code element,
+// the variant, the purpose as it stands (required) at its position, the
+// year trimmed and no period. The office is the caller's.
+void setHeaderFromForm(host::EDeklaracjaNaglowek& n, const HeaderCodes& codes, const DeclarationPlaces& at);
+
 // Sets d.oPodmiot to a new payer without address, its identifier prefixed as
 // the edition's table says: a natural person (the payer kind is 2) with NIP
 // and PESEL, the birth date and the names split from the payer's name at its

@@ -76,35 +76,19 @@ std::vector<std::string> formNamespaces(const TwoPageDeclaration& table) {
   return out;
 }
 
-SplitName splitDeclaredName(std::string_view name) {
-  SplitName out;
-  const size_t p = host::lastPositionOf(" ", name);
-  if (p == 0) return out;
-  if (p > 1) {
-    out.surname = host::trim(host::substring(name, 1, p - 1));
-    out.hasSurname = true;
-  }
-  if (p < host::characterCount(name)) {
-    out.firstName = host::trim(host::substring(name, p + 1));
-    out.hasFirstName = true;
-  }
-  return out;
-}
-
 // --- header -----------------------------------------------------------------
 
 std::shared_ptr<host::EDeklaracjaNaglowek> TwoPageHeader::Stworz() {
   const DeclarationPlaces& at = *table_.places;
-  oKodFormularza = std::make_shared<host::EDeklaracjaNaglowekKodFormularza>();
-  oKodFormularza->Stworz(std::string(table_.formCode), std::string(table_.systemCode), std::string(table_.taxCode),
-                         std::string(table_.obligationKind), std::string(table_.schemaVersion));
-  cWariantFormularza = std::string(table_.variant);
-  lCelZlozeniaWymagany = true;
-  cCelZlozenia = placeTextOrEmpty(at.purpose);
-  cCelZlozeniaPoz = std::string(table_.purposePosition);
-  cRok = host::trim(placeTextOrEmpty(at.year));
-  cOkresOd.clear();
-  cOkresDo.clear();
+  setHeaderFromForm(*this,
+                    {.formCode = table_.formCode,
+                     .systemCode = table_.systemCode,
+                     .taxCode = table_.taxCode,
+                     .obligationKind = table_.obligationKind,
+                     .schemaVersion = table_.schemaVersion,
+                     .variant = table_.variant,
+                     .purposePosition = table_.purposePosition},
+                    at);
   cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(placeTextOrEmpty(at.office));
   return host::EDeklaracjaNaglowek::Stworz();
 }
@@ -130,9 +114,7 @@ void TwoPageEDeclaration::makePayer() {
     person->cPESEL.clear();
     person->lPominPESEL = true;
     person->cDataUrodzenia = EDeklaracja::PrzygotujDate(host::trim(placeTextOrEmpty(at.payerBirthDate)));
-    const SplitName name = splitDeclaredName(placeTextOrEmpty(at.payerName));
-    if (name.hasSurname) person->cNazwisko = name.surname;
-    if (name.hasFirstName) person->cImiePierwsze = name.firstName;
+    setDeclaredNames(*person, placeTextOrEmpty(at.payerName));
     person->Stworz();
   } else {
     auto firm = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>();

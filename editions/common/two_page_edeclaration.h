@@ -195,17 +195,6 @@ class TwoPageEDeclarationOf : public TwoPageEDeclaration {
   }
 };
 
-// A payer's or taxpayer's name in one text split at its last blank, as the
-// declaration takes it: the part before a blank that is not the first
-// character is the surname, the part after a blank that is not the last is
-// the first name, each trimmed; without a blank neither. `has` tells which
-// was found.
-struct SplitName {
-  std::string surname, firstName;
-  bool hasSurname = false, hasFirstName = false;
-};
-SplitName splitDeclaredName(std::string_view name);
-
 // The Polish or the foreign address of the ten places `parts`, taken as they
 // stand: Polish when the country's code is "PL", in a container of the
 // table's kind, laid out as the table says (editions 2009 and 2011 declare

@@ -13,6 +13,7 @@
 
 #include "editions/2012/edeclaration.h"
 #include "editions/2013/edeclaration.h"
+#include "editions/common/edeclaration_shared.h"
 #include "editions/common/two_page_edeclaration.h"
 #include "host/form/ordzu.h"
 #include "host/form/page.h"
