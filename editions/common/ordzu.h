@@ -2,8 +2,9 @@
 //
 // The editions' side of the ORD-ZU attachment page (the justification of a
 // correction) that the form library attaches into FOrdZu: the copy of the
-// identification boxes into it, its fill from FormData and its change
-// handler. Attachment field i lies in FormData slot e.ordZuSlotBase + i.
+// identification into it (from the boxes for V25 to V27, from page 1's
+// fields for the 15-field attachment of 2012 to 2016), its fill from
+// FormData and its change handlers. Attachment field i lies in FormData slot e.ordZuSlotBase + i.
 // With no attachment page attached each of them does nothing.
 #pragma once
 
