@@ -24,24 +24,24 @@ namespace host {
 
 namespace {
 
-bool nazwa(xmlNodePtr n, const char* local) { return xmlStrEqual(n->name, BAD_CAST local); }
+bool isNamed(xmlNodePtr n, const char* local) { return xmlStrEqual(n->name, BAD_CAST local); }
 
 const xmlChar* uri(xmlNodePtr n) { return n->ns ? n->ns->href : nullptr; }
 
-bool tenSamNs(xmlNodePtr n, const xmlChar* ns) {
+bool inSameNamespace(xmlNodePtr n, const xmlChar* ns) {
   const xmlChar* u = uri(n);
   if (!u || !ns) return !u && !ns;
   return xmlStrEqual(u, ns);
 }
 
-std::string tekst(xmlNodePtr n) {
+std::string textOf(xmlNodePtr n) {
   xmlChar* c = xmlNodeGetContent(n);
   std::string s = c ? reinterpret_cast<const char*>(c) : "";
   xmlFree(c);
   return trim(s);
 }
 
-std::string atrybut(xmlNodePtr n, const char* name) {
+std::string attribute(xmlNodePtr n, const char* name) {
   xmlChar* v = xmlGetNoNsProp(n, BAD_CAST name);
   std::string s = v ? reinterpret_cast<const char*>(v) : "";
   xmlFree(v);
@@ -49,132 +49,133 @@ std::string atrybut(xmlNodePtr n, const char* name) {
 }
 
 // The first element child of `n` with that local name (in the namespace
-// `ns` when `formularz`, in any namespace otherwise).
-xmlNodePtr dziecko(xmlNodePtr n, const char* local, const xmlChar* ns = nullptr, bool formularz = false) {
+// `ns` when `inFormNamespace`, in any namespace otherwise).
+xmlNodePtr firstChild(xmlNodePtr n, const char* local, const xmlChar* ns = nullptr, bool inFormNamespace = false) {
   for (xmlNodePtr c = n ? n->children : nullptr; c; c = c->next)
-    if (c->type == XML_ELEMENT_NODE && nazwa(c, local) && (!formularz || tenSamNs(c, ns))) return c;
+    if (c->type == XML_ELEMENT_NODE && isNamed(c, local) && (!inFormNamespace || inSameNamespace(c, ns))) return c;
   return nullptr;
 }
 
 std::string childText(xmlNodePtr n, const char* local) {
-  xmlNodePtr c = dziecko(n, local);
-  return c ? tekst(c) : std::string();
+  xmlNodePtr c = firstChild(n, local);
+  return c ? textOf(c) : std::string();
 }
 
-Status brak(const std::string& czego) {
-  return Status(StatusCode::Invalid, "Plik nie jest poprawną e-deklaracją: brak " + czego + ".");
+Status missing(const std::string& what) {
+  return Status(StatusCode::Invalid, "Plik nie jest poprawną e-deklaracją: brak " + what + ".");
 }
 
-std::shared_ptr<EDeklaracjaIdentyfikator> identyfikator(xmlNodePtr podmiot, const DeclarationTemplate* wzor) {
-  if (xmlNodePtr o = dziecko(podmiot, "OsobaNiefizyczna")) {
+std::shared_ptr<EDeklaracjaIdentyfikator> person(xmlNodePtr subject, const DeclarationTemplate* formTemplate) {
+  if (xmlNodePtr o = firstChild(subject, "OsobaNiefizyczna")) {
     auto id = std::make_shared<EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
     id->cNIP = childText(o, "NIP");
     id->cPelnaNazwa = childText(o, "PelnaNazwa");
     id->cREGON = childText(o, "REGON");
     return id;
   }
-  xmlNodePtr o = dziecko(podmiot, "OsobaFizyczna");
+  xmlNodePtr o = firstChild(subject, "OsobaFizyczna");
   if (!o) return nullptr;
-  auto id = wzor && wzor->taxpayer ? wzor->taxpayer() : std::make_shared<EDeklaracjaIdentyfikatorOsobyFizycznej>();
+  auto id = formTemplate && formTemplate->taxpayer ? formTemplate->taxpayer()
+                                                   : std::make_shared<EDeklaracjaIdentyfikatorOsobyFizycznej>();
   if (!id) id = std::make_shared<EDeklaracjaIdentyfikatorOsobyFizycznej>();
   bool nip = false, pesel = false;
   for (xmlNodePtr c = o->children; c; c = c->next) {
     if (c->type != XML_ELEMENT_NODE) continue;
-    std::string t = tekst(c);
-    if (nazwa(c, "NIP")) id->cNIP = t, nip = true;
-    else if (nazwa(c, "PESEL")) id->cPESEL = t, pesel = true;
-    else if (nazwa(c, "ImiePierwsze")) id->cImiePierwsze = t;
-    else if (nazwa(c, "Nazwisko")) id->cNazwisko = t;
-    else if (nazwa(c, "DataUrodzenia")) id->cDataUrodzenia = t;
-    else id->WczytajDodatkowyElement(reinterpret_cast<const char*>(c->name), t, atrybut(c, "poz"));
+    std::string t = textOf(c);
+    if (isNamed(c, "NIP")) id->cNIP = t, nip = true;
+    else if (isNamed(c, "PESEL")) id->cPESEL = t, pesel = true;
+    else if (isNamed(c, "ImiePierwsze")) id->cImiePierwsze = t;
+    else if (isNamed(c, "Nazwisko")) id->cNazwisko = t;
+    else if (isNamed(c, "DataUrodzenia")) id->cDataUrodzenia = t;
+    else id->WczytajDodatkowyElement(reinterpret_cast<const char*>(c->name), t, attribute(c, "poz"));
   }
   if (nip != pesel) id->nWyborNIPPESEL = nip ? 0 : 1;
   return id;
 }
 
-void poleAdresu(EDeklaracjaAdresSzczegolowy& a, EDeklaracjaAdresPolski* pol, xmlNodePtr c) {
-  std::string t = tekst(c), poz = atrybut(c, "poz");
+void readAddressField(EDeklaracjaAdresSzczegolowy& a, EDeklaracjaAdresPolski* polish, xmlNodePtr c) {
+  std::string t = textOf(c), position = attribute(c, "poz");
   struct {
     const char* n;
     std::string *v, *p;
-  } pola[] = {{"KodKraju", &a.cKodKraju, &a.cKodKraju_Poz},       {"Ulica", &a.cUlica, &a.cUlica_Poz},
-              {"NrDomu", &a.cNrDomu, &a.cNrDomu_Poz},             {"NrLokalu", &a.cNrLokalu, &a.cNrLokalu_Poz},
-              {"Miejscowosc", &a.cMiejscowosc, &a.cMiejscowosc_Poz}, {"KodPocztowy", &a.cKodPocztowy, &a.cKodPocztowy_Poz}};
-  for (auto& p : pola)
-    if (nazwa(c, p.n)) *p.v = t, *p.p = poz;
-  if (!pol) return;
-  if (nazwa(c, "Wojewodztwo")) pol->cWojewodztwo = t, pol->cWojewodztwo_Poz = poz;
-  if (nazwa(c, "Powiat")) pol->cPowiat = t, pol->cPowiat_Poz = poz;
-  if (nazwa(c, "Gmina")) pol->cGmina = t, pol->cGmina_Poz = poz;
-  if (nazwa(c, "Poczta")) pol->cPoczta = t, pol->cPoczta_Poz = poz;
+  } fields[] = {{"KodKraju", &a.cKodKraju, &a.cKodKraju_Poz},       {"Ulica", &a.cUlica, &a.cUlica_Poz},
+                {"NrDomu", &a.cNrDomu, &a.cNrDomu_Poz},             {"NrLokalu", &a.cNrLokalu, &a.cNrLokalu_Poz},
+                {"Miejscowosc", &a.cMiejscowosc, &a.cMiejscowosc_Poz}, {"KodPocztowy", &a.cKodPocztowy, &a.cKodPocztowy_Poz}};
+  for (auto& p : fields)
+    if (isNamed(c, p.n)) *p.v = t, *p.p = position;
+  if (!polish) return;
+  if (isNamed(c, "Wojewodztwo")) polish->cWojewodztwo = t, polish->cWojewodztwo_Poz = position;
+  if (isNamed(c, "Powiat")) polish->cPowiat = t, polish->cPowiat_Poz = position;
+  if (isNamed(c, "Gmina")) polish->cGmina = t, polish->cGmina_Poz = position;
+  if (isNamed(c, "Poczta")) polish->cPoczta = t, polish->cPoczta_Poz = position;
 }
 
-std::shared_ptr<EDeklaracjaAdres> adres(xmlNodePtr podmiot) {
+std::shared_ptr<EDeklaracjaAdres> readAddress(xmlNodePtr subject) {
   xmlNodePtr k = nullptr;
-  for (xmlNodePtr c = podmiot->children; c && !k; c = c->next)
+  for (xmlNodePtr c = subject->children; c && !k; c = c->next)
     if (c->type == XML_ELEMENT_NODE && xmlStrncmp(c->name, BAD_CAST "Adres", 5) == 0) k = c;
   if (!k) return nullptr;
-  auto kontener = std::make_shared<EDeklaracjaAdres>(nazwa(k, "AdresSiedziby"));
-  kontener->cRodzajAdresu = atrybut(k, "rodzajAdresu");
-  xmlNodePtr zrodlo = dziecko(k, "AdresPol");
-  bool polski = zrodlo != nullptr;
-  if (!zrodlo) zrodlo = dziecko(k, "AdresZagr");
-  bool wKontenerze = !zrodlo;
-  if (wKontenerze) {
-    zrodlo = k;
-    polski = upperCase(childText(k, "KodKraju")) == "PL";
+  auto container = std::make_shared<EDeklaracjaAdres>(isNamed(k, "AdresSiedziby"));
+  container->cRodzajAdresu = attribute(k, "rodzajAdresu");
+  xmlNodePtr source = firstChild(k, "AdresPol");
+  bool isPolish = source != nullptr;
+  if (!source) source = firstChild(k, "AdresZagr");
+  bool inContainer = !source;
+  if (inContainer) {
+    source = k;
+    isPolish = upperCase(childText(k, "KodKraju")) == "PL";
   }
   std::shared_ptr<EDeklaracjaAdresSzczegolowy> a;
-  EDeklaracjaAdresPolski* pol = nullptr;
-  if (polski) {
+  EDeklaracjaAdresPolski* polish = nullptr;
+  if (isPolish) {
     auto p = std::make_shared<EDeklaracjaAdresPolski>();
-    pol = p.get();
+    polish = p.get();
     a = p;
   } else {
     a = std::make_shared<EDeklaracjaAdresZagraniczny>();
   }
-  a->lTworzWewnatrzKontenera = wKontenerze;
-  for (xmlNodePtr c = zrodlo->children; c; c = c->next)
-    if (c->type == XML_ELEMENT_NODE) poleAdresu(*a, pol, c);
-  kontener->oAdres = a;
-  return kontener;
+  a->lTworzWewnatrzKontenera = inContainer;
+  for (xmlNodePtr c = source->children; c; c = c->next)
+    if (c->type == XML_ELEMENT_NODE) readAddressField(*a, polish, c);
+  container->oAdres = a;
+  return container;
 }
 
-std::shared_ptr<EDeklaracjaOsobaFizyczna> podatnik(xmlNodePtr p, const DeclarationTemplate& wzor) {
+std::shared_ptr<EDeklaracjaOsobaFizyczna> readTaxpayer(xmlNodePtr p, const DeclarationTemplate& formTemplate) {
   auto o = std::make_shared<EDeklaracjaOsobaFizyczna>();
-  o->cRola = atrybut(p, "rola");
-  o->cPoz = atrybut(p, "poz");
-  o->oOsoba = identyfikator(p, &wzor);
-  o->oAdres = adres(p);
+  o->cRola = attribute(p, "rola");
+  o->cPoz = attribute(p, "poz");
+  o->oOsoba = person(p, &formTemplate);
+  o->oAdres = readAddress(p);
   return o;
 }
 
-void pozycje(EDeklaracja& d, xmlNodePtr lista, EDeklaracjaCel* cel) {
-  for (xmlNodePtr c = lista ? lista->children : nullptr; c; c = c->next)
-    if (c->type == XML_ELEMENT_NODE) d.DodajPozycje(reinterpret_cast<const char*>(c->name), tekst(c), true, cel);
+void readPositions(EDeklaracja& d, xmlNodePtr list, EDeklaracjaCel* target) {
+  for (xmlNodePtr c = list ? list->children : nullptr; c; c = c->next)
+    if (c->type == XML_ELEMENT_NODE) d.DodajPozycje(reinterpret_cast<const char*>(c->name), textOf(c), true, target);
 }
 
-std::shared_ptr<EDeklaracjaOrdZu> zalacznik(xmlNodePtr z) {
-  xmlNodePtr nag = dziecko(z, "Naglowek");
-  std::string wariant = childText(nag, "WariantFormularza");
+std::shared_ptr<EDeklaracjaOrdZu> readOrdZu(xmlNodePtr z) {
+  xmlNodePtr header = firstChild(z, "Naglowek");
+  std::string variant = childText(header, "WariantFormularza");
   std::shared_ptr<EDeklaracjaOrdZu> o;
-  if (wariant == "2")
+  if (variant == "2")
     o = std::make_shared<EDeklaracjaOrdZuV2V2012>();
   else
     o = std::make_shared<EDeklaracjaOrdZuV3>();
-  if (xmlNodePtr kod = dziecko(nag, "KodFormularza")) o->cWersjaSchemy = atrybut(kod, "wersjaSchemy");
-  o->UstawUzasadnienie(childText(dziecko(z, "PozycjeSzczegolowe"), "P_13"));
+  if (xmlNodePtr code = firstChild(header, "KodFormularza")) o->cWersjaSchemy = attribute(code, "wersjaSchemy");
+  o->UstawUzasadnienie(childText(firstChild(z, "PozycjeSzczegolowe"), "P_13"));
   return o;
 }
 
 // Whether the declaration's namespace `ns` is one that the form's variant
 // was published in.
-bool znanaPrzestrzen(const DeclarationTemplate& wzor, const xmlChar* ns) {
-  if (wzor.formNamespaces.empty()) return true;
+bool isKnownNamespace(const DeclarationTemplate& formTemplate, const xmlChar* ns) {
+  if (formTemplate.formNamespaces.empty()) return true;
   if (!ns) return false;
-  const std::string& baza = current().settings.namespaceBase;
-  for (const std::string& sciezka : wzor.formNamespaces)
-    if (baza + sciezka == reinterpret_cast<const char*>(ns)) return true;
+  const std::string& base = current().settings.namespaceBase;
+  for (const std::string& path : formTemplate.formNamespaces)
+    if (base + path == reinterpret_cast<const char*>(ns)) return true;
   return false;
 }
 
@@ -184,226 +185,226 @@ bool znanaPrzestrzen(const DeclarationTemplate& wzor, const xmlChar* ns) {
 // small) and read at the end; each collective position goes into the
 // declaration at once, or, when it comes before the header and the payer
 // that make the declaration, is kept until they have come.
-class Wczytanie {
+class DeclarationReading {
  public:
-  Wczytanie() = default;
-  Wczytanie(const Wczytanie&) = delete;
-  Wczytanie& operator=(const Wczytanie&) = delete;
-  ~Wczytanie() { zwolnij(); }
+  DeclarationReading() = default;
+  DeclarationReading(const DeclarationReading&) = delete;
+  DeclarationReading& operator=(const DeclarationReading&) = delete;
+  ~DeclarationReading() { release(); }
 
-  void deklaracja(xmlNodePtr dek) {
-    jestDeklaracja_ = true;
-    if (const xmlChar* u = uri(dek)) ns_ = reinterpret_cast<const char*>(u);
+  void declarationStarts(xmlNodePtr element) {
+    declarationSeen_ = true;
+    if (const xmlChar* u = uri(element)) ns_ = reinterpret_cast<const char*>(u);
   }
 
-  void przyjmij(xmlNodePtr c) {
-    if (c->type != XML_ELEMENT_NODE || !tenSamNs(c, ns())) return;
-    if (nazwa(c, kElementPozycjiZbiorczej)) {
+  void take(xmlNodePtr c) {
+    if (c->type != XML_ELEMENT_NODE || !inSameNamespace(c, ns())) return;
+    if (isNamed(c, kElementPozycjiZbiorczej)) {
       if (d_) {
         collectivePosition(c);
-      } else if (!blad_) {
-        wczesne_.push_back(kopia(c));
+      } else if (!error_) {
+        earlyPositions_.push_back(copyOf(c));
       }
       return;
     }
-    for (auto& [element, miejsce] : pojedyncze())
-      if (!*miejsce && nazwa(c, element)) *miejsce = kopia(c);
-    if (!d_ && !blad_ && naglowek_ && platnik_) przygotuj();
+    for (auto& [element, slot] : singleChildren())
+      if (!*slot && isNamed(c, element)) *slot = copyOf(c);
+    if (!d_ && !error_ && header_ && payer_) prepare();
   }
 
   // The declaration, once the whole document is read.
-  Result<WczytanaEDeklaracja> wynik(const DanePodpisu& podpis) {
-    if (!jestDeklaracja_) return brak("elementu Deklaracja");
-    if (!d_ && !blad_) przygotuj();
-    if (blad_) return *blad_;
+  Result<WczytanaEDeklaracja> result(const DanePodpisu& signer) {
+    if (!declarationSeen_) return missing("elementu Deklaracja");
+    if (!d_ && !error_) prepare();
+    if (error_) return *error_;
     EDeklaracja& d = *d_;
-    bool jestPodatnik = zbiorcze_;
-    if (podatnik_) {
-      d.oPodatnik = podatnik(podatnik_, *wzor_);
-      jestPodatnik = true;
+    bool hasTaxpayer = collectiveSeen_;
+    if (taxpayer_) {
+      d.oPodatnik = readTaxpayer(taxpayer_, *formTemplate_);
+      hasTaxpayer = true;
     }
     d.lZbiorcza = !d.aPozycje.empty();
-    if (!jestPodatnik) return brak("podatnika (Podmiot2)");
-    pozycje(d, pozycje_, &d);
-    for (auto [element, p] : {std::pair{"Pouczenia", pouczenia_}, std::pair{"Pouczenie", pouczenie_}})
-      if (p) d.cPouczenie = tekst(p), d.cElementPouczenia = element;
-    if (oswiadczenie_) d.cOswiadczenie = tekst(oswiadczenie_);
-    if (zalaczniki_)
-      for (xmlNodePtr c = zalaczniki_->children; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE && nazwa(c, "Zalacznik_ORD-ZU")) d.DodajZalacznik(zalacznik(c));
+    if (!hasTaxpayer) return missing("podatnika (Podmiot2)");
+    readPositions(d, positions_, &d);
+    for (auto [element, p] : {std::pair{"Pouczenia", notices_}, std::pair{"Pouczenie", notice_}})
+      if (p) d.cPouczenie = textOf(p), d.cElementPouczenia = element;
+    if (statement_) d.cOswiadczenie = textOf(statement_);
+    if (attachments_)
+      for (xmlNodePtr c = attachments_->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && isNamed(c, "Zalacznik_ORD-ZU")) d.DodajZalacznik(readOrdZu(c));
     d.EDeklaracja::Stworz();
     WczytanaEDeklaracja out;
     out.deklaracja = d_;
-    out.podpis = podpis;
+    out.podpis = signer;
     return out;
   }
 
   // Frees the copies (before the document they were made in goes).
-  void zwolnij() {
-    for (auto& [element, miejsce] : pojedyncze()) {
-      if (*miejsce) xmlFreeNode(*miejsce);
-      *miejsce = nullptr;
+  void release() {
+    for (auto& [element, slot] : singleChildren()) {
+      if (*slot) xmlFreeNode(*slot);
+      *slot = nullptr;
     }
-    for (xmlNodePtr c : wczesne_) xmlFreeNode(c);
-    wczesne_.clear();
+    for (xmlNodePtr c : earlyPositions_) xmlFreeNode(c);
+    earlyPositions_.clear();
   }
 
  private:
   const xmlChar* ns() const { return ns_ ? BAD_CAST ns_->c_str() : nullptr; }
 
-  std::array<std::pair<const char*, xmlNodePtr*>, 8> pojedyncze() {
-    return {{{"Naglowek", &naglowek_},
-             {"Podmiot1", &platnik_},
-             {"Podmiot2", &podatnik_},
-             {"PozycjeSzczegolowe", &pozycje_},
-             {"Pouczenia", &pouczenia_},
-             {"Pouczenie", &pouczenie_},
-             {"Oswiadczenie", &oswiadczenie_},
-             {"Zalaczniki", &zalaczniki_}}};
+  std::array<std::pair<const char*, xmlNodePtr*>, 8> singleChildren() {
+    return {{{"Naglowek", &header_},
+             {"Podmiot1", &payer_},
+             {"Podmiot2", &taxpayer_},
+             {"PozycjeSzczegolowe", &positions_},
+             {"Pouczenia", &notices_},
+             {"Pouczenie", &notice_},
+             {"Oswiadczenie", &statement_},
+             {"Zalaczniki", &attachments_}}};
   }
 
-  static xmlNodePtr kopia(xmlNodePtr c) { return xmlDocCopyNode(c, c->doc, 1); }
+  static xmlNodePtr copyOf(xmlNodePtr c) { return xmlDocCopyNode(c, c->doc, 1); }
 
   // The header and the payer make the declaration; the collective
   // positions that came before them go into it now.
-  void przygotuj() {
+  void prepare() {
     Result<std::shared_ptr<EDeklaracja>> d = headerAndPayer();
     if (!d) {
-      blad_ = d.status();
+      error_ = d.status();
       return;
     }
     d_ = d.value();
-    for (xmlNodePtr c : wczesne_) {
+    for (xmlNodePtr c : earlyPositions_) {
       collectivePosition(c);
       xmlFreeNode(c);
     }
-    wczesne_.clear();
+    earlyPositions_.clear();
   }
 
   Result<std::shared_ptr<EDeklaracja>> headerAndPayer() {
-    xmlNodePtr nag = naglowek_;
-    if (!nag) return brak("nagłówka (Naglowek)");
-    xmlNodePtr kodEl = dziecko(nag, "KodFormularza", ns(), true);
-    if (!kodEl || tekst(kodEl).empty()) return brak("kodu formularza (KodFormularza)");
-    std::string kod = tekst(kodEl);
-    std::string wariant = childText(nag, "WariantFormularza");
-    wzor_ = findDeclarationTemplate(kod, wariant);
-    if (!wzor_ || !wzor_->declaration)
-      return Status(StatusCode::NotFound, "Nie można obejrzeć e-deklaracji " + kod + " w wariancie " +
-                                              (wariant.empty() ? "(brak)" : wariant) +
+    xmlNodePtr header = header_;
+    if (!header) return missing("nagłówka (Naglowek)");
+    xmlNodePtr codeElement = firstChild(header, "KodFormularza", ns(), true);
+    if (!codeElement || textOf(codeElement).empty()) return missing("kodu formularza (KodFormularza)");
+    std::string code = textOf(codeElement);
+    std::string variant = childText(header, "WariantFormularza");
+    formTemplate_ = findDeclarationTemplate(code, variant);
+    if (!formTemplate_ || !formTemplate_->declaration)
+      return Status(StatusCode::NotFound, "Nie można obejrzeć e-deklaracji " + code + " w wariancie " +
+                                              (variant.empty() ? "(brak)" : variant) +
                                               ": ten formularz nie jest obsługiwany.");
-    if (!znanaPrzestrzen(*wzor_, ns()))
-      return Status(StatusCode::NotFound, "Nie można obejrzeć e-deklaracji " + kod + " w wariancie " + wariant +
+    if (!isKnownNamespace(*formTemplate_, ns()))
+      return Status(StatusCode::NotFound, "Nie można obejrzeć e-deklaracji " + code + " w wariancie " + variant +
                                               ": przestrzeń nazw formularza " + (ns_ ? *ns_ : std::string("(brak)")) +
                                               " nie jest znana dla tego wariantu.");
-    xmlNodePtr p1 = platnik_;
-    if (!p1) return brak("płatnika (Podmiot1)");
+    xmlNodePtr p1 = payer_;
+    if (!p1) return missing("płatnika (Podmiot1)");
 
-    auto d = wzor_->declaration();
-    auto n = wzor_->header ? wzor_->header() : std::make_shared<EDeklaracjaNaglowek>();
+    auto d = formTemplate_->declaration();
+    auto n = formTemplate_->header ? formTemplate_->header() : std::make_shared<EDeklaracjaNaglowek>();
     n->oKodFormularza = std::make_shared<EDeklaracjaNaglowekKodFormularza>();
-    n->oKodFormularza->Stworz(kod, atrybut(kodEl, "kodSystemowy"), atrybut(kodEl, "kodPodatku"),
-                              atrybut(kodEl, "rodzajZobowiazania"), atrybut(kodEl, "wersjaSchemy"));
-    n->cWariantFormularza = wariant;
-    if (xmlNodePtr cel = dziecko(nag, "CelZlozenia", ns(), true)) {
+    n->oKodFormularza->Stworz(code, attribute(codeElement, "kodSystemowy"), attribute(codeElement, "kodPodatku"),
+                              attribute(codeElement, "rodzajZobowiazania"), attribute(codeElement, "wersjaSchemy"));
+    n->cWariantFormularza = variant;
+    if (xmlNodePtr purpose = firstChild(header, "CelZlozenia", ns(), true)) {
       n->lCelZlozeniaWymagany = true;
-      n->cCelZlozenia = tekst(cel);
-      n->cCelZlozeniaPoz = atrybut(cel, "poz");
+      n->cCelZlozenia = textOf(purpose);
+      n->cCelZlozeniaPoz = attribute(purpose, "poz");
     }
-    n->cRok = childText(nag, "Rok");
-    n->cOkresOd = childText(nag, "OkresOd");
-    n->cOkresDo = childText(nag, "OkresDo");
-    n->cKodUrzedu = childText(nag, "KodUrzedu");
+    n->cRok = childText(header, "Rok");
+    n->cOkresOd = childText(header, "OkresOd");
+    n->cOkresDo = childText(header, "OkresDo");
+    n->cKodUrzedu = childText(header, "KodUrzedu");
     d->oNaglowek = n;
 
-    bool zAdresem = false;
+    bool withAddress = false;
     for (xmlNodePtr c = p1->children; c; c = c->next)
-      if (c->type == XML_ELEMENT_NODE && xmlStrncmp(c->name, BAD_CAST "Adres", 5) == 0) zAdresem = true;
-    std::shared_ptr<EDeklaracjaPodmiot> platnik;
-    if (zAdresem) {
-      auto pd = std::make_shared<EDeklaracjaPodmiotDowolny>();
-      pd->oAdres = adres(p1);
-      platnik = pd;
+      if (c->type == XML_ELEMENT_NODE && xmlStrncmp(c->name, BAD_CAST "Adres", 5) == 0) withAddress = true;
+    std::shared_ptr<EDeklaracjaPodmiot> payer;
+    if (withAddress) {
+      auto payerWithAddress = std::make_shared<EDeklaracjaPodmiotDowolny>();
+      payerWithAddress->oAdres = readAddress(p1);
+      payer = payerWithAddress;
     } else {
-      platnik = std::make_shared<EDeklaracjaPodmiotDowolnyBezAdresu>();
+      payer = std::make_shared<EDeklaracjaPodmiotDowolnyBezAdresu>();
     }
-    platnik->cRola = atrybut(p1, "rola");
-    platnik->oOsoba = identyfikator(p1, nullptr);
-    if (!platnik->oOsoba) return brak("danych płatnika (OsobaFizyczna lub OsobaNiefizyczna)");
-    d->oPodmiot = platnik;
+    payer->cRola = attribute(p1, "rola");
+    payer->oOsoba = person(p1, nullptr);
+    if (!payer->oOsoba) return missing("danych płatnika (OsobaFizyczna lub OsobaNiefizyczna)");
+    d->oPodmiot = payer;
     return d;
   }
 
   void collectivePosition(xmlNodePtr c) {
     EDeklaracja& d = *d_;
-    auto poz = d.DodajPozycjeZbiorcza();
-    poz->cKodUrzedu = childText(c, "KodUrzedu");
-    if (xmlNodePtr p2 = dziecko(c, "Podmiot2", ns(), true)) poz->oPodatnik = podatnik(p2, *wzor_);
-    pozycje(d, dziecko(c, "PozycjeSzczegolowe", ns(), true), poz.get());
+    auto position = d.DodajPozycjeZbiorcza();
+    position->cKodUrzedu = childText(c, "KodUrzedu");
+    if (xmlNodePtr p2 = firstChild(c, "Podmiot2", ns(), true)) position->oPodatnik = readTaxpayer(p2, *formTemplate_);
+    readPositions(d, firstChild(c, "PozycjeSzczegolowe", ns(), true), position.get());
     d.ZamknijPozycjeZbiorcza();
-    zbiorcze_ = true;
+    collectiveSeen_ = true;
   }
 
-  bool jestDeklaracja_ = false;
+  bool declarationSeen_ = false;
   std::optional<std::string> ns_;
-  xmlNodePtr naglowek_ = nullptr, platnik_ = nullptr, podatnik_ = nullptr, pozycje_ = nullptr,
-             pouczenia_ = nullptr, pouczenie_ = nullptr, oswiadczenie_ = nullptr, zalaczniki_ = nullptr;
-  std::vector<xmlNodePtr> wczesne_;  // collective positions before the declaration was made
-  std::optional<DeclarationTemplate> wzor_;
+  xmlNodePtr header_ = nullptr, payer_ = nullptr, taxpayer_ = nullptr, positions_ = nullptr,
+             notices_ = nullptr, notice_ = nullptr, statement_ = nullptr, attachments_ = nullptr;
+  std::vector<xmlNodePtr> earlyPositions_;  // collective positions before the declaration was made
+  std::optional<DeclarationTemplate> formTemplate_;
   std::shared_ptr<EDeklaracja> d_;
-  std::optional<Status> blad_;
-  bool zbiorcze_ = false;
+  std::optional<Status> error_;
+  bool collectiveSeen_ = false;
 };
 
 }  // namespace
 
-const char* const kPustyLubZbytDuzy = "Plik nie jest poprawną e-deklaracją: plik jest pusty lub zbyt duży.";
+const char* const kEmptyOrTooLarge = "Plik nie jest poprawną e-deklaracją: plik jest pusty lub zbyt duży.";
 
 Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracje(std::string_view xml) {
-  if (xml.empty() || xml.size() > kNajwiekszaEDeklaracja) return Status(StatusCode::Invalid, kPustyLubZbytDuzy);
+  if (xml.empty() || xml.size() > kNajwiekszaEDeklaracja) return Status(StatusCode::Invalid, kEmptyOrTooLarge);
   // Read as a stream: a collective declaration of many thousand positions is
   // never held as a whole tree, one position at a time.
-  Wczytanie wczytanie;
-  std::optional<Result<WczytanaEDeklaracja>> wynik;
-  DanePodpisu podpis;
+  DeclarationReading reading;
+  std::optional<Result<WczytanaEDeklaracja>> result;
+  DanePodpisu signer;
   edecl::DeclarationHandlers handlers;
-  handlers.declaration = [&](xmlNodePtr dek) { wczytanie.deklaracja(dek); };
-  handlers.child = [&](xmlNodePtr c) { wczytanie.przyjmij(c); };
+  handlers.declaration = [&](xmlNodePtr element) { reading.declarationStarts(element); };
+  handlers.child = [&](xmlNodePtr c) { reading.take(c); };
   handlers.end = [&](bool wellFormed) {
-    if (wellFormed) wynik = wczytanie.wynik(podpis);
-    wczytanie.zwolnij();
+    if (wellFormed) result = reading.result(signer);
+    reading.release();
   };
-  edecl::LibxmlErrors bledy;
-  if (!edecl::readSignedDocument(xml, handlers, podpis) || !wynik) {
+  edecl::LibxmlErrors errors;
+  if (!edecl::readSignedDocument(xml, handlers, signer) || !result) {
     // Where the text stops being XML (its first error), so that the user can find it.
-    const std::string gdzie = bledy.firstLine() > 0 ? " (błąd w wierszu " + std::to_string(bledy.firstLine()) + ")" : "";
-    return Status(StatusCode::Invalid, "Plik nie jest poprawną e-deklaracją: to nie jest dokument XML" + gdzie + ".");
+    const std::string where = errors.firstLine() > 0 ? " (błąd w wierszu " + std::to_string(errors.firstLine()) + ")" : "";
+    return Status(StatusCode::Invalid, "Plik nie jest poprawną e-deklaracją: to nie jest dokument XML" + where + ".");
   }
-  return std::move(*wynik);
+  return std::move(*result);
 }
 
-Result<std::string> CzytajPlikEDeklaracji(const std::string& plik) {
-  std::ifstream in(plik, std::ios::binary);
-  if (!in) return Status(StatusCode::NotFound, "Nie można otworzyć pliku " + plik);
+Result<std::string> CzytajPlikEDeklaracji(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Status(StatusCode::NotFound, "Nie można otworzyć pliku " + path);
   std::error_code ec;
-  const auto rozmiar = std::filesystem::file_size(plik, ec);
-  if (!ec && rozmiar > kNajwiekszaEDeklaracja) return Status(StatusCode::Invalid, kPustyLubZbytDuzy);
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kNajwiekszaEDeklaracja) return Status(StatusCode::Invalid, kEmptyOrTooLarge);
   // At most one byte past the limit, whatever the size said.
-  std::string tekst;
-  if (!ec && rozmiar > 0) tekst.reserve(static_cast<size_t>(rozmiar));  // read into a text of its size
-  char bufor[64 * 1024];
-  while (tekst.size() <= kNajwiekszaEDeklaracja && in.read(bufor, sizeof bufor).gcount() > 0) {
-    tekst.append(bufor, static_cast<size_t>(in.gcount()));
+  std::string text;
+  if (!ec && size > 0) text.reserve(static_cast<size_t>(size));  // read into a text of its size
+  char buffer[64 * 1024];
+  while (text.size() <= kNajwiekszaEDeklaracja && in.read(buffer, sizeof buffer).gcount() > 0) {
+    text.append(buffer, static_cast<size_t>(in.gcount()));
   }
-  if (in.bad()) return Status(StatusCode::NotFound, "Nie można odczytać pliku " + plik);
-  if (tekst.size() > kNajwiekszaEDeklaracja) return Status(StatusCode::Invalid, kPustyLubZbytDuzy);
-  return tekst;
+  if (in.bad()) return Status(StatusCode::NotFound, "Nie można odczytać pliku " + path);
+  if (text.size() > kNajwiekszaEDeklaracja) return Status(StatusCode::Invalid, kEmptyOrTooLarge);
+  return text;
 }
 
-Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracjeZPliku(const std::string& plik) {
-  Result<std::string> tekst = CzytajPlikEDeklaracji(plik);
-  if (!tekst) return tekst.status();
-  return WczytajPodpisanaEDeklaracje(tekst.value());
+Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracjeZPliku(const std::string& path) {
+  Result<std::string> text = CzytajPlikEDeklaracji(path);
+  if (!text) return text.status();
+  return WczytajPodpisanaEDeklaracje(text.value());
 }
 
 }  // namespace host

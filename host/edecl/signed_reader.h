@@ -30,13 +30,13 @@ struct WczytanaEDeklaracja {
 // payer is a Status with a message for the user.
 Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracje(std::string_view xml);
 // The same from a file.
-Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracjeZPliku(const std::string& plik);
+Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracjeZPliku(const std::string& path);
 
 // The largest declaration read (64 MiB).
 inline constexpr size_t kNajwiekszaEDeklaracja = 64u << 20;
-// The text of the declaration file `plik`; a file larger than
+// The text of the declaration file `path`; a file larger than
 // kNajwiekszaEDeklaracja is refused before it is read (its size is looked at
 // first, and at most that much is ever read, from a pipe too).
-Result<std::string> CzytajPlikEDeklaracji(const std::string& plik);
+Result<std::string> CzytajPlikEDeklaracji(const std::string& path);
 
 }  // namespace host
