@@ -21,23 +21,23 @@ bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 
 }  // namespace
 
-std::string EDeklaracja::PrzygotujNIP(const std::string& tekst) {
+std::string EDeklaracja::PrzygotujNIP(const std::string& text) {
   std::string out;
-  for (char c : tekst)
+  for (char c : text)
     if (isDigit(c)) out += c;
   return out;
 }
 
-std::string EDeklaracja::PrzygotujDate(const std::string& tekst) {
-  std::string t = trim(tekst);
+std::string EDeklaracja::PrzygotujDate(const std::string& text) {
+  std::string t = trim(text);
   if (t.empty()) return "";
   std::optional<Date> d = Date::parse(t);
   if (!d || d->empty()) return "";
   return d->textIso();
 }
 
-std::string EDeklaracja::PrzygotujKodUrzedu(const std::string& tekst) {
-  std::string t = trim(tekst);
+std::string EDeklaracja::PrzygotujKodUrzedu(const std::string& text) {
+  std::string t = trim(text);
   if (t.size() < 4) return "";
   for (size_t i = 0; i < 4; ++i)
     if (!isDigit(t[i])) return "";
@@ -45,64 +45,64 @@ std::string EDeklaracja::PrzygotujKodUrzedu(const std::string& tekst) {
   return t.substr(0, 4);
 }
 
-std::string EDeklaracja::PrzygotujKodKraju(const std::string& tekst) {
-  std::string t = trim(tekst);
+std::string EDeklaracja::PrzygotujKodKraju(const std::string& text) {
+  std::string t = trim(text);
   if (t.empty()) return "";
   if (t.size() >= 2 && isAsciiLetter(t[0]) && isAsciiLetter(t[1]) && (t.size() == 2 || !isAsciiLetter(t[2])) &&
       (t.size() == 2 || static_cast<unsigned char>(t[2]) < 0x80))
     return upperCase(t.substr(0, 2));
   std::string u = upperCase(t);
-  for (const auto& [kod, nazwa] : current().service<OfficialCodeLists>().countries())
-    if (upperCase(nazwa) == u) return kod;
+  for (const auto& [code, name] : current().service<OfficialCodeLists>().countries())
+    if (upperCase(name) == u) return code;
   return "";
 }
 
-std::string EDeklaracja::ZdekodujKodUrzedu(const std::string& kod) {
-  std::string k = trim(kod);
-  const auto& urzedy = current().service<OfficialCodeLists>().offices();
-  auto it = urzedy.find(k);
-  if (it == urzedy.end() || it->second.empty()) return k;
+std::string EDeklaracja::ZdekodujKodUrzedu(const std::string& code) {
+  std::string k = trim(code);
+  const auto& offices = current().service<OfficialCodeLists>().offices();
+  auto it = offices.find(k);
+  if (it == offices.end() || it->second.empty()) return k;
   return k + " " + it->second;
 }
 
-std::string EDeklaracja::ZdekodujKodKraju(const std::string& kod) {
-  std::string k = upperCase(trim(kod));
-  const auto& kraje = current().service<OfficialCodeLists>().countries();
-  auto it = kraje.find(k);
-  if (it == kraje.end() || it->second.empty()) return trim(kod);
+std::string EDeklaracja::ZdekodujKodKraju(const std::string& code) {
+  std::string k = upperCase(trim(code));
+  const auto& countries = current().service<OfficialCodeLists>().countries();
+  auto it = countries.find(k);
+  if (it == countries.end() || it->second.empty()) return trim(code);
   return it->second;
 }
 
-std::string EDeklaracja::ZdekodujCelZlozenia(const std::string& kod) {
-  double n = textToNumber(trim(kod));
+std::string EDeklaracja::ZdekodujCelZlozenia(const std::string& code) {
+  double n = textToNumber(trim(code));
   if (n == 1) return "1 - złożenie informacji";
   if (n == 2) return "2 - korekta informacji";
-  return trim(kod);
+  return trim(code);
 }
 
-bool EDeklaracja::SprawdzKodUrzedu(const std::string& kod, const Value&) {
-  const auto& urzedy = current().service<OfficialCodeLists>().offices();
-  return urzedy.count(trim(kod)) > 0;
+bool EDeklaracja::SprawdzKodUrzedu(const std::string& code, const Value&) {
+  const auto& offices = current().service<OfficialCodeLists>().offices();
+  return offices.count(trim(code)) > 0;
 }
 
-bool EDeklaracja::SprawdzCelZlozenia(const std::string& kod) {
-  std::string k = trim(kod);
+bool EDeklaracja::SprawdzCelZlozenia(const std::string& code) {
+  std::string k = trim(code);
   return k == "1" || k == "2";
 }
 
-void EDeklaracja::PobierzDanePodpisuZXMLPodpisanego(const Value& v1, const Value&, const Value&, Value& imie,
-                                                    Value& nazwisko, Value& data) {
-  imie = std::string();
-  nazwisko = std::string();
-  data = Date();
+void EDeklaracja::PobierzDanePodpisuZXMLPodpisanego(const Value& v1, const Value&, const Value&, Value& firstName,
+                                                    Value& surname, Value& date) {
+  firstName = std::string();
+  surname = std::string();
+  date = Date();
   if (!v1.isText() || v1.text().empty() || v1.text().size() > (64u << 20)) return;
   // Read as a stream: only the signature's parts are kept, never the whole tree.
   edecl::LibxmlErrors quiet;
   DanePodpisu p;
   if (!edecl::readSignedDocument(v1.text(), {}, p)) return;
-  imie = p.imie;
-  nazwisko = p.nazwisko;
-  data = p.data;
+  firstName = p.imie;
+  surname = p.nazwisko;
+  date = p.data;
 }
 
 }  // namespace host

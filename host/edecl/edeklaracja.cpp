@@ -31,13 +31,13 @@ void EDeklaracjaZalacznik::StworzXML(const XmlElementRef&) {}
 
 namespace {
 
-struct Klucz {
-  bool numeryczna;
-  long numer;
-  std::string reszta;
+struct PositionKey {
+  bool numbered;
+  long number;
+  std::string rest;
 };
 
-Klucz klucz(const std::string& n) {
+PositionKey positionKey(const std::string& n) {
   if (n.size() > 2 && (n[0] == 'P' || n[0] == 'p') && n[1] == '_') {
     size_t i = 2;
     long num = 0;
@@ -50,35 +50,35 @@ Klucz klucz(const std::string& n) {
 }  // namespace
 
 bool positionNameBefore(const std::string& a, const std::string& b) {
-  Klucz ka = klucz(a), kb = klucz(b);
-  if (ka.numeryczna != kb.numeryczna) return ka.numeryczna;
-  if (ka.numer != kb.numer) return ka.numer < kb.numer;
-  return ka.reszta < kb.reszta;
+  PositionKey ka = positionKey(a), kb = positionKey(b);
+  if (ka.numbered != kb.numbered) return ka.numbered;
+  if (ka.number != kb.number) return ka.number < kb.number;
+  return ka.rest < kb.rest;
 }
 
-void EDeklaracjaListaPozycji::ustaw(EDeklaracjaPozycja pozycja) {
-  auto it = std::lower_bound(pozycje_.begin(), pozycje_.end(), pozycja.nazwa,
+void EDeklaracjaListaPozycji::ustaw(EDeklaracjaPozycja position) {
+  auto it = std::lower_bound(positions_.begin(), positions_.end(), position.nazwa,
                              [](const EDeklaracjaPozycja& p, const std::string& n) {
                                return positionNameBefore(p.nazwa, n);
                              });
-  if (it != pozycje_.end() && it->nazwa == pozycja.nazwa) {
-    *it = std::move(pozycja);
+  if (it != positions_.end() && it->nazwa == position.nazwa) {
+    *it = std::move(position);
     return;
   }
-  pozycje_.insert(it, std::move(pozycja));
+  positions_.insert(it, std::move(position));
 }
 
-const EDeklaracjaPozycja* EDeklaracjaListaPozycji::znajdz(const std::string& nazwa) const {
-  auto it = std::lower_bound(pozycje_.begin(), pozycje_.end(), nazwa,
+const EDeklaracjaPozycja* EDeklaracjaListaPozycji::znajdz(const std::string& name) const {
+  auto it = std::lower_bound(positions_.begin(), positions_.end(), name,
                              [](const EDeklaracjaPozycja& p, const std::string& n) {
                                return positionNameBefore(p.nazwa, n);
                              });
-  return it != pozycje_.end() && it->nazwa == nazwa ? &*it : nullptr;
+  return it != positions_.end() && it->nazwa == name ? &*it : nullptr;
 }
 
 std::vector<const EDeklaracjaPozycja*> EDeklaracjaListaPozycji::zapisywane() const {
   std::vector<const EDeklaracjaPozycja*> out;
-  for (const auto& p : pozycje_)
+  for (const auto& p : positions_)
     if (p.lZawsze || !p.pusta) out.push_back(&p);
   return out;
 }
@@ -87,17 +87,17 @@ std::vector<const EDeklaracjaPozycja*> EDeklaracjaListaPozycji::zapisywane() con
 
 namespace {
 
-double liczba(const Value& v) {
+double numberOf(const Value& v) {
   if (v.isNumber()) return v.number();
   if (v.isText()) return textToNumber(v.text());
   if (v.isLogical()) return v.logical() ? 1 : 0;
   return 0;
 }
 
-std::string kwota(double x, int miejsca) {
-  double r = ZAOKRAGLIJ(x, miejsca);
+std::string amountText(double x, int decimals) {
+  double r = ZAOKRAGLIJ(x, decimals);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", miejsca, r);
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, r);
   return buf;
 }
 
@@ -116,149 +116,149 @@ std::string outputFileName(std::string name) {
 EDeklaracja::EDeklaracja() = default;
 
 EDeklaracjaCel& EDeklaracja::defaultTarget() {
-  if (otwarta_) return *otwarta_;
+  if (openCollective_) return *openCollective_;
   return *this;
 }
 
 void EDeklaracja::dropFinishedBuild() {
-  if (!zbudowana_) return;
-  zbudowana_ = false;
+  if (!built_) return;
+  built_ = false;
   aPozycjeSzczegolowe.wyczysc();
   aPozycje.clear();
   aZalaczniki.clear();
-  otwarta_.reset();
+  openCollective_.reset();
 }
 
-void EDeklaracja::dodaj(const std::string& nazwa, std::string tresc, bool pusta, const Value& flaga,
-                        EDeklaracjaCel* cel) {
+void EDeklaracja::setPosition(const std::string& name, std::string text, bool empty, const Value& flag,
+                              EDeklaracjaCel* target) {
   dropFinishedBuild();
-  EDeklaracjaCel& c = cel ? *cel : defaultTarget();
-  c.aPozycjeSzczegolowe.ustaw({nazwa, std::move(tresc), flaga.isTrue(), pusta});
+  EDeklaracjaCel& c = target ? *target : defaultTarget();
+  c.aPozycjeSzczegolowe.ustaw({name, std::move(text), flag.isTrue(), empty});
 }
 
-void EDeklaracja::DodajPozycje(const std::string& nazwa, const Value& wartosc, const Value& flaga, EDeklaracjaCel* cel) {
+void EDeklaracja::DodajPozycje(const std::string& name, const Value& value, const Value& flag, EDeklaracjaCel* target) {
   std::string t;
-  if (wartosc.isText())
-    t = wartosc.text();
-  else if (wartosc.isNumber())
-    t = trim(numberToText(wartosc.number()));
-  else if (wartosc.isDate())
-    t = wartosc.date().textIso();
-  bool pusta = trim(t).empty();
-  dodaj(nazwa, t, pusta, flaga, cel);
+  if (value.isText())
+    t = value.text();
+  else if (value.isNumber())
+    t = trim(numberToText(value.number()));
+  else if (value.isDate())
+    t = value.date().textIso();
+  bool empty = trim(t).empty();
+  setPosition(name, t, empty, flag, target);
 }
 
-void EDeklaracja::DodajPozycjeKwote2Nieujemna(const std::string& nazwa, const Value& wartosc, const Value& flaga,
-                                             EDeklaracjaCel* cel) {
-  double x = ZAOKRAGLIJ(liczba(wartosc), 2);
-  if (x < 0) aUwagi.push_back("Kwota w pozycji " + nazwa + " nie może być ujemna: " + kwota(x, 2));
-  dodaj(nazwa, kwota(x, 2), x == 0, flaga, cel);
+void EDeklaracja::DodajPozycjeKwote2Nieujemna(const std::string& name, const Value& value, const Value& flag,
+                                             EDeklaracjaCel* target) {
+  double x = ZAOKRAGLIJ(numberOf(value), 2);
+  if (x < 0) aUwagi.push_back("Kwota w pozycji " + name + " nie może być ujemna: " + amountText(x, 2));
+  setPosition(name, amountText(x, 2), x == 0, flag, target);
 }
 
-void EDeklaracja::DodajPozycjeKwoteCNieujemna(const std::string& nazwa, const Value& wartosc, const Value& flaga,
-                                             EDeklaracjaCel* cel) {
-  double x = ZAOKRAGLIJ(liczba(wartosc), 0);
-  if (x < 0) aUwagi.push_back("Kwota w pozycji " + nazwa + " nie może być ujemna: " + kwota(x, 0));
-  dodaj(nazwa, kwota(x, 0), x == 0, flaga, cel);
+void EDeklaracja::DodajPozycjeKwoteCNieujemna(const std::string& name, const Value& value, const Value& flag,
+                                             EDeklaracjaCel* target) {
+  double x = ZAOKRAGLIJ(numberOf(value), 0);
+  if (x < 0) aUwagi.push_back("Kwota w pozycji " + name + " nie może być ujemna: " + amountText(x, 0));
+  setPosition(name, amountText(x, 0), x == 0, flag, target);
 }
 
-void EDeklaracja::DodajPozycjeKwoteC(const std::string& nazwa, const Value& wartosc, const Value& flaga,
-                                    EDeklaracjaCel* cel) {
-  double x = ZAOKRAGLIJ(liczba(wartosc), 0);
-  dodaj(nazwa, kwota(x, 0), x == 0, flaga, cel);
+void EDeklaracja::DodajPozycjeKwoteC(const std::string& name, const Value& value, const Value& flag,
+                                    EDeklaracjaCel* target) {
+  double x = ZAOKRAGLIJ(numberOf(value), 0);
+  setPosition(name, amountText(x, 0), x == 0, flag, target);
 }
 
-void EDeklaracja::DodajPozycjeWyborTakNie(const std::string& nazwa, const Value& wartosc, const Value& flaga,
-                                         EDeklaracjaCel* cel) {
-  double x = ZAOKRAGLIJ(liczba(wartosc), 0);
-  dodaj(nazwa, kwota(x, 0), x == 0, flaga, cel);
+void EDeklaracja::DodajPozycjeWyborTakNie(const std::string& name, const Value& value, const Value& flag,
+                                         EDeklaracjaCel* target) {
+  double x = ZAOKRAGLIJ(numberOf(value), 0);
+  setPosition(name, amountText(x, 0), x == 0, flag, target);
 }
 
 std::shared_ptr<EDeklaracjaPozycjaZbiorcza> EDeklaracja::DodajPozycjeZbiorcza() {
   dropFinishedBuild();
-  otwarta_ = std::make_shared<EDeklaracjaPozycjaZbiorcza>();
-  aPozycje.push_back(otwarta_);
-  return otwarta_;
+  openCollective_ = std::make_shared<EDeklaracjaPozycjaZbiorcza>();
+  aPozycje.push_back(openCollective_);
+  return openCollective_;
 }
 
 void EDeklaracja::ZamknijPozycjeZbiorcza() {
-  if (otwarta_) otwarta_->aPozycjeSzczegolowe.dopasuj();
-  otwarta_.reset();
+  if (openCollective_) openCollective_->aPozycjeSzczegolowe.dopasuj();
+  openCollective_.reset();
 }
 
-void EDeklaracja::DodajZalacznik(const std::shared_ptr<EDeklaracjaZalacznik>& zalacznik) {
+void EDeklaracja::DodajZalacznik(const std::shared_ptr<EDeklaracjaZalacznik>& attachment) {
   dropFinishedBuild();
-  if (zalacznik) aZalaczniki.push_back(zalacznik);
+  if (attachment) aZalaczniki.push_back(attachment);
 }
 
-std::shared_ptr<EDeklaracjaZalacznik> EDeklaracja::ZnajdzZalacznik(const ClassObject& klasa) const {
+std::shared_ptr<EDeklaracjaZalacznik> EDeklaracja::ZnajdzZalacznik(const ClassObject& wanted) const {
   for (const auto& z : aZalaczniki)
-    if (z->classObject().isDerivedFrom(klasa)) return z;
+    if (z->classObject().isDerivedFrom(wanted)) return z;
   return nullptr;
 }
 
 // --- checks ---------------------------------------------------------------
 
-bool EDeklaracja::WymaganaTresc(const Value& wartosc, const std::string& uwaga) {
-  bool jest = (wartosc.isText() && !trim(wartosc.text()).empty()) || wartosc.isNumber() ||
-              (wartosc.isDate() && !wartosc.date().empty());
-  if (!jest) aUwagi.push_back(uwaga);
-  return jest;
+bool EDeklaracja::WymaganaTresc(const Value& value, const std::string& remark) {
+  bool present = (value.isText() && !trim(value.text()).empty()) || value.isNumber() ||
+              (value.isDate() && !value.date().empty());
+  if (!present) aUwagi.push_back(remark);
+  return present;
 }
 
-bool EDeklaracja::WymaganaWartoscNiezerowa(const Value& wartosc, const std::string& uwaga) {
-  Value v = wartosc;
+bool EDeklaracja::WymaganaWartoscNiezerowa(const Value& value, const std::string& remark) {
+  Value v = value;
   if (v.isArray() && v.size() >= 2) {
-    Value strony = current().F;
-    FormPageAccess* strona = stronaFormularza(strony.get(static_cast<size_t>(liczba(v.get(1)))));
-    v = strona ? Value(strona->trescPola(static_cast<size_t>(liczba(v.get(2))))) : Value();
+    Value pages = current().F;
+    FormPageAccess* page = stronaFormularza(pages.get(static_cast<size_t>(numberOf(v.get(1)))));
+    v = page ? Value(page->trescPola(static_cast<size_t>(numberOf(v.get(2))))) : Value();
   }
-  bool jest = false;
-  if (v.isNumber()) jest = v.number() != 0;
-  if (v.isText()) jest = textToNumber(trim(v.text())) != 0;
-  if (v.isLogical()) jest = v.logical();
-  if (v.isDate()) jest = !v.date().empty();
-  if (!jest) aUwagi.push_back(uwaga);
-  return jest;
+  bool present = false;
+  if (v.isNumber()) present = v.number() != 0;
+  if (v.isText()) present = textToNumber(trim(v.text())) != 0;
+  if (v.isLogical()) present = v.logical();
+  if (v.isDate()) present = !v.date().empty();
+  if (!present) aUwagi.push_back(remark);
+  return present;
 }
 
 // --- restoring ------------------------------------------------------------
 
-void EDeklaracja::PrzywrocPozycje(const std::string& nazwa, Value& tekst, EDeklaracjaCel* cel) const {
-  const EDeklaracjaCel& c = cel ? *cel : static_cast<const EDeklaracjaCel&>(*this);
-  const EDeklaracjaPozycja* p = c.aPozycjeSzczegolowe.znajdz(nazwa);
-  tekst = p ? p->tresc : std::string();
+void EDeklaracja::PrzywrocPozycje(const std::string& name, Value& text, EDeklaracjaCel* target) const {
+  const EDeklaracjaCel& c = target ? *target : static_cast<const EDeklaracjaCel&>(*this);
+  const EDeklaracjaPozycja* p = c.aPozycjeSzczegolowe.znajdz(name);
+  text = p ? p->tresc : std::string();
 }
 
-void EDeklaracja::PrzywrocPozycjeZMapy(double n, EDeklaracjaCel* cel) const {
-  BoxMapAccess* mapa = biezacaMapa();
-  if (!mapa) throw RuntimeError("PrzywrocPozycjeZMapy: FMapa holds no box map");
+void EDeklaracja::PrzywrocPozycjeZMapy(double n, EDeklaracjaCel* target) const {
+  BoxMapAccess* boxMap = biezacaMapa();
+  if (!boxMap) throw RuntimeError("PrzywrocPozycjeZMapy: FMapa holds no box map");
   Value t;
-  PrzywrocPozycje("P_" + trim(numberToText(n)), t, cel);
-  mapa->P(n, t);
+  PrzywrocPozycje("P_" + trim(numberToText(n)), t, target);
+  boxMap->P(n, t);
 }
 
-std::string EDeklaracja::PrzywrocDate(const std::string& data, const std::string& format) const {
-  std::optional<Date> d = Date::parse(trim(data));
+std::string EDeklaracja::PrzywrocDate(const std::string& date, const std::string& format) const {
+  std::optional<Date> d = Date::parse(trim(date));
   if (!d || d->empty()) return "";
-  bool bezKresek = format.empty() ? lDataFormularzaBezKresek : format == "DDMMYYYY";
-  return bezKresek ? d->textCompact() : d->textDashed();
+  bool compact = format.empty() ? lDataFormularzaBezKresek : format == "DDMMYYYY";
+  return compact ? d->textCompact() : d->textDashed();
 }
 
 // --- hooks ----------------------------------------------------------------
 
 std::shared_ptr<EDeklaracja> EDeklaracja::Stworz() {
-  otwarta_.reset();
-  zbudowana_ = true;
+  openCollective_.reset();
+  built_ = true;
   return std::static_pointer_cast<EDeklaracja>(shared_from_this());
 }
 
 XmlElementRef EDeklaracja::StworzXML() {
-  if (!dokument_) dokument_ = edecl::XmlDocument::make();
-  return dokument_->root("Deklaracja");
+  if (!document_) document_ = edecl::XmlDocument::make();
+  return document_->root("Deklaracja");
 }
 
-Value EDeklaracja::StworzPoPodmiocieXML(const XmlElementRef&) { return Value(ObjectRef(dokument_)); }
+Value EDeklaracja::StworzPoPodmiocieXML(const XmlElementRef&) { return Value(ObjectRef(document_)); }
 
 std::string EDeklaracja::PobierzKodSystemowy() {
   if (oNaglowek && oNaglowek->oKodFormularza) return oNaglowek->oKodFormularza->cKodSystemowy;
@@ -278,43 +278,43 @@ bool EDeklaracja::MoznaObejrzecFormularz() { return false; }
 
 Value EDeklaracja::ObejrzyjFormularz(const Value&, const Value&, const Value&, const Value&) { return {}; }
 
-void EDeklaracja::addPositions(const XmlElementRef& parent, const EDeklaracjaListaPozycji& lista) const {
-  auto zapis = lista.zapisywane();
-  if (zapis.empty()) return;
+void EDeklaracja::addPositions(const XmlElementRef& parent, const EDeklaracjaListaPozycji& list) const {
+  auto toWrite = list.zapisywane();
+  if (toWrite.empty()) return;
   auto e = parent->addChild("PozycjeSzczegolowe");
-  for (const EDeklaracjaPozycja* p : zapis) e->addChild(p->nazwa, p->tresc);
+  for (const EDeklaracjaPozycja* p : toWrite) e->addChild(p->nazwa, p->tresc);
 }
 
 Result<std::string> EDeklaracja::ZbudujXML() {
-  dokument_ = edecl::XmlDocument::make();
+  document_ = edecl::XmlDocument::make();
   XmlElementRef root = StworzXML();
   if (!root || !root->exists()) return Status(StatusCode::Invalid, "e-deklaracja: StworzXML answered no root element");
   if (oNaglowek) oNaglowek->StworzXML(root);
   if (oPodmiot) oPodmiot->StworzXML(root, "Podmiot1");
   StworzPoPodmiocieXML(root);
-  for (const auto& pozycja : aPozycje) {
+  for (const auto& position : aPozycje) {
     auto e = root->addChild(kElementPozycjiZbiorczej);
-    if (!pozycja->cKodUrzedu.empty()) e->addChild("KodUrzedu", pozycja->cKodUrzedu);
-    if (pozycja->oPodatnik) pozycja->oPodatnik->StworzXML(e, "Podmiot2");
-    addPositions(e, pozycja->aPozycjeSzczegolowe);
+    if (!position->cKodUrzedu.empty()) e->addChild("KodUrzedu", position->cKodUrzedu);
+    if (position->oPodatnik) position->oPodatnik->StworzXML(e, "Podmiot2");
+    addPositions(e, position->aPozycjeSzczegolowe);
   }
   addPositions(root, aPozycjeSzczegolowe);
   if (!trim(cPouczenie).empty()) root->addChild(cElementPouczenia, trim(cPouczenie));
   if (!trim(cOswiadczenie).empty()) root->addChild("Oswiadczenie", cOswiadczenie);
   if (!aZalaczniki.empty()) {
     auto z = root->addChild("Zalaczniki");
-    for (const auto& zalacznik : aZalaczniki) zalacznik->StworzXML(z);
+    for (const auto& attachment : aZalaczniki) attachment->StworzXML(z);
   }
-  Result<std::string> text = dokument_->text();
+  Result<std::string> text = document_->text();
   // Texts from the tables may hold what the document cannot carry: it was
   // left out, and the remarks say where and what was written.
-  for (const edecl::XmlDocument::CleanedText& c : dokument_->cleanedTexts()) {
-    std::string uwaga = "Z pozycji " + c.name +
+  for (const edecl::XmlDocument::CleanedText& c : document_->cleanedTexts()) {
+    std::string remark = "Z pozycji " + c.name +
                         " usunięto znaki, których nie można zapisać w e-deklaracji (znaki sterujące lub bajty spoza "
                         "UTF-8); zapisano: \"" + c.kept + "\"";
-    if (std::find(aUwagi.begin(), aUwagi.end(), uwaga) == aUwagi.end()) aUwagi.push_back(std::move(uwaga));
+    if (std::find(aUwagi.begin(), aUwagi.end(), remark) == aUwagi.end()) aUwagi.push_back(std::move(remark));
   }
-  dokument_.reset();  // the tree is not needed once written
+  document_.reset();  // the tree is not needed once written
   return text;
 }
 
@@ -322,9 +322,9 @@ void EDeklaracja::DodajWierszeUwag(EDeklaracjaWiersze& w) const {
   if (aUwagi.empty()) return;
   w.NowyWierszOpisu();
   w.DodajOpis(20, "Uwagi");
-  for (const std::string& uwaga : aUwagi) {
+  for (const std::string& remark : aUwagi) {
     w.NowyWierszPola();
-    w.DodajPole(20, 400, uwaga, Value(), true);
+    w.DodajPole(20, 400, remark, Value(), true);
   }
 }
 
@@ -334,7 +334,7 @@ Value EDeklaracja::Aktywuj() {
   // give (a country code left out, a Polish address written as a foreign
   // one): the step stops before anything is built.
   host.service<OfficialCodeLists>().require();
-  EDeklaracjaOkno okno;
+  EDeklaracjaOkno window;
   try {
     Stworz();
     Result<std::string> xml = ZbudujXML();
@@ -342,34 +342,34 @@ Value EDeklaracja::Aktywuj() {
       NIEPOWODZENIE("Nie udało się utworzyć dokumentu e-deklaracji: " + xml.status().message());
       return {};
     }
-    okno.xml = xml.value();
-    auto wiersze = std::make_shared<EDeklaracjaWiersze>();
-    WypelnijWierszeIntefejsu(*wiersze);
+    window.xml = xml.value();
+    auto rows = std::make_shared<EDeklaracjaWiersze>();
+    WypelnijWierszeIntefejsu(*rows);
     // An edition whose rows show no remarks still lets the user see them
     // (a negative amount, a required value missing), after its rows.
-    const bool pokazane = std::any_of(wiersze->wiersze().begin(), wiersze->wiersze().end(), [](const auto& w) {
+    const bool remarksShown = std::any_of(rows->wiersze().begin(), rows->wiersze().end(), [](const auto& w) {
       return w.rodzaj == EDeklaracjaWiersz::Rodzaj::Opis && !w.elementy.empty() && w.elementy[0].tresc == "Uwagi";
     });
-    if (!pokazane) DodajWierszeUwag(*wiersze);
-    okno.wiersze = wiersze->wiersze();
-    okno.tekst = wiersze->tekst();
-    okno.nazwa = PobierzKodNazwe();
-    okno.kodSystemowy = PobierzKodSystemowy();
+    if (!remarksShown) DodajWierszeUwag(*rows);
+    window.wiersze = rows->wiersze();
+    window.tekst = rows->tekst();
+    window.nazwa = PobierzKodNazwe();
+    window.kodSystemowy = PobierzKodSystemowy();
   } catch (const RuntimeError& e) {
     NIEPOWODZENIE(std::string("Nie udało się utworzyć e-deklaracji: ") + e.what());
     return {};
   }
-  okno.plik = host.ui().chooseOutputFile(outputFileName(okno.nazwa));
-  if (okno.plik) {
+  window.plik = host.ui().chooseOutputFile(outputFileName(window.nazwa));
+  if (window.plik) {
     // Written whole or not at all: a failed write leaves the previous file.
-    const Status written = writeOutputFile(*okno.plik, okno.xml);
+    const Status written = writeOutputFile(*window.plik, window.xml);
     if (!written) {
-      NIEPOWODZENIE("Nie można zapisać e-deklaracji do pliku " + *okno.plik + " (" + written.message() + ")");
-      okno.bladZapisu = written.message();
-      okno.plik.reset();
+      NIEPOWODZENIE("Nie można zapisać e-deklaracji do pliku " + *window.plik + " (" + written.message() + ")");
+      window.bladZapisu = written.message();
+      window.plik.reset();
     }
   }
-  host.service<EDeklaracjaOkna>().okna.push_back(std::move(okno));
+  host.service<EDeklaracjaOkna>().okna.push_back(std::move(window));
   return {};
 }
 

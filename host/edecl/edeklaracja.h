@@ -53,18 +53,18 @@ struct EDeklaracjaPozycja {
 class EDeklaracjaListaPozycji {
  public:
   // Adds or replaces the position of that name, keeping the numeric order.
-  void ustaw(EDeklaracjaPozycja pozycja);
-  const EDeklaracjaPozycja* znajdz(const std::string& nazwa) const;
-  const std::vector<EDeklaracjaPozycja>& wszystkie() const { return pozycje_; }
-  void wyczysc() { pozycje_.clear(); }
+  void ustaw(EDeklaracjaPozycja position);
+  const EDeklaracjaPozycja* znajdz(const std::string& name) const;
+  const std::vector<EDeklaracjaPozycja>& wszystkie() const { return positions_; }
+  void wyczysc() { positions_.clear(); }
   // Gives back the room kept for more positions (a closed collective
   // position gets no more; a declaration holds thousands of them).
-  void dopasuj() { pozycje_.shrink_to_fit(); }
+  void dopasuj() { positions_.shrink_to_fit(); }
   // The positions that are written (flagged, or not zero/empty).
   std::vector<const EDeklaracjaPozycja*> zapisywane() const;
 
  private:
-  std::vector<EDeklaracjaPozycja> pozycje_;
+  std::vector<EDeklaracjaPozycja> positions_;
 };
 
 // Orders position names: P_7 < P_15 < P_15A < P_100; other names after, by name.
@@ -128,7 +128,7 @@ class EDeklaracja : public EDeklaracjaCel {
   virtual std::string PobierzKodSystemowy();
   // The display name; the base answers "Nieokreślony" or the form code.
   virtual std::string PobierzKodNazwe();
-  virtual Value WypelnijWierszeIntefejsu(EDeklaracjaWiersze& wiersze);
+  virtual Value WypelnijWierszeIntefejsu(EDeklaracjaWiersze& rows);
   // The base cannot show a declaration as a form: false.
   virtual bool MoznaObejrzecFormularz();
   virtual Value ObejrzyjFormularz(const Value& numerReferencyjny, const Value& v1, const Value& v2, const Value& v3);
@@ -146,74 +146,74 @@ class EDeklaracja : public EDeklaracjaCel {
 
   // --- positions ---------------------------------------------------------
   // A text position; a number is written as its text without blanks.
-  void DodajPozycje(const std::string& nazwa, const Value& wartosc, const Value& flaga = {}, EDeklaracjaCel* cel = nullptr);
+  void DodajPozycje(const std::string& name, const Value& value, const Value& flag = {}, EDeklaracjaCel* target = nullptr);
   // An amount with two decimals, at least 0 (a negative one is a remark and
   // is written as given).
-  void DodajPozycjeKwote2Nieujemna(const std::string& nazwa, const Value& wartosc, const Value& flaga = {},
-                                   EDeklaracjaCel* cel = nullptr);
+  void DodajPozycjeKwote2Nieujemna(const std::string& name, const Value& value, const Value& flag = {},
+                                   EDeklaracjaCel* target = nullptr);
   // A whole-zloty amount, at least 0 (negative: a remark, written as given).
-  void DodajPozycjeKwoteCNieujemna(const std::string& nazwa, const Value& wartosc, const Value& flaga = {},
-                                   EDeklaracjaCel* cel = nullptr);
+  void DodajPozycjeKwoteCNieujemna(const std::string& name, const Value& value, const Value& flag = {},
+                                   EDeklaracjaCel* target = nullptr);
   // A whole number, any sign.
-  void DodajPozycjeKwoteC(const std::string& nazwa, const Value& wartosc, const Value& flaga = {},
-                          EDeklaracjaCel* cel = nullptr);
+  void DodajPozycjeKwoteC(const std::string& name, const Value& value, const Value& flag = {},
+                          EDeklaracjaCel* target = nullptr);
   // A yes/no choice (1 yes, 2 no), written as its whole number.
-  void DodajPozycjeWyborTakNie(const std::string& nazwa, const Value& wartosc, const Value& flaga = {},
-                               EDeklaracjaCel* cel = nullptr);
+  void DodajPozycjeWyborTakNie(const std::string& name, const Value& value, const Value& flag = {},
+                               EDeklaracjaCel* target = nullptr);
 
   // Opens, appends and answers a new collective position.
   std::shared_ptr<EDeklaracjaPozycjaZbiorcza> DodajPozycjeZbiorcza();
   void ZamknijPozycjeZbiorcza();
-  void DodajZalacznik(const std::shared_ptr<EDeklaracjaZalacznik>& zalacznik);
+  void DodajZalacznik(const std::shared_ptr<EDeklaracjaZalacznik>& attachment);
   // The first attachment of that class (or derived), or nullptr.
-  std::shared_ptr<EDeklaracjaZalacznik> ZnajdzZalacznik(const ClassObject& klasa) const;
+  std::shared_ptr<EDeklaracjaZalacznik> ZnajdzZalacznik(const ClassObject& wanted) const;
 
   // --- checks: the remark goes into aUwagi, the build goes on ------------
   // Missing: nothing, or a text of blanks only.
-  bool WymaganaTresc(const Value& wartosc, const std::string& uwaga);
+  bool WymaganaTresc(const Value& value, const std::string& remark);
   // Missing: nothing, false, 0, a text whose number is 0 ("", "0000"); an
   // array {page, field} checks the text of that field of F[page].
-  bool WymaganaWartoscNiezerowa(const Value& wartosc, const std::string& uwaga);
+  bool WymaganaWartoscNiezerowa(const Value& value, const std::string& remark);
 
   // The remarks as window rows: "Uwagi", then one row per remark; nothing
   // without remarks.
-  void DodajWierszeUwag(EDeklaracjaWiersze& wiersze) const;
+  void DodajWierszeUwag(EDeklaracjaWiersze& rows) const;
 
   // --- restoring for the preview ----------------------------------------
-  // `tekst` := the text of the position (of `cel`, or of the declaration
-  // when cel is nullptr); "" when it holds none.
-  void PrzywrocPozycje(const std::string& nazwa, Value& tekst, EDeklaracjaCel* cel = nullptr) const;
+  // `text` := the text of the position (of `target`, or of the declaration
+  // when target is nullptr); "" when it holds none.
+  void PrzywrocPozycje(const std::string& name, Value& text, EDeklaracjaCel* target = nullptr) const;
   // Box n := position P_n (through FMapa); "" when the position is absent.
-  void PrzywrocPozycjeZMapy(double n, EDeklaracjaCel* cel = nullptr) const;
+  void PrzywrocPozycjeZMapy(double n, EDeklaracjaCel* target = nullptr) const;
   // A document date (YYYY-MM-DD) as the pages hold it; "" for an empty or
   // unreadable date. `format` "" takes the edition's page format.
-  std::string PrzywrocDate(const std::string& data, const std::string& format = {}) const;
+  std::string PrzywrocDate(const std::string& date, const std::string& format = {}) const;
 
   // --- class operations (EDEKLARACJA():...) -----------------------------
   // The digits of a NIP or PESEL; "" for an empty or blank text.
-  static std::string PrzygotujNIP(const std::string& tekst);
+  static std::string PrzygotujNIP(const std::string& text);
   // A page date (DD-MM-YYYY, DDMMYYYY, or already YYYY-MM-DD) as the
   // document's YYYY-MM-DD; "" for an empty, blank or invalid date.
-  static std::string PrzygotujDate(const std::string& tekst);
+  static std::string PrzygotujDate(const std::string& text);
   // The four-digit office code at the start of the text; "" when none.
-  static std::string PrzygotujKodUrzedu(const std::string& tekst);
+  static std::string PrzygotujKodUrzedu(const std::string& text);
   // The two-letter country code: a leading code ("PL", "pl - Polska") or
   // a country name of the official list ("Polska" gives "PL"); "" when none.
-  static std::string PrzygotujKodKraju(const std::string& tekst);
+  static std::string PrzygotujKodKraju(const std::string& text);
   // "CODE NAME" for a known office, else the code as given.
-  static std::string ZdekodujKodUrzedu(const std::string& kod);
+  static std::string ZdekodujKodUrzedu(const std::string& code);
   // The country's name for a code ("PL" gives "POLSKA"); else the code.
-  static std::string ZdekodujKodKraju(const std::string& kod);
-  static std::string ZdekodujCelZlozenia(const std::string& kod);
+  static std::string ZdekodujKodKraju(const std::string& code);
+  static std::string ZdekodujCelZlozenia(const std::string& code);
   // True for a code of the official office list (the second argument, as
   // the editions pass it, is the length of the field and is not needed).
-  static bool SprawdzKodUrzedu(const std::string& kod, const Value& dlugosc = {});
-  static bool SprawdzCelZlozenia(const std::string& kod);
+  static bool SprawdzKodUrzedu(const std::string& code, const Value& length = {});
+  static bool SprawdzCelZlozenia(const std::string& code);
   // Signer data of a signed document: `v1` is the signed XML as text
   // (v2 and v3 are not needed by this host). Sets the first name, surname
   // (texts) and signing date (a Date; the empty date when unknown).
-  static void PobierzDanePodpisuZXMLPodpisanego(const Value& v1, const Value& v2, const Value& v3, Value& imie,
-                                                Value& nazwisko, Value& data);
+  static void PobierzDanePodpisuZXMLPodpisanego(const Value& v1, const Value& v2, const Value& v3, Value& firstName,
+                                                Value& surname, Value& date);
 
   // The position holder that a call without target reaches.
   EDeklaracjaCel& defaultTarget();
@@ -224,11 +224,11 @@ class EDeklaracja : public EDeklaracjaCel {
   void dropFinishedBuild();
 
  private:
-  void dodaj(const std::string& nazwa, std::string tresc, bool pusta, const Value& flaga, EDeklaracjaCel* cel);
-  void addPositions(const XmlElementRef& parent, const EDeklaracjaListaPozycji& lista) const;
-  std::shared_ptr<edecl::XmlDocument> dokument_;
-  std::shared_ptr<EDeklaracjaPozycjaZbiorcza> otwarta_;
-  bool zbudowana_ = false;
+  void setPosition(const std::string& name, std::string text, bool empty, const Value& flag, EDeklaracjaCel* target);
+  void addPositions(const XmlElementRef& parent, const EDeklaracjaListaPozycji& list) const;
+  std::shared_ptr<edecl::XmlDocument> document_;
+  std::shared_ptr<EDeklaracjaPozycjaZbiorcza> openCollective_;
+  bool built_ = false;
 };
 
 const ClassObject& EDEKLARACJA();
