@@ -21,7 +21,6 @@ using host::trim;
 
 constexpr const char* kFormCode = "PIT-11";
 constexpr const char* kXsiNamespace = "http://www.w3.org/2001/XMLSchema-instance";
-constexpr int kNaturalPerson = 2;
 constexpr int kCorrection = 2;
 
 // Addresses as the two-page forms declare them by default: in a "RAD"
@@ -31,20 +30,9 @@ const TwoPageDeclaration kPlainAddress{};
 std::shared_ptr<host::EDeklaracjaPodmiotDowolny> payerOf(const DeclarationPlaces& at) {
   auto payer = std::make_shared<host::EDeklaracjaPodmiotDowolny>();
   payer->cRola = "Płatnik";
-  if (placeNumber(at.payerKind) == kNaturalPerson) {
-    auto person = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyFizycznej>();
-    person->cNIP = EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.payerNip));
+  payer->oOsoba = payerIdentifierFromForm(at);
+  if (auto person = std::dynamic_pointer_cast<host::EDeklaracjaIdentyfikatorOsobyFizycznej>(payer->oOsoba))
     person->cPESEL = trim(placeTextOrEmpty(at.payerPesel));
-    person->cDataUrodzenia = EDeklaracja::PrzygotujDate(trim(placeTextOrEmpty(at.payerBirthDate)));
-    setDeclaredNames(*person, placeTextOrEmpty(at.payerName));
-    payer->oOsoba = person;
-  } else {
-    auto firm = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
-    firm->cNIP = EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.payerNip));
-    firm->cREGON = trim(placeTextOrEmpty(at.payerRegon));
-    firm->cPelnaNazwa = placeTextOrEmpty(at.payerFullName);
-    payer->oOsoba = firm;
-  }
   payer->oOsoba->Stworz();
   payer->oAdres = addressFrom(kPlainAddress, payerAddressOf(at));
   payer->oAdres->oAdres->Stworz();

@@ -112,31 +112,36 @@ void setHeaderFromForm(host::EDeklaracjaNaglowek& n, const HeaderCodes& codes, c
   n.cOkresDo.clear();
 }
 
+std::shared_ptr<host::EDeklaracjaIdentyfikator> payerIdentifierFromForm(const DeclarationPlaces& at) {
+  if (placeNumber(at.payerKind) == 2) {
+    // The form library's own class, not the edition's taxpayer identifier.
+    auto person = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyFizycznej>();
+    person->cNIP = host::EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.payerNip));
+    person->cDataUrodzenia = host::EDeklaracja::PrzygotujDate(placeTextOrEmpty(at.payerBirthDate));
+    setDeclaredNames(*person, placeTextOrEmpty(at.payerName));
+    return person;
+  }
+  auto firm = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
+  firm->cNIP = host::EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.payerNip));
+  firm->cREGON = host::trim(placeTextOrEmpty(at.payerRegon));
+  firm->cPelnaNazwa = placeTextOrEmpty(at.payerFullName);
+  return firm;
+}
+
 void makePayer(host::EDeklaracja& d, const EDeclarationTables& edition) {
   const DeclarationPlaces& at = *edition.places;
   auto subject = std::make_shared<host::EDeklaracjaPodmiotDowolnyBezAdresu>();
   d.oPodmiot = subject;
   subject->cRola = "Płatnik/Składający";
-  if (placeNumber(at.payerKind) == 2) {
-    // The form library's own class, not the edition's taxpayer identifier.
-    auto person = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyFizycznej>();
-    subject->oOsoba = person;
+  subject->oOsoba = payerIdentifierFromForm(at);
+  if (auto person = std::dynamic_pointer_cast<host::EDeklaracjaIdentyfikatorOsobyFizycznej>(subject->oOsoba)) {
     setPrefixes(*person, edition.personPayer);
-    person->cNIP = host::EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.payerNip));
     person->cPESEL = host::EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.payerPesel));
     person->lPominPESEL = true;
-    person->cDataUrodzenia = host::EDeklaracja::PrzygotujDate(placeTextOrEmpty(at.payerBirthDate));
-    setDeclaredNames(*person, placeTextOrEmpty(at.payerName));
-    person->Stworz();
   } else {
-    auto firm = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
-    subject->oOsoba = firm;
-    setPrefixes(*firm, edition.firmPayer);
-    firm->cNIP = host::EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.payerNip));
-    if (isUsed(at.payerRegon)) firm->cREGON = host::trim(placeTextOrEmpty(at.payerRegon));
-    firm->cPelnaNazwa = placeTextOrEmpty(at.payerFullName);
-    firm->Stworz();
+    setPrefixes(*subject->oOsoba, edition.firmPayer);
   }
+  subject->oOsoba->Stworz();
   subject->Stworz();
 }
 

@@ -49,12 +49,17 @@ struct HeaderCodes {
 // year trimmed and no period. The office is the caller's.
 void setHeaderFromForm(host::EDeklaracjaNaglowek& n, const HeaderCodes& codes, const DeclarationPlaces& at);
 
-// Sets d.oPodmiot to a new payer without address, its identifier prefixed as
-// the edition's table says: a natural person (the payer kind is 2) with NIP
-// and PESEL, the birth date and the names split from the payer's name at its
-// last blank (no blank: no names); otherwise an organisation with the NIP,
-// the full name and (where the form has one) the REGON, trimmed. Each part's
-// Stworz runs, the payer's last.
+// The payer's identifier from the open form, not yet made (Stworz): a
+// natural person (the payer kind reads as 2) with the NIP, the birth date
+// and the names split from the payer's name (setDeclaredNames), without a
+// PESEL; otherwise an organisation with the NIP, the REGON (where the form
+// has one) trimmed and the full name.
+std::shared_ptr<host::EDeklaracjaIdentyfikator> payerIdentifierFromForm(const DeclarationPlaces& at);
+
+// Sets d.oPodmiot to a new payer without address, its identifier
+// (payerIdentifierFromForm) prefixed as the edition's table says, a natural
+// person with the PESEL's digits, not written. Each part's Stworz runs, the
+// payer's last.
 void makePayer(host::EDeklaracja& d, const EDeclarationTables& edition);
 
 // One employee's taxpayer from the open form, set as oCel.oPodatnik: `person`

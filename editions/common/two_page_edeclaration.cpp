@@ -107,27 +107,14 @@ void TwoPageEDeclaration::makePayer() {
   }
   oPodmiot = payer;
   payer->cRola = "Płatnik";
-  if (placeNumber(at.payerKind) == 2) {
-    auto person = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyFizycznej>();
-    payer->oOsoba = person;
-    person->cNIP = EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.payerNip));
-    person->cPESEL.clear();
+  payer->oOsoba = payerIdentifierFromForm(at);
+  if (auto person = std::dynamic_pointer_cast<host::EDeklaracjaIdentyfikatorOsobyFizycznej>(payer->oOsoba)) {
     person->lPominPESEL = true;
-    person->cDataUrodzenia = EDeklaracja::PrzygotujDate(host::trim(placeTextOrEmpty(at.payerBirthDate)));
-    setDeclaredNames(*person, placeTextOrEmpty(at.payerName));
-    person->Stworz();
-  } else {
-    auto firm = std::make_shared<host::EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
-    payer->oOsoba = firm;
-    if (table_.prefixes.firmOwnElement) {
-      firm->lDziedziczPrzedrostek = false;
-      firm->cPrzedrostekDlaDzieci = "etd:";
-    }
-    firm->cNIP = EDeklaracja::PrzygotujNIP(placeTextOrEmpty(at.payerNip));
-    firm->cREGON = host::trim(placeTextOrEmpty(at.payerRegon));
-    firm->cPelnaNazwa = placeTextOrEmpty(at.payerFullName);
-    firm->Stworz();
+  } else if (table_.prefixes.firmOwnElement) {
+    payer->oOsoba->lDziedziczPrzedrostek = false;
+    payer->oOsoba->cPrzedrostekDlaDzieci = "etd:";
   }
+  payer->oOsoba->Stworz();
   if (withAddress) {
     withAddress->oAdres = addressFrom(table_, payerAddressOf(at));
     withAddress->oAdres->oAdres->Stworz();
