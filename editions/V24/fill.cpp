@@ -60,11 +60,7 @@ void fillEmployee(const editions::Edition& e, const editions::FillChoice& c) {
   const Value page1(std::static_pointer_cast<host::Object>(p1));
   fill::emptyGreyFields(e);
 
-  fill::KeptPartner partner;
-  if (c.payerIsFirm)
-    fill::fillFirmPayer(e);
-  else
-    partner = fill::fillPartnerPayer(e, c.payerRecord);
+  const fill::KeptPartner partner = fill::fillPayer(e, c);
   const std::optional<fill::KeptEmployee> kept = fill::fillTaxpayer(e);
   if (!kept) {
     // Filling on would sum nobody's pay into this employee's form and save it.

@@ -1,15 +1,15 @@
 // File: editions/common/fill_identity.cpp
 //
-// The payer's and the taxpayer's boxes of the fill from payroll (fill_identity.h).
+// The payer's and the taxpayer's places of the fill from payroll
+// (fill_identity.h).
 #include "editions/common/fill_identity.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
-#include "editions/common/edeclaration_places.h"
 #include "editions/common/edeclaration_tables.h"
 #include "editions/common/open_form.h"
+#include "editions/common/payer_address.h"
 #include "host/runtime/error.h"
 #include "host/runtime/text.h"
 #include "host/table/tables.h"
@@ -22,7 +22,6 @@ namespace {
 
 using host::Value;
 using host::trim;
-namespace common = taxslip::editions;
 
 // RODZZNI, the kind of a foreign identity number, as the form codes it.
 struct ForeignIdKind {
@@ -31,22 +30,18 @@ struct ForeignIdKind {
 };
 constexpr ForeignIdKind kForeignIdKinds[] = {{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "8"}, {6, "9"}};
 
-// The form's text of a date: DDMMYYYY where the edition's pages hold dates
-// so, else as the form library writes a date.
-Value pageDate(const Edition& e, const host::Date& d) {
-  if (e.edeclaration && e.edeclaration->pageDatesWithoutDashes) return Value(compactDate(d));
-  return Value(d);
+std::string foreignIdKind(host::WorkArea& pracow) {
+  if (trim(pracow.text("ZAGRNUMID")).empty()) return "0";
+  const double stored = pracow.number("RODZZNI");
+  for (const ForeignIdKind& k : kForeignIdKinds)
+    if (k.stored == stored) return std::string(k.code);
+  return "0";
 }
 
-bool clearsOtherPayerKind(const Edition& e) { return !e.edeclaration || e.edeclaration->clearsOtherPayerKind; }
-
-}  // namespace
-
-void setOrdZuField(int n, const std::string& text) {
-  auto page = common::ordZuPage();
-  if (!page) return;
-  if (auto field = page->Pole.find(n)) field->tresc = text;
-}
+// PRACOW's address fields in the form's order: country, voivodeship, county,
+// commune, street, house, flat, town, postal code, post office.
+constexpr std::string_view kAddressFieldNames[] = {"KRAJ",    "WOJEWODZ",  "POWIAT",     "GMINA",     "ULICA",
+                                                   "NR_DOMU", "NR_LOKALU", "MIEJSCOWOS", "KOD_POCZT", "POCZTA"};
 
 KeptEmployee keptEmployeeOf(host::WorkArea& pracow) {
   KeptEmployee kept;
@@ -58,8 +53,123 @@ KeptEmployee keptEmployeeOf(host::WorkArea& pracow) {
   kept.imie = pracow.text("IMIE_P");
   kept.nazwisko = pracow.text("NAZWISKO");
   kept.costKind = pracow.number("KOSZT_UP");
-  kept.employedToYearEnd = pracow.date("DATA_ZW").empty();
+  kept.left = pracow.date("DATA_ZW");
+  kept.employedToYearEnd = kept.left.empty();
+  kept.born = pracow.date("DATA_UR");
+  kept.office = pracow.text("US");
+  kept.limitedObligation = pracow.logical("OGROBPOD");
+  kept.foreignId = pracow.text("ZAGRNUMID");
+  kept.foreignIdKind = foreignIdKind(pracow);
+  kept.foreignIdCountry = pracow.text("KRAJZNI");
+  for (size_t i = 0; i < kept.address.size(); ++i) kept.address[i] = pracow.text(kAddressFieldNames[i]);
   return kept;
+}
+
+void write(const Place& at, const std::string& text) { writePlace(at, Value(text)); }
+
+Value pageDate(PageDate dates, const host::Date& d) {
+  switch (dates) {
+    case PageDate::Dashed: return Value(d);
+    case PageDate::Compact: return Value(compactDate(d));
+    case PageDate::CompactBlanks: break;
+  }
+  return Value(d.textCompact());
+}
+
+// A person into one subject of the attachment.
+void personIntoOrdZu(const OrdZuIdentity& ordZu, const OrdZuSubject& s, const std::string& nip,
+                     const std::string& pesel, const KeptPartner& names, const host::Date& born) {
+  setOrdZuField(s.choice, std::string(s.choiceText));
+  setOrdZuField(s.nip, nip);
+  setOrdZuField(s.regon, "");
+  setOrdZuField(s.pesel, pesel);
+  setOrdZuField(s.surname, trim(names.nazwisko));
+  setOrdZuField(s.firstName, trim(names.imie));
+  setOrdZuField(s.birthDate, born.empty() ? std::string(ordZu.emptyDate) : born.textCompact());
+}
+
+// The firm into the attachment's payer.
+void firmIntoOrdZu(const OrdZuSubject& s, const std::string& nip, const std::string& name, const std::string& regon) {
+  setOrdZuField(s.choice, std::string(s.choiceText));
+  setOrdZuField(s.nip, nip);
+  setOrdZuField(s.pesel, "");
+  setOrdZuField(s.regon, regon);
+  setOrdZuField(s.surname, name);
+  setOrdZuField(s.firstName, name);
+  setOrdZuField(s.birthDate, "");
+}
+
+void writeFirm(const DeclarationPlaces& at, const IdentityRules& rules, host::WorkArea& firma) {
+  const std::string nip = trim(firma.text("NIP"));
+  const std::string name = firma.text("NAZWAPELNA");
+  const std::string regon = trim(firma.text("REGON"));
+  std::string nameOnForm = name;
+  std::replace(nameOnForm.begin(), nameOnForm.end(), '#', ' ');
+  nameOnForm = trim(nameOnForm);
+  write(at.payerChoice, "0");
+  write(at.payerNip, nip);
+  write(at.payerPesel, "");
+  write(at.payerKind, "1");
+  write(at.payerFullName, nameOnForm);
+  write(at.payerRegon, regon);
+  if (rules.clearsOtherPayerKind) {
+    write(at.payerName, rules.firmNameAsPersonName ? nameOnForm : "");
+    write(at.payerBirthDate, "");
+  }
+  firmIntoOrdZu(rules.ordZu->payer, nip, trim(name), regon);
+}
+
+KeptPartner writePartner(const DeclarationPlaces& at, const IdentityRules& rules, host::WorkArea& wspolnik) {
+  const KeptPartner names{wspolnik.text("NAZWISKO"), wspolnik.text("IMIE")};
+  const std::string nip = trim(wspolnik.text("NIP"));
+  const std::string pesel = trim(wspolnik.text("PESEL"));
+  const host::Date born = wspolnik.date("DATAURODZE");
+  write(at.payerChoice, nip.empty() ? "1" : "0");
+  write(at.payerNip, nip);
+  write(at.payerPesel, pesel);
+  write(at.payerKind, "2");
+  if (rules.clearsOtherPayerKind) {
+    write(at.payerFullName, "");
+    write(at.payerRegon, "");
+  }
+  write(at.payerName, trim(names.nazwisko) + " " + trim(names.imie));
+  writePlace(at.payerBirthDate, pageDate(rules.dates, born));
+  personIntoOrdZu(*rules.ordZu, rules.ordZu->payer, nip, pesel, names, born);
+  return names;
+}
+
+// The foreign number, its kind and its country as stored, unless the number
+// is only the first name; without a number there is no kind, and without a
+// kind no country.
+void keepStoredForeignId(const DeclarationPlaces& at, const KeptEmployee& t) {
+  if (placeTextOrEmpty(at.foreignId) == trim(t.imie)) write(at.foreignId, "");
+  if (placeTextOrEmpty(at.foreignId).empty()) write(at.foreignIdKind, "0");
+  if (host::textToNumber(placeTextOrEmpty(at.foreignIdKind)) == 0) {
+    write(at.foreignIdKind, "0");
+    write(at.foreignIdCountry, "");
+  }
+}
+
+// The year, or the period from and to where the places have its end.
+void writeYear(const DeclarationPlaces& at, const KeptEmployee& t) {
+  if (!isUsed(at.periodTo)) {
+    write(at.year, formYear(t.dataZa));
+    return;
+  }
+  const Value year = host::current().RokKsiegowy;
+  const host::Date first = host::PIERWSZYDZIENROKU(year);
+  const host::Date last = host::OSTATNIDZIENROKU(year);
+  write(at.year, (t.dataZa < first ? first : t.dataZa).textCompact());
+  write(at.periodTo, (t.left.empty() || t.left > last ? last : t.left).textCompact());
+}
+
+}  // namespace
+
+void setOrdZuField(int n, const std::string& text) {
+  if (n == 0) return;
+  auto page = ordZuPage();
+  if (!page) return;
+  if (auto field = page->Pole.find(n)) field->tresc = text;
 }
 
 std::string formYear(const host::Date& hired) {
@@ -67,122 +177,87 @@ std::string formYear(const host::Date& hired) {
   return hired < host::PIERWSZYDZIENROKU(year) ? host::STRTRIM(year) : host::STRTRIM(double(hired.year()));
 }
 
-std::string_view foreignIdKind(host::WorkArea& pracow) {
-  if (trim(pracow.text("ZAGRNUMID")).empty()) return "0";
-  const double stored = pracow.number("RODZZNI");
-  for (const ForeignIdKind& k : kForeignIdKinds)
-    if (k.stored == stored) return k.code;
-  return "0";
-}
-
-PartnerRecord readPartner(double record) {
-  OpenedTable table("WSPOLNIK");
-  host::WorkArea& wspolnik = table.area();
-  wspolnik.setOrder(1);
-  wspolnik.goTo(record);
-  return {{wspolnik.text("NAZWISKO"), wspolnik.text("IMIE")}, trim(wspolnik.text("NIP")), trim(wspolnik.text("PESEL")),
-          wspolnik.date("DATAURODZE")};
-}
-
-void payerIntoOrdZu(const std::string& nip, const std::string& field3, const std::string& field4,
-                    const std::string& born, const std::string& field6) {
-  setOrdZuField(1, nip);
-  setOrdZuField(3, field3);
-  setOrdZuField(4, field4);
-  setOrdZuField(5, born);
-  setOrdZuField(6, field6);
-}
-
-void partnerIntoOrdZu(const PartnerRecord& partner) {
-  payerIntoOrdZu(partner.nip, trim(partner.names.nazwisko), trim(partner.names.imie), compactDate(partner.born),
-                 partner.pesel);
-}
-
-void taxpayerIntoOrdZu(const std::string& nip, const std::string& surname, const std::string& firstName,
-                       const std::string& born, const std::string& pesel) {
-  setOrdZuField(2, nip);
-  setOrdZuField(7, surname);
-  setOrdZuField(8, firstName);
-  setOrdZuField(9, born);
-  setOrdZuField(10, pesel);
-}
-
 std::string compactDate(const host::Date& d) { return d.empty() ? "" : d.textCompact(); }
 
 OpenedTable::OpenedTable(std::string_view name) : area_((host::OTWORZZBIOR(name), host::selected())) {}
 OpenedTable::~OpenedTable() { host::ZAMKNIJZBIOR(); }
 
-void fillFirmPayer(const Edition& e) {
-  const DeclarationPlaces& at = formPlaces(e);
-  OpenedTable table("FIRMA");
-  host::WorkArea& firma = table.area();
-  const std::string nip = trim(firma.text("NIP"));
-  const std::string name = firma.text("NAZWAPELNA");
-  const std::string regon = trim(firma.text("REGON"));
-  std::string nameOnForm = name;
-  std::replace(nameOnForm.begin(), nameOnForm.end(), '#', ' ');
-  writePlace(at.payerChoice, "0");
-  writePlace(at.payerNip, nip);
-  writePlace(at.payerPesel, "");
-  writePlace(at.payerKind, "1");
-  writePlace(at.payerFullName, trim(nameOnForm));
-  writePlace(at.payerRegon, regon);
-  if (clearsOtherPayerKind(e)) {
-    writePlace(at.payerName, "");
-    writePlace(at.payerBirthDate, "");
-  }
-  payerIntoOrdZu(nip, trim(name), trim(name), "", regon);
+IdentityRules identityRules(const Edition& e) {
+  const EDeclarationTables* d = e.edeclaration;
+  return {
+      .dates = d && d->pageDatesWithoutDashes ? PageDate::Compact : PageDate::Dashed,
+      .clearsOtherPayerKind = !d || d->clearsOtherPayerKind,
+      .firmNameAsPersonName = false,
+      .writesObligationKind = true,
+      .foreignFromRecord = true,
+      .filesWhenPurposeEmpty = true,
+      .ordZu = &kOrdZuV3,
+  };
 }
 
-KeptPartner fillPartnerPayer(const Edition& e, double record) {
-  const DeclarationPlaces& at = formPlaces(e);
-  const PartnerRecord partner = readPartner(record);
-  writePlace(at.payerChoice, partner.nip.empty() ? "1" : "0");
-  writePlace(at.payerNip, partner.nip);
-  writePlace(at.payerPesel, partner.pesel);
-  writePlace(at.payerKind, "2");
-  if (clearsOtherPayerKind(e)) writePlace(at.payerFullName, "");
-  writePlace(at.payerName, trim(partner.names.nazwisko) + " " + trim(partner.names.imie));
-  writePlace(at.payerBirthDate, pageDate(e, partner.born));
-  partnerIntoOrdZu(partner);
-  return partner.names;
+KeptPartner writePayer(const DeclarationPlaces& at, const IdentityRules& rules, bool firm, double partnerRecord) {
+  OpenedTable table(firm ? "FIRMA" : "WSPOLNIK");
+  host::WorkArea& payer = table.area();
+  KeptPartner partner;
+  if (firm) {
+    writeFirm(at, rules, payer);
+  } else {
+    payer.setOrder(1);
+    payer.goTo(partnerRecord);
+    partner = writePartner(at, rules, payer);
+  }
+  // The payer's address lies in page fields where a form has one.
+  if (at.payerAddress.count > 0) writePayerAddress(payer, *page(at.payerAddress.first.page), at.payerAddress.first.field);
+  return partner;
+}
+
+std::optional<KeptEmployee> readEmployee(double record) {
+  std::optional<KeptEmployee> kept;
+  OpenedTable table("PRACOW");
+  host::WorkArea& pracow = table.area();
+  host::guarded([&] {
+    pracow.goTo(record);
+    if (!pracow.isOpen() || pracow.eof()) return;
+    kept = keptEmployeeOf(pracow);
+  });
+  return kept;
+}
+
+void writeTaxpayer(const DeclarationPlaces& at, const IdentityRules& rules, const KeptEmployee& t) {
+  const std::string nip = trim(t.nip);
+  const std::string pesel = trim(t.pesel);
+  writeYear(at, t);
+  write(at.informationNumber, "01");
+  write(at.office, trim(t.office));
+  if (rules.writesObligationKind) write(at.obligationKind, t.limitedObligation ? "2" : "1");
+  write(at.taxpayerChoice, pesel.empty() ? "0" : "1");
+  write(at.taxpayerNip, nip);
+  write(at.taxpayerPesel, pesel);
+  if (rules.foreignFromRecord) {
+    write(at.foreignId, trim(t.foreignId));
+    write(at.foreignIdKind, t.foreignIdKind);
+    write(at.foreignIdCountry, trim(t.foreignIdCountry));
+  } else {
+    keepStoredForeignId(at, t);
+  }
+  write(at.surname, trim(t.nazwisko));
+  write(at.firstName, trim(t.imie));
+  writePlace(at.birthDate, pageDate(rules.dates, t.born));
+  const Place address[] = {at.country, at.voivodeship, at.county,     at.commune,    at.street,
+                           at.houseNumber, at.flatNumber, at.town, at.postalCode, at.postOffice};
+  for (size_t i = 0; i < t.address.size(); ++i) write(address[i], trim(t.address[i]));
+  const OrdZuSubject& s = rules.ordZu->taxpayer;
+  personIntoOrdZu(*rules.ordZu, s, nip, pesel, {t.nazwisko, t.imie}, t.born);
+  if (rules.filesWhenPurposeEmpty && trim(placeTextOrEmpty(at.purpose)).empty()) write(at.purpose, "1");
+}
+
+KeptPartner fillPayer(const Edition& e, const FillChoice& c) {
+  return writePayer(formPlaces(e), identityRules(e), c.payerIsFirm, c.payerRecord);
 }
 
 std::optional<KeptEmployee> fillTaxpayer(const Edition& e) {
-  const DeclarationPlaces& at = formPlaces(e);
-  std::optional<KeptEmployee> kept;
-  {
-    OpenedTable table("PRACOW");
-    host::WorkArea& pracow = table.area();
-    pracow.goTo(host::current().TaxslipPracownik);
-    if (pracow.eof()) return kept;
-    host::guarded([&] {
-      const KeptEmployee read = keptEmployeeOf(pracow);
-      const std::string nip = trim(read.nip);
-      const std::string pesel = trim(read.pesel);
-      const host::Date born = pracow.date("DATA_UR");
-      writePlace(at.year, formYear(read.dataZa));
-      writePlace(at.informationNumber, "01");
-      writePlace(at.office, trim(pracow.text("US")));
-      writePlace(at.obligationKind, pracow.logical("OGROBPOD") ? "2" : "1");
-      writePlace(at.taxpayerChoice, pesel.empty() ? "0" : "1");
-      writePlace(at.taxpayerNip, nip);
-      writePlace(at.taxpayerPesel, pesel);
-      writePlace(at.foreignId, trim(pracow.text("ZAGRNUMID")));
-      writePlace(at.foreignIdKind, std::string(foreignIdKind(pracow)));
-      writePlace(at.foreignIdCountry, trim(pracow.text("KRAJZNI")));
-      writePlace(at.surname, trim(read.nazwisko));
-      writePlace(at.firstName, trim(read.imie));
-      writePlace(at.birthDate, pageDate(e, born));
-      const Place address[] = {at.country, at.voivodeship, at.county,     at.commune,    at.street,
-                               at.houseNumber, at.flatNumber, at.town, at.postalCode, at.postOffice};
-      for (size_t i = 0; i < kAddressFieldNames.size(); ++i)
-        writePlace(address[i], trim(pracow.text(kAddressFieldNames[i])));
-      taxpayerIntoOrdZu(nip, trim(read.nazwisko), trim(read.imie), compactDate(born), pesel);
-      kept = read;
-    });
-  }
-  if (kept && trim(placeTextOrEmpty(at.purpose)).empty()) writePlace(at.purpose, "1");
+  std::optional<KeptEmployee> kept = readEmployee(host::current().TaxslipPracownik);
+  if (kept) writeTaxpayer(formPlaces(e), identityRules(e), *kept);
   return kept;
 }
 

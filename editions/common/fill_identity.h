@@ -1,33 +1,40 @@
 // File: editions/common/fill_identity.h
 //
-// The identification part of the fill from payroll (editions V24 to V27):
-// the payer's places from the firm table FIRMA or from a partner of
-// WSPOLNIK, the taxpayer's places from the open employee's record of
-// PRACOW, and their copies into the ORD-ZU attachment page when one is open.
-// The places are the edition's (edeclaration_places.h): boxes of its box map
-// or page fields. Each opens its table, reads, writes the places and closes it.
+// The identification part of the fill from payroll, for every edition: the
+// payer's places from the firm table FIRMA or from a partner of WSPOLNIK,
+// the taxpayer's places from the employee's record of PRACOW, and their
+// copies into the ORD-ZU attachment page when one is open. The places are
+// the edition's (edeclaration_places.h): boxes of its box map or page
+// fields; what else tells the editions apart is an `IdentityRules`.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include <optional>
-
+#include "editions/common/edeclaration_places.h"
 #include "editions/common/edition.h"
+#include "editions/common/fill_choice.h"
 #include "host/runtime/date.h"
 #include "host/table/work_area.h"
 
 namespace taxslip::editions::fill {
 
-// What the fill keeps of the open employee's record for the whole call.
-// Texts as stored (blank-padded), not trimmed.
+// What the fill keeps of the employee's record for the whole call. Texts as
+// stored (blank-padded), not trimmed; the foreign number's kind as the form
+// codes it (RODZZNI 1 to 6 as "1" to "4", "8", "9"; "0" for another kind or
+// when ZAGRNUMID is empty).
 struct KeptEmployee {
   double id = 0;
   std::string nip, pesel, typUmowy, imie, nazwisko;
   host::Date dataZa;
   double costKind = 0;
   bool employedToYearEnd = false;  // DATA_ZW is empty
+  host::Date left, born;
+  std::string office, foreignId, foreignIdKind, foreignIdCountry;
+  bool limitedObligation = false;
+  std::array<std::string, 10> address;  // country .. post office
 };
 
 // What the fill keeps of a partner who is the payer (as stored).
@@ -35,28 +42,94 @@ struct KeptPartner {
   std::string nazwisko, imie;
 };
 
-// The firm is the payer: the firm's record of FIRMA (the record current once
-// the table is open) into the payer's places: the choice "0", the NIP, the
-// kind "1", the full name with every "#" read as a blank, the REGON.
-void fillFirmPayer(const Edition& e);
+// How an edition's pages hold a date: as the form library writes a date
+// (DD-MM-YYYY, "" for the empty date), or DDMMYYYY with "" or eight blanks
+// for the empty date.
+enum class PageDate { Dashed, Compact, CompactBlanks };
 
-// A partner is the payer: record `record` of WSPOLNIK (in its index order 1):
-// the choice by whether it has a NIP, NIP, PESEL, the kind "2",
-// "surname first-name", the birth date. A number that names no record reads
-// as a partner with empty fields.
-KeptPartner fillPartnerPayer(const Edition& e, double record);
+// Where a generation of the ORD-ZU attachment keeps one of its two subjects
+// (0: a field it does not have). A firm's full name goes into both name
+// fields; its REGON and a person's PESEL may share one field.
+struct OrdZuSubject {
+  int choice;
+  std::string_view choiceText;
+  int nip, pesel, surname, firstName, birthDate, regon;
+};
+struct OrdZuIdentity {
+  OrdZuSubject payer, taxpayer;
+  std::string_view emptyDate;  // a person's birth date when none is stored
+};
+// Editions 2009 and 2011: ten fields, dates DDMMYYYY, "00000000" for none.
+inline constexpr OrdZuIdentity kOrdZuV2{
+    .payer = {.choice = 0, .choiceText = "", .nip = 1, .pesel = 6, .surname = 3, .firstName = 4, .birthDate = 5,
+              .regon = 6},
+    .taxpayer = {.choice = 0, .choiceText = "", .nip = 2, .pesel = 10, .surname = 7, .firstName = 8,
+                 .birthDate = 9, .regon = 0},
+    .emptyDate = "00000000",
+};
+// Editions 2012 to 2016: fifteen fields, the payer by NIP, the taxpayer by
+// PESEL.
+inline constexpr OrdZuIdentity kOrdZuV2V2012{
+    .payer = {.choice = 1, .choiceText = "0", .nip = 2, .pesel = 3, .surname = 7, .firstName = 8, .birthDate = 9,
+              .regon = 10},
+    .taxpayer = {.choice = 4, .choiceText = "1", .nip = 5, .pesel = 6, .surname = 11, .firstName = 12,
+                 .birthDate = 13, .regon = 14},
+    .emptyDate = "",
+};
+// Editions V24 to V27: the ten fields of 2009's generation, "" for no date.
+inline constexpr OrdZuIdentity kOrdZuV3{kOrdZuV2.payer, kOrdZuV2.taxpayer, ""};
 
-// Where the edition's form clears the other payer kind's places (the firm's
-// full name for a person, the person's name and birth date for a firm), the
-// two payer fills write them empty.
+// What tells the editions' identification apart besides their places.
+struct IdentityRules {
+  PageDate dates;
+  // true: a firm payer empties the person's name and birth date, a person
+  // the firm's full name and REGON; false: they keep their text.
+  bool clearsOtherPayerKind;
+  // With clearsOtherPayerKind: a firm's full name also fills the person's
+  // name in place of emptying it.
+  bool firmNameAsPersonName;
+  // true: the kind of tax obligation is written (OGROBPOD); false: the
+  // stored one stays.
+  bool writesObligationKind;
+  // true: the foreign number, its kind and country come from the record;
+  // false: the stored ones stay, a number that is the first name is
+  // dropped, and a kind of 0 empties the country.
+  bool foreignFromRecord;
+  // true: an empty purpose of filing becomes "1" (a stored correction stays).
+  bool filesWhenPurposeEmpty;
+  const OrdZuIdentity* ordZu;
+};
 
-// The taxpayer: record TaxslipPracownik of PRACOW into the year, the number of
-// the information ("01"), the office, the kind of tax obligation, the
-// NIP/PESEL choice and numbers, the foreign identity, the names, the birth
-// date and the address; an empty purpose becomes "1" (a stored correction
-// stays). Nothing when the record cannot be read: no such record, or a
-// runtime error while reading it (the table is closed all the same); the
-// places written up to then stay.
+// The rules of editions V24 to V27, by their e-declaration's tables (the
+// pages' dates, whether the other payer kind's places are emptied).
+IdentityRules identityRules(const Edition& e);
+
+// The payer into its places and the attachment. The firm (`firm`): the
+// record of FIRMA current once the table is open: the choice "0", the NIP,
+// an empty PESEL, the kind "1", the full name with every "#" read as a blank
+// (the attachment keeps the "#"), the REGON. A partner: record
+// `partnerRecord` of WSPOLNIK in its index order 1 (a number that names no
+// record reads as a partner with empty fields): the choice by whether it has
+// a NIP, NIP, PESEL, the kind "2", "surname first-name", the birth date. The
+// payer's address where the places have one (payer_address.h). Answers the
+// partner's names (empty for the firm).
+KeptPartner writePayer(const DeclarationPlaces& at, const IdentityRules& rules, bool firm, double partnerRecord);
+
+// Record `record` of PRACOW; nothing when it cannot be read: no such record,
+// or a runtime error while reading it (the table is closed all the same).
+std::optional<KeptEmployee> readEmployee(double record);
+
+// The taxpayer into its places and the attachment: the year (a form with a
+// period: from the later of the employment date and 1 January to the
+// leaving date or 31 December, DDMMYYYY), the number of the information
+// ("01"), the office, the kind of tax obligation, the NIP/PESEL choice and
+// numbers, the foreign identity, the names, the birth date and the address.
+void writeTaxpayer(const DeclarationPlaces& at, const IdentityRules& rules, const KeptEmployee& employee);
+
+// Editions V24 to V27: the payer of the choice, and the taxpayer of record
+// TaxslipPracownik (nothing when it cannot be read; the payer's places stay
+// written).
+KeptPartner fillPayer(const Edition& e, const FillChoice& c);
 std::optional<KeptEmployee> fillTaxpayer(const Edition& e);
 
 // What the fill tells when the employee's record cannot be read; the form is
@@ -83,50 +156,14 @@ class OpenedTable {
 };
 
 // The ORD-ZU attachment page's field n becomes `text`; nothing when no
-// attachment page is open.
+// attachment page is open or n is 0.
 void setOrdZuField(int n, const std::string& text);
-
-// A partner's record of WSPOLNIK as the fill reads it: the names as stored,
-// NIP and PESEL trimmed, the birth date.
-struct PartnerRecord {
-  KeptPartner names;
-  std::string nip, pesel;
-  host::Date born;
-};
-// Record `record` of WSPOLNIK in its index order 1 (a number that names no
-// record reads as a partner with empty fields).
-PartnerRecord readPartner(double record);
-
-// The payer's fields 1, 3, 4, 5 and 6 of the ORD-ZU attachment page (NIP;
-// surname and first name, or the full name twice; birth date; PESEL or
-// REGON), the partner's as a paying person, and the taxpayer's fields 2, 7,
-// 8, 9 and 10 (NIP, surname, first name, birth date, PESEL); nothing while
-// no attachment page is open.
-void payerIntoOrdZu(const std::string& nip, const std::string& field3, const std::string& field4,
-                    const std::string& born, const std::string& field6);
-void partnerIntoOrdZu(const PartnerRecord& partner);
-void taxpayerIntoOrdZu(const std::string& nip, const std::string& surname, const std::string& firstName,
-                       const std::string& born, const std::string& pesel);
-
-// What the fill keeps of the current record of PRACOW.
-KeptEmployee keptEmployeeOf(host::WorkArea& pracow);
 
 // The form's year: the accounting year for an employment begun before it,
 // else the year the employment began.
 std::string formYear(const host::Date& hired);
 
-// The kind of the current PRACOW record's foreign identity number as the
-// form codes it: RODZZNI 1 to 6 as "1" to "4", "8", "9"; "0" for another
-// kind or when ZAGRNUMID is empty.
-std::string_view foreignIdKind(host::WorkArea& pracow);
-
-// PRACOW's address fields in the form's order: country, voivodeship, county,
-// commune, street, house, flat, town, postal code, post office.
-inline constexpr std::array<std::string_view, 10> kAddressFieldNames = {
-    "KRAJ", "WOJEWODZ", "POWIAT", "GMINA", "ULICA", "NR_DOMU", "NR_LOKALU", "MIEJSCOWOS", "KOD_POCZT", "POCZTA"};
-
-// DDMMYYYY of a date as the ORD-ZU attachment holds birth dates; "" for the
-// empty date.
+// DDMMYYYY of a date; "" for the empty date.
 std::string compactDate(const host::Date& d);
 
 }  // namespace taxslip::editions::fill

@@ -123,11 +123,7 @@ void fillOne(const Edition& e, const FillChoice& c) {
   auto page1 = common::page(1);
   emptyGreyFields(e);
 
-  KeptPartner partner;
-  if (c.payerIsFirm)
-    fillFirmPayer(e);
-  else
-    partner = fillPartnerPayer(e, c.payerRecord);
+  const KeptPartner partner = fillPayer(e, c);
   const std::optional<KeptEmployee> kept = fillTaxpayer(e);
   if (!kept) {
     // Filling on would sum nobody's pay into this employee's form and save it.

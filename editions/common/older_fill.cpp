@@ -19,7 +19,6 @@
 #include "editions/common/older_update.h"
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu.h"
-#include "editions/common/payer_address.h"
 #include "editions/common/run_tables.h"
 #include "editions/common/stored_form.h"
 #include "host/form/nip_pesel.h"
@@ -39,7 +38,6 @@
 namespace taxslip::editions::older {
 namespace {
 
-using fill::compactDate;
 using fill::IncomeKindSums;
 using fill::OpenedTable;
 using host::trim;
@@ -47,56 +45,12 @@ using host::Value;
 
 constexpr const char* kNoNip = "9999999999";
 constexpr const char* kNoPesel = "99999999999";
-constexpr const char* kAddressFields[] = {"KRAJ",   "WOJEWODZ",  "POWIAT",     "GMINA",     "ULICA",
-                                          "NR_DOMU", "NR_LOKALU", "MIEJSCOWOS", "KOD_POCZT", "POCZTA"};
-
-// The open employee's record as the fill keeps it (texts as stored).
-struct EmployeeRecord {
-  double id = 0;
-  std::string nip, pesel, imie, nazwisko, us, foreignId, foreignCountry;
-  double foreignKind = 0, costKind = 0;
-  bool limitedObligation = false;
-  host::Date hired, born;
-  bool employedToYearEnd = false;
-  std::string address[10];
-};
-
-std::optional<EmployeeRecord> readEmployeeRecord(double record) {
-  EmployeeRecord r;
-  bool found = false;
-  OpenedTable table("PRACOW");
-  host::WorkArea& p = table.area();
-  host::guarded([&] {
-    p.goTo(record);
-    if (!p.isOpen() || p.eof()) return;
-    r.id = p.number("ID");
-    r.nip = p.text("NIP");
-    r.pesel = p.text("PESEL");
-    r.imie = p.text("IMIE_P");
-    r.nazwisko = p.text("NAZWISKO");
-    r.costKind = p.number("KOSZT_UP");
-    r.hired = p.date("DATA_ZA");
-    r.employedToYearEnd = p.date("DATA_ZW").empty();
-    r.us = p.text("US");
-    r.limitedObligation = p.logical("OGROBPOD");
-    r.foreignId = p.text("ZAGRNUMID");
-    r.foreignKind = p.number("RODZZNI");
-    r.foreignCountry = p.text("KRAJZNI");
-    r.born = p.date("DATA_UR");
-    for (size_t i = 0; i < 10; ++i) r.address[i] = p.text(kAddressFields[i]);
-    found = true;
-  });
-  if (!found) return std::nullopt;
-  return r;
-}
 
 void setText(int pageNumber, int field, const std::string& text) {
   if (field == 0) return;
   if (auto pg = page(pageNumber))
     if (auto f = pg->Pole.find(field)) f->tresc = text;
 }
-
-void setText(const Place& at, const std::string& text) { writePlace(at, Value(text)); }
 
 std::string fieldText(int pageNumber, int field) {
   if (auto pg = page(pageNumber))
@@ -111,106 +65,19 @@ std::string withoutDashes(std::string_view text) {
   return trim(out);
 }
 
-// The payer's address, where the edition's page 1 has one.
-void fillPayerAddress(const DeclarationPlaces& at, host::WorkArea& payer) {
-  if (at.payerAddress.count == 0) return;
-  if (auto p1 = page(1)) writePayerAddress(payer, *p1, at.payerAddress.first.field);
-}
-
-// The payer: the firm's record of FIRMA, or record `record` of WSPOLNIK (a
-// number that names none reads as a partner with empty fields). Answers the
-// partner's first name and surname as stored (empty for the firm).
-fill::KeptPartner fillPayer(const DeclarationPlaces& at, const FillChoice& c) {
-  const bool ordzu = static_cast<bool>(ordZuPage());
-  if (c.payerIsFirm) {
-    OpenedTable table("FIRMA");
-    host::WorkArea& firma = table.area();
-    const std::string nip = trim(firma.text("NIP"));
-    const std::string name = trim(firma.text("NAZWAPELNA"));
-    std::string shown = firma.text("NAZWAPELNA");
-    for (char& ch : shown)
-      if (ch == '#') ch = ' ';
-    setText(at.payerNip, nip);
-    setText(at.payerKind, "1");
-    setText(at.payerFullName, trim(shown));
-    setText(at.payerRegon, trim(firma.text("REGON")));
-    fillPayerAddress(at, firma);
-    if (ordzu) {
-      for (auto [field, text] : std::initializer_list<std::pair<int, std::string>>{
-               {1, "0"}, {2, nip}, {3, ""}, {7, name}, {8, name}, {9, ""}, {10, trim(firma.text("REGON"))}})
-        fill::setOrdZuField(field, text);
-    }
-    return {};
-  }
-  OpenedTable table("WSPOLNIK");
-  host::WorkArea& wspolnik = table.area();
-  wspolnik.setOrder(1);
-  wspolnik.goTo(c.payerRecord);
-  const fill::KeptPartner names{wspolnik.text("NAZWISKO"), wspolnik.text("IMIE")};
-  const std::string nip = trim(wspolnik.text("NIP"));
-  const std::string born = compactDate(wspolnik.date("DATAURODZE"));
-  setText(at.payerNip, nip);
-  setText(at.payerKind, "2");
-  setText(at.payerName, trim(names.nazwisko) + " " + trim(names.imie));
-  setText(at.payerBirthDate, born);
-  fillPayerAddress(at, wspolnik);
-  if (ordzu) {
-    for (auto [field, text] : std::initializer_list<std::pair<int, std::string>>{
-             {1, "0"}, {2, nip}, {3, trim(wspolnik.text("PESEL"))}, {7, trim(names.nazwisko)},
-             {8, trim(names.imie)}, {9, born}, {10, ""}})
-      fill::setOrdZuField(field, text);
-  }
-  return names;
-}
-
-std::string foreignKindText(const EmployeeRecord& r) {
-  if (trim(r.foreignId).empty()) return "0";
-  switch (static_cast<int>(r.foreignKind)) {
-    case 1: return "1";
-    case 2: return "2";
-    case 3: return "3";
-    case 4: return "4";
-    case 5: return "8";
-    case 6: return "9";
-    default: return "0";
-  }
-}
-
-void fillTaxpayer(const DeclarationPlaces& at, const FillTable& t, const EmployeeRecord& r) {
-  const double year = host::current().RokKsiegowy.numberOr(0);
-  const host::Date first = host::PIERWSZYDZIENROKU(year);
-  setText(at.year, fourDigits(r.hired.empty() || r.hired < first ? year : r.hired.year()));
-  setText(at.office, trim(r.us));
-  if (t.writesObligationKind) setText(at.obligationKind, r.limitedObligation ? "2" : "1");
-  setText(at.taxpayerChoice, trim(r.pesel).empty() ? "0" : "1");
-  setText(at.taxpayerNip, trim(r.nip));
-  setText(at.taxpayerPesel, trim(r.pesel));
-  if (t.foreignFromRecord) {
-    setText(at.foreignId, trim(r.foreignId));
-    setText(at.foreignIdKind, foreignKindText(r));
-    setText(at.foreignIdCountry, trim(r.foreignCountry));
-  } else {
-    // The stored foreign number stays, unless it is only the first name;
-    // without a number there is no kind, and without a kind no country.
-    if (placeTextOrEmpty(at.foreignId) == trim(r.imie)) setText(at.foreignId, "");
-    if (placeTextOrEmpty(at.foreignId).empty()) setText(at.foreignIdKind, "0");
-    if (host::textToNumber(placeTextOrEmpty(at.foreignIdKind)) == 0) {
-      setText(at.foreignIdKind, "0");
-      setText(at.foreignIdCountry, "");
-    }
-  }
-  setText(at.surname, trim(r.nazwisko));
-  setText(at.firstName, trim(r.imie));
-  setText(at.birthDate, compactDate(r.born));
-  const Place address[] = {at.country, at.voivodeship, at.county,     at.commune,    at.street,
-                           at.houseNumber, at.flatNumber, at.town, at.postalCode, at.postOffice};
-  for (size_t i = 0; i < 10; ++i) setText(address[i], trim(r.address[i]));
-  if (ordZuPage()) {
-    for (auto [field, text] : std::initializer_list<std::pair<int, std::string>>{
-             {4, "1"}, {5, trim(r.nip)}, {6, trim(r.pesel)}, {11, trim(r.nazwisko)}, {12, trim(r.imie)},
-             {13, compactDate(r.born)}, {14, ""}})
-      fill::setOrdZuField(field, text);
-  }
+// The fill's identification: the older editions' pages hold dates as
+// DDMMYYYY and keep the other payer kind's fields; the attachment is of the
+// fifteen fields.
+fill::IdentityRules identityRules(const FillTable& t) {
+  return {
+      .dates = fill::PageDate::Compact,
+      .clearsOtherPayerKind = false,
+      .firmNameAsPersonName = false,
+      .writesObligationKind = t.writesObligationKind,
+      .foreignFromRecord = t.foreignFromRecord,
+      .filesWhenPurposeEmpty = false,
+      .ordZu = &fill::kOrdZuV2V2012,
+  };
 }
 
 // Who is the same person: by NIP, by PESEL, or (with placeholders, when
@@ -413,11 +280,11 @@ void closeFill(const Edition& e, const FillTable& t, double costKind) {
     callExported(exportedName(e, Exported::PageChange, 1),
                  {1.0, static_cast<double>(t.page1HandlerField), Value(), true});
   if (t.costMark == CostMark::ByEmployeeCosts && costKind == 1) {
-    setText(costFirst, "1");
-    setText(costSecond, "0");
+    writePlace(costFirst, Value("1"));
+    writePlace(costSecond, Value("0"));
   } else if (t.costMark == CostMark::ByEmployeeCosts && costKind == 2) {
-    setText(costFirst, "0");
-    setText(costSecond, "1");
+    writePlace(costFirst, Value("0"));
+    writePlace(costSecond, Value("1"));
   }
   if (t.page2HandlerField != 0)
     callExported(exportedName(e, Exported::PageChange, 2),
@@ -448,7 +315,7 @@ void olderFill(const Edition& e, const FillChoice& c) {
   if (!fill::runTablesReadable(e, c)) return;
   // Without the employee's record there is nobody to fill: nothing is
   // written, and the form of a record that names no employee is not saved.
-  const std::optional<EmployeeRecord> employee = readEmployeeRecord(c.employee());
+  const std::optional<fill::KeptEmployee> employee = fill::readEmployee(c.employee());
   if (!employee) {
     host::NIEPOWODZENIE(fill::unreadEmployeeText(c.employee()));
     return;
@@ -469,9 +336,10 @@ void olderFill(const Edition& e, const FillChoice& c) {
     firmNip = withoutDashes(firma.area().text("NIP"));
   }
   const DeclarationPlaces& at = formPlaces(e);
-  const auto partner = fillPayer(at, c);
-  if (t.costMark == CostMark::FirstCellMarked) setText(nthCell(at.costChoice, 1), "1");
-  fillTaxpayer(at, t, *employee);
+  const fill::IdentityRules identity = identityRules(t);
+  const fill::KeptPartner partner = fill::writePayer(at, identity, c.payerIsFirm, c.payerRecord);
+  if (t.costMark == CostMark::FirstCellMarked) writePlace(nthCell(at.costChoice, 1), Value("1"));
+  fill::writeTaxpayer(at, identity, *employee);
   if (t.payerFieldKinds)
     t.payerFieldKinds();
   else
