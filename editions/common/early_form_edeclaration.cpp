@@ -139,40 +139,22 @@ std::string EarlyDeclaration::PobierzKodNazwe() {
 }
 
 host::Value EarlyDeclaration::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w) {
-  if (oNaglowek && oNaglowek->isDerivedFrom(headerClass().name())) {
+  const bool withHeader = oNaglowek && oNaglowek->isDerivedFrom(headerClass().name());
+  if (withHeader && form_.period == PeriodField::FromTo) {
     const host::EDeklaracjaNaglowek& h = *oNaglowek;
-    const bool officeCheck = EDeklaracja::SprawdzKodUrzedu(h.cKodUrzedu);
-    if (form_.period == PeriodField::FromTo) {
-      w.NowyWierszOpisu();
-      w.DodajOpis(20, "Okres od");
-      w.DodajOpis(110, "Okres do");
-      w.DodajOpis(180, "Urząd Skarbowy");
-      w.NowyWierszPola();
-      w.DodajPole(20, 70, h.cOkresOd);
-      w.DodajPole(110, 70, h.cOkresDo);
-      w.DodajPole(200, 300, EDeklaracja::ZdekodujKodUrzedu(h.cKodUrzedu), officeCheck);
-    } else {
-      w.NowyWierszOpisu();
-      w.DodajOpis(20, "Rok");
-      w.DodajOpis(90, "Urząd Skarbowy");
-      w.NowyWierszPola();
-      w.DodajPole(20, 50, h.cRok);
-      w.DodajPole(90, 300, EDeklaracja::ZdekodujKodUrzedu(h.cKodUrzedu), officeCheck);
-    }
-    if (h.lCelZlozeniaWymagany) {
-      w.NowyWierszOpisu();
-      w.DodajOpis(20, "Cel złożenia");
-      w.NowyWierszPola();
-      w.DodajPole(20, 150, EDeklaracja::ZdekodujCelZlozenia(h.cCelZlozenia),
-                  EDeklaracja::SprawdzCelZlozenia(h.cCelZlozenia));
-    }
+    w.NowyWierszOpisu();
+    w.DodajOpis(20, "Okres od");
+    w.DodajOpis(110, "Okres do");
+    w.DodajOpis(180, "Urząd Skarbowy");
+    w.NowyWierszPola();
+    w.DodajPole(20, 70, h.cOkresOd);
+    w.DodajPole(110, 70, h.cOkresDo);
+    w.DodajPole(200, 300, EDeklaracja::ZdekodujKodUrzedu(h.cKodUrzedu), EDeklaracja::SprawdzKodUrzedu(h.cKodUrzedu));
+    addPurposeRows(h, w);
+  } else {
+    addHeaderRows(*this, w, withHeader);
   }
-  w.NowyWierszOpisu();
-  w.DodajOpis(20, "Płatnik");
-  if (oPodmiot) oPodmiot->WypelnijWierszeIntefejsu(w);
-  w.NowyWierszOpisu();
-  w.DodajOpis(20, "Podatnik");
-  if (oPodatnik) oPodatnik->WypelnijWierszeIntefejsu(w);
+  addPayerAndTaxpayerRows(*this, w);
   return host::Value(std::static_pointer_cast<host::Object>(shared_from_this()));
 }
 

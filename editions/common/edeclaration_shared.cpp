@@ -271,14 +271,26 @@ void addHeaderRows(const host::EDeklaracja& d, host::EDeklaracjaWiersze& w, bool
     if (!d.lZbiorcza)
       w.DodajPole(90, 300, host::EDeklaracja::ZdekodujKodUrzedu(n->cKodUrzedu),
                   host::EDeklaracja::SprawdzKodUrzedu(n->cKodUrzedu, 7));
-    if (n->lCelZlozeniaWymagany) {
-      w.NowyWierszOpisu();
-      w.DodajOpis(20, "Cel złożenia");
-      w.NowyWierszPola();
-      w.DodajPole(20, 150, host::EDeklaracja::ZdekodujCelZlozenia(n->cCelZlozenia),
-                  host::EDeklaracja::SprawdzCelZlozenia(n->cCelZlozenia));
-    }
+    addPurposeRows(*n, w);
   }
+}
+
+void addPurposeRows(const host::EDeklaracjaNaglowek& n, host::EDeklaracjaWiersze& w) {
+  if (!n.lCelZlozeniaWymagany) return;
+  w.NowyWierszOpisu();
+  w.DodajOpis(20, "Cel złożenia");
+  w.NowyWierszPola();
+  w.DodajPole(20, 150, host::EDeklaracja::ZdekodujCelZlozenia(n.cCelZlozenia),
+              host::EDeklaracja::SprawdzCelZlozenia(n.cCelZlozenia));
+}
+
+void addPayerAndTaxpayerRows(host::EDeklaracja& d, host::EDeklaracjaWiersze& w) {
+  w.NowyWierszOpisu();
+  w.DodajOpis(20, "Płatnik");
+  if (d.oPodmiot) d.oPodmiot->WypelnijWierszeIntefejsu(w);
+  w.NowyWierszOpisu();
+  w.DodajOpis(20, "Podatnik");
+  if (d.oPodatnik) d.oPodatnik->WypelnijWierszeIntefejsu(w);
 }
 
 void addRowsFromHeader(host::EDeklaracja& d, host::EDeklaracjaWiersze& w, bool withHeader) {

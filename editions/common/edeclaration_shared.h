@@ -91,8 +91,15 @@ std::shared_ptr<host::EDeklaracjaAdresSzczegolowy> makeTaxpayerAddress(host::EDe
 host::Value writePodmiot2XML(host::EDeklaracja& d, const host::XmlElementRef& parent);
 
 // The window rows of the header: year, office (single only) and purpose
-// (when required) of `d.oNaglowek` when `withHeader` holds.
+// (addPurposeRows) of `d.oNaglowek` when `withHeader` holds.
 void addHeaderRows(const host::EDeklaracja& d, host::EDeklaracjaWiersze& w, bool withHeader);
+
+// The purpose rows of header `n`, when its purpose is required.
+void addPurposeRows(const host::EDeklaracjaNaglowek& n, host::EDeklaracjaWiersze& w);
+
+// The rows "Płatnik" and "Podatnik", each followed by its subject's rows
+// when the declaration has it.
+void addPayerAndTaxpayerRows(host::EDeklaracja& d, host::EDeklaracjaWiersze& w);
 
 // The window rows from the header on: year, office (single only) and purpose
 // (when required) of `d.oNaglowek` when `withHeader` holds, then the

@@ -205,12 +205,7 @@ std::string TwoPageEDeclaration::PobierzKodNazwe() { return declarationDisplayNa
 
 Value TwoPageEDeclaration::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w) {
   addHeaderRows(*this, w, oNaglowek && oNaglowek->isDerivedFrom(headerClass().name()));
-  w.NowyWierszOpisu();
-  w.DodajOpis(20, Value(std::string("Płatnik")));
-  if (oPodmiot) oPodmiot->WypelnijWierszeIntefejsu(w);
-  w.NowyWierszOpisu();
-  w.DodajOpis(20, Value(std::string("Podatnik")));
-  if (oPodatnik) oPodatnik->WypelnijWierszeIntefejsu(w);
+  addPayerAndTaxpayerRows(*this, w);
   return Value(shared_from_this());
 }
 
