@@ -8,6 +8,7 @@
 #include "editions/V24/page_handlers.h"
 #include "editions/V24/pay_sums.h"
 #include "editions/common/edeclaration_places.h"
+#include "editions/common/fill_cost_cells.h"
 #include "editions/common/fill_identity.h"
 #include "editions/common/fill_signer.h"
 #include "editions/common/fill_run.h"
@@ -16,7 +17,6 @@
 #include "editions/common/payroll_walk.h"
 #include "editions/common/stored_form.h"
 #include "host/form/nip_pesel.h"
-#include "host/util/messages.h"
 #include "host/vars/host.h"
 
 namespace taxslip::v24 {
@@ -43,38 +43,20 @@ void write(const std::vector<fill::FieldWrite>& writes) {
   for (const fill::FieldWrite& w : writes) page(w.page)->P(w.field, w.value);
 }
 
-// The cost kind of the employee's record marks page-1 field 46 (1) or 48 (2).
-void markCostKind(host::FORMULARZ& p1, double costKind) {
-  if (costKind != 1 && costKind != 2) return;
-  p1.Pole[page1::kCostFirst]->tresc = costKind == 1 ? "1" : "0";
-  p1.Pole[page1::kCostFirst + 2]->tresc = costKind == 1 ? "0" : "1";
-}
-
 }  // namespace
 
 void fillEmployee(const editions::Edition& e, const editions::FillChoice& c) {
-  fill::setFillHostVariables(c);
+  const std::optional<fill::FilledIdentity> who = fill::fillIdentity(e, c, showPayerFields);
+  if (!who) return;
   host::Host& h = host::current();
-  editions::readEmployee(e, h.TaxslipPracownik);
+  const editions::DeclarationPlaces& at = editions::formPlaces(e);
   const auto p1 = page(1);
   const Value page1(std::static_pointer_cast<host::Object>(p1));
-  fill::emptyGreyFields(e);
-
-  const fill::KeptPartner partner = fill::fillPayer(e, c);
-  const std::optional<fill::KeptEmployee> kept = fill::fillTaxpayer(e);
-  if (!kept) {
-    // Filling on would sum nobody's pay into this employee's form and save it.
-    host::NIEPOWODZENIE(fill::unreadEmployeeText(h.TaxslipPracownik));
-    editions::readEmployee(e, h.TaxslipPracownik);
-    return;
-  }
-  showPayerFields(e);
-  host::ZMIANAFORMULARZNIPPESEL(page1, page1::kPayerChoice, 0);
 
   fill::IncomeKindSums sums(kPaySums, h.RokKsiegowy.numberOr(0));
   write(sums.preparation());
   IncomeKindRecordSums recordSums(sums);
-  fill::gatherPayroll(c, *kept, recordSums);
+  fill::gatherPayroll(c, who->employee, recordSums);
   write(sums.placement());
 
   const auto p3 = page(3);
@@ -82,16 +64,16 @@ void fillEmployee(const editions::Edition& e, const editions::FillChoice& c) {
   // The signer in one field, first name first: the host's names while both
   // are set, else the paying partner's; a firm payer without a signer
   // leaves one blank.
-  editions::writePlace(editions::formPlaces(e).signerFirstName,
-                       Value(fill::signerInOneBox(fill::HostSigner::BothNamesSet, partner, false)));
+  editions::writePlace(at.signerFirstName,
+                       Value(fill::signerInOneBox(fill::HostSigner::BothNamesSet, who->partner, false)));
   for (int f : page3::kEmptiedByFill) p3->Pole[f]->tresc.clear();
 
-  page1Change(e, 1, Value(1), Value(page1::kCostFirst), Value(), Value(true));
-  markCostKind(*p1, kept->costKind);
+  page1Change(e, 1, Value(1), Value(editions::pageFieldOf(at.costChoice)), Value(), Value(true));
+  fill::markCostKind(at, who->employee.costKind);
   page2Change(e, 2, Value(1), Value(42), Value(), Value(true));
-  for (int f = page1::kCostFirst; f <= page1::kCostLast; ++f) p1->Pole[f]->poptresc = p1->Pole[f]->tresc;
+  fill::keepCostCellsAsShown(at);
   for (int n = 1; n <= 3; ++n) editions::copyPageIntoFormData(e, n);
-  host::UZUPELNIJFORMULARZNIPPESEL_SS(page1, page1::kTaxpayerChoice);
+  host::UZUPELNIJFORMULARZNIPPESEL_SS(page1, editions::pageFieldOf(at.taxpayerChoice));
   editions::writeForm(e);
 }
 

@@ -10,10 +10,14 @@
 #include "editions/common/edeclaration_tables.h"
 #include "editions/common/open_form.h"
 #include "editions/common/payer_address.h"
+#include "editions/common/payroll_walk.h"
+#include "editions/common/stored_form.h"
+#include "host/form/nip_pesel.h"
 #include "host/runtime/error.h"
 #include "host/runtime/text.h"
 #include "host/table/tables.h"
 #include "host/util/dates.h"
+#include "host/util/messages.h"
 #include "host/util/numbers.h"
 #include "host/vars/host.h"
 
@@ -22,6 +26,7 @@ namespace {
 
 using host::Value;
 using host::trim;
+namespace common = taxslip::editions;
 
 // RODZZNI, the kind of a foreign identity number, as the form codes it.
 struct ForeignIdKind {
@@ -251,14 +256,25 @@ void writeTaxpayer(const DeclarationPlaces& at, const IdentityRules& rules, cons
   if (rules.filesWhenPurposeEmpty && trim(placeTextOrEmpty(at.purpose)).empty()) write(at.purpose, "1");
 }
 
-KeptPartner fillPayer(const Edition& e, const FillChoice& c) {
-  return writePayer(formPlaces(e), identityRules(e), c.payerIsFirm, c.payerRecord);
-}
-
-std::optional<KeptEmployee> fillTaxpayer(const Edition& e) {
-  std::optional<KeptEmployee> kept = readEmployee(host::current().TaxslipPracownik);
-  if (kept) writeTaxpayer(formPlaces(e), identityRules(e), *kept);
-  return kept;
+std::optional<FilledIdentity> fillIdentity(const Edition& e, const FillChoice& c,
+                                           void (*showPayer)(const Edition&)) {
+  setFillHostVariables(c);
+  host::Host& h = host::current();
+  common::readEmployee(e, h.TaxslipPracownik);
+  emptyGreyFields(e);
+  const DeclarationPlaces& at = formPlaces(e);
+  const IdentityRules rules = identityRules(e);
+  const KeptPartner partner = writePayer(at, rules, c.payerIsFirm, c.payerRecord);
+  const std::optional<KeptEmployee> kept = readEmployee(h.TaxslipPracownik);
+  if (!kept) {
+    host::NIEPOWODZENIE(unreadEmployeeText(h.TaxslipPracownik));
+    common::readEmployee(e, h.TaxslipPracownik);
+    return std::nullopt;
+  }
+  writeTaxpayer(at, rules, *kept);
+  showPayer(e);
+  host::ZMIANAFORMULARZNIPPESEL(Value(page(1)), pageFieldOf(at.payerChoice), 0);
+  return FilledIdentity{partner, *kept};
 }
 
 std::string unreadEmployeeText(double record) {

@@ -126,11 +126,20 @@ std::optional<KeptEmployee> readEmployee(double record);
 // numbers, the foreign identity, the names, the birth date and the address.
 void writeTaxpayer(const DeclarationPlaces& at, const IdentityRules& rules, const KeptEmployee& employee);
 
-// Editions V24 to V27: the payer of the choice, and the taxpayer of record
-// TaxslipPracownik (nothing when it cannot be read; the payer's places stay
-// written).
-KeptPartner fillPayer(const Edition& e, const FillChoice& c);
-std::optional<KeptEmployee> fillTaxpayer(const Edition& e);
+// Editions V24 to V27: the identification of one employee's fill. The host
+// variables of the choice (payroll_walk.h), the employee's stored form read,
+// page 1's grey fields emptied, the payer of the choice and the taxpayer of
+// record TaxslipPracownik written, the payer's fields shown by their kind
+// (`showPayer`) and the NIP/PESEL switch of the payer's choice told.
+// Nothing more when the record cannot be read: the user is told and the
+// stored form read again, since filling on would sum nobody's pay into this
+// employee's form and save it.
+struct FilledIdentity {
+  KeptPartner partner;
+  KeptEmployee employee;
+};
+std::optional<FilledIdentity> fillIdentity(const Edition& e, const FillChoice& c,
+                                           void (*showPayer)(const Edition&));
 
 // What the fill tells when the employee's record cannot be read; the form is
 // then not filled.

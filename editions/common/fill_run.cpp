@@ -30,7 +30,6 @@
 #include "host/table/tables.h"
 #include "host/ui/progress.h"
 #include "host/util/dates.h"
-#include "host/util/messages.h"
 #include "host/util/numbers.h"
 #include "host/vars/host.h"
 
@@ -117,29 +116,16 @@ void copyIntoFormData(const Edition& e) {
 }
 
 void fillOne(const Edition& e, const FillChoice& c) {
-  setFillHostVariables(c);
+  const std::optional<FilledIdentity> who = fillIdentity(e, c, common::showPayerNameByKind);
+  if (!who) return;
   host::Host& h = host::current();
-  common::readEmployee(e, h.TaxslipPracownik);
   auto page1 = common::page(1);
-  emptyGreyFields(e);
-
-  const KeptPartner partner = fillPayer(e, c);
-  const std::optional<KeptEmployee> kept = fillTaxpayer(e);
-  if (!kept) {
-    // Filling on would sum nobody's pay into this employee's form and save it.
-    host::NIEPOWODZENIE(unreadEmployeeText(h.TaxslipPracownik));
-    common::readEmployee(e, h.TaxslipPracownik);
-    return;
-  }
   const DeclarationPlaces& at = common::formPlaces(e);
-  common::showPayerNameByKind(e);
-  host::ZMIANAFORMULARZNIPPESEL(Value(page1), pageFieldOf(at.payerChoice), 0);
-
   for (int b = at.firstAmount.box; b <= e.lastClearedBox; ++b) writePlace({.box = b}, "");
-  PayrollSums sums({kept->nazwisko, kept->imie}, *e.sums, h.RokKsiegowy.numberOr(0));
+  PayrollSums sums({who->employee.nazwisko, who->employee.imie}, *e.sums, h.RokKsiegowy.numberOr(0));
   PayrollRecordSums recordSums(sums);
-  gatherPayroll(c, *kept, recordSums);
-  placeSums(e, sums, *kept, partner);
+  gatherPayroll(c, who->employee, recordSums);
+  placeSums(e, sums, who->employee, who->partner);
 
   common::pageChange(e, 2, 1, 36, Value(), true);
   copyIntoFormData(e);

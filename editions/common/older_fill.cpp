@@ -14,6 +14,7 @@
 #include "editions/common/edeclaration_places.h"
 #include "editions/common/exported_call.h"
 #include "editions/common/exported_names.h"
+#include "editions/common/fill_cost_cells.h"
 #include "editions/common/fill_identity.h"
 #include "editions/common/fill_run.h"
 #include "editions/common/older_update.h"
@@ -275,25 +276,17 @@ void place(const DeclarationPlaces& at, const FillTable& t, const IncomeKindSums
 
 void closeFill(const Edition& e, const FillTable& t, double costKind) {
   const DeclarationPlaces& at = formPlaces(e);
-  const Place costFirst = nthCell(at.costChoice, 1), costSecond = nthCell(at.costChoice, 3);
   if (t.page1HandlerField != 0)
     callExported(exportedName(e, Exported::PageChange, 1),
                  {1.0, static_cast<double>(t.page1HandlerField), Value(), true});
-  if (t.costMark == CostMark::ByEmployeeCosts && costKind == 1) {
-    writePlace(costFirst, Value("1"));
-    writePlace(costSecond, Value("0"));
-  } else if (t.costMark == CostMark::ByEmployeeCosts && costKind == 2) {
-    writePlace(costFirst, Value("0"));
-    writePlace(costSecond, Value("1"));
-  }
+  if (t.costMark == CostMark::ByEmployeeCosts) fill::markCostKind(at, costKind);
   if (t.page2HandlerField != 0)
     callExported(exportedName(e, Exported::PageChange, 2),
                  {1.0, static_cast<double>(t.page2HandlerField), Value(), true});
   for (int n = 1; n <= t.page1CopiedFields; ++n) setSlot(static_cast<size_t>(n), fieldText(1, n));
   const size_t base = static_cast<size_t>(t.page2SlotBase);
   if (t.closing == ClosingCopy::Page2IntoFormData) {
-    for (int k = 1; k <= 4; ++k)
-      if (auto f = page(1)->Pole.find(pageFieldOf(nthCell(at.costChoice, k)))) f->poptresc = f->tresc;
+    fill::keepCostCellsAsShown(at);
     for (int n = 1; n <= t.page2Fields; ++n) setSlot(base + static_cast<size_t>(n), fieldText(2, n));
   } else {
     for (int n = 1; n <= t.page2Fields; ++n) setText(2, n, slotText(base + static_cast<size_t>(n)));
