@@ -31,14 +31,6 @@ inline constexpr std::array<std::string_view, 3> kTabCaptions = {"PIT-11 strona 
 inline constexpr int kOrdZuSlotBase = 110;
 inline constexpr int kOrdZuFields = 12;
 
-// The fields of page 1 that the fill names by number (the places of every
-// part of page 1 are kPlaces, edeclaration_tables.h).
-namespace page1 {
-inline constexpr int kPayerChoice = 1;   // "0" NIP, "1" PESEL
-inline constexpr int kTaxpayerChoice = 27;
-inline constexpr int kCostFirst = 46, kCostLast = 49;  // the four exclusive cost marks
-}  // namespace page1
-
 // The fields of page 3 by what they hold.
 namespace page3 {
 inline constexpr int kYesNo = 4;          // the fill sets "2"
