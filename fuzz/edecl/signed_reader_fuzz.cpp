@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   (void)registered;
   host::HostScope scope;
-  auto r = host::WczytajPodpisanaEDeklaracje(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (r.isOk() && r->deklaracja) (void)r->deklaracja->ZbudujXML();
+  auto r = host::readSignedDeclaration(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (r.isOk() && r->declaration) (void)r->declaration->ZbudujXML();
   return 0;
 }

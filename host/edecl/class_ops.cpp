@@ -98,11 +98,11 @@ void EDeklaracja::PobierzDanePodpisuZXMLPodpisanego(const Value& v1, const Value
   if (!v1.isText() || v1.text().empty() || v1.text().size() > (64u << 20)) return;
   // Read as a stream: only the signature's parts are kept, never the whole tree.
   edecl::LibxmlErrors quiet;
-  DanePodpisu p;
+  SignerData p;
   if (!edecl::readSignedDocument(v1.text(), {}, p)) return;
-  firstName = p.imie;
-  surname = p.nazwisko;
-  date = p.data;
+  firstName = p.firstName;
+  surname = p.surname;
+  date = p.date;
 }
 
 }  // namespace host

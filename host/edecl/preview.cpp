@@ -20,13 +20,13 @@ Status obejrzyj(const Value& xml, const std::string& nazwaPliku, const std::stri
                 bool* podpisana) {
   // The pages show the codes' names from the lists.
   current().service<OfficialCodeLists>().require();
-  Result<WczytanaEDeklaracja> r = WczytajPodpisanaEDeklaracje(xml.text());
+  Result<SignedDeclaration> r = readSignedDeclaration(xml.text());
   if (!r) {
     NIEPOWODZENIE(r.status().message());
     return r.status();
   }
-  if (podpisana) *podpisana = r->podpis.podpisany;
-  std::shared_ptr<EDeklaracja> d = r->deklaracja;
+  if (podpisana) *podpisana = r->signer.signatureFound;
+  std::shared_ptr<EDeklaracja> d = r->declaration;
   Host& host = current();
   try {
     if (!d->MoznaObejrzecFormularz()) {
@@ -67,7 +67,7 @@ Status ObejrzyjPodpisanaEDeklaracjeZTekstu(const std::string& xml, const std::st
 }
 
 Status ObejrzyjPodpisanaEDeklaracje(const std::string& plik, const std::string& numerReferencyjny, bool* podpisana) {
-  Result<std::string> text = CzytajPlikEDeklaracji(plik);
+  Result<std::string> text = readDeclarationFile(plik);
   if (!text) {
     NIEPOWODZENIE(text.status().message());
     return text.status();

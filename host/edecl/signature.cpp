@@ -58,7 +58,7 @@ std::string wpis(X509_NAME* name, int nid) {
   return s;
 }
 
-bool fromCertificate(const std::string& b64, DanePodpisu& out) {
+bool fromCertificate(const std::string& b64, SignerData& out) {
   std::string clean;
   for (char c : b64)
     if (c != ' ' && c != '\n' && c != '\r' && c != '\t') clean += c;
@@ -71,8 +71,8 @@ bool fromCertificate(const std::string& b64, DanePodpisu& out) {
   X509* cert = d2i_X509(nullptr, &p, len);
   if (!cert) return false;
   X509_NAME* subject = X509_get_subject_name(cert);
-  out.imie = wpis(subject, NID_givenName);
-  out.nazwisko = wpis(subject, NID_surname);
+  out.firstName = wpis(subject, NID_givenName);
+  out.surname = wpis(subject, NID_surname);
   X509_free(cert);
   return true;
 }
@@ -119,7 +119,7 @@ std::string nameValue(const std::string& v) { return !v.empty() && v[0] == '#' ?
 
 // "GN=Jan, SN=Kowalski, CN=..." (RFC 4514 or the OpenSSL one-line form);
 // a value may be hex-encoded ("2.5.4.42=#0C034A616E").
-void fromSubjectName(const std::string& s, DanePodpisu& out) {
+void fromSubjectName(const std::string& s, SignerData& out) {
   size_t i = 0;
   while (i < s.size()) {
     size_t end = s.find_first_of(",/+", i);
@@ -129,8 +129,8 @@ void fromSubjectName(const std::string& s, DanePodpisu& out) {
     if (eq != std::string::npos) {
       std::string key = upperCase(trim(part.substr(0, eq)));
       std::string val = nameValue(trim(part.substr(eq + 1)));
-      if ((key == "GN" || key == "GIVENNAME" || key == "2.5.4.42") && out.imie.empty()) out.imie = val;
-      if ((key == "SN" || key == "SURNAME" || key == "2.5.4.4") && out.nazwisko.empty()) out.nazwisko = val;
+      if ((key == "GN" || key == "GIVENNAME" || key == "2.5.4.42") && out.firstName.empty()) out.firstName = val;
+      if ((key == "SN" || key == "SURNAME" || key == "2.5.4.4") && out.surname.empty()) out.surname = val;
     }
     i = end + 1;
   }
@@ -138,19 +138,19 @@ void fromSubjectName(const std::string& s, DanePodpisu& out) {
 
 }  // namespace
 
-DanePodpisu readSigner(xmlDocPtr doc) {
-  DanePodpisu out;
+SignerData readSigner(xmlDocPtr doc) {
+  SignerData out;
   xmlNodePtr root = doc ? xmlDocGetRootElement(doc) : nullptr;
   if (!root) return out;
   xmlNodePtr sig = znajdz(root, [](xmlNodePtr n) { return isDsigElement(n, "Signature"); });
   if (!sig) return out;
-  out.podpisany = true;
+  out.signatureFound = true;
   bool zCert = false;
   if (xmlNodePtr c = znajdz(sig, [](xmlNodePtr n) {
         return isDsigElement(n, "X509Certificate");
       }))
     zCert = fromCertificate(tresc(c), out);
-  if (!zCert || (out.imie.empty() && out.nazwisko.empty()))
+  if (!zCert || (out.firstName.empty() && out.surname.empty()))
     if (xmlNodePtr s = znajdz(sig, [](xmlNodePtr n) {
           return isDsigElement(n, "X509SubjectName");
         }))
@@ -160,7 +160,7 @@ DanePodpisu readSigner(xmlDocPtr doc) {
       })) {
     std::string v = trim(tresc(t));
     if (v.size() >= 10) {
-      if (std::optional<Date> d = Date::parse(v.substr(0, 10))) out.data = *d;
+      if (std::optional<Date> d = Date::parse(v.substr(0, 10))) out.date = *d;
     }
   }
   return out;

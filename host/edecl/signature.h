@@ -14,6 +14,6 @@
 
 namespace host::edecl {
 
-DanePodpisu readSigner(xmlDocPtr doc);
+SignerData readSigner(xmlDocPtr doc);
 
 }  // namespace host::edecl

@@ -213,7 +213,7 @@ class DeclarationReading {
   }
 
   // The declaration, once the whole document is read.
-  Result<WczytanaEDeklaracja> result(const DanePodpisu& signer) {
+  Result<SignedDeclaration> result(const SignerData& signer) {
     if (!declarationSeen_) return missing("elementu Deklaracja");
     if (!d_ && !error_) prepare();
     if (error_) return *error_;
@@ -233,9 +233,9 @@ class DeclarationReading {
       for (xmlNodePtr c = attachments_->children; c; c = c->next)
         if (c->type == XML_ELEMENT_NODE && isNamed(c, "Zalacznik_ORD-ZU")) d.DodajZalacznik(readOrdZu(c));
     d.EDeklaracja::Stworz();
-    WczytanaEDeklaracja out;
-    out.deklaracja = d_;
-    out.podpis = signer;
+    SignedDeclaration out;
+    out.declaration = d_;
+    out.signer = signer;
     return out;
   }
 
@@ -360,13 +360,13 @@ class DeclarationReading {
 
 const char* const kEmptyOrTooLarge = "Plik nie jest poprawną e-deklaracją: plik jest pusty lub zbyt duży.";
 
-Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracje(std::string_view xml) {
-  if (xml.empty() || xml.size() > kNajwiekszaEDeklaracja) return Status(StatusCode::Invalid, kEmptyOrTooLarge);
+Result<SignedDeclaration> readSignedDeclaration(std::string_view xml) {
+  if (xml.empty() || xml.size() > kLargestDeclaration) return Status(StatusCode::Invalid, kEmptyOrTooLarge);
   // Read as a stream: a collective declaration of many thousand positions is
   // never held as a whole tree, one position at a time.
   DeclarationReading reading;
-  std::optional<Result<WczytanaEDeklaracja>> result;
-  DanePodpisu signer;
+  std::optional<Result<SignedDeclaration>> result;
+  SignerData signer;
   edecl::DeclarationHandlers handlers;
   handlers.declaration = [&](xmlNodePtr element) { reading.declarationStarts(element); };
   handlers.child = [&](xmlNodePtr c) { reading.take(c); };
@@ -383,28 +383,28 @@ Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracje(std::string_view xml) {
   return std::move(*result);
 }
 
-Result<std::string> CzytajPlikEDeklaracji(const std::string& path) {
+Result<std::string> readDeclarationFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return Status(StatusCode::NotFound, "Nie można otworzyć pliku " + path);
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
-  if (!ec && size > kNajwiekszaEDeklaracja) return Status(StatusCode::Invalid, kEmptyOrTooLarge);
+  if (!ec && size > kLargestDeclaration) return Status(StatusCode::Invalid, kEmptyOrTooLarge);
   // At most one byte past the limit, whatever the size said.
   std::string text;
   if (!ec && size > 0) text.reserve(static_cast<size_t>(size));  // read into a text of its size
   char buffer[64 * 1024];
-  while (text.size() <= kNajwiekszaEDeklaracja && in.read(buffer, sizeof buffer).gcount() > 0) {
+  while (text.size() <= kLargestDeclaration && in.read(buffer, sizeof buffer).gcount() > 0) {
     text.append(buffer, static_cast<size_t>(in.gcount()));
   }
   if (in.bad()) return Status(StatusCode::NotFound, "Nie można odczytać pliku " + path);
-  if (text.size() > kNajwiekszaEDeklaracja) return Status(StatusCode::Invalid, kEmptyOrTooLarge);
+  if (text.size() > kLargestDeclaration) return Status(StatusCode::Invalid, kEmptyOrTooLarge);
   return text;
 }
 
-Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracjeZPliku(const std::string& path) {
-  Result<std::string> text = CzytajPlikEDeklaracji(path);
+Result<SignedDeclaration> readSignedDeclarationFile(const std::string& path) {
+  Result<std::string> text = readDeclarationFile(path);
   if (!text) return text.status();
-  return WczytajPodpisanaEDeklaracje(text.value());
+  return readSignedDeclaration(text.value());
 }
 
 }  // namespace host

@@ -20,23 +20,23 @@
 
 namespace host {
 
-struct WczytanaEDeklaracja {
-  std::shared_ptr<EDeklaracja> deklaracja;
-  DanePodpisu podpis;
+struct SignedDeclaration {
+  std::shared_ptr<EDeklaracja> declaration;
+  SignerData signer;
 };
 
 // Reads a signed declaration from its text. A text that is not XML, not a
 // declaration, of an unregistered form, or that lacks the header or the
 // payer is a Status with a message for the user.
-Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracje(std::string_view xml);
+Result<SignedDeclaration> readSignedDeclaration(std::string_view xml);
 // The same from a file.
-Result<WczytanaEDeklaracja> WczytajPodpisanaEDeklaracjeZPliku(const std::string& path);
+Result<SignedDeclaration> readSignedDeclarationFile(const std::string& path);
 
 // The largest declaration read (64 MiB).
-inline constexpr size_t kNajwiekszaEDeklaracja = 64u << 20;
+inline constexpr size_t kLargestDeclaration = 64u << 20;
 // The text of the declaration file `path`; a file larger than
-// kNajwiekszaEDeklaracja is refused before it is read (its size is looked at
+// kLargestDeclaration is refused before it is read (its size is looked at
 // first, and at most that much is ever read, from a pipe too).
-Result<std::string> CzytajPlikEDeklaracji(const std::string& path);
+Result<std::string> readDeclarationFile(const std::string& path);
 
 }  // namespace host

@@ -87,7 +87,7 @@ class SignerParts {
       return true;
     });
   }
-  DanePodpisu signer() const {
+  SignerData signer() const {
     if (!doc_) return {};
     return readSigner(doc_);
   }
@@ -167,8 +167,8 @@ bool walk(xmlTextReaderPtr r, const DeclarationHandlers& handlers, SignerParts& 
 
 }  // namespace
 
-bool readSignedDocument(std::string_view xml, const DeclarationHandlers& handlers, DanePodpisu& signer) {
-  signer = DanePodpisu();
+bool readSignedDocument(std::string_view xml, const DeclarationHandlers& handlers, SignerData& signer) {
+  signer = SignerData();
   Reader reader(xmlReaderForMemory(xml.data(), static_cast<int>(xml.size()), "e-deklaracja.xml", nullptr,
                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA),
                 xmlFreeTextReader);

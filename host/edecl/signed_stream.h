@@ -32,8 +32,8 @@ struct DeclarationHandlers {
 
 // Reads the whole document; false when it is not well-formed XML (found at
 // any point, so a document broken after its declaration is no document).
-// `signer` receives the signer of the first signature (`podpisany` false
+// `signer` receives the signer of the first signature (`signatureFound` false
 // when there is none).
-bool readSignedDocument(std::string_view xml, const DeclarationHandlers& handlers, DanePodpisu& signer);
+bool readSignedDocument(std::string_view xml, const DeclarationHandlers& handlers, SignerData& signer);
 
 }  // namespace host::edecl

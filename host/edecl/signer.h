@@ -13,11 +13,11 @@
 
 namespace host {
 
-struct DanePodpisu {
-  bool podpisany = false;  // a ds:Signature was found
-  std::string imie;
-  std::string nazwisko;
-  Date data;
+struct SignerData {
+  bool signatureFound = false;  // a ds:Signature was found
+  std::string firstName;
+  std::string surname;
+  Date date;
 };
 
 }  // namespace host

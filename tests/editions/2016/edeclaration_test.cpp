@@ -390,9 +390,9 @@ TEST_P(TwinDeclarations, AWrittenDocumentReadBackRefillsThePages) {
            {35, "46"}, {36, "15"}, {37, "Kijów"}, {38, "01001"}, {40, ""}, {42, "1"}});
   attachOrdZu();
   const std::string xml = document(*built());
-  auto read = host::WczytajPodpisanaEDeklaracje(xml);
+  auto read = host::readSignedDeclaration(xml);
   ASSERT_TRUE(read.isOk()) << read.status().message();
-  auto d = std::dynamic_pointer_cast<TwoPageEDeclaration>(read->deklaracja);
+  auto d = std::dynamic_pointer_cast<TwoPageEDeclaration>(read->declaration);
   ASSERT_TRUE(d);
   EXPECT_TRUE(d->isDerivedFrom(GetParam().declaration().name()));
   ASSERT_TRUE(taxpayer(*d)) << "the edition's identifier";

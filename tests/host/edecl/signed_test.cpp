@@ -166,14 +166,14 @@ TEST_F(SignedDeclaration, ReadByNamespaceWhateverThePrefixes) {
     SCOPED_TRACE(row.what);
     HostScope scope;
     ASSERT_FALSE(row.text.empty());
-    auto r = WczytajPodpisanaEDeklaracje(row.text);
+    auto r = readSignedDeclaration(row.text);
     ASSERT_TRUE(r.isOk()) << r.status().message();
-    auto d = std::dynamic_pointer_cast<TestDeklaracja>(r->deklaracja);
+    auto d = std::dynamic_pointer_cast<TestDeklaracja>(r->declaration);
     ASSERT_TRUE(d) << "the registered edition's class";
-    EXPECT_TRUE(r->podpis.podpisany);
-    EXPECT_EQ(r->podpis.imie, "Łucja");
-    EXPECT_EQ(r->podpis.nazwisko, "Żółkiewska");
-    EXPECT_EQ(r->podpis.data, Date::of(2021, 2, 15));
+    EXPECT_TRUE(r->signer.signatureFound);
+    EXPECT_EQ(r->signer.firstName, "Łucja");
+    EXPECT_EQ(r->signer.surname, "Żółkiewska");
+    EXPECT_EQ(r->signer.date, Date::of(2021, 2, 15));
     ASSERT_TRUE(d->oNaglowek);
     EXPECT_TRUE(d->oNaglowek->isDerivedFrom("TestNaglowek"));
     EXPECT_EQ(d->oNaglowek->cCelZlozenia, "2");
@@ -239,7 +239,7 @@ TEST_F(SignedDeclaration, BadFilesAreAClearMessage) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    auto r = WczytajPodpisanaEDeklaracje(row.text);
+    auto r = readSignedDeclaration(row.text);
     ASSERT_FALSE(r.isOk());
     EXPECT_NE(r.status().message().find(row.says), std::string::npos) << r.status().message();
   }
@@ -263,22 +263,22 @@ TEST_F(SignedDeclaration, ACollectiveDocumentReadsTheSameInAnyOrderOfItsParts) {
   const std::string signature = beside.substr(sig, sigEnd - sig);
   beside.erase(sig, sigEnd - sig);
   beside = "<Teczka>" + beside.substr(beside.find("<Deklaracja")) + signature + "</Teczka>";
-  auto reference = WczytajPodpisanaEDeklaracje(plain);
+  auto reference = readSignedDeclaration(plain);
   ASSERT_TRUE(reference.isOk()) << reference.status().message();
-  const std::string kod = reference->deklaracja->PobierzKodSystemowy();
+  const std::string kod = reference->declaration->PobierzKodSystemowy();
   for (const std::string* text : {&reordered, &beside}) {
-    auto r = WczytajPodpisanaEDeklaracje(*text);
+    auto r = readSignedDeclaration(*text);
     ASSERT_TRUE(r.isOk()) << r.status().message();
-    EDeklaracja& d = *r->deklaracja;
+    EDeklaracja& d = *r->declaration;
     ASSERT_EQ(d.aPozycje.size(), 3u);
     EXPECT_TRUE(d.lZbiorcza);
     EXPECT_EQ(d.PobierzKodSystemowy(), kod);
     Value t;
     d.PrzywrocPozycje("P_29", t, d.aPozycje[2].get());
     EXPECT_EQ(t, Value("1500.25"));
-    EXPECT_EQ(r->podpis.podpisany, text == &beside);
+    EXPECT_EQ(r->signer.signatureFound, text == &beside);
     if (text == &beside) {
-      EXPECT_EQ(r->podpis.nazwisko, "Żółkiewska");
+      EXPECT_EQ(r->signer.surname, "Żółkiewska");
     }
   }
 }
