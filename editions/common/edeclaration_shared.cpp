@@ -183,9 +183,9 @@ std::string makeTaxpayerFromForm(host::EDeklaracja& d, host::EDeklaracjaCel& oCe
   }
   // 5. A number the authority's types refuse is written all the same, with a
   // remark naming the employee and the number.
-  if (!person->cNIP.empty() && !host::poprawnyNIP(person->cNIP))
+  if (!person->cNIP.empty() && !host::isValidNip(person->cNIP))
     d.aUwagi.push_back("Niepoprawny NIP " + person->cNIP + " dla " + whose);
-  if (!person->cPESEL.empty() && person->cPESEL != kPlaceholderPesel && !host::poprawnyPESEL(person->cPESEL))
+  if (!person->cPESEL.empty() && person->cPESEL != kPlaceholderPesel && !host::isValidPesel(person->cPESEL))
     d.aUwagi.push_back("Niepoprawny PESEL " + person->cPESEL + " dla " + whose);
   person->Stworz();
 

@@ -10,7 +10,7 @@
 
 namespace host {
 
-bool poprawnyNIP(const std::string& nip);
-bool poprawnyPESEL(const std::string& pesel);
+bool isValidNip(const std::string& nip);
+bool isValidPesel(const std::string& pesel);
 
 }  // namespace host

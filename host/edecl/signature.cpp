@@ -24,7 +24,7 @@ using internal::named;
 // The first element below `n` (depth first, `n` included) for which `pred`
 // holds; the walk is iterative so that deep documents cannot exhaust the stack.
 template <typename Pred>
-xmlNodePtr znajdz(xmlNodePtr top, Pred pred) {
+xmlNodePtr findElement(xmlNodePtr top, Pred pred) {
   xmlNodePtr cur = top;
   while (cur) {
     if (cur->type == XML_ELEMENT_NODE && pred(cur)) return cur;
@@ -39,14 +39,14 @@ xmlNodePtr znajdz(xmlNodePtr top, Pred pred) {
   return nullptr;
 }
 
-std::string tresc(xmlNodePtr n) {
+std::string contentOf(xmlNodePtr n) {
   xmlChar* c = xmlNodeGetContent(n);
   std::string s = c ? reinterpret_cast<const char*>(c) : "";
   xmlFree(c);
   return s;
 }
 
-std::string wpis(X509_NAME* name, int nid) {
+std::string nameEntry(X509_NAME* name, int nid) {
   int i = X509_NAME_get_index_by_NID(name, nid, -1);
   if (i < 0) return "";
   ASN1_STRING* d = X509_NAME_ENTRY_get_data(X509_NAME_get_entry(name, i));
@@ -71,13 +71,13 @@ bool fromCertificate(const std::string& b64, SignerData& out) {
   X509* cert = d2i_X509(nullptr, &p, len);
   if (!cert) return false;
   X509_NAME* subject = X509_get_subject_name(cert);
-  out.firstName = wpis(subject, NID_givenName);
-  out.surname = wpis(subject, NID_surname);
+  out.firstName = nameEntry(subject, NID_givenName);
+  out.surname = nameEntry(subject, NID_surname);
   X509_free(cert);
   return true;
 }
 
-int cyfraSzesnastkowa(char c) {
+int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -87,35 +87,35 @@ int cyfraSzesnastkowa(char c) {
 // A value written as "#" and the hex digits of its DER encoding (RFC 4514):
 // the text of the string type it encodes, as UTF-8; "" when the digits, the
 // encoding or the type (not a string) do not make a text.
-std::string zSzesnastkowego(const std::string& hex) {
+std::string fromHex(const std::string& hex) {
   if (hex.size() < 2 || hex[0] != '#' || (hex.size() - 1) % 2 != 0) return "";
   std::string der;
   for (size_t i = 1; i < hex.size(); i += 2) {
-    const int hi = cyfraSzesnastkowa(hex[i]), lo = cyfraSzesnastkowa(hex[i + 1]);
+    const int hi = hexDigit(hex[i]), lo = hexDigit(hex[i + 1]);
     if (hi < 0 || lo < 0) return "";
     der += static_cast<char>(hi * 16 + lo);
   }
   const unsigned char* p = reinterpret_cast<const unsigned char*>(der.data());
-  ASN1_TYPE* typ = d2i_ASN1_TYPE(nullptr, &p, static_cast<long>(der.size()));
-  if (!typ) return "";
+  ASN1_TYPE* parsed = d2i_ASN1_TYPE(nullptr, &p, static_cast<long>(der.size()));
+  if (!parsed) return "";
   std::string out;
-  const bool calosc = p == reinterpret_cast<const unsigned char*>(der.data()) + der.size();
-  const int t = ASN1_TYPE_get(typ);
-  const bool napis = t == V_ASN1_UTF8STRING || t == V_ASN1_PRINTABLESTRING || t == V_ASN1_T61STRING ||
+  const bool whole = p == reinterpret_cast<const unsigned char*>(der.data()) + der.size();
+  const int t = ASN1_TYPE_get(parsed);
+  const bool isString = t == V_ASN1_UTF8STRING || t == V_ASN1_PRINTABLESTRING || t == V_ASN1_T61STRING ||
                      t == V_ASN1_IA5STRING || t == V_ASN1_BMPSTRING || t == V_ASN1_UNIVERSALSTRING ||
                      t == V_ASN1_VISIBLESTRING;
-  if (calosc && napis) {
+  if (whole && isString) {
     unsigned char* utf8 = nullptr;
-    const int len = ASN1_STRING_to_UTF8(&utf8, typ->value.asn1_string);
+    const int len = ASN1_STRING_to_UTF8(&utf8, parsed->value.asn1_string);
     if (len >= 0) out.assign(reinterpret_cast<char*>(utf8), static_cast<size_t>(len));
     OPENSSL_free(utf8);
   }
-  ASN1_TYPE_free(typ);
+  ASN1_TYPE_free(parsed);
   return out;
 }
 
 // A value of the subject name: hex-encoded ("#0C06...") or as text.
-std::string nameValue(const std::string& v) { return !v.empty() && v[0] == '#' ? zSzesnastkowego(v) : v; }
+std::string nameValue(const std::string& v) { return !v.empty() && v[0] == '#' ? fromHex(v) : v; }
 
 // "GN=Jan, SN=Kowalski, CN=..." (RFC 4514 or the OpenSSL one-line form);
 // a value may be hex-encoded ("2.5.4.42=#0C034A616E").
@@ -142,23 +142,23 @@ SignerData readSigner(xmlDocPtr doc) {
   SignerData out;
   xmlNodePtr root = doc ? xmlDocGetRootElement(doc) : nullptr;
   if (!root) return out;
-  xmlNodePtr sig = znajdz(root, [](xmlNodePtr n) { return isDsigElement(n, "Signature"); });
+  xmlNodePtr sig = findElement(root, [](xmlNodePtr n) { return isDsigElement(n, "Signature"); });
   if (!sig) return out;
   out.signatureFound = true;
-  bool zCert = false;
-  if (xmlNodePtr c = znajdz(sig, [](xmlNodePtr n) {
+  bool namedByCertificate = false;
+  if (xmlNodePtr c = findElement(sig, [](xmlNodePtr n) {
         return isDsigElement(n, "X509Certificate");
       }))
-    zCert = fromCertificate(tresc(c), out);
-  if (!zCert || (out.firstName.empty() && out.surname.empty()))
-    if (xmlNodePtr s = znajdz(sig, [](xmlNodePtr n) {
+    namedByCertificate = fromCertificate(contentOf(c), out);
+  if (!namedByCertificate || (out.firstName.empty() && out.surname.empty()))
+    if (xmlNodePtr s = findElement(sig, [](xmlNodePtr n) {
           return isDsigElement(n, "X509SubjectName");
         }))
-      fromSubjectName(tresc(s), out);
-  if (xmlNodePtr t = znajdz(sig, [](xmlNodePtr n) {
+      fromSubjectName(contentOf(s), out);
+  if (xmlNodePtr t = findElement(sig, [](xmlNodePtr n) {
         return isXades(n) && named(n, "SigningTime");
       })) {
-    std::string v = trim(tresc(t));
+    std::string v = trim(contentOf(t));
     if (v.size() >= 10) {
       if (std::optional<Date> d = Date::parse(v.substr(0, 10))) out.date = *d;
     }

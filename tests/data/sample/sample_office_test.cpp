@@ -159,18 +159,18 @@ TEST_F(SampleOfficeTest, IdentifiersPassTheirChecksButTheOneMeantToFail) {
         std::erase(nip, '-');
         const std::string pesel = trimRight(t.text("PESEL"));
         if (!nip.empty()) {
-          EXPECT_TRUE(host::poprawnyNIP(nip)) << who << " " << nip;
+          EXPECT_TRUE(host::isValidNip(nip)) << who << " " << nip;
         }
         if (pesel.empty()) continue;
         EXPECT_EQ(pesel.substr(0, 6), peselBirthDigits(t.date(born))) << who;
         if (pesel == meantToFail)
           ++failing;
         else
-          EXPECT_TRUE(host::poprawnyPESEL(pesel)) << who << " " << pesel;
+          EXPECT_TRUE(host::isValidPesel(pesel)) << who << " " << pesel;
       }
       host::tables().closeLast();
     }
-  EXPECT_FALSE(host::poprawnyPESEL(meantToFail));
+  EXPECT_FALSE(host::isValidPesel(meantToFail));
   EXPECT_EQ(failing, 1);
 }
 
