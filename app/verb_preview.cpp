@@ -48,7 +48,7 @@ int showPositions(const PreviewArguments& a) {
   const size_t count = declaration->aPozycje.size();
   std::cout << "Preview of the collective e-declaration " << a.file << ": " << count << " positions\n";
   for (size_t n = 1; n <= count; ++n) {
-    const host::Status shown = host::PokazPozycjePodgladuZbiorczego(n);
+    const host::Status shown = host::showCollectivePreviewPosition(n);
     if (!shown) {
       std::cerr << "taxslip: " << shown.message() << "\n";
       return kExitFailed;
@@ -56,7 +56,7 @@ int showPositions(const PreviewArguments& a) {
     std::cout << "Position " << n << " of " << count << ": " << positionName(n) << "\n" << boxTable(openFormBoxes());
   }
   if (a.png.empty()) return kExitOk;
-  const host::Status first = host::PokazPozycjePodgladuZbiorczego(1);
+  const host::Status first = host::showCollectivePreviewPosition(1);
   if (!first) {
     std::cerr << "taxslip: " << first.message() << "\n";
     return kExitFailed;
@@ -87,7 +87,7 @@ int preview(const AppOptions& options, const PreviewArguments& a) {
   };
   play.open = [&a] {
     bool signed_ = true;
-    const bool shown = host::ObejrzyjPodpisanaEDeklaracje(a.file, a.reference, &signed_).isOk() &&
+    const bool shown = host::previewSignedDeclaration(a.file, a.reference, &signed_).isOk() &&
                        host::otwarteOknoFormularza() != nullptr;
     if (shown && !signed_) std::cerr << "taxslip: " << a.file << " is not signed\n";
     return shown;

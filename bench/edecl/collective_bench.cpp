@@ -231,7 +231,7 @@ Memory measureMemory() {
     HostScope scope;
     registerDeclarationTemplate({"PIT-11Z", "25", [] { return std::make_shared<Zbiorcza>(); }, nullptr, nullptr});
     taxslip::bench::HeapPeak reading;
-    const Status shown = ObejrzyjPodpisanaEDeklaracje(file, "1");
+    const Status shown = previewSignedDeclaration(file, "1");
     m.reading = reading.peak();
     if (!shown) std::printf("the preview failed: %s\n", shown.message().c_str());
     clearDeclarationTemplates();

@@ -16,8 +16,8 @@ namespace {
 
 // The preview of the document `xml` (a text), which is passed on as it is:
 // a document of many thousand positions is held once.
-Status obejrzyj(const Value& xml, const std::string& nazwaPliku, const std::string& numerReferencyjny,
-                bool* podpisana) {
+Status preview(const Value& xml, const std::string& fileName, const std::string& referenceNumber,
+               bool* isSigned) {
   // The pages show the codes' names from the lists.
   current().service<OfficialCodeLists>().require();
   Result<SignedDeclaration> r = readSignedDeclaration(xml.text());
@@ -25,7 +25,7 @@ Status obejrzyj(const Value& xml, const std::string& nazwaPliku, const std::stri
     NIEPOWODZENIE(r.status().message());
     return r.status();
   }
-  if (podpisana) *podpisana = r->signer.signatureFound;
+  if (isSigned) *isSigned = r->signer.signatureFound;
   std::shared_ptr<EDeklaracja> d = r->declaration;
   Host& host = current();
   try {
@@ -35,22 +35,22 @@ Status obejrzyj(const Value& xml, const std::string& nazwaPliku, const std::stri
       return s;
     }
     host.FormPodgladZbiorczy = d->lZbiorcza;
-    Array pozycje;
+    Array positions;
     for (const auto& p : d->aPozycje) {
-      std::string nazwa, nip, pesel;
+      std::string name, nip, pesel;
       if (p->oPodatnik) {
         if (auto o = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(p->oPodatnik->oOsoba)) {
-          nazwa = trim(trim(o->cNazwisko) + " " + trim(o->cImiePierwsze));
+          name = trim(trim(o->cNazwisko) + " " + trim(o->cImiePierwsze));
           nip = o->cNIP;
           pesel = o->cPESEL;
         }
       }
-      pozycje.push_back(Value::array({nazwa, nip, pesel}));
+      positions.push_back(Value::array({name, nip, pesel}));
     }
-    host.FormPodgladZbiorczyPozycje = Value::array(std::move(pozycje));
+    host.FormPodgladZbiorczyPozycje = Value::array(std::move(positions));
     host.FormPodgladEDeklaracja = d->lZbiorcza ? Value(d) : Value();
     host.FormPodgladZbiorczyNr = d->lZbiorcza ? 1 : 0;
-    d->ObejrzyjFormularz(numerReferencyjny, xml, nazwaPliku, Value());
+    d->ObejrzyjFormularz(referenceNumber, xml, fileName, Value());
   } catch (const RuntimeError& e) {
     Status s(StatusCode::Damaged, std::string("Nie udało się pokazać e-deklaracji: ") + e.what());
     NIEPOWODZENIE(s.message());
@@ -61,21 +61,21 @@ Status obejrzyj(const Value& xml, const std::string& nazwaPliku, const std::stri
 
 }  // namespace
 
-Status ObejrzyjPodpisanaEDeklaracjeZTekstu(const std::string& xml, const std::string& nazwaPliku,
-                                          const std::string& numerReferencyjny, bool* podpisana) {
-  return obejrzyj(Value(xml), nazwaPliku, numerReferencyjny, podpisana);
+Status previewSignedDeclarationText(const std::string& xml, const std::string& fileName,
+                                    const std::string& referenceNumber, bool* isSigned) {
+  return preview(Value(xml), fileName, referenceNumber, isSigned);
 }
 
-Status ObejrzyjPodpisanaEDeklaracje(const std::string& plik, const std::string& numerReferencyjny, bool* podpisana) {
-  Result<std::string> text = readDeclarationFile(plik);
+Status previewSignedDeclaration(const std::string& path, const std::string& referenceNumber, bool* isSigned) {
+  Result<std::string> text = readDeclarationFile(path);
   if (!text) {
     NIEPOWODZENIE(text.status().message());
     return text.status();
   }
-  return obejrzyj(Value(std::move(text.value())), plik, numerReferencyjny, podpisana);
+  return preview(Value(std::move(text.value())), path, referenceNumber, isSigned);
 }
 
-Status PokazPozycjePodgladuZbiorczego(size_t n) {
+Status showCollectivePreviewPosition(size_t n) {
   Host& host = current();
   auto d = host.FormPodgladEDeklaracja.as<EDeklaracja>();
   if (!d || n < 1 || n > d->aPozycje.size())

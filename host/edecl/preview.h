@@ -17,18 +17,19 @@
 
 namespace host {
 
-// Loads and shows the signed declaration in `plik`. A file that cannot be
+// Loads and shows the signed declaration in `path`. A file that cannot be
 // read or shown reaches the user as a failure message and comes back as
 // the Status; an official code list or page template that cannot be read
-// stops the preview with DataFolderError (host/runtime/error.h). `podpisana`, when given, tells whether the file holds a
-// signature (a file without one is shown all the same).
-Status ObejrzyjPodpisanaEDeklaracje(const std::string& plik, const std::string& numerReferencyjny,
-                                   bool* podpisana = nullptr);
-// The same for a document already in memory (`nazwaPliku` is only passed on).
-Status ObejrzyjPodpisanaEDeklaracjeZTekstu(const std::string& xml, const std::string& nazwaPliku,
-                                          const std::string& numerReferencyjny, bool* podpisana = nullptr);
+// stops the preview with DataFolderError (host/runtime/error.h). `isSigned`,
+// when given, tells whether the file holds a signature (a file without one
+// is shown all the same).
+Status previewSignedDeclaration(const std::string& path, const std::string& referenceNumber,
+                                bool* isSigned = nullptr);
+// The same for a document already in memory (`fileName` is only passed on).
+Status previewSignedDeclarationText(const std::string& xml, const std::string& fileName,
+                                    const std::string& referenceNumber, bool* isSigned = nullptr);
 // Shows collective position n (1-based) of the previewed declaration:
 // `FormPodgladZbiorczyNr` := n, then the refill in `FormWypelnijPodglad`.
-Status PokazPozycjePodgladuZbiorczego(size_t n);
+Status showCollectivePreviewPosition(size_t n);
 
 }  // namespace host

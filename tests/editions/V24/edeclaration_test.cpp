@@ -407,7 +407,7 @@ TEST_F(V24EDeclaration, SignedSingleDeclarationOpensReadOnlyWithItsFields) {
   ASSERT_FALSE(file.empty());
 
   ASSERT_TRUE(open(2));
-  ASSERT_TRUE(host::ObejrzyjPodpisanaEDeklaracje(file, "REF-24").isOk());
+  ASSERT_TRUE(host::previewSignedDeclaration(file, "REF-24").isOk());
   EXPECT_TRUE(host().FormTylkoPodglad.isTrue());
   auto shown = host().FormEdeklaracjaPodgladu.as<FamilyDeclaration>();
   ASSERT_TRUE(shown);
@@ -442,7 +442,7 @@ TEST_F(V24EDeclaration, SignedCollectiveShowsEachPositionWithItsOwnAddress) {
 
   host().FormPodgladZbiorczy = true;
   host().FormPodgladZbiorczyNr = 1;
-  ASSERT_TRUE(host::ObejrzyjPodpisanaEDeklaracje(file, "REF-Z").isOk());
+  ASSERT_TRUE(host::previewSignedDeclaration(file, "REF-Z").isOk());
   EXPECT_EQ(text(1, 33), "Lis");
   EXPECT_EQ(text(1, 37), "MAZOWIECKIE");
   EXPECT_EQ(text(1, 45), "Warszawa");
@@ -468,7 +468,7 @@ TEST_F(V24EDeclaration, SignedCorrectionBringsBackItsOrdZuAndAnEditableWindowIsR
   EXPECT_TRUE(has(taxslip_test::slurp(file), "Zalacznik_ORD-ZU")) << "the attachment is written";
 
   ASSERT_TRUE(open(2));
-  ASSERT_TRUE(host::ObejrzyjPodpisanaEDeklaracje(file, "REF-K").isOk());
+  ASSERT_TRUE(host::previewSignedDeclaration(file, "REF-K").isOk());
   auto ordzu = host().FOrdZu.as<host::FORMULARZ>();
   ASSERT_TRUE(ordzu);
   EXPECT_EQ(ordzu->Pole[12]->tresc, "Błędna kwota zaliczki");
@@ -480,7 +480,7 @@ TEST_F(V24EDeclaration, SignedCorrectionBringsBackItsOrdZuAndAnEditableWindowIsR
   host().JestFormularz = true;
   ASSERT_TRUE(open(2));
   const std::string surname = text(1, 33);
-  EXPECT_TRUE(host::ObejrzyjPodpisanaEDeklaracje(file, "REF-K").isOk());
+  EXPECT_TRUE(host::previewSignedDeclaration(file, "REF-K").isOk());
   EXPECT_EQ(failures(), std::vector<std::string>{"Podglądu e-deklaracji nie można otworzyć w formularzu do edycji."});
   EXPECT_TRUE(host().OknoFormularza.isNothing()) << "the window is closed as it is";
   host().JestFormularz = Value();

@@ -281,12 +281,12 @@ TEST_P(ByFieldYearRun, FillDeclareCorrectSignAndPreviewEveryEmployee) {
   const std::string signedSingle = signer_->sign(single);
   ASSERT_FALSE(signedSingle.empty()) << "xmlsec1 could not sign " << single;
   if (!run.previewsSigned) {
-    EXPECT_FALSE(host::ObejrzyjPodpisanaEDeklaracje(signedSingle, "REF-E2E-1").isOk());
+    EXPECT_FALSE(host::previewSignedDeclaration(signedSingle, "REF-E2E-1").isOk());
     EXPECT_FALSE(scope->FormTylkoPodglad.isTrue());
     EXPECT_TRUE(scope->FormEdeklaracjaPodgladu.isNothing()) << "nothing opened";
     return;
   }
-  ASSERT_TRUE(host::ObejrzyjPodpisanaEDeklaracje(signedSingle, "REF-E2E-1").isOk());
+  ASSERT_TRUE(host::previewSignedDeclaration(signedSingle, "REF-E2E-1").isOk());
   EXPECT_TRUE(scope->FormTylkoPodglad.isTrue());
   auto shown = scope->FormEdeklaracjaPodgladu.as<host::Object>();
   ASSERT_TRUE(shown);

@@ -278,7 +278,7 @@ TEST_P(YearRunTest, FillPrintDeclareSignAndPreviewEveryEmployee) {
 
   const std::string signedSingle = signer_->sign(single);
   ASSERT_FALSE(signedSingle.empty()) << "xmlsec1 could not sign " << single;
-  ASSERT_TRUE(host::ObejrzyjPodpisanaEDeklaracje(signedSingle, "REF-E2E-1").isOk());
+  ASSERT_TRUE(host::previewSignedDeclaration(signedSingle, "REF-E2E-1").isOk());
   EXPECT_TRUE(scope->FormTylkoPodglad.isTrue());
   auto shown = scope->FormEdeklaracjaPodgladu.as<host::Object>();
   ASSERT_TRUE(shown);
@@ -292,11 +292,11 @@ TEST_P(YearRunTest, FillPrintDeclareSignAndPreviewEveryEmployee) {
   scope->FormTylkoPodglad = false;
   const std::string signedCollective = signer_->sign(collective);
   ASSERT_FALSE(signedCollective.empty()) << "xmlsec1 could not sign " << collective;
-  ASSERT_TRUE(host::ObejrzyjPodpisanaEDeklaracje(signedCollective, "REF-E2E-Z").isOk());
+  ASSERT_TRUE(host::previewSignedDeclaration(signedCollective, "REF-E2E-Z").isOk());
   EXPECT_TRUE(scope->FormPodgladZbiorczy.isTrue());
   for (size_t k = 1; k <= chosen.size(); ++k) {
     SCOPED_TRACE("position " + std::to_string(k));
-    ASSERT_TRUE(host::PokazPozycjePodgladuZbiorczego(k).isOk());
+    ASSERT_TRUE(host::showCollectivePreviewPosition(k).isOk());
     const double record = chosen.get(k).number();
     // The collective declaration was written before the correction.
     const Shown before = record == run.correction ? Shown{{{7, 0}, "1"}} : Shown{};
@@ -328,7 +328,7 @@ TEST_P(YearRunTest, AForeignAddressShowsNoneOfThePositionBefore) {
     choose file ")S" + file + "\"\n");
   const std::string signedFile = signer_->sign(file);
   ASSERT_FALSE(signedFile.empty());
-  ASSERT_TRUE(host::ObejrzyjPodpisanaEDeklaracje(signedFile, "REF").isOk());
+  ASSERT_TRUE(host::previewSignedDeclaration(signedFile, "REF").isOk());
   const struct {
     size_t position;
     const char* surname;
@@ -340,7 +340,7 @@ TEST_P(YearRunTest, AForeignAddressShowsNoneOfThePositionBefore) {
               {1, "Wróbel", "POMORSKIE", "Gdańsk", "Gdańsk", "Gdańsk"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.surname);
-    ASSERT_TRUE(host::PokazPozycjePodgladuZbiorczego(row.position).isOk());
+    ASSERT_TRUE(host::showCollectivePreviewPosition(row.position).isOk());
     EXPECT_EQ(map()->T(16), row.surname);
     EXPECT_EQ(map()->T(20), row.voivodeship);
     EXPECT_EQ(map()->T(21), row.county);

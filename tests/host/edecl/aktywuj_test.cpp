@@ -149,7 +149,7 @@ TEST(EDeclarationAktywuj, ACodeListThatCannotBeReadStopsTheDeclarationAndThePrev
   EXPECT_FALSE(built);
   EXPECT_FALSE(std::filesystem::exists(output));
   EXPECT_TRUE(scope->service<EDeklaracjaOkna>().okna.empty());
-  stopsNamingTheList([] { (void)ObejrzyjPodpisanaEDeklaracjeZTekstu("<Deklaracja/>", "d.xml", ""); });
+  stopsNamingTheList([] { (void)previewSignedDeclarationText("<Deklaracja/>", "d.xml", ""); });
   EXPECT_TRUE(scope->recordingUi().messages.empty());
 
   EXPECT_EQ(EDeklaracja::ZdekodujKodKraju("PL"), "POLSKA") << "the older lists still answer";

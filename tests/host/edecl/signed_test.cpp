@@ -287,7 +287,7 @@ TEST_F(SignedDeclaration, HostPreviewOfACollectiveDeclaration) {
   HostScope scope;
   TestDeklaracja::obejrzane.clear();
   std::string signedText = sign(declaration(true));
-  ASSERT_TRUE(ObejrzyjPodpisanaEDeklaracjeZTekstu(signedText, "pit11z.xml", "REF-42").isOk());
+  ASSERT_TRUE(previewSignedDeclarationText(signedText, "pit11z.xml", "REF-42").isOk());
   EXPECT_TRUE(scope->FormPodgladZbiorczy.isTrue());
   ASSERT_EQ(scope->FormPodgladZbiorczyPozycje.size(), 3u);
   EXPECT_EQ(scope->FormPodgladZbiorczyPozycje.get(2).get(1), Value("Wiśniewski Piotr"));
@@ -304,13 +304,13 @@ TEST_F(SignedDeclaration, HostPreviewOfACollectiveDeclaration) {
   EXPECT_EQ(scope->FormEdeklaracjaPodpisImie, Value("Łucja"));
   EXPECT_EQ(scope->FormEdeklaracjaPodpisNazwisko, Value("Żółkiewska"));
   EXPECT_EQ(scope->FormEdeklaracjaPodpisData, Value(Date::of(2021, 2, 15)));
-  ASSERT_TRUE(PokazPozycjePodgladuZbiorczego(2).isOk());
+  ASSERT_TRUE(showCollectivePreviewPosition(2).isOk());
   EXPECT_EQ(scope->FormPodgladZbiorczyNr, Value(2));
-  EXPECT_FALSE(PokazPozycjePodgladuZbiorczego(4).isOk());
+  EXPECT_FALSE(showCollectivePreviewPosition(4).isOk());
   EXPECT_EQ(TestDeklaracja::obejrzane, (std::vector<std::string>{"shown REF-42", "refill "}));
   EXPECT_TRUE(scope->recordingUi().messages.empty());
 
-  EXPECT_FALSE(ObejrzyjPodpisanaEDeklaracjeZTekstu("<x/>", "x.xml", "R").isOk());
+  EXPECT_FALSE(previewSignedDeclarationText("<x/>", "x.xml", "R").isOk());
   ASSERT_EQ(scope->recordingUi().messages.size(), 1u);
   EXPECT_EQ(scope->recordingUi().messages[0].kind, MessageKind::Failure);
 }

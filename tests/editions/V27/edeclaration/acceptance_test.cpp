@@ -101,7 +101,7 @@ TEST_P(Acceptance, SampleOfficeDeclarationsPassTheOfficialTypesAndTheSignedOneOp
   ASSERT_FALSE(signedFile.empty());
   const std::string surname = map().T(16), amount = map().T(29);
   ASSERT_TRUE(open(3));
-  ASSERT_TRUE(ObejrzyjPodpisanaEDeklaracje(signedFile, "REF-ALFA-1").isOk());
+  ASSERT_TRUE(previewSignedDeclaration(signedFile, "REF-ALFA-1").isOk());
   EXPECT_TRUE(host().FormTylkoPodglad.isTrue());
   EXPECT_EQ(host().OknoFormularza.as<OKNOFORMULARZA>()->windowTitle(), "PIT-11 - podgląd na podstawie e-deklaracji");
   EXPECT_EQ(map().T(16), surname);

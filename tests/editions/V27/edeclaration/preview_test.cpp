@@ -72,7 +72,7 @@ TEST_P(SignedPreview, SignedSingleDeclarationOpensReadOnlyWithItsBoxes) {
   // Another employee is open when the host shows the signed file.
   ASSERT_TRUE(open(2));
   fill(filledForm(ed(), "Lis", "Katarzyna", "85010112345"));
-  ASSERT_TRUE(ObejrzyjPodpisanaEDeklaracje(file, "REF-2021-0042").isOk()) << failures().size();
+  ASSERT_TRUE(previewSignedDeclaration(file, "REF-2021-0042").isOk()) << failures().size();
   EXPECT_TRUE(failures().empty()) << failures().front();
 
   Host& h = host();
@@ -127,10 +127,10 @@ TEST_P(SignedPreview, PayerPersonCorrectionAndCollectivePosition) {
   }
   host().aPit11WieluPracownikow = Value::array({1, 2, 3});
   const std::string file = writeSigned(true, "pit11z.xml");
-  ASSERT_TRUE(ObejrzyjPodpisanaEDeklaracje(file, "REF-Z").isOk());
+  ASSERT_TRUE(previewSignedDeclaration(file, "REF-Z").isOk());
   EXPECT_TRUE(failures().empty()) << failures().front();
   EXPECT_EQ(map().T(16), "Kowalski") << "the host shows the first position";
-  ASSERT_TRUE(PokazPozycjePodgladuZbiorczego(2).isOk());
+  ASSERT_TRUE(showCollectivePreviewPosition(2).isOk());
   EXPECT_EQ(map().T(16), "Lis");
   EXPECT_EQ(map().T(29), "2000.00");
   EXPECT_EQ(map().T(6).substr(0, 4), "1435");
@@ -161,7 +161,7 @@ TEST_P(SignedPreview, MissingPartsAreSkipped) {
     t.erase(from, to - from);
   });
 
-  ASSERT_TRUE(ObejrzyjPodpisanaEDeklaracje(noAddress, "R1").isOk());
+  ASSERT_TRUE(previewSignedDeclaration(noAddress, "R1").isOk());
   EXPECT_TRUE(failures().empty());
   EXPECT_EQ(map().T(16), "Kowalski");
   EXPECT_EQ(map().T(23), "") << "the preview window opens empty";
@@ -170,10 +170,10 @@ TEST_P(SignedPreview, MissingPartsAreSkipped) {
   EXPECT_EQ(map().T(23), "Stara") << "the address boxes keep what they held";
   EXPECT_EQ(map().T(29), "50000.00");
 
-  ASSERT_TRUE(ObejrzyjPodpisanaEDeklaracje(collective, "R2").isOk());
+  ASSERT_TRUE(previewSignedDeclaration(collective, "R2").isOk());
   EXPECT_TRUE(failures().empty());
   map().P(16, "Poprzedni");
-  ASSERT_TRUE(PokazPozycjePodgladuZbiorczego(2).isOk()) << "a position without taxpayer";
+  ASSERT_TRUE(showCollectivePreviewPosition(2).isOk()) << "a position without taxpayer";
   EXPECT_EQ(map().T(16), "Poprzedni");
   EXPECT_EQ(map().T(4), "2021") << "the header and payer are still shown";
 
@@ -217,7 +217,7 @@ TEST_P(SignedPreview, CorrectionCarriesItsOrdZuIntoThePreview) {
   std::ofstream(file, std::ios::binary) << text;
   const std::string signedFile = sign(file);
 
-  ASSERT_TRUE(ObejrzyjPodpisanaEDeklaracje(signedFile, "REF-K").isOk());
+  ASSERT_TRUE(previewSignedDeclaration(signedFile, "REF-K").isOk());
   EXPECT_EQ(map().T(7), "2");
   auto preview = host().FOrdZu.as<FORMULARZ>();
   ASSERT_TRUE(preview) << "the preview attaches the page";
@@ -228,7 +228,7 @@ TEST_P(SignedPreview, CorrectionCarriesItsOrdZuIntoThePreview) {
   ASSERT_TRUE(open(2));
   fill(filledForm(ed(), "Lis", "Katarzyna", "85010112345"));
   std::ofstream(file, std::ios::binary) << xml(*build());
-  ASSERT_TRUE(ObejrzyjPodpisanaEDeklaracje(sign(file), "REF-1").isOk());
+  ASSERT_TRUE(previewSignedDeclaration(sign(file), "REF-1").isOk());
   EXPECT_TRUE(host().FOrdZu.isNothing());
   EXPECT_EQ(map().T(16), "Lis");
 }

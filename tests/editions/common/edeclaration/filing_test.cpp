@@ -33,7 +33,7 @@ TEST_P(Filing, TheAcceptedCorrectionOpensInThePreviewWithEveryBox) {
 
   ASSERT_TRUE(open(3));
   bool signed_ = false;
-  ASSERT_TRUE(ObejrzyjPodpisanaEDeklaracje(file, "REF-2020-0042", &signed_).isOk());
+  ASSERT_TRUE(previewSignedDeclaration(file, "REF-2020-0042", &signed_).isOk());
   EXPECT_TRUE(signed_);
   EXPECT_TRUE(failures().empty());
   EXPECT_TRUE(host().FormTylkoPodglad.isTrue());

@@ -103,7 +103,7 @@ TEST_P(Preview, SignedSingleDeclarationOpensReadOnlyWithItsBoxes) {
 
   // Another employee is open when the host shows the signed file.
   ASSERT_TRUE(open(2));
-  ASSERT_TRUE(ObejrzyjPodpisanaEDeklaracje(file, "REF-ALFA-1").isOk());
+  ASSERT_TRUE(previewSignedDeclaration(file, "REF-ALFA-1").isOk());
   EXPECT_TRUE(host().FormTylkoPodglad.isTrue());
   auto shown = host().FormEdeklaracjaPodgladu.as<FamilyDeclaration>();
   ASSERT_TRUE(shown);
@@ -130,7 +130,7 @@ TEST_P(Preview, AWindowLeftEditableByTheHostIsClosedUnfilled) {
   const std::string surname = map().T(16);
   host().FormTylkoPodglad = false;
   host().JestFormularz = true;  // the entry then leaves FormTylkoPodglad as it is
-  EXPECT_TRUE(ObejrzyjPodpisanaEDeklaracje(file, "REF-1").isOk()) << "shown, then closed";
+  EXPECT_TRUE(previewSignedDeclaration(file, "REF-1").isOk()) << "shown, then closed";
   EXPECT_EQ(failures(), std::vector<std::string>{"Podglądu e-deklaracji nie można otworzyć w formularzu do edycji."});
   EXPECT_TRUE(host().OknoFormularza.isNothing()) << "the window is closed as it is";
   host().JestFormularz = Value();
@@ -147,7 +147,7 @@ TEST_P(Preview, SignedCorrectionBringsBackItsOrdZuReason) {
   const std::string file = saveActivateAndSign("korekta.xml");
   ASSERT_FALSE(file.empty());
   ASSERT_TRUE(open(2));
-  ASSERT_TRUE(ObejrzyjPodpisanaEDeklaracje(file, "REF-2").isOk());
+  ASSERT_TRUE(previewSignedDeclaration(file, "REF-2").isOk());
   EXPECT_EQ(map().T(7), "2");
   auto ordzu = host().FOrdZu.as<FORMULARZ>();
   ASSERT_TRUE(ordzu) << "the correction's ORD-ZU page is attached";
@@ -180,11 +180,11 @@ TEST_P(Preview, SignedCollectiveShowsEachPositionInTurn) {
   activate(true, f);
   const std::string file = sign(f);
   ASSERT_FALSE(file.empty());
-  ASSERT_TRUE(ObejrzyjPodpisanaEDeklaracje(file, "REF-Z").isOk());
+  ASSERT_TRUE(previewSignedDeclaration(file, "REF-Z").isOk());
   EXPECT_TRUE(host().FormPodgladZbiorczy.isTrue());
   for (size_t n : {2u, 1u}) {
     SCOPED_TRACE(n);
-    ASSERT_TRUE(PokazPozycjePodgladuZbiorczego(n).isOk());
+    ASSERT_TRUE(showCollectivePreviewPosition(n).isOk());
     EXPECT_EQ(map().T(16), people[n - 1].surname);
     EXPECT_EQ(map().T(29), people[n - 1].amount);
     EXPECT_EQ(map().T(6).substr(0, 4), people[n - 1].office) << "the position's own office";
