@@ -7,6 +7,8 @@
 #include <iterator>
 #include <limits>
 
+#include "editions/common/exported_names.h"
+
 namespace taxslip {
 
 namespace {
@@ -45,19 +47,27 @@ constexpr YearRow fromBefore(double year, double before, std::string_view window
 }
 constexpr YearRow from(double year, std::string_view windowEntry) { return {year, kNoLimit, true, windowEntry}; }
 
+// The labels of the editions the table opens.
+constexpr std::string_view k2009 = "2009", k2011 = "2011", k2012 = "2012", k2013 = "2013", k2015A = "2015A",
+                           k2015B = "2015B", k2016 = "2016", kV24 = "V24", kV25 = "V25", kV26 = "V26", kV27 = "V27";
+
+// The exported name of the window entry of the edition labelled `label`.
+template <const std::string_view& label>
+constexpr std::string_view kWindowEntry = editions::kExportedName<label, editions::Exported::WindowEntry>;
+
 constexpr YearRow kYearTable[] = {
-    upTo(2010, "URUCHOMPIT112009"),
-    exactly(2011, "URUCHOMPIT112011"),
-    exactly(2012, "URUCHOMPIT112012"),
-    exactly(2013, "URUCHOMPIT112013"),
-    exactly(2014, "URUCHOMPIT112013").whileTodayBefore(2014),
-    exactly(2014, "URUCHOMPIT112015A").onceTodayFrom(2014),
-    exactly(2015, "URUCHOMPIT112015B"),
-    fromBefore(2016, 2018, "URUCHOMPIT112016"),
-    fromBefore(2018, 2019, "URUCHOMPIT11V24"),
-    fromBefore(2019, 2020, "URUCHOMPIT11V25"),
-    fromBefore(2020, 2021, "URUCHOMPIT11V26"),
-    from(2021, "URUCHOMPIT11V27"),
+    upTo(2010, kWindowEntry<k2009>),
+    exactly(2011, kWindowEntry<k2011>),
+    exactly(2012, kWindowEntry<k2012>),
+    exactly(2013, kWindowEntry<k2013>),
+    exactly(2014, kWindowEntry<k2013>).whileTodayBefore(2014),
+    exactly(2014, kWindowEntry<k2015A>).onceTodayFrom(2014),
+    exactly(2015, kWindowEntry<k2015B>),
+    fromBefore(2016, 2018, kWindowEntry<k2016>),
+    fromBefore(2018, 2019, kWindowEntry<kV24>),
+    fromBefore(2019, 2020, kWindowEntry<kV25>),
+    fromBefore(2020, 2021, kWindowEntry<kV26>),
+    from(2021, kWindowEntry<kV27>),
 };
 
 // Each row's years lie after the row before's; two rows of the same years
