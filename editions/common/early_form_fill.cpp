@@ -3,33 +3,25 @@
 // The fill from payroll of editions 2009 and 2011 (early_form_fill.h).
 #include "editions/common/early_form_fill.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 
 #include "editions/common/early_form_pages.h"
-#include "editions/common/edeclaration_places.h"
 #include "editions/common/early_form_pay_sums.h"
 #include "editions/common/fill_identity.h"
 #include "editions/common/fill_signer.h"
-#include "editions/common/older_update.h"
 #include "editions/common/open_form.h"
-#include "editions/common/payer_address.h"
 #include "editions/common/run_tables.h"
 #include "host/payroll/placa.h"
-#include "host/runtime/error.h"
 #include "host/runtime/text.h"
 #include "host/util/dates.h"
 #include "host/util/messages.h"
-#include "host/util/numbers.h"
 #include "host/vars/host.h"
 
 namespace taxslip::editions::early {
 namespace {
 
 using fill::OpenedTable;
-using host::Date;
 using host::trim;
 
 constexpr double kDecember = 12;

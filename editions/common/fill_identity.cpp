@@ -70,6 +70,25 @@ KeptEmployee keptEmployeeOf(host::WorkArea& pracow) {
   return kept;
 }
 
+// The attachment page's field n becomes `text`; nothing when no attachment
+// page is open or n is 0.
+void setOrdZuField(int n, const std::string& text) {
+  if (n == 0) return;
+  auto page = ordZuPage();
+  if (!page) return;
+  if (auto field = page->Pole.find(n)) field->tresc = text;
+}
+
+// The form's year: the accounting year for an employment begun before it,
+// else the year the employment began.
+std::string formYear(const host::Date& hired) {
+  const Value year = host::current().RokKsiegowy;
+  return hired < host::PIERWSZYDZIENROKU(year) ? host::STRTRIM(year) : host::STRTRIM(double(hired.year()));
+}
+
+// DDMMYYYY of a date; "" for the empty date.
+std::string compactDate(const host::Date& d) { return d.empty() ? "" : d.textCompact(); }
+
 void write(const Place& at, const std::string& text) { writePlace(at, Value(text)); }
 
 Value pageDate(PageDate dates, const host::Date& d) {
@@ -169,20 +188,6 @@ void writeYear(const DeclarationPlaces& at, const KeptEmployee& t) {
 }
 
 }  // namespace
-
-void setOrdZuField(int n, const std::string& text) {
-  if (n == 0) return;
-  auto page = ordZuPage();
-  if (!page) return;
-  if (auto field = page->Pole.find(n)) field->tresc = text;
-}
-
-std::string formYear(const host::Date& hired) {
-  const Value year = host::current().RokKsiegowy;
-  return hired < host::PIERWSZYDZIENROKU(year) ? host::STRTRIM(year) : host::STRTRIM(double(hired.year()));
-}
-
-std::string compactDate(const host::Date& d) { return d.empty() ? "" : d.textCompact(); }
 
 OpenedTable::OpenedTable(std::string_view name) : area_((host::OTWORZZBIOR(name), host::selected())) {}
 OpenedTable::~OpenedTable() { host::ZAMKNIJZBIOR(); }

@@ -164,15 +164,4 @@ class OpenedTable {
   host::WorkArea& area_;
 };
 
-// The ORD-ZU attachment page's field n becomes `text`; nothing when no
-// attachment page is open or n is 0.
-void setOrdZuField(int n, const std::string& text);
-
-// The form's year: the accounting year for an employment begun before it,
-// else the year the employment began.
-std::string formYear(const host::Date& hired);
-
-// DDMMYYYY of a date; "" for the empty date.
-std::string compactDate(const host::Date& d);
-
 }  // namespace taxslip::editions::fill
