@@ -52,18 +52,18 @@ XmlElementRef child(const XmlElementRef& parent, const std::string& prefix, cons
 // --- header -----------------------------------------------------------------
 
 std::shared_ptr<EDeklaracjaNaglowekKodFormularza> EDeklaracjaNaglowekKodFormularza::Stworz(
-    std::string kodFormularza, std::string kodSystemowy, std::string kodPodatku, std::string rodzajZobowiazania,
-    std::string wersjaSchemy) {
-  cKodFormularza = std::move(kodFormularza);
-  cKodSystemowy = std::move(kodSystemowy);
-  cKodPodatku = std::move(kodPodatku);
-  cRodzajZobowiazania = std::move(rodzajZobowiazania);
-  cWersjaSchemy = std::move(wersjaSchemy);
+    std::string formCode, std::string systemCode, std::string taxCode, std::string obligationKind,
+    std::string schemaVersion) {
+  cKodFormularza = std::move(formCode);
+  cKodSystemowy = std::move(systemCode);
+  cKodPodatku = std::move(taxCode);
+  cRodzajZobowiazania = std::move(obligationKind);
+  cWersjaSchemy = std::move(schemaVersion);
   return std::static_pointer_cast<EDeklaracjaNaglowekKodFormularza>(shared_from_this());
 }
 
-XmlElementRef EDeklaracjaNaglowekKodFormularza::StworzXML(const XmlElementRef& naglowek) {
-  auto e = naglowek->addChild("KodFormularza", cKodFormularza);
+XmlElementRef EDeklaracjaNaglowekKodFormularza::StworzXML(const XmlElementRef& header) {
+  auto e = header->addChild("KodFormularza", cKodFormularza);
   if (!cKodSystemowy.empty()) e->setAtribute("kodSystemowy", cKodSystemowy);
   if (!cKodPodatku.empty()) e->setAtribute("kodPodatku", cKodPodatku);
   if (!cRodzajZobowiazania.empty()) e->setAtribute("rodzajZobowiazania", cRodzajZobowiazania);
@@ -80,11 +80,11 @@ XmlElementRef EDeklaracjaNaglowek::StworzXML(const XmlElementRef& root) {
   if (oKodFormularza) oKodFormularza->StworzXML(e);
   child(e, "", "WariantFormularza", cWariantFormularza);
   if (lCelZlozeniaWymagany) {
-    if (auto cel = child(e, "", "CelZlozenia", trim(cCelZlozenia)); cel && !cCelZlozeniaPoz.empty())
-      cel->setAtribute("poz", cCelZlozeniaPoz);
+    if (auto purpose = child(e, "", "CelZlozenia", trim(cCelZlozenia)); purpose && !cCelZlozeniaPoz.empty())
+      purpose->setAtribute("poz", cCelZlozeniaPoz);
   }
   child(e, "", "Rok", cRok);
-  if (auto od = child(e, "", "OkresOd", trim(cOkresOd)); od && !cOkresOdPoz.empty()) od->setAtribute("poz", cOkresOdPoz);
+  if (auto f = child(e, "", "OkresOd", trim(cOkresOd)); f && !cOkresOdPoz.empty()) f->setAtribute("poz", cOkresOdPoz);
   if (auto d = child(e, "", "OkresDo", trim(cOkresDo)); d && !cOkresDoPoz.empty()) d->setAtribute("poz", cOkresDoPoz);
   child(e, "", "KodUrzedu", cKodUrzedu);
   return e;
@@ -112,12 +112,12 @@ std::shared_ptr<EDeklaracjaIdentyfikatorOsobyFizycznej> EDeklaracjaIdentyfikator
 }
 
 XmlElementRef EDeklaracjaIdentyfikatorOsobyFizycznej::StworzXML(const XmlElementRef& parent,
-                                                                 const std::string& przedrostekRodzica) {
-  const std::string wlasny = PrzedrostekElementu(przedrostekRodzica);
-  auto e = parent->addChild(wlasny + "OsobaFizyczna");
-  const std::string p = PrzedrostekDzieci(wlasny);
-  bool wybor = nWyborNIPPESEL.isNumber();
-  if (wybor) {
+                                                                 const std::string& parentPrefix) {
+  const std::string ownPrefix = elementPrefix(parentPrefix);
+  auto e = parent->addChild(ownPrefix + "OsobaFizyczna");
+  const std::string p = childPrefix(ownPrefix);
+  bool hasChoice = nWyborNIPPESEL.isNumber();
+  if (hasChoice) {
     if (nWyborNIPPESEL.number() == 0)
       child(e, p, "NIP", trim(cNIP));
     else
@@ -128,7 +128,7 @@ XmlElementRef EDeklaracjaIdentyfikatorOsobyFizycznej::StworzXML(const XmlElement
   child(e, p, "ImiePierwsze", trim(cImiePierwsze));
   child(e, p, "Nazwisko", trim(cNazwisko));
   child(e, p, "DataUrodzenia", trim(cDataUrodzenia));
-  if (!wybor && !lPominPESEL) child(e, p, "PESEL", trim(cPESEL));
+  if (!hasChoice && !lPominPESEL) child(e, p, "PESEL", trim(cPESEL));
   return e;
 }
 
@@ -148,10 +148,10 @@ void EDeklaracjaIdentyfikatorOsobyFizycznej::WypelnijWierszeIntefejsu(EDeklaracj
 }
 
 XmlElementRef EDeklaracjaIdentyfikatorOsobyNiefizycznej::StworzXML(const XmlElementRef& parent,
-                                                                    const std::string& przedrostekRodzica) {
-  const std::string wlasny = PrzedrostekElementu(przedrostekRodzica);
-  auto e = parent->addChild(wlasny + "OsobaNiefizyczna");
-  const std::string p = PrzedrostekDzieci(wlasny);
+                                                                    const std::string& parentPrefix) {
+  const std::string ownPrefix = elementPrefix(parentPrefix);
+  auto e = parent->addChild(ownPrefix + "OsobaNiefizyczna");
+  const std::string p = childPrefix(ownPrefix);
   child(e, p, "NIP", trim(cNIP));
   child(e, p, "PelnaNazwa", trim(cPelnaNazwa));
   child(e, p, "REGON", trim(cREGON));
@@ -175,18 +175,18 @@ std::shared_ptr<EDeklaracjaAdresSzczegolowy> EDeklaracjaAdresSzczegolowy::Stworz
 
 void EDeklaracjaAdresSzczegolowy::StworzXML(const XmlElementRef&, const std::string&) {}
 
-void EDeklaracjaAdresSzczegolowy::Zapisz(const XmlElementRef& kontener, const std::string& przedrostekKontenera,
-                                         const char* nazwaElementu, std::initializer_list<Pole> pola) const {
-  std::string wlasny = PrzedrostekElementu(przedrostekKontenera);
-  XmlElementRef e = kontener;
-  std::string p = wlasny;
+void EDeklaracjaAdresSzczegolowy::writeAddress(const XmlElementRef& container, const std::string& containerPrefix,
+                                         const char* element, std::initializer_list<AddressField> fields) const {
+  std::string ownPrefix = elementPrefix(containerPrefix);
+  XmlElementRef e = container;
+  std::string p = ownPrefix;
   if (!lTworzWewnatrzKontenera) {
-    e = kontener->addChild(wlasny + nazwaElementu);
-    p = PrzedrostekDzieci(wlasny);
+    e = container->addChild(ownPrefix + element);
+    p = childPrefix(ownPrefix);
   }
-  for (const Pole& pole : pola) {
-    if (auto c = child(e, p, pole.nazwa, *pole.wartosc); c && pole.poz && !pole.poz->empty())
-      c->setAtribute("poz", *pole.poz);
+  for (const AddressField& field : fields) {
+    if (auto c = child(e, p, field.elementName, *field.value); c && field.position && !field.position->empty())
+      c->setAtribute("poz", *field.position);
   }
 }
 
@@ -207,9 +207,9 @@ void EDeklaracjaAdresSzczegolowy::WypelnijWierszeIntefejsu(EDeklaracjaWiersze& w
   w.DodajPole(530, 50, cNrLokalu);
 }
 
-void EDeklaracjaAdresPolski::StworzXML(const XmlElementRef& kontener, const std::string& przedrostekKontenera) {
+void EDeklaracjaAdresPolski::StworzXML(const XmlElementRef& container, const std::string& containerPrefix) {
   static const std::string none;
-  Zapisz(kontener, przedrostekKontenera, "AdresPol",
+  writeAddress(container, containerPrefix, "AdresPol",
          {{"KodKraju", &cKodKraju, &cKodKraju_Poz},
           {"Wojewodztwo", &cWojewodztwo, &cWojewodztwo_Poz},
           {"Powiat", &cPowiat, &cPowiat_Poz},
@@ -222,9 +222,9 @@ void EDeklaracjaAdresPolski::StworzXML(const XmlElementRef& kontener, const std:
           {"Poczta", lPoczta ? &cPoczta : &none, &cPoczta_Poz}});
 }
 
-void EDeklaracjaAdresZagraniczny::StworzXML(const XmlElementRef& kontener, const std::string& przedrostekKontenera) {
+void EDeklaracjaAdresZagraniczny::StworzXML(const XmlElementRef& container, const std::string& containerPrefix) {
   if (lKolejnoscJakWPolskim) {
-    Zapisz(kontener, przedrostekKontenera, "AdresZagr",
+    writeAddress(container, containerPrefix, "AdresZagr",
            {{"KodKraju", &cKodKraju, &cKodKraju_Poz},
             {"Ulica", &cUlica, &cUlica_Poz},
             {"NrDomu", &cNrDomu, &cNrDomu_Poz},
@@ -233,7 +233,7 @@ void EDeklaracjaAdresZagraniczny::StworzXML(const XmlElementRef& kontener, const
             {"KodPocztowy", &cKodPocztowy, &cKodPocztowy_Poz}});
     return;
   }
-  Zapisz(kontener, przedrostekKontenera, "AdresZagr",
+  writeAddress(container, containerPrefix, "AdresZagr",
          {{"KodKraju", &cKodKraju, &cKodKraju_Poz},
           {"KodPocztowy", &cKodPocztowy, &cKodPocztowy_Poz},
           {"Miejscowosc", &cMiejscowosc, &cMiejscowosc_Poz},
@@ -246,13 +246,13 @@ std::shared_ptr<EDeklaracjaAdres> EDeklaracjaAdres::Stworz() {
   return std::static_pointer_cast<EDeklaracjaAdres>(shared_from_this());
 }
 
-XmlElementRef EDeklaracjaAdres::StworzXML(const XmlElementRef& parent, const std::string& przedrostekRodzica,
-                                          const std::string& nazwa) {
-  std::string name = !nazwa.empty() ? nazwa : lSiedziba ? "AdresSiedziby" : "AdresZamieszkania";
-  const std::string wlasny = PrzedrostekElementu(przedrostekRodzica);
-  auto e = parent->addChild(wlasny + name);
+XmlElementRef EDeklaracjaAdres::StworzXML(const XmlElementRef& parent, const std::string& parentPrefix,
+                                          const std::string& elementName) {
+  std::string name = !elementName.empty() ? elementName : lSiedziba ? "AdresSiedziby" : "AdresZamieszkania";
+  const std::string ownPrefix = elementPrefix(parentPrefix);
+  auto e = parent->addChild(ownPrefix + name);
   if (!cRodzajAdresu.empty()) e->setAtribute("rodzajAdresu", cRodzajAdresu);
-  if (oAdres) oAdres->StworzXML(e, PrzedrostekDzieci(wlasny));
+  if (oAdres) oAdres->StworzXML(e, childPrefix(ownPrefix));
   return e;
 }
 
@@ -266,12 +266,12 @@ std::shared_ptr<EDeklaracjaPodmiot> EDeklaracjaPodmiot::Stworz() {
   return std::static_pointer_cast<EDeklaracjaPodmiot>(shared_from_this());
 }
 
-XmlElementRef EDeklaracjaPodmiot::StworzXML(const XmlElementRef& parent, const std::string& nazwa) {
-  const std::string wlasny = PrzedrostekElementu("");
-  auto e = parent->addChild(wlasny + nazwa);
+XmlElementRef EDeklaracjaPodmiot::StworzXML(const XmlElementRef& parent, const std::string& elementName) {
+  const std::string ownPrefix = elementPrefix("");
+  auto e = parent->addChild(ownPrefix + elementName);
   if (!cRola.empty()) e->setAtribute("rola", cRola);
   if (!cPoz.empty()) e->setAtribute("poz", cPoz);
-  if (oOsoba) oOsoba->StworzXML(e, PrzedrostekDzieci(wlasny));
+  if (oOsoba) oOsoba->StworzXML(e, childPrefix(ownPrefix));
   return e;
 }
 
@@ -279,9 +279,9 @@ void EDeklaracjaPodmiot::WypelnijWierszeIntefejsu(EDeklaracjaWiersze& w) {
   if (oOsoba) oOsoba->WypelnijWierszeIntefejsu(w);
 }
 
-XmlElementRef EDeklaracjaPodmiotDowolny::StworzXML(const XmlElementRef& parent, const std::string& nazwa) {
-  auto e = EDeklaracjaPodmiot::StworzXML(parent, nazwa);
-  if (oAdres) oAdres->StworzXML(e, PrzedrostekDzieci(PrzedrostekElementu("")), "AdresZamieszkaniaSiedziby");
+XmlElementRef EDeklaracjaPodmiotDowolny::StworzXML(const XmlElementRef& parent, const std::string& elementName) {
+  auto e = EDeklaracjaPodmiot::StworzXML(parent, elementName);
+  if (oAdres) oAdres->StworzXML(e, childPrefix(elementPrefix("")), "AdresZamieszkaniaSiedziby");
   return e;
 }
 
@@ -290,9 +290,9 @@ void EDeklaracjaPodmiotDowolny::WypelnijWierszeIntefejsu(EDeklaracjaWiersze& w) 
   if (oAdres) oAdres->WypelnijWierszeIntefejsu(w);
 }
 
-XmlElementRef EDeklaracjaOsobaFizyczna::StworzXML(const XmlElementRef& parent, const std::string& nazwa) {
-  auto e = EDeklaracjaPodmiot::StworzXML(parent, nazwa);
-  if (oAdres) oAdres->StworzXML(e, PrzedrostekDzieci(PrzedrostekElementu("")));
+XmlElementRef EDeklaracjaOsobaFizyczna::StworzXML(const XmlElementRef& parent, const std::string& elementName) {
+  auto e = EDeklaracjaPodmiot::StworzXML(parent, elementName);
+  if (oAdres) oAdres->StworzXML(e, childPrefix(elementPrefix("")));
   return e;
 }
 

@@ -49,11 +49,11 @@ class EDeklaracjaElement : public Object {
 
   // The prefix of this object's own element, given what its parent gives
   // its children.
-  std::string PrzedrostekElementu(const std::string& zRodzica) const {
-    return lDziedziczPrzedrostek ? zRodzica : cPrzedrostek;
+  std::string elementPrefix(const std::string& fromParent) const {
+    return lDziedziczPrzedrostek ? fromParent : cPrzedrostek;
   }
-  // The prefix of the children of an element written with `wlasny`.
-  std::string PrzedrostekDzieci(const std::string& wlasny) const { return cPrzedrostekDlaDzieci.value_or(wlasny); }
+  // The prefix of the children of an element written with `ownPrefix`.
+  std::string childPrefix(const std::string& ownPrefix) const { return cPrzedrostekDlaDzieci.value_or(ownPrefix); }
 };
 
 // --- header -----------------------------------------------------------------
@@ -68,10 +68,10 @@ class EDeklaracjaNaglowekKodFormularza : public EDeklaracjaElement {
   std::string cWersjaSchemy;  // "" when the edition gives none (2009)
 
   // The four- and five-value form; answers the object itself.
-  virtual std::shared_ptr<EDeklaracjaNaglowekKodFormularza> Stworz(std::string kodFormularza, std::string kodSystemowy,
-                                                                  std::string kodPodatku, std::string rodzajZobowiazania,
-                                                                  std::string wersjaSchemy = {});
-  virtual XmlElementRef StworzXML(const XmlElementRef& naglowek);
+  virtual std::shared_ptr<EDeklaracjaNaglowekKodFormularza> Stworz(std::string formCode, std::string systemCode,
+                                                                  std::string taxCode, std::string obligationKind,
+                                                                  std::string schemaVersion = {});
+  virtual XmlElementRef StworzXML(const XmlElementRef& header);
 };
 
 class EDeklaracjaNaglowek : public EDeklaracjaElement {
@@ -105,14 +105,14 @@ class EDeklaracjaIdentyfikator : public EDeklaracjaElement {
   std::string cNIP;
 
   virtual std::shared_ptr<EDeklaracjaIdentyfikator> Stworz();
-  // Writes the identifier's element under `parent`; `przedrostekRodzica` is
+  // Writes the identifier's element under `parent`; `parentPrefix` is
   // the prefix the parent gives its children. Answers the element.
-  virtual XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& przedrostekRodzica);
-  virtual void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& wiersze);
+  virtual XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& parentPrefix);
+  virtual void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& rows);
   // Reading a signed declaration: a child element this class does not know
   // (an edition's own, such as NrId). The default ignores it.
-  virtual void WczytajDodatkowyElement(const std::string& nazwa, const std::string& tresc, const std::string& poz) {
-    (void)nazwa, (void)tresc, (void)poz;
+  virtual void WczytajDodatkowyElement(const std::string& name, const std::string& text, const std::string& position) {
+    (void)name, (void)text, (void)position;
   }
 };
 
@@ -130,8 +130,8 @@ class EDeklaracjaIdentyfikatorOsobyFizycznej : public EDeklaracjaIdentyfikator {
 
   // Resets the members to their initial values; answers itself.
   virtual std::shared_ptr<EDeklaracjaIdentyfikatorOsobyFizycznej> Init();
-  XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& przedrostekRodzica) override;
-  void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& wiersze) override;
+  XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& parentPrefix) override;
+  void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& rows) override;
 };
 
 class EDeklaracjaIdentyfikatorOsobyNiefizycznej : public EDeklaracjaIdentyfikator {
@@ -140,8 +140,8 @@ class EDeklaracjaIdentyfikatorOsobyNiefizycznej : public EDeklaracjaIdentyfikato
   std::string cPelnaNazwa;
   std::string cREGON;
 
-  XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& przedrostekRodzica) override;
-  void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& wiersze) override;
+  XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& parentPrefix) override;
+  void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& rows) override;
 };
 
 // --- addresses --------------------------------------------------------------
@@ -160,17 +160,17 @@ class EDeklaracjaAdresSzczegolowy : public EDeklaracjaElement {
 
   virtual std::shared_ptr<EDeklaracjaAdresSzczegolowy> Stworz();
   // Writes the address under the container's element.
-  virtual void StworzXML(const XmlElementRef& kontener, const std::string& przedrostekKontenera);
-  virtual void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& wiersze);
+  virtual void StworzXML(const XmlElementRef& container, const std::string& containerPrefix);
+  virtual void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& rows);
 
  protected:
-  struct Pole {
-    const char* nazwa;
-    const std::string* wartosc;
-    const std::string* poz;
+  struct AddressField {
+    const char* elementName;
+    const std::string* value;
+    const std::string* position;
   };
-  void Zapisz(const XmlElementRef& kontener, const std::string& przedrostekKontenera, const char* nazwaElementu,
-              std::initializer_list<Pole> pola) const;
+  void writeAddress(const XmlElementRef& container, const std::string& containerPrefix, const char* element,
+              std::initializer_list<AddressField> fields) const;
 };
 
 class EDeklaracjaAdresPolski : public EDeklaracjaAdresSzczegolowy {
@@ -182,7 +182,7 @@ class EDeklaracjaAdresPolski : public EDeklaracjaAdresSzczegolowy {
   std::string cPoczta, cPoczta_Poz;
   bool lPoczta = true;  // false: the post office is not written
 
-  void StworzXML(const XmlElementRef& kontener, const std::string& przedrostekKontenera) override;
+  void StworzXML(const XmlElementRef& container, const std::string& containerPrefix) override;
 };
 
 class EDeklaracjaAdresZagraniczny : public EDeklaracjaAdresSzczegolowy {
@@ -191,7 +191,7 @@ class EDeklaracjaAdresZagraniczny : public EDeklaracjaAdresSzczegolowy {
   // true: the fields in the Polish address's order (street before town).
   bool lKolejnoscJakWPolskim = false;
 
-  void StworzXML(const XmlElementRef& kontener, const std::string& przedrostekKontenera) override;
+  void StworzXML(const XmlElementRef& container, const std::string& containerPrefix) override;
 };
 
 // The address container (AdresZamieszkania, or AdresSiedziby when made with
@@ -205,10 +205,10 @@ class EDeklaracjaAdres : public EDeklaracjaElement {
   std::shared_ptr<EDeklaracjaAdresSzczegolowy> oAdres;
 
   virtual std::shared_ptr<EDeklaracjaAdres> Stworz();
-  // `nazwa` "" gives the container's own name.
-  virtual XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& przedrostekRodzica,
-                                  const std::string& nazwa = {});
-  virtual void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& wiersze);
+  // `elementName` "" gives the container's own name.
+  virtual XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& parentPrefix,
+                                  const std::string& elementName = {});
+  virtual void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& rows);
 };
 
 // --- subjects ---------------------------------------------------------------
@@ -221,10 +221,10 @@ class EDeklaracjaPodmiot : public EDeklaracjaElement {
   std::shared_ptr<EDeklaracjaIdentyfikator> oOsoba;
 
   virtual std::shared_ptr<EDeklaracjaPodmiot> Stworz();
-  // Writes the subject as the element `nazwa` ("Podmiot1", "Podmiot2") under
+  // Writes the subject as the element `elementName` ("Podmiot1", "Podmiot2") under
   // `parent`, with its `rola` and its identifier (and address).
-  virtual XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& nazwa);
-  virtual void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& wiersze);
+  virtual XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& elementName);
+  virtual void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& rows);
 };
 
 class EDeklaracjaPodmiotDowolnyBezAdresu : public EDeklaracjaPodmiot {
@@ -235,16 +235,16 @@ class EDeklaracjaPodmiotDowolny : public EDeklaracjaPodmiot {
   TAXSLIP_CLASS(EDeklaracjaPodmiotDowolny)
  public:
   std::shared_ptr<EDeklaracjaAdres> oAdres;
-  XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& nazwa) override;
-  void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& wiersze) override;
+  XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& elementName) override;
+  void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& rows) override;
 };
 
 class EDeklaracjaOsobaFizyczna : public EDeklaracjaPodmiot {
   TAXSLIP_CLASS(EDeklaracjaOsobaFizyczna)
  public:
   std::shared_ptr<EDeklaracjaAdres> oAdres;
-  XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& nazwa) override;
-  void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& wiersze) override;
+  XmlElementRef StworzXML(const XmlElementRef& parent, const std::string& elementName) override;
+  void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& rows) override;
 };
 
 // Class functions.
