@@ -210,7 +210,7 @@ bool EDeklaracja::WymaganaWartoscNiezerowa(const Value& value, const std::string
   Value v = value;
   if (v.isArray() && v.size() >= 2) {
     Value pages = current().F;
-    FormPageAccess* page = stronaFormularza(pages.get(static_cast<size_t>(numberOf(v.get(1)))));
+    FormPageAccess* page = asFormPage(pages.get(static_cast<size_t>(numberOf(v.get(1)))));
     v = page ? Value(page->trescPola(static_cast<size_t>(numberOf(v.get(2))))) : Value();
   }
   bool present = false;
@@ -231,7 +231,7 @@ void EDeklaracja::PrzywrocPozycje(const std::string& name, Value& text, EDeklara
 }
 
 void EDeklaracja::PrzywrocPozycjeZMapy(double n, EDeklaracjaCel* target) const {
-  BoxMapAccess* boxMap = biezacaMapa();
+  BoxMapAccess* boxMap = currentBoxMap();
   if (!boxMap) throw RuntimeError("PrzywrocPozycjeZMapy: FMapa holds no box map");
   Value t;
   PrzywrocPozycje("P_" + trim(numberToText(n)), t, target);
@@ -375,13 +375,13 @@ Value EDeklaracja::Aktywuj() {
 
 // --- form access ----------------------------------------------------------
 
-BoxMapAccess* biezacaMapa() {
+BoxMapAccess* currentBoxMap() {
   const Value& m = current().FMapa;
   if (!m.isObject()) return nullptr;
   return dynamic_cast<BoxMapAccess*>(m.object().get());
 }
 
-FormPageAccess* stronaFormularza(const Value& page) {
+FormPageAccess* asFormPage(const Value& page) {
   if (!page.isObject()) return nullptr;
   return dynamic_cast<FormPageAccess*>(page.object().get());
 }

@@ -22,8 +22,8 @@ const ClassObject& EDEKLARACJAORDZUV3() { return EDeklaracjaOrdZuV3::Class(); }
 // The reason begins in the given field and runs to the page's last field:
 // the fields before it carry the identification that the editions copy from
 // the form (the 2009 generation writes the reason over fields 11 to 15).
-const std::vector<OrdZuGeneracja>& generacjeOrdZu() {
-  static const std::vector<OrdZuGeneracja> g = {
+const std::vector<OrdZuAttachmentGeneration>& ordZuAttachmentGenerations() {
+  static const std::vector<OrdZuAttachmentGeneration> g = {
       {"V2", 15, 11, "2", "1-0E"},
       {"V2V2012", 15, 15, "2", "1-0E"},
       {"V3", 12, 12, "3", "4-0E"},
@@ -36,66 +36,66 @@ EDeklaracjaOrdZu::EDeklaracjaOrdZu() {
   cPrzedrostekDlaDzieci = "zzu:";
 }
 
-const OrdZuGeneracja& EDeklaracjaOrdZu::Generacja() const { return generacjeOrdZu()[2]; }
+const OrdZuAttachmentGeneration& EDeklaracjaOrdZu::generation() const { return ordZuAttachmentGenerations()[2]; }
 
-void EDeklaracjaOrdZu::WczytajZeStrony() {
-  aPola.assign(Generacja().liczbaPol, std::string());
-  FormPageAccess* strona = stronaFormularza(current().FOrdZu);
-  if (!strona) return;
-  for (size_t i = 1; i <= aPola.size(); ++i) aPola[i - 1] = strona->trescPola(i);
+void EDeklaracjaOrdZu::readFromPage() {
+  fields.assign(generation().fieldCount, std::string());
+  FormPageAccess* page = asFormPage(current().FOrdZu);
+  if (!page) return;
+  for (size_t i = 1; i <= fields.size(); ++i) fields[i - 1] = page->trescPola(i);
 }
 
-std::string EDeklaracjaOrdZu::Uzasadnienie() const {
-  std::string tekst;
-  for (size_t n = Generacja().poleUzasadnienia; n >= 1 && n <= aPola.size(); ++n) {
-    const std::string linia = trim(aPola[n - 1]);
-    if (linia.empty()) continue;
-    if (!tekst.empty()) tekst += ' ';
-    tekst += linia;
+std::string EDeklaracjaOrdZu::reason() const {
+  std::string text;
+  for (size_t n = generation().reasonField; n >= 1 && n <= fields.size(); ++n) {
+    const std::string line = trim(fields[n - 1]);
+    if (line.empty()) continue;
+    if (!text.empty()) text += ' ';
+    text += line;
   }
-  return tekst;
+  return text;
 }
 
-void EDeklaracjaOrdZu::UstawUzasadnienie(const std::string& tekst) {
-  size_t n = Generacja().poleUzasadnienia;
-  if (aPola.size() < Generacja().liczbaPol) aPola.resize(Generacja().liczbaPol);
-  if (n >= 1 && n <= aPola.size()) aPola[n - 1] = tekst;
+void EDeklaracjaOrdZu::setReason(const std::string& text) {
+  size_t n = generation().reasonField;
+  if (fields.size() < generation().fieldCount) fields.resize(generation().fieldCount);
+  if (n >= 1 && n <= fields.size()) fields[n - 1] = text;
 }
 
-void EDeklaracjaOrdZu::StworzXML(const XmlElementRef& zalaczniki) {
-  const std::string p = PrzedrostekDzieci(cPrzedrostek);
-  auto e = zalaczniki->addChild(cPrzedrostek + "Zalacznik_ORD-ZU");
-  auto naglowek = e->addChild(p + "Naglowek");
-  auto kod = naglowek->addChild(p + "KodFormularza", "ORD-ZU");
-  kod->setAtribute("kodSystemowy", std::string("ORD-ZU (") + Generacja().wariant + ")");
-  kod->setAtribute("wersjaSchemy", cWersjaSchemy.empty() ? Generacja().wersjaDomyslna : cWersjaSchemy);
-  naglowek->addChild(p + "WariantFormularza", Generacja().wariant);
-  auto pozycje = e->addChild(p + "PozycjeSzczegolowe");
-  std::string uzasadnienie = trim(Uzasadnienie());
-  if (!uzasadnienie.empty()) pozycje->addChild(p + "P_13", uzasadnienie);
+void EDeklaracjaOrdZu::StworzXML(const XmlElementRef& attachments) {
+  const std::string p = childPrefix(cPrzedrostek);
+  auto e = attachments->addChild(cPrzedrostek + "Zalacznik_ORD-ZU");
+  auto header = e->addChild(p + "Naglowek");
+  auto code = header->addChild(p + "KodFormularza", "ORD-ZU");
+  code->setAtribute("kodSystemowy", std::string("ORD-ZU (") + generation().variant + ")");
+  code->setAtribute("wersjaSchemy", cWersjaSchemy.empty() ? generation().defaultSchemaVersion : cWersjaSchemy);
+  header->addChild(p + "WariantFormularza", generation().variant);
+  auto positions = e->addChild(p + "PozycjeSzczegolowe");
+  std::string reasonText = trim(reason());
+  if (!reasonText.empty()) positions->addChild(p + "P_13", reasonText);
 }
 
 Value EDeklaracjaOrdZu::WypelnijFormularzPodgladu() {
   // Only the reason: the identification fields before it hold what the
   // edition copied from the form, which an attachment read back from a
   // document does not carry.
-  if (FormPageAccess* strona = stronaFormularza(current().FOrdZu))
-    for (size_t i = Generacja().poleUzasadnienia; i >= 1 && i <= aPola.size(); ++i)
-      strona->ustawTrescPola(i, aPola[i - 1]);
+  if (FormPageAccess* page = asFormPage(current().FOrdZu))
+    for (size_t i = generation().reasonField; i >= 1 && i <= fields.size(); ++i)
+      page->ustawTrescPola(i, fields[i - 1]);
   return Value(shared_from_this());
 }
 
-EDeklaracjaOrdZuV2::EDeklaracjaOrdZuV2() { WczytajZeStrony(); }
-const OrdZuGeneracja& EDeklaracjaOrdZuV2::Generacja() const { return generacjeOrdZu()[0]; }
+EDeklaracjaOrdZuV2::EDeklaracjaOrdZuV2() { readFromPage(); }
+const OrdZuAttachmentGeneration& EDeklaracjaOrdZuV2::generation() const { return ordZuAttachmentGenerations()[0]; }
 
-EDeklaracjaOrdZuV2V2012::EDeklaracjaOrdZuV2V2012() { WczytajZeStrony(); }
-const OrdZuGeneracja& EDeklaracjaOrdZuV2V2012::Generacja() const { return generacjeOrdZu()[1]; }
+EDeklaracjaOrdZuV2V2012::EDeklaracjaOrdZuV2V2012() { readFromPage(); }
+const OrdZuAttachmentGeneration& EDeklaracjaOrdZuV2V2012::generation() const { return ordZuAttachmentGenerations()[1]; }
 
-EDeklaracjaOrdZuV3::EDeklaracjaOrdZuV3() { WczytajZeStrony(); }
-EDeklaracjaOrdZuV3::EDeklaracjaOrdZuV3(const Value&, const Value&, const std::string& wersjaSchemy) {
-  cWersjaSchemy = wersjaSchemy;
-  WczytajZeStrony();
+EDeklaracjaOrdZuV3::EDeklaracjaOrdZuV3() { readFromPage(); }
+EDeklaracjaOrdZuV3::EDeklaracjaOrdZuV3(const Value&, const Value&, const std::string& schemaVersion) {
+  cWersjaSchemy = schemaVersion;
+  readFromPage();
 }
-const OrdZuGeneracja& EDeklaracjaOrdZuV3::Generacja() const { return generacjeOrdZu()[2]; }
+const OrdZuAttachmentGeneration& EDeklaracjaOrdZuV3::generation() const { return ordZuAttachmentGenerations()[2]; }
 
 }  // namespace host

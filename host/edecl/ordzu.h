@@ -18,27 +18,27 @@
 namespace host {
 
 // One generation of the attachment page.
-struct OrdZuGeneracja {
-  const char* nazwa;          // "V3"
-  size_t liczbaPol;           // fields of the page
-  size_t poleUzasadnienia;    // the field holding the reason (P_13)
-  const char* wariant;        // the form variant: "3"
-  const char* wersjaDomyslna; // the schema version when none is given
+struct OrdZuAttachmentGeneration {
+  const char* name;          // "V3"
+  size_t fieldCount;           // fields of the page
+  size_t reasonField;    // the field holding the reason (P_13)
+  const char* variant;        // the form variant: "3"
+  const char* defaultSchemaVersion; // the schema version when none is given
 };
 
 class EDeklaracjaOrdZu : public EDeklaracjaZalacznik {
   TAXSLIP_CLASS(EDeklaracjaOrdZu)
  public:
   EDeklaracjaOrdZu();
-  // The page's texts: field n is aPola[n - 1].
-  std::vector<std::string> aPola;
+  // The page's texts: field n is fields[n - 1].
+  std::vector<std::string> fields;
   std::string cWersjaSchemy;
 
-  virtual const OrdZuGeneracja& Generacja() const;
-  std::string Uzasadnienie() const;
-  void UstawUzasadnienie(const std::string& tekst);
+  virtual const OrdZuAttachmentGeneration& generation() const;
+  std::string reason() const;
+  void setReason(const std::string& text);
 
-  void StworzXML(const XmlElementRef& zalaczniki) override;
+  void StworzXML(const XmlElementRef& attachments) override;
   // Writes the reason back into the attachment page in FOrdZu, from its
   // field to the page's last (nothing when none is attached); the
   // identification fields before it keep what they hold. Answers the
@@ -47,21 +47,21 @@ class EDeklaracjaOrdZu : public EDeklaracjaZalacznik {
 
  protected:
   // Takes the texts of the page in FOrdZu (none when it holds no page).
-  void WczytajZeStrony();
+  void readFromPage();
 };
 
 class EDeklaracjaOrdZuV2 : public EDeklaracjaOrdZu {
   TAXSLIP_CLASS(EDeklaracjaOrdZuV2)
  public:
   EDeklaracjaOrdZuV2();
-  const OrdZuGeneracja& Generacja() const override;
+  const OrdZuAttachmentGeneration& generation() const override;
 };
 
 class EDeklaracjaOrdZuV2V2012 : public EDeklaracjaOrdZu {
   TAXSLIP_CLASS(EDeklaracjaOrdZuV2V2012)
  public:
   EDeklaracjaOrdZuV2V2012();
-  const OrdZuGeneracja& Generacja() const override;
+  const OrdZuAttachmentGeneration& generation() const override;
 };
 
 class EDeklaracjaOrdZuV3 : public EDeklaracjaOrdZu {
@@ -69,16 +69,16 @@ class EDeklaracjaOrdZuV3 : public EDeklaracjaOrdZu {
  public:
   EDeklaracjaOrdZuV3();
   // The editions' form: (nothing, nothing, schema version).
-  EDeklaracjaOrdZuV3(const Value&, const Value&, const std::string& wersjaSchemy);
-  const OrdZuGeneracja& Generacja() const override;
+  EDeklaracjaOrdZuV3(const Value&, const Value&, const std::string& schemaVersion);
+  const OrdZuAttachmentGeneration& generation() const override;
 };
 
 const ClassObject& EDEKLARACJAORDZUV2();
 const ClassObject& EDEKLARACJAORDZUV2V2012();
 const ClassObject& EDEKLARACJAORDZUV3();
 
-// The generation table, and the one whose variant is `wariant` (V3 for an
+// The generation table, and the one whose variant is `variant` (V3 for an
 // unknown one).
-const std::vector<OrdZuGeneracja>& generacjeOrdZu();
+const std::vector<OrdZuAttachmentGeneration>& ordZuAttachmentGenerations();
 
 }  // namespace host

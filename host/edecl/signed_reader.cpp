@@ -164,7 +164,7 @@ std::shared_ptr<EDeklaracjaOrdZu> readOrdZu(xmlNodePtr z) {
   else
     o = std::make_shared<EDeklaracjaOrdZuV3>();
   if (xmlNodePtr code = firstChild(header, "KodFormularza")) o->cWersjaSchemy = attribute(code, "wersjaSchemy");
-  o->UstawUzasadnienie(childText(firstChild(z, "PozycjeSzczegolowe"), "P_13"));
+  o->setReason(childText(firstChild(z, "PozycjeSzczegolowe"), "P_13"));
   return o;
 }
 

@@ -35,8 +35,8 @@ class FormPageAccess {
 };
 
 // The box map in FMapa, or nullptr when FMapa holds none.
-BoxMapAccess* biezacaMapa();
+BoxMapAccess* currentBoxMap();
 // The page in `page` (F[n] or FOrdZu), or nullptr.
-FormPageAccess* stronaFormularza(const Value& page);
+FormPageAccess* asFormPage(const Value& page);
 
 }  // namespace host
