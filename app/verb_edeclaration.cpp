@@ -35,18 +35,18 @@ struct EDeclarationArguments {
 // could not be written (no space, ...), else kExitFailed when none was written
 // (the library has told the user why).
 int showWindows() {
-  const auto& windows = host::current().service<host::EDeklaracjaOkna>().okna;
+  const auto& windows = host::current().service<host::DeclarationWindows>().windows;
   bool written = false;
   bool writeFailed = false;
-  for (const host::EDeklaracjaOkno& window : windows) {
+  for (const host::DeclarationWindow& window : windows) {
     // The rows show the declaration's texts as the tables hold them.
-    std::cout << "E-declaration " << host::quoted(printable(window.nazwa)) << "\n";
-    for (const std::string& line : window.tekst) std::cout << "  " << printable(line) << "\n";
-    if (window.plik) {
-      std::cout << "Written into " << *window.plik << "\n";
+    std::cout << "E-declaration " << host::quoted(printable(window.name)) << "\n";
+    for (const std::string& line : window.text) std::cout << "  " << printable(line) << "\n";
+    if (window.file) {
+      std::cout << "Written into " << *window.file << "\n";
       written = true;
-    } else if (!window.bladZapisu.empty()) {
-      std::cout << "Not written: " << window.bladZapisu << "\n";
+    } else if (!window.writeError.empty()) {
+      std::cout << "Not written: " << window.writeError << "\n";
       writeFailed = true;
     } else {
       std::cout << "Not written: the file choice was cancelled\n";
@@ -95,7 +95,7 @@ int writeEDeclaration(const AppOptions& options, EDeclarationArguments& a) {
     // A trial: the open employee's declaration is built, and not written.
     play.cancelFileChoices = true;
     play.whileOpen = [](const Employee&) {
-      if (host::current().service<host::EDeklaracjaOkna>().okna.empty()) {
+      if (host::current().service<host::DeclarationWindows>().windows.empty()) {
         std::cerr << "taxslip: edeclaration is not available for the year " << yearText()
                   << " (the edition builds no e-declaration)\n";
         return kExitFailed;

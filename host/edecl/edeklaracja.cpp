@@ -334,7 +334,7 @@ Value EDeklaracja::Aktywuj() {
   // give (a country code left out, a Polish address written as a foreign
   // one): the step stops before anything is built.
   host.service<OfficialCodeLists>().require();
-  EDeklaracjaOkno window;
+  DeclarationWindow window;
   try {
     Stworz();
     Result<std::string> xml = ZbudujXML();
@@ -347,29 +347,29 @@ Value EDeklaracja::Aktywuj() {
     WypelnijWierszeIntefejsu(*rows);
     // An edition whose rows show no remarks still lets the user see them
     // (a negative amount, a required value missing), after its rows.
-    const bool remarksShown = std::any_of(rows->wiersze().begin(), rows->wiersze().end(), [](const auto& w) {
-      return w.rodzaj == EDeklaracjaWiersz::Rodzaj::Opis && !w.elementy.empty() && w.elementy[0].tresc == "Uwagi";
+    const bool remarksShown = std::any_of(rows->rows().begin(), rows->rows().end(), [](const auto& w) {
+      return w.kind == EDeklaracjaWiersz::Kind::Caption && !w.elements.empty() && w.elements[0].text == "Uwagi";
     });
     if (!remarksShown) DodajWierszeUwag(*rows);
-    window.wiersze = rows->wiersze();
-    window.tekst = rows->tekst();
-    window.nazwa = PobierzKodNazwe();
-    window.kodSystemowy = PobierzKodSystemowy();
+    window.rows = rows->rows();
+    window.text = rows->text();
+    window.name = PobierzKodNazwe();
+    window.systemCode = PobierzKodSystemowy();
   } catch (const RuntimeError& e) {
     NIEPOWODZENIE(std::string("Nie udało się utworzyć e-deklaracji: ") + e.what());
     return {};
   }
-  window.plik = host.ui().chooseOutputFile(outputFileName(window.nazwa));
-  if (window.plik) {
+  window.file = host.ui().chooseOutputFile(outputFileName(window.name));
+  if (window.file) {
     // Written whole or not at all: a failed write leaves the previous file.
-    const Status written = writeOutputFile(*window.plik, window.xml);
+    const Status written = writeOutputFile(*window.file, window.xml);
     if (!written) {
-      NIEPOWODZENIE("Nie można zapisać e-deklaracji do pliku " + *window.plik + " (" + written.message() + ")");
-      window.bladZapisu = written.message();
-      window.plik.reset();
+      NIEPOWODZENIE("Nie można zapisać e-deklaracji do pliku " + *window.file + " (" + written.message() + ")");
+      window.writeError = written.message();
+      window.file.reset();
     }
   }
-  host.service<EDeklaracjaOkna>().okna.push_back(std::move(window));
+  host.service<DeclarationWindows>().windows.push_back(std::move(window));
   return {};
 }
 

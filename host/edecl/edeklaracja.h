@@ -15,7 +15,7 @@
 //   PobierzKodSystemowy(), PobierzKodNazwe(), WypelnijWierszeIntefejsu(rows),
 //   MoznaObejrzecFormularz(), ObejrzyjFormularz(...)
 // `Aktywuj` builds, writes the document to the file the user chooses and
-// shows the rows (recorded in the EDeklaracjaOkna service). Signing and
+// shows the rows (recorded in the DeclarationWindows service). Signing and
 // sending need the tax authority's gateway and are not done by this host.
 //
 // Positions (name, value[, flag, target]): the flag true means the position

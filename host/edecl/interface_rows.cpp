@@ -21,33 +21,33 @@ std::string shown(const Value& v) {
 
 }  // namespace
 
-void EDeklaracjaWiersze::dodaj(EDeklaracjaWiersz::Rodzaj rodzaj, EDeklaracjaWiersz::Element element) {
-  if (wiersze_.empty() || wiersze_.back().rodzaj != rodzaj) wiersze_.push_back({rodzaj, {}});
-  wiersze_.back().elementy.push_back(std::move(element));
+void EDeklaracjaWiersze::add(EDeklaracjaWiersz::Kind kind, EDeklaracjaWiersz::Element element) {
+  if (rows_.empty() || rows_.back().kind != kind) rows_.push_back({kind, {}});
+  rows_.back().elements.push_back(std::move(element));
 }
 
-void EDeklaracjaWiersze::NowyWierszOpisu() { wiersze_.push_back({EDeklaracjaWiersz::Rodzaj::Opis, {}}); }
+void EDeklaracjaWiersze::NowyWierszOpisu() { rows_.push_back({EDeklaracjaWiersz::Kind::Caption, {}}); }
 
-void EDeklaracjaWiersze::NowyWierszPola() { wiersze_.push_back({EDeklaracjaWiersz::Rodzaj::Pole, {}}); }
+void EDeklaracjaWiersze::NowyWierszPola() { rows_.push_back({EDeklaracjaWiersz::Kind::Field, {}}); }
 
-void EDeklaracjaWiersze::DodajOpis(double x, const Value& tresc, const Value& flaga) {
-  dodaj(EDeklaracjaWiersz::Rodzaj::Opis, {x, 0, shown(tresc), Value(), flaga});
+void EDeklaracjaWiersze::DodajOpis(double x, const Value& text, const Value& flag) {
+  add(EDeklaracjaWiersz::Kind::Caption, {x, 0, shown(text), Value(), flag});
 }
 
-void EDeklaracjaWiersze::DodajPole(double x, double szerokosc, const Value& wartosc, const Value& poprawne,
-                                   const Value& flaga) {
-  dodaj(EDeklaracjaWiersz::Rodzaj::Pole, {x, szerokosc, shown(wartosc), poprawne, flaga});
+void EDeklaracjaWiersze::DodajPole(double x, double width, const Value& value, const Value& valid,
+                                   const Value& flag) {
+  add(EDeklaracjaWiersz::Kind::Field, {x, width, shown(value), valid, flag});
 }
 
-std::vector<std::string> EDeklaracjaWiersze::tekst() const {
+std::vector<std::string> EDeklaracjaWiersze::text() const {
   std::vector<std::string> lines;
-  for (const auto& w : wiersze_) {
-    std::string line = w.rodzaj == EDeklaracjaWiersz::Rodzaj::Opis ? "opis: " : "pole: ";
-    for (size_t i = 0; i < w.elementy.size(); ++i) {
+  for (const auto& w : rows_) {
+    std::string line = w.kind == EDeklaracjaWiersz::Kind::Caption ? "opis: " : "pole: ";
+    for (size_t i = 0; i < w.elements.size(); ++i) {
       if (i) line += " | ";
-      const auto& e = w.elementy[i];
-      if (e.poprawne.isLogical() && !e.poprawne.logical()) line += "!";
-      line += e.tresc;
+      const auto& e = w.elements[i];
+      if (e.valid.isLogical() && !e.valid.logical()) line += "!";
+      line += e.text;
     }
     lines.push_back(line);
   }

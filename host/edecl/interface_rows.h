@@ -3,7 +3,7 @@
 // The rows of the e-declaration window, as the declaration and its subjects
 // fill them (`NowyWierszOpisu`, `DodajOpis`, `NowyWierszPola`, `DodajPole`),
 // recorded in order so that tests and the command can read what the window
-// shows. `EDeklaracjaOkna` (a per-host service) keeps every window that
+// shows. `DeclarationWindows` (a per-host service) keeps every window that
 // `Aktywuj` showed, latest last.
 #pragma once
 
@@ -18,16 +18,16 @@
 namespace host {
 
 struct EDeklaracjaWiersz {
-  enum class Rodzaj { Opis, Pole };
+  enum class Kind { Caption, Field };
   struct Element {
     double x = 0;
-    double szerokosc = 0;  // 0 for a caption
-    std::string tresc;
-    Value poprawne;  // a field's check result: nothing when none was given
-    Value flaga;     // the last, optional flag
+    double width = 0;  // 0 for a caption
+    std::string text;
+    Value valid;  // a field's check result: nothing when none was given
+    Value flag;   // the last, optional flag
   };
-  Rodzaj rodzaj = Rodzaj::Opis;
-  std::vector<Element> elementy;
+  Kind kind = Kind::Caption;
+  std::vector<Element> elements;
 };
 
 class EDeklaracjaWiersze : public Object {
@@ -35,36 +35,36 @@ class EDeklaracjaWiersze : public Object {
  public:
   void NowyWierszOpisu();
   // A caption in the current caption row (a row is started when none is open).
-  void DodajOpis(double x, const Value& tresc, const Value& flaga = {});
+  void DodajOpis(double x, const Value& text, const Value& flag = {});
   void NowyWierszPola();
-  // A value in the current value row; `wartosc` of any kind is shown as text.
-  void DodajPole(double x, double szerokosc, const Value& wartosc, const Value& poprawne = {}, const Value& flaga = {});
+  // A value in the current value row; `value` of any kind is shown as text.
+  void DodajPole(double x, double width, const Value& value, const Value& valid = {}, const Value& flag = {});
 
-  const std::vector<EDeklaracjaWiersz>& wiersze() const { return wiersze_; }
+  const std::vector<EDeklaracjaWiersz>& rows() const { return rows_; }
   // The rows as plain lines, "caption|caption" and "value|value", for
   // transcripts; a field whose check is false is marked with "!".
-  std::vector<std::string> tekst() const;
+  std::vector<std::string> text() const;
 
  private:
-  void dodaj(EDeklaracjaWiersz::Rodzaj rodzaj, EDeklaracjaWiersz::Element element);
-  std::vector<EDeklaracjaWiersz> wiersze_;
+  void add(EDeklaracjaWiersz::Kind kind, EDeklaracjaWiersz::Element element);
+  std::vector<EDeklaracjaWiersz> rows_;
 };
 
 // What one `Aktywuj` showed and did.
-struct EDeklaracjaOkno {
-  std::string nazwa;           // PobierzKodNazwe
-  std::string kodSystemowy;    // PobierzKodSystemowy
-  std::vector<EDeklaracjaWiersz> wiersze;
-  std::vector<std::string> tekst;
-  std::string xml;             // the document written
-  std::optional<std::string> plik;  // the file written, nothing when cancelled or failed
-  std::string bladZapisu;           // why the file could not be written ("" otherwise)
+struct DeclarationWindow {
+  std::string name;        // PobierzKodNazwe
+  std::string systemCode;  // PobierzKodSystemowy
+  std::vector<EDeklaracjaWiersz> rows;
+  std::vector<std::string> text;
+  std::string xml;         // the document written
+  std::optional<std::string> file;  // the file written, nothing when cancelled or failed
+  std::string writeError;           // why the file could not be written ("" otherwise)
 };
 
-class EDeklaracjaOkna : public Service {
+class DeclarationWindows : public Service {
  public:
-  explicit EDeklaracjaOkna(Host&) {}
-  std::vector<EDeklaracjaOkno> okna;
+  explicit DeclarationWindows(Host&) {}
+  std::vector<DeclarationWindow> windows;
 };
 
 }  // namespace host

@@ -365,7 +365,7 @@ TEST_P(TwinDeclarations, DisplayNameAndWindowRows) {
 
   host::EDeklaracjaWiersze rows;
   d->WypelnijWierszeIntefejsu(rows);
-  const std::vector<std::string> shown = rows.tekst();
+  const std::vector<std::string> shown = rows.text();
   ASSERT_GE(shown.size(), 6u);
   EXPECT_EQ(shown[0], "opis: Rok | Urząd Skarbowy");
   EXPECT_EQ(shown[1].substr(0, 17), std::string("pole: ") + GetParam().year + " | 1471");
@@ -376,7 +376,7 @@ TEST_P(TwinDeclarations, DisplayNameAndWindowRows) {
   d->oNaglowek = std::make_shared<host::EDeklaracjaNaglowek>();
   host::EDeklaracjaWiersze bare;
   d->WypelnijWierszeIntefejsu(bare);
-  EXPECT_EQ(bare.tekst().front(), "opis: Płatnik");
+  EXPECT_EQ(bare.text().front(), "opis: Płatnik");
   EXPECT_TRUE(d->MoznaObejrzecFormularz());
 }
 

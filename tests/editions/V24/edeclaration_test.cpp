@@ -134,7 +134,7 @@ std::string rowsOf(host::EDeklaracja& d) {
   host::EDeklaracjaWiersze rows;
   d.WypelnijWierszeIntefejsu(rows);
   std::string out;
-  for (const std::string& line : rows.tekst()) out += line + "\n";
+  for (const std::string& line : rows.text()) out += line + "\n";
   return out;
 }
 
@@ -375,9 +375,9 @@ TEST_F(V24EDeclaration, EntriesMakeTheSingleOneOrSayNobodyIsChosen) {
   call("URUCHOMPIT11V24EDDLAJEDNEGO");
   user.finish();
   host().setUi(nullptr);
-  const auto& okna = host().service<host::EDeklaracjaOkna>().okna;
-  ASSERT_EQ(okna.size(), 1u);
-  EXPECT_EQ(okna.back().nazwa, "PIT-11 dla 80031512349 Kowalski Jan");
+  const auto& windows = host().service<host::DeclarationWindows>().windows;
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows.back().name, "PIT-11 dla 80031512349 Kowalski Jan");
   EXPECT_TRUE(has(taxslip_test::slurp(file), "<KodFormularza kodSystemowy=\"PIT-11 (24)\""));
 
   // The chooser cancelled with nothing chosen before.
@@ -385,7 +385,7 @@ TEST_F(V24EDeclaration, EntriesMakeTheSingleOneOrSayNobodyIsChosen) {
   host().aPit11WieluPracownikow = Value::array();
   call("URUCHOMPIT11V24EDDLAWIELU");
   EXPECT_EQ(failures(), std::vector<std::string>{"Poproszę wybrać przynajmniej jednego pracownika"});
-  EXPECT_EQ(okna.size(), 1u);
+  EXPECT_EQ(windows.size(), 1u);
 }
 
 // A signed single declaration of a person paying, shown read-only: page 1

@@ -227,9 +227,9 @@ TEST_P(EarlyDeclarationTest, WindowRows) {
   host::EDeklaracjaWiersze rows;
   d->WypelnijWierszeIntefejsu(rows);
   std::vector<std::string> captions;
-  for (const auto& r : rows.wiersze())
-    for (const auto& e : r.elementy)
-      if (r.rodzaj == host::EDeklaracjaWiersz::Rodzaj::Opis) captions.push_back(e.tresc);
+  for (const auto& r : rows.rows())
+    for (const auto& e : r.elements)
+      if (r.kind == host::EDeklaracjaWiersz::Kind::Caption) captions.push_back(e.text);
   const std::vector<std::string> head = GetParam().form.period == PeriodField::FromTo
                                             ? std::vector<std::string>{"Okres od", "Okres do", "Urząd Skarbowy"}
                                             : std::vector<std::string>{"Rok", "Urząd Skarbowy"};

@@ -41,16 +41,16 @@ TEST(EDeclarationAktywuj, WritesTheChosenFileAndRecordsTheRows) {
   d->pozycje = [](TestDeklaracja& t, EDeklaracjaCel* cel) { t.DodajPozycjeKwote2Nieujemna("P_29", -1, true, cel); };
   d->Aktywuj();
   ASSERT_EQ(ui.proposed, (std::vector<std::string>{"PIT-11 dla 02070803628 Kowalski Jan.xml"}));
-  auto& okna = scope->service<EDeklaracjaOkna>().okna;
-  ASSERT_EQ(okna.size(), 1u);
-  const EDeklaracjaOkno& okno = okna[0];
-  ASSERT_TRUE(okno.plik);
+  auto& windows = scope->service<DeclarationWindows>().windows;
+  ASSERT_EQ(windows.size(), 1u);
+  const DeclarationWindow& window = windows[0];
+  ASSERT_TRUE(window.file);
   std::ifstream in(path, std::ios::binary);
   std::stringstream written;
   written << in.rdbuf();
-  EXPECT_EQ(written.str(), okno.xml);
-  EXPECT_EQ(okno.kodSystemowy, "PIT-11 (25)");
-  EXPECT_EQ(okno.tekst, (std::vector<std::string>{
+  EXPECT_EQ(written.str(), window.xml);
+  EXPECT_EQ(window.systemCode, "PIT-11 (25)");
+  EXPECT_EQ(window.text, (std::vector<std::string>{
                             "opis: Rok | Urząd Skarbowy",
                             "pole: 2019 | 1471 PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE",
                             "opis: Płatnik/Składający",
@@ -70,10 +70,10 @@ TEST(EDeclarationAktywuj, TheWindowTellsWhatWasLeftOutOfATableText) {
   auto d = std::make_shared<TestDeklaracja>();
   d->osoby[0].ulica = "Dł\x01uga\xC3";
   d->Aktywuj();
-  auto& okna = scope->service<EDeklaracjaOkna>().okna;
-  ASSERT_EQ(okna.size(), 1u);
-  EXPECT_NE(okna[0].xml.find(">Długa</"), std::string::npos) << okna[0].xml;
-  EXPECT_THAT(okna[0].tekst, ::testing::Contains("pole: Z pozycji Ulica usunięto znaki, których nie można zapisać w "
+  auto& windows = scope->service<DeclarationWindows>().windows;
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_NE(windows[0].xml.find(">Długa</"), std::string::npos) << windows[0].xml;
+  EXPECT_THAT(windows[0].text, ::testing::Contains("pole: Z pozycji Ulica usunięto znaki, których nie można zapisać w "
                                                  "e-deklaracji (znaki sterujące lub bajty spoza UTF-8); zapisano: "
                                                  "\"Długa\""));
   EXPECT_TRUE(scope->recordingUi().messages.empty());
@@ -83,10 +83,10 @@ TEST(EDeclarationAktywuj, CancelledChoiceWritesNothing) {
   HostScope scope;
   auto d = std::make_shared<TestDeklaracja>();
   d->Aktywuj();  // the recording driver cancels the file choice
-  auto& okna = scope->service<EDeklaracjaOkna>().okna;
-  ASSERT_EQ(okna.size(), 1u);
-  EXPECT_FALSE(okna[0].plik);
-  EXPECT_FALSE(okna[0].xml.empty());
+  auto& windows = scope->service<DeclarationWindows>().windows;
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_FALSE(windows[0].file);
+  EXPECT_FALSE(windows[0].xml.empty());
 }
 
 TEST(EDeclarationAktywuj, FailuresReachTheUserAsAMessage) {
@@ -97,7 +97,7 @@ TEST(EDeclarationAktywuj, FailuresReachTheUserAsAMessage) {
   ASSERT_EQ(scope->recordingUi().messages.size(), 1u);
   EXPECT_EQ(scope->recordingUi().messages[0].kind, MessageKind::Failure);
   EXPECT_NE(scope->recordingUi().messages[0].text.find("box 29 is not bound"), std::string::npos);
-  EXPECT_TRUE(scope->service<EDeklaracjaOkna>().okna.empty());
+  EXPECT_TRUE(scope->service<DeclarationWindows>().windows.empty());
 
   // A document that would not read back as XML is not offered for writing.
   scope->recordingUi().messages.clear();
@@ -108,7 +108,7 @@ TEST(EDeclarationAktywuj, FailuresReachTheUserAsAMessage) {
   EXPECT_THAT(scope->recordingUi().messages[0].text,
               ::testing::StartsWith("Nie udało się utworzyć dokumentu e-deklaracji: e-deklaracja: the document written "
                                     "does not read back as XML (error on line "));
-  EXPECT_TRUE(scope->service<EDeklaracjaOkna>().okna.empty());
+  EXPECT_TRUE(scope->service<DeclarationWindows>().windows.empty());
 
   scope->recordingUi().messages.clear();
   scope->recordingUi().outputFile = "/nonexistent-dir/x.xml";
@@ -148,7 +148,7 @@ TEST(EDeclarationAktywuj, ACodeListThatCannotBeReadStopsTheDeclarationAndThePrev
   stopsNamingTheList([&] { d->Aktywuj(); });
   EXPECT_FALSE(built);
   EXPECT_FALSE(std::filesystem::exists(output));
-  EXPECT_TRUE(scope->service<EDeklaracjaOkna>().okna.empty());
+  EXPECT_TRUE(scope->service<DeclarationWindows>().windows.empty());
   stopsNamingTheList([] { (void)previewSignedDeclarationText("<Deklaracja/>", "d.xml", ""); });
   EXPECT_TRUE(scope->recordingUi().messages.empty());
 

@@ -71,7 +71,7 @@ TEST_P(Display, WindowRowsOfSingleAndCollective) {
   EXPECT_EQ(single->aUwagi.size(), 0u);
   EDeklaracjaWiersze w;
   single->WypelnijWierszeIntefejsu(w);
-  std::vector<std::string> lines = w.tekst();
+  std::vector<std::string> lines = w.text();
   ASSERT_GE(lines.size(), 8u);
   EXPECT_EQ(lines[0], "opis: Rok | Urząd Skarbowy");
   EXPECT_EQ(lines[1].substr(0, 13), "pole: " + year + " | ");
@@ -94,10 +94,10 @@ TEST_P(Display, WindowRowsOfSingleAndCollective) {
   EXPECT_EQ(collective->aUwagi[0], "Brakujący PESEL i NIP uzupełniony dziewiątkami dla Osoba2 Imię");
   EDeklaracjaWiersze wz;
   collective->WypelnijWierszeIntefejsu(wz);
-  lines = wz.tekst();
+  lines = wz.text();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "opis: PIT-11Z nie może być złożony jako korekta w przypadku korekt należy złożyć osobne PIT-11.");
-  EXPECT_EQ(wz.wiersze()[0].elementy[0].flaga, Value(false));
+  EXPECT_EQ(wz.rows()[0].elements[0].flag, Value(false));
   EXPECT_EQ(lines[1], "opis: Rok") << "no tax office in a collective declaration";
   EXPECT_EQ(lines[2], "pole: " + year);
   auto uwagi = std::find(lines.begin(), lines.end(), "opis: Uwagi");
@@ -186,8 +186,8 @@ TEST_P(EntriesThatActivate, MenuEntriesCreateAndActivateTheDeclarations) {
     host().aPit11WieluPracownikow = row.listBefore;
     choice = row.chosen;
     titles.clear();
-    auto& okna = host().service<EDeklaracjaOkna>().okna;
-    const size_t before = okna.size();
+    auto& windows = host().service<DeclarationWindows>().windows;
+    const size_t before = windows.size();
     ScriptedUiDriver user(row.script);
     host().setUi(&user);
     exports().call(name(Exported::EDeclarationEntry), {Value(edecl)});
@@ -207,12 +207,12 @@ TEST_P(EntriesThatActivate, MenuEntriesCreateAndActivateTheDeclarations) {
       EXPECT_EQ(titles[0], "Wybór pracowników do e-deklaracji zbiorczej");
     }
     if (std::string(row.window).empty()) {
-      EXPECT_EQ(okna.size(), before);
+      EXPECT_EQ(windows.size(), before);
     } else {
-      ASSERT_EQ(okna.size(), before + 1);
-      EXPECT_EQ(okna.back().nazwa, row.window);
-      ASSERT_TRUE(okna.back().plik);
-      EXPECT_TRUE(std::filesystem::exists(*okna.back().plik));
+      ASSERT_EQ(windows.size(), before + 1);
+      EXPECT_EQ(windows.back().name, row.window);
+      ASSERT_TRUE(windows.back().file);
+      EXPECT_TRUE(std::filesystem::exists(*windows.back().file));
     }
     if (std::string(row.failure).empty()) {
       EXPECT_TRUE(shownFailures.empty());
