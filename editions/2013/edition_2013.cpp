@@ -26,10 +26,10 @@ constexpr auto kPages = editions::twoPageAmountPages(kTemplates);
 
 constexpr editions::older::OlderUpdate kUpdate = editions::twoPageUpdate({
     .captions = editions::kFiveFieldCaptions2015,
-    .page1CopiedFields = page1::kAmountsLast,
+    .page1CopiedFields = kPage1AmountsLast,
     .page2Fields = kPage2Fields,
     .yesNoField = page2::kYesNo,
-    .page1HandlerField = page1::kAmountsLast,
+    .page1HandlerField = kPage1AmountsLast,
     .signer = editions::fill::HostSigner::BothNamesSet,
     .sums = &editions::kTwoPageAmountPaySums,
 });

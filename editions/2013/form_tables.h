@@ -38,9 +38,7 @@ inline constexpr std::array<std::string_view, 2> kTabCaptions = {"PIT-11 strona 
 
 // Page 1's first two rows of amounts, after the parts of every two-page
 // form (kPlaces).
-namespace page1 {
-inline constexpr int kAmountsFirst = 40, kAmountsLast = 49;
-}  // namespace page1
+inline constexpr int kPage1AmountsFirst = 40, kPage1AmountsLast = 49;
 
 // The fields of page 2 by what they hold.
 namespace page2 {

@@ -10,6 +10,7 @@ add_library(taxslip_editions_fill STATIC
   ${CMAKE_CURRENT_LIST_DIR}/fill_run.cpp
   ${CMAKE_CURRENT_LIST_DIR}/payroll_walk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/run_tables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/business_directories.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fill_identity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fill_cost_cells.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fill_signer.cpp

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editions/common/edeclaration_places.h"
+#include "editions/common/business_directories.h"
 #include "editions/common/exported_call.h"
 #include "editions/common/exported_names.h"
 #include "editions/common/fill_cost_cells.h"
@@ -146,57 +147,6 @@ void walkEmployeeTable(const FillChoice& c, const Person& person, bool employedT
 
 }  // namespace
 
-std::string currentBusinessDirectory() {
-  // Entries end in a separator: the year follows.
-  std::string current = host::current().KatalogKorzenia;
-  if (!current.empty() && current.back() != '\\' && current.back() != '/') current += '\\';
-  return current;
-}
-
-std::vector<std::string> businessesWithFirm() {
-  const host::Host& h = host::current();
-  const std::string year = fourDigits(h.RokKsiegowy.numberOr(0));
-  std::vector<std::string> candidates{h.KatalogProgramu + "\\Dane\\"};
-  for (const host::DirectoryEntry& entry : host::listDirectory(h.KatalogBiura + "\\*.*"))
-    if (entry.directory) candidates.push_back(h.KatalogBiura + "\\" + entry.name + "\\");
-  std::vector<std::string> out;
-  std::set<std::string> seen;
-  for (const std::string& candidate : candidates) {
-    if (!host::isDirectory(candidate + year)) continue;
-    if (!host::isFile(candidate + year + "\\Firma." + host::DBCOMPONENTDATAEXT())) continue;
-    const auto key = host::canonicalKey(candidate);
-    if (!key || !seen.insert(*key).second) continue;  // a business reached twice is read once
-    out.push_back(candidate);
-  }
-  return out;
-}
-
-std::vector<std::string> businessDirectories(bool allBusinesses, const std::string& firmNip) {
-  // Without a NIP every business without one would count as the firm's.
-  if (!allBusinesses || firmNip.empty()) return {currentBusinessDirectory()};
-  const std::string year = fourDigits(host::current().RokKsiegowy.numberOr(0));
-  std::vector<std::string> out;
-  for (const std::string& business : businessesWithFirm())
-    if (host::firmNip(business + year) == firmNip) out.push_back(business);
-  return out;
-}
-
-double firstWalkYear(double payRule, double year) { return payRule == 1 ? year - 1 : year; }
-
-void updateWalkStructures(const std::string& directory, double firstYear, double year) {
-  host::guarded([&] {
-    for (double y = firstYear; y <= year; ++y) {
-      (void)host::XDLSTRUCTUREUPDATE(directory + fourDigits(y) + "\\PRACOW");
-      (void)host::XDLSTRUCTUREUPDATE(directory + fourDigits(y) + "\\PLACE");
-    }
-  });
-}
-
-std::string fourDigits(double year) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%04d", static_cast<int>(year));
-  return buffer;
-}
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editions/common/business_directories.h"
 #include "editions/common/edition.h"
 #include "editions/common/fill_choice.h"
 #include "editions/common/fill_signer.h"
@@ -127,28 +128,6 @@ void olderFill(const Edition& e, const FillChoice& c);
 // read as FillChoice::of(args, kOlderLeftOut).
 void olderFillEntry(const Edition& e, host::Args& args);
 
-// The walk over business directories (PayrollWalk::BusinessDirectories),
-// in the parts that the fill's tables check shares. Directories are
-// host-spelled and end in a separator, the year's four digits follow.
-// The current business directory (KatalogKorzenia).
-std::string currentBusinessDirectory();
-// The business directories of the office, and the program's own data, that
-// hold the accounting year's directory with a firm table in it, each once
-// however it is reached.
-std::vector<std::string> businessesWithFirm();
-// The directories the walk reads: the current one; with `allBusinesses`
-// those of businessesWithFirm whose firm in the accounting year has the NIP
-// `firmNip`, or the current one alone when `firmNip` is empty (every
-// business without a NIP would count as the firm's; the walk tells the user
-// kFirmWithoutNip).
-std::vector<std::string> businessDirectories(bool allBusinesses, const std::string& firmNip);
-// The first year the walk reads: the year before by the payroll rules (1).
-double firstWalkYear(double payRule, double year);
-// The walk's first step in a directory: the structures of its PRACOW and
-// PLACE brought up to date in each year from `firstYear` to `year`.
-void updateWalkStructures(const std::string& directory, double firstYear, double year);
-// A year as four digits ("0999", "2016").
-std::string fourDigits(double year);
 
 inline constexpr std::string_view kNoEmployeesListed = "Nie ma wprowadzonych pracowników";
 inline constexpr std::string_view kFirmWithoutNip =

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editions/common/business_directories.h"
 #include "editions/common/older_update.h"
 #include "host/payroll/enumerator_pracownika.h"
 #include "host/payroll/office.h"
