@@ -17,7 +17,6 @@
 #include "editions/common/exported_names.h"
 #include "editions/common/fill_cost_cells.h"
 #include "editions/common/fill_identity.h"
-#include "editions/common/fill_run.h"
 #include "editions/common/older_update.h"
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu.h"
