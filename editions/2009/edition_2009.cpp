@@ -2,13 +2,13 @@
 //
 // Edition 2009 as data, from its tables (form_tables.h): two pages of 47
 // and 49 fields by field number, no box map, the reading, ORD-ZU steps and
-// fill of editions 2009 and 2011 (editions/common/early_form_edition.h), the
+// fill of editions 2009 and 2011 (editions/common/captioned_forms/edition_value.h), the
 // single e-declaration without a menu, no printing and no chooser.
 #include "editions/2009/edition_2009.h"
 
 #include "editions/2009/edeclaration.h"
 #include "editions/2009/form_tables.h"
-#include "editions/common/early_form_edition.h"
+#include "editions/common/captioned_forms/edition_value.h"
 
 namespace taxslip::e2009 {
 namespace {

@@ -2,7 +2,7 @@
 //
 // The e-declaration classes of edition 2011: the declaration
 // `EDeklaracjaPit112011` and its header `EDeklaracjaNaglowekPit112011`, which
-// run the e-declaration of editions/common/early_form_edeclaration.h with
+// run the e-declaration of editions/common/captioned_forms/edeclaration.h with
 // this edition's tables (form_tables.h). Their class objects derive directly
 // from the form library's EDEKLARACJA and EDEKLARACJANAGLOWEK.
 //
@@ -10,7 +10,7 @@
 //   d->Aktywuj();                           built, written, its rows shown
 #pragma once
 
-#include "editions/common/early_form_edeclaration.h"
+#include "editions/common/captioned_forms/edeclaration.h"
 
 namespace taxslip::e2011 {
 

@@ -13,7 +13,7 @@
 #include <array>
 #include <string_view>
 
-#include "editions/common/early_form.h"
+#include "editions/common/captioned_forms/form.h"
 #include "editions/common/exported_names.h"
 
 namespace taxslip::e2011 {

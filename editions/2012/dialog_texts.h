@@ -5,7 +5,7 @@
 // same-person help is spelt as the edition shows it.
 #pragma once
 
-#include "editions/common/five_field_dialog.h"
+#include "editions/common/field_number_forms/five_field_dialog.h"
 
 namespace taxslip::e2012 {
 

@@ -3,7 +3,7 @@
 // The e-declaration classes of edition 2012: the declaration
 // `EDeklaracjaPit112012` (PIT-11 (19) for the open employee, single only) and
 // its header `EDeklaracjaNaglowekPit112012`. They run the two-page forms'
-// declaration of editions/common/two_page_edeclaration.h with this
+// declaration of editions/common/field_number_forms/single_declaration.h with this
 // edition's table (edeclaration.cpp); their class objects derive directly
 // from the form library's EDEKLARACJA and EDEKLARACJANAGLOWEK.
 //
@@ -11,7 +11,7 @@
 //   d->Aktywuj();                            built, written, its rows shown
 #pragma once
 
-#include "editions/common/two_page_edeclaration.h"
+#include "editions/common/field_number_forms/single_declaration.h"
 
 namespace taxslip::e2012 {
 

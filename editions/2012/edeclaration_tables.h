@@ -13,7 +13,7 @@
 #include "editions/2012/form_tables.h"
 #include "editions/common/edeclaration_tables.h"
 #include "editions/common/field_positions.h"
-#include "editions/common/two_page_edeclaration.h"
+#include "editions/common/field_number_forms/single_declaration.h"
 
 namespace taxslip::e2012 {
 

@@ -3,8 +3,8 @@
 // Edition 2012 as data, from its tables (form_tables.h): pages of 39 and 49
 // fields: page 1 in FormData slots 1-39, page 2 in 51-99; the ORD-ZU
 // attachment in slots 104-118. The pages, the reading and the attachment are
-// the two-page forms' (two_page_edition.h) with its rules; the dialog and
-// fill are the two-page forms' (two_page_update.h) with its dialog texts,
+// the two-page forms' (editions/common/two_page_forms/edition_value.h) with its rules; the dialog and
+// fill are the two-page forms' (editions/common/two_page_forms/update.h) with its dialog texts,
 // the payer's address in page-1 fields 10 to 19, page 2's handler alone at
 // the closing, the paying partner as the signer; the stored form read as
 // stored and written once.
@@ -14,11 +14,11 @@
 #include "editions/2012/edeclaration.h"
 #include "editions/2012/form_tables.h"
 #include "editions/2012/pay_sums.h"
-#include "editions/common/two_page_edition.h"
-#include "editions/common/storage_policy.h"
-#include "editions/common/stored_layout.h"
-#include "editions/common/two_page_handlers.h"
-#include "editions/common/two_page_update.h"
+#include "editions/common/two_page_forms/edition_value.h"
+#include "editions/common/stored_form/storage_policy.h"
+#include "editions/common/stored_form/stored_layout.h"
+#include "editions/common/two_page_forms/handlers.h"
+#include "editions/common/two_page_forms/update.h"
 
 namespace taxslip::e2012 {
 namespace {

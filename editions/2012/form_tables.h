@@ -13,9 +13,9 @@
 #include <array>
 #include <string_view>
 
-#include "editions/common/amount_page_2009_to_2012.h"
+#include "editions/common/field_number_forms/amount_page_2009_to_2012.h"
 #include "editions/common/exported_names.h"
-#include "editions/common/two_page_form.h"
+#include "editions/common/two_page_forms/form.h"
 
 namespace taxslip::e2012 {
 
@@ -50,7 +50,7 @@ inline constexpr editions::DeclarationPlaces kPlaces = [] {
 }();
 
 // The derived fields and zero-entry flags of page 2 are those of editions
-// 2009 and 2011 (editions/common/amount_page_2009_to_2012.h); page 1 has none.
+// 2009 and 2011 (editions/common/field_number_forms/amount_page_2009_to_2012.h); page 1 has none.
 using editions::page2_2009_to_2012::kPage2Rules;
 using editions::page2_2009_to_2012::kPage2ZeroRows;
 

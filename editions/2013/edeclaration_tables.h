@@ -13,8 +13,8 @@
 
 #include "editions/2013/form_tables.h"
 #include "editions/common/edeclaration_tables.h"
-#include "editions/common/two_page_amounts.h"
-#include "editions/common/two_page_edeclaration.h"
+#include "editions/common/two_page_forms/amounts.h"
+#include "editions/common/field_number_forms/single_declaration.h"
 
 namespace taxslip::e2013 {
 
@@ -35,7 +35,7 @@ inline constexpr NamespaceDecl kNamespaces[] = {
 };
 
 // Positions P_24 to P_72 and their groups lie as on every two-page form with
-// amounts (editions/common/two_page_amounts.h).
+// amounts (editions/common/two_page_forms/amounts.h).
 inline constexpr const auto& kPositions = editions::kTwoPagePositions;
 inline constexpr const auto& kPositionGroups = editions::kTwoPagePositionGroups;
 

@@ -3,19 +3,19 @@
 // Edition 2013 as data, from its tables (form_tables.h): pages of 53 and 40
 // fields: page 1 in FormData slots 1-49 and 130-133, page 2 in 51-90; the ORD-ZU
 // attachment in slots 104-118. The pages, the reading and the attachment are
-// the two-page forms' (two_page_edition.h) with the rules of the two-page
+// the two-page forms' (editions/common/two_page_forms/edition_value.h) with the rules of the two-page
 // forms with amounts; the dialog and fill are the two-page forms'
-// (two_page_update.h) with the check boxes of 2015A's dialog, both page handlers run at the
+// (editions/common/two_page_forms/update.h) with the check boxes of 2015A's dialog, both page handlers run at the
 // closing, the host's signer names first; the stored form trimmed on
 // reading and verified when written.
 #include "editions/2013/edition_2013.h"
 
 #include "editions/2013/edeclaration.h"
 #include "editions/2013/form_tables.h"
-#include "editions/common/two_page_edition.h"
-#include "editions/common/storage_policy.h"
-#include "editions/common/two_page_handlers.h"
-#include "editions/common/two_page_update.h"
+#include "editions/common/two_page_forms/edition_value.h"
+#include "editions/common/stored_form/storage_policy.h"
+#include "editions/common/two_page_forms/handlers.h"
+#include "editions/common/two_page_forms/update.h"
 
 namespace taxslip::e2013 {
 namespace {

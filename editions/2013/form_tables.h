@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "editions/common/exported_names.h"
-#include "editions/common/two_page_amounts.h"
-#include "editions/common/two_page_form.h"
+#include "editions/common/two_page_forms/amounts.h"
+#include "editions/common/two_page_forms/form.h"
 
 namespace taxslip::e2013 {
 
@@ -54,7 +54,7 @@ inline constexpr editions::DeclarationPlaces kPlaces = editions::twoPagePlacesSi
 
 // The pages' derived fields, zero-entry flags and change checks are those of
 // the two-page forms with amounts, which 2015A shares
-// (editions/common/two_page_amounts.h).
+// (editions/common/two_page_forms/amounts.h).
 inline constexpr const editions::TwoPageRules& kTwoPageRules = editions::kTwoPageAmountRules;
 
 // The exported functions the host's form buttons run.

@@ -3,7 +3,7 @@
 // The e-declaration classes of edition 2015A (accounting year 2014): the
 // declaration `EDeklaracjaPit112015a` (PIT-11 of variant 21 for the open
 // employee) and its header `EDeklaracjaNaglowekPit112015a`, the two-page
-// forms' declaration (editions/common/two_page_edeclaration.h) with this
+// forms' declaration (editions/common/field_number_forms/single_declaration.h) with this
 // edition's table, the preview of a signed declaration included; their
 // class objects derive directly from the form library's EDEKLARACJA and
 // EDEKLARACJANAGLOWEK.
@@ -12,7 +12,7 @@
 //   d->Aktywuj();                             built, written, its rows shown
 #pragma once
 
-#include "editions/common/two_page_edeclaration.h"
+#include "editions/common/field_number_forms/single_declaration.h"
 
 namespace taxslip::e2015a {
 

@@ -5,15 +5,15 @@
 // it states, and where its amount positions lie: the cost-kind choice P_24
 // from the cells of page-1 fields 36 to 39, page-1 fields 40 to 49 as P_25
 // to P_34 and page-2 fields 1 to 38 as P_35 to P_72, as the two-page forms
-// with amounts lay them out (editions/common/two_page_amounts.h).
+// with amounts lay them out (editions/common/two_page_forms/amounts.h).
 #pragma once
 
 #include <string_view>
 
 #include "editions/2015A/form_tables.h"
 #include "editions/common/edeclaration_tables.h"
-#include "editions/common/two_page_edeclaration.h"
-#include "editions/common/two_page_amounts.h"
+#include "editions/common/field_number_forms/single_declaration.h"
+#include "editions/common/two_page_forms/amounts.h"
 
 namespace taxslip::e2015a {
 

@@ -2,7 +2,7 @@
 //
 // Edition 2015A as data, from its tables (form_tables.h): pages of 53 and
 // 40 fields, page 1 in FormData slots 1-49 and 130-133, page 2 in 51-90,
-// the ORD-ZU attachment in 104-118; a two-page form (two_page_edition.h)
+// the ORD-ZU attachment in 104-118; a two-page form (editions/common/two_page_forms/edition_value.h)
 // with the rules of the two-page forms with amounts, the runtime's
 // serialisation of 151 slots read back after every write, the two-page
 // forms' dialog and fill (fill_tables.h), its payer-field rule (pages.h) and
@@ -14,10 +14,10 @@
 #include "editions/2015A/fill_tables.h"
 #include "editions/2015A/form_tables.h"
 #include "editions/2015A/pages.h"
-#include "editions/common/storage_policy.h"
-#include "editions/common/two_page_amounts.h"
-#include "editions/common/two_page_edition.h"
-#include "editions/common/two_page_handlers.h"
+#include "editions/common/stored_form/storage_policy.h"
+#include "editions/common/two_page_forms/amounts.h"
+#include "editions/common/two_page_forms/edition_value.h"
+#include "editions/common/two_page_forms/handlers.h"
 
 namespace taxslip::e2015a {
 namespace {

@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "editions/common/exported_names.h"
-#include "editions/common/two_page_amounts.h"
-#include "editions/common/two_page_form.h"
+#include "editions/common/two_page_forms/amounts.h"
+#include "editions/common/two_page_forms/form.h"
 
 namespace taxslip::e2015a {
 
@@ -57,8 +57,8 @@ inline constexpr int kFillPage1Field = 49;
 inline constexpr int kFillPage2Field = 26;
 
 // The pages' derived fields and zero-entry flags are those of the two-page
-// forms with amounts (editions/common/two_page_amounts.h), the ORD-ZU copy
-// that of every two-page form (editions/common/two_page_form.h).
+// forms with amounts (editions/common/two_page_forms/amounts.h), the ORD-ZU copy
+// that of every two-page form (editions/common/two_page_forms/form.h).
 
 // The exported functions the host's form buttons run; the edition has no
 // printing.

@@ -3,7 +3,7 @@
 // Edition 2015A's payer's fields by kind (PIT1112015AUSTAWWIDOCZNOSCWGPOLA),
 // the two-page forms' rule as a step of the edition; its pages run the
 // two-page forms' handlers with the rules of the forms with amounts
-// (editions/common/two_page_amounts.h `kTwoPageAmountRules`).
+// (editions/common/two_page_forms/amounts.h `kTwoPageAmountRules`).
 #pragma once
 
 #include "editions/common/edition.h"

@@ -5,7 +5,7 @@
 // its header `EDeklaracjaNaglowekPit112015b` and the taxpayer's identifier
 // `EDeklaracjaIdentyfikatorOsobyFizycznejPit112015b` with the kind of tax
 // obligation and the foreign identity number. They run the declaration by
-// page field of editions/common/two_page_edeclaration.h with this edition's
+// page field of editions/common/field_number_forms/single_declaration.h with this edition's
 // table (edeclaration_tables.h), the preview of a signed declaration
 // included; their class objects derive directly from the form library's
 // EDEKLARACJA, EDEKLARACJANAGLOWEK and EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ.
@@ -15,7 +15,7 @@
 #pragma once
 
 #include "editions/common/foreign_identity.h"
-#include "editions/common/two_page_edeclaration.h"
+#include "editions/common/field_number_forms/single_declaration.h"
 
 namespace taxslip::e2015b {
 

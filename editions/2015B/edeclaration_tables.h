@@ -1,7 +1,7 @@
 // File: editions/2015B/edeclaration_tables.h
 //
 // Edition 2015B's e-declaration as data, where it differs from its twin
-// 2016's (editions/common/twins_edeclaration.h): PIT-11 of variant 22
+// 2016's (editions/common/three_page_forms/edeclaration.h): PIT-11 of variant 22
 // ("PIT-11 (22)", schema version "1-1E"), the four namespaces of its root
 // (no "tns"), the subjects' prefixes (the payer's children and the taxpayer
 // identifier's in "etd:", the taxpayer's own children in the form's
@@ -10,7 +10,7 @@
 #pragma once
 
 #include "editions/2015B/edition_tables.h"
-#include "editions/common/twins_edeclaration.h"
+#include "editions/common/three_page_forms/edeclaration.h"
 
 namespace taxslip::e2015b {
 

@@ -1,7 +1,7 @@
 // File: editions/2015B/edition_tables.h
 //
 // Edition 2015B (accounting year 2015) as data, where it differs from its
-// twin 2016 (editions/common/twins_2015b_2016.h): its label and Pit5Wersja,
+// twin 2016 (editions/common/three_page_forms/form.h): its label and Pit5Wersja,
 // the templates "PIT11-22-1" to "PIT11-22-3", the ORD-ZU attachment in slots
 // 95 to 109, the update dialog of five fields (a firm-data box, the
 // same-person box by NIP or PESEL unticked), and the fill that walks the
@@ -14,9 +14,9 @@
 #include <string_view>
 
 #include "editions/common/exported_names.h"
-#include "editions/common/five_field_dialog.h"
-#include "editions/common/older_update.h"
-#include "editions/common/twins_2015b_2016.h"
+#include "editions/common/field_number_forms/five_field_dialog.h"
+#include "editions/common/field_number_forms/one_employee_fill.h"
+#include "editions/common/three_page_forms/form.h"
 #include "editions/common/update_dialog_texts.h"
 
 namespace taxslip::e2015b {

@@ -1,7 +1,7 @@
 // File: editions/2016/edeclaration_tables.h
 //
 // Edition 2016's e-declaration as data, where it differs from its twin
-// 2015B's (editions/common/twins_edeclaration.h): PIT-11 of variant 23
+// 2015B's (editions/common/three_page_forms/edeclaration.h): PIT-11 of variant 23
 // ("PIT-11 (23)", schema version "1-0E"), the five namespaces of its root
 // (the form's twice, as the default and as "tns"), the subjects' prefixes (a
 // firm payer's own element in the form's namespace with "etd:" children,
@@ -11,7 +11,7 @@
 #pragma once
 
 #include "editions/2016/edition_tables.h"
-#include "editions/common/twins_edeclaration.h"
+#include "editions/common/three_page_forms/edeclaration.h"
 
 namespace taxslip::e2016 {
 

@@ -1,7 +1,7 @@
 // File: editions/2016/edition_tables.h
 //
 // Edition 2016 (accounting years 2016 and 2017) as data, where it differs
-// from its twin 2015B (editions/common/twins_2015b_2016.h): its label and
+// from its twin 2015B (editions/common/three_page_forms/form.h): its label and
 // Pit5Wersja, the templates "PIT11-23-1" to "PIT11-23-3", the ORD-ZU
 // attachment in slots 96 to 110, the update dialog of seven fields (the
 // payer-data field, the pay rule and all businesses of the firm's NIP, the
@@ -15,9 +15,9 @@
 #include <string_view>
 
 #include "editions/common/exported_names.h"
-#include "editions/common/five_field_dialog.h"
-#include "editions/common/older_update.h"
-#include "editions/common/twins_2015b_2016.h"
+#include "editions/common/field_number_forms/five_field_dialog.h"
+#include "editions/common/field_number_forms/one_employee_fill.h"
+#include "editions/common/three_page_forms/form.h"
 #include "editions/common/update_dialog_texts.h"
 
 namespace taxslip::e2016 {

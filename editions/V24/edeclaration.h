@@ -5,13 +5,13 @@
 // for the employees in aPit11WieluPracownikow when `lZbiorcza` is true), its
 // header `EDeklaracjaNaglowekPit11v24` and the taxpayer's identifier
 // `EDeklaracjaIdentyfikatorOsobyFizycznejPit11v24`. They run the shared
-// e-declaration of editions/common/edeclaration.h over this edition's page
+// e-declaration of editions/common/collective_forms/edeclaration.h over this edition's page
 // fields and tables (edeclaration_tables.h); their class objects derive
 // directly from the form library's EDEKLARACJA, EDEKLARACJANAGLOWEK and
 // EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ.
 #pragma once
 
-#include "editions/common/edeclaration.h"
+#include "editions/common/collective_forms/edeclaration.h"
 
 namespace taxslip::v24 {
 

@@ -13,7 +13,7 @@
 
 #include "editions/V24/form_tables.h"
 #include "editions/common/edeclaration_tables.h"
-#include "editions/common/income_rows_2009_to_v24.h"
+#include "editions/common/field_number_forms/income_rows.h"
 #include "editions/common/joined_rows.h"
 
 namespace taxslip::v24 {
@@ -101,7 +101,7 @@ using editions::GroupTest;
 using editions::PositionGroup;
 
 // Groups 1 to 18, referred to by number below: rows 1 to 7 as in editions
-// 2009 to 2012 (income_rows_2009_to_v24.h; group 1: P_28 to P_35), then
+// 2009 to 2012 (editions/common/field_number_forms/income_rows.h; group 1: P_28 to P_35), then
 // this edition's.
 inline constexpr PositionGroup kOwnPositionGroups[] = {
     {GroupTest::AnyAmount,    2, 29, 33},   // 8

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "editions/common/edition.h"
-#include "editions/common/fill_choice.h"
+#include "editions/common/fill/fill_choice.h"
 #include "host/runtime/value.h"
 
 namespace taxslip::v24 {

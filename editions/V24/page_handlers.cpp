@@ -13,7 +13,7 @@
 #include "editions/common/ordzu_by_field.h"
 #include "editions/common/page1_by_field.h"
 #include "editions/common/page1_edits.h"
-#include "editions/common/page_field_rules.h"
+#include "editions/common/field_number_forms/page_field_rules.h"
 #include "editions/common/page_handlers.h"
 #include "host/form/nip_pesel.h"
 #include "host/form/ordzu.h"

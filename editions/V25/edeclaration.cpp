@@ -6,7 +6,7 @@
 // e-declaration.
 #include "editions/V25/edeclaration.h"
 
-#include "editions/common/edeclaration_positions_v25_v26.h"
+#include "editions/common/box_map_forms/edeclaration_positions_v25_v26.h"
 
 namespace taxslip::v25 {
 

@@ -13,11 +13,11 @@
 
 #include "editions/V25/edeclaration.h"
 #include "editions/V25/fill.h"
-#include "editions/common/amount_rules_v25_v26.h"
+#include "editions/common/box_map_forms/amount_rules_v25_v26.h"
 #include "editions/common/exported_names.h"
-#include "editions/common/fill_placement_v25_v26.h"
-#include "editions/common/four_page_edition.h"
-#include "editions/common/page1_boxes_v25_v27.h"
+#include "editions/common/box_map_forms/fill_placement_v25_v26.h"
+#include "editions/common/box_map_forms/edition_value.h"
+#include "editions/common/box_map_forms/page1_boxes.h"
 #include "editions/common/page_handlers.h"
 
 namespace taxslip::v25 {

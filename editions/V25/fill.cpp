@@ -4,7 +4,7 @@
 // income-row rules and the exemption limit of 2019.
 #include "editions/V25/fill.h"
 
-#include "editions/common/fill_placement_v25_v26.h"
+#include "editions/common/box_map_forms/fill_placement_v25_v26.h"
 
 namespace taxslip::v25 {
 namespace {

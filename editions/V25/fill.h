@@ -1,7 +1,7 @@
 // File: editions/V25/fill.h
 //
 // The summing tables of edition V25's fill from payroll (accounting year
-// 2019), which the shared fill of editions/common/fill_run.h runs with. What
+// 2019), which the shared fill of editions/common/collective_forms/fill_run.h runs with. What
 // differs from the later editions:
 // - the exemption limit of 2019 is 35636.67 (the exemption began in August);
 //   other years keep the full limit;
@@ -14,10 +14,10 @@
 //   groups but not the exempt mandate group;
 // - the catch-all row 8 shows every cost.
 // Boxes 29 to 88 are emptied at the start; the placement is
-// editions/common/fill_placement_v25_v26.h.
+// editions/common/box_map_forms/fill_placement_v25_v26.h.
 #pragma once
 
-#include "editions/common/fill_sums.h"
+#include "editions/common/collective_forms/fill_sums.h"
 
 namespace taxslip::v25 {
 

@@ -5,10 +5,10 @@
 // classes over the shared e-declaration. Its one difference in behaviour
 // from edition V25: the root declares one more namespace, "xmlns:kusex",
 // after "xmlns:zzu". Its positions are V25's
-// (editions/common/edeclaration_positions_v25_v26.h): the boxes are numbered alike.
+// (editions/common/box_map_forms/edeclaration_positions_v25_v26.h): the boxes are numbered alike.
 #include "editions/V26/edeclaration.h"
 
-#include "editions/common/edeclaration_positions_v25_v26.h"
+#include "editions/common/box_map_forms/edeclaration_positions_v25_v26.h"
 
 namespace taxslip::v26 {
 

@@ -5,7 +5,7 @@
 // for the employees in aPit11WieluPracownikow when `lZbiorcza` is true), its
 // header `EDeklaracjaNaglowekPit11v26` and the taxpayer's identifier
 // `EDeklaracjaIdentyfikatorOsobyFizycznejPit11v26`. They run the shared
-// e-declaration of editions/common/edeclaration.h with this edition's tables
+// e-declaration of editions/common/collective_forms/edeclaration.h with this edition's tables
 // (edeclaration.cpp); their class objects derive directly from the form
 // library's EDEKLARACJA, EDEKLARACJANAGLOWEK and
 // EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ.
@@ -15,7 +15,7 @@
 //   d->Aktywuj();                           built, written, its rows shown
 #pragma once
 
-#include "editions/common/edeclaration.h"
+#include "editions/common/collective_forms/edeclaration.h"
 
 namespace taxslip::v26 {
 

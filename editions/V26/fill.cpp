@@ -5,7 +5,7 @@
 // V25.
 #include "editions/V26/fill.h"
 
-#include "editions/common/fill_placement_v25_v26.h"
+#include "editions/common/box_map_forms/fill_placement_v25_v26.h"
 
 namespace taxslip::v26 {
 namespace {

@@ -6,7 +6,7 @@
 // true), its header `EDeklaracjaNaglowekPit11v27` and the taxpayer's
 // identifier `EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27` with the
 // foreign identity number. They run the shared e-declaration of
-// editions/common/edeclaration.h with this edition's tables
+// editions/common/collective_forms/edeclaration.h with this edition's tables
 // (edeclaration.cpp, edeclaration_positions.h); their class objects derive
 // directly from the form library's EDEKLARACJA, EDEKLARACJANAGLOWEK and
 // EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ. This edition's entries do not
@@ -21,7 +21,7 @@
 
 #include <string_view>
 
-#include "editions/common/edeclaration.h"
+#include "editions/common/collective_forms/edeclaration.h"
 
 namespace taxslip::v27 {
 

@@ -7,11 +7,11 @@
 
 #include "editions/V27/edeclaration.h"
 #include "editions/V27/payroll_sums.h"
-#include "editions/common/amount_rows_v25_v27.h"
+#include "editions/common/box_map_forms/amount_rows.h"
 #include "editions/common/exported_names.h"
-#include "editions/common/four_page_edition.h"
+#include "editions/common/box_map_forms/edition_value.h"
 #include "editions/common/joined_rows.h"
-#include "editions/common/page1_boxes_v25_v27.h"
+#include "editions/common/box_map_forms/page1_boxes.h"
 #include "editions/common/page_handlers.h"
 
 namespace taxslip::v27 {

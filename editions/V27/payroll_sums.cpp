@@ -1,7 +1,7 @@
 // File: editions/V27/payroll_sums.cpp
 //
 // Edition V27's tables for the shared summing rules (editions/common/
-// fill_sums.h): the income-row rules and the placement of rows and yearly
+// editions/common/collective_forms/fill_sums.h): the income-row rules and the placement of rows and yearly
 // sums into boxes 29 to 98.
 #include "editions/V27/payroll_sums.h"
 

@@ -1,26 +1,23 @@
 // File: editions/common/edeclaration_display.cpp
 //
-// What the form library's e-declaration window asks of the shared
-// declaration: its display name and the summary rows above it.
-#include "editions/common/edeclaration.h"
-
+// What the form library's e-declaration window asks of every declaration:
+// its display name.
 #include "editions/common/edeclaration_shared.h"
+
 #include "host/runtime/text.h"
 #include "host/util/numbers.h"
 
 namespace taxslip::editions {
 
 using host::EDeklaracjaIdentyfikatorOsobyFizycznej;
-using host::Value;
 
 namespace {
 
 bool isBlank(const std::string& s) { return host::trim(s).empty(); }
 
-// The number the purpose text starts with ("2  " counts as 2, "" as 0).
-double purposeOf(const std::string& cCelZlozenia) { return host::textToNumber(host::trim(cCelZlozenia)); }
-
 }  // namespace
+
+double purposeOf(const std::string& cCelZlozenia) { return host::textToNumber(host::trim(cCelZlozenia)); }
 
 std::string declarationDisplayName(const host::EDeklaracja& d, bool withNames) {
   std::string name = "Nieokreślony";
@@ -44,17 +41,6 @@ std::string declarationDisplayName(const host::EDeklaracja& d, bool withNames) {
   if (!isBlank(n->cOkresDo)) name += " do " + host::trim(n->cOkresDo);
   if (n->lCelZlozeniaWymagany && purposeOf(n->cCelZlozenia) == 2) name += " korekta";
   return name;
-}
-
-std::string FamilyDeclaration::PobierzKodNazwe() { return declarationDisplayName(*this, true); }
-
-Value FamilyDeclaration::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w) {
-  if (lZbiorcza && oNaglowek && purposeOf(oNaglowek->cCelZlozenia) == 2) {
-    w.NowyWierszOpisu();
-    w.DodajOpis(20, "PIT-11Z nie może być złożony jako korekta w przypadku korekt należy złożyć osobne PIT-11.", false);
-  }
-  addRowsFromHeader(*this, w, oNaglowek && oNaglowek->isDerivedFrom(headerClass().name()));
-  return Value(shared_from_this());
 }
 
 }  // namespace taxslip::editions

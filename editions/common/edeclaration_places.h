@@ -9,7 +9,7 @@
 // the functions below read and write a place either way, so the algorithms
 // are the same for both. The
 // e-declaration (edeclaration.h) reads them and, in the preview, writes them
-// back; the fill from payroll (fill_identity.h) writes the payer and the
+// back; the fill from payroll (fill/fill_identity.h) writes the payer and the
 // taxpayer; the ORD-ZU attachment's copy (ordzu.h) and the page-1 rules
 // (page_handlers.h) read them.
 #pragma once

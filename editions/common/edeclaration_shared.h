@@ -23,6 +23,8 @@ namespace taxslip::editions {
 // PESEL) and, `withNames`, the taxpayer's names, the period, " korekta"
 // for purpose 2; "Nieokreślony" without a header or its form code.
 std::string declarationDisplayName(const host::EDeklaracja& d, bool withNames);
+// The number the purpose text starts with ("2  " counts as 2, "" as 0).
+double purposeOf(const std::string& cCelZlozenia);
 
 // A payer's or taxpayer's name in one text ("Surname First-name") split at
 // its last blank, counted in characters, as the declarations take it: the

@@ -2,7 +2,7 @@
 //
 // `EDeclarationTables`, the tables that tell the e-declaration of one
 // edition from another's where the editions share the algorithm
-// (editions/common/edeclaration.h): the edition's label (its exported names
+// (editions/common/collective_forms/edeclaration.h): the edition's label (its exported names
 // end in it), the codes and schema versions of its header, its variant, the
 // namespaces its root declares in order, the table of its positions P_n,
 // the boxes its preview restores, and the few tests in which the editions

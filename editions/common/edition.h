@@ -193,13 +193,13 @@ struct Edition {
   bool edeclarationMenu = false;
   bool collectiveDeclarations = true;  // the e-declaration menu also makes a collective one
 
-  // How the stored form is encoded, read and written (storage_policy.h);
+  // How the stored form is encoded, read and written (stored_form/storage_policy.h);
   // nothing: the form library's codec under codecKey.
   const StoragePolicy* storage = nullptr;
   // What tells the edition's serialised stored forms from another layout's
-  // (stored_layout.h); nothing for an edition whose codec key tells it.
+  // (stored_form/stored_layout.h); nothing for an edition whose codec key tells it.
   const StoredLayout* storedLayout = nullptr;
-  // The update dialog and fill of the editions before V24 (older_update.h);
+  // The update dialog and fill of the editions before V24 (field_number_forms/one_employee_fill.h);
   // nothing for the editions from V24 on.
   const older::OlderUpdate* olderUpdate = nullptr;
 

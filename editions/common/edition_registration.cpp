@@ -8,17 +8,17 @@
 
 #include <string>
 
-#include "editions/common/edeclaration.h"
-#include "editions/common/edeclaration_entries.h"
+#include "editions/common/collective_forms/edeclaration.h"
+#include "editions/common/collective_forms/edeclaration_entries.h"
 #include "editions/common/exported_names.h"
 #include "editions/common/box_map.h"
-#include "editions/common/fill_run.h"
+#include "editions/common/collective_forms/fill_run.h"
 #include "editions/common/ordzu.h"
 #include "editions/common/page_handlers.h"
 #include "editions/common/pages.h"
-#include "editions/common/printing.h"
-#include "editions/common/stored_form.h"
-#include "editions/common/update_dialog.h"
+#include "editions/common/collective_forms/printing.h"
+#include "editions/common/stored_form/stored_form.h"
+#include "editions/common/collective_forms/update_dialog.h"
 #include "editions/common/window_entry.h"
 #include "host/util/messages.h"
 

@@ -9,7 +9,7 @@
 #include "editions/common/exported_call.h"
 #include "editions/common/open_form.h"
 #include "editions/common/pages.h"
-#include "editions/common/stored_form.h"
+#include "editions/common/stored_form/stored_form.h"
 #include "host/form/form_window.h"
 #include "host/form/window_entry.h"
 #include "host/runtime/error.h"

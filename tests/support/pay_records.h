@@ -1,7 +1,7 @@
 // File: tests/support/pay_records.h
 //
 // Employee records with their pays for the tests of the sums by income kind
-// (editions/common/income_kind_sums.h): each record's RODZ_PRZ and pays,
+// (editions/common/field_number_forms/income_kind_sums.h): each record's RODZ_PRZ and pays,
 // summed by an edition's scheme for a year, and the amounts the sums place,
 // by page and field.
 //
@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "editions/common/income_kind_sums.h"
+#include "editions/common/field_number_forms/income_kind_sums.h"
 #include "host/payroll/placa.h"
 
 namespace taxslip_test {

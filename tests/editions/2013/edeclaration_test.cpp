@@ -14,7 +14,7 @@
 #include "editions/2012/edeclaration.h"
 #include "editions/2013/edeclaration.h"
 #include "editions/common/edeclaration_shared.h"
-#include "editions/common/two_page_edeclaration.h"
+#include "editions/common/field_number_forms/single_declaration.h"
 #include "host/form/ordzu.h"
 #include "host/form/page.h"
 #include "host/vars/host.h"

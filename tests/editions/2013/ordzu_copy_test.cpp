@@ -11,7 +11,7 @@
 #include <string>
 
 #include "editions/common/ordzu_by_field.h"
-#include "editions/common/two_page_form.h"
+#include "editions/common/two_page_forms/form.h"
 #include "host/form/page.h"
 
 namespace {

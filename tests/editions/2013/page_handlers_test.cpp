@@ -17,7 +17,7 @@
 #include "editions/2013/edition_2013.h"
 #include "editions/2013/form_tables.h"
 #include "editions/common/pages.h"
-#include "editions/common/two_page_handlers.h"
+#include "editions/common/two_page_forms/handlers.h"
 #include "host/form/form_state.h"
 #include "host/form/page.h"
 #include "host/ui/control.h"

@@ -13,7 +13,7 @@
 
 #include "editions/2012/form_tables.h"
 #include "editions/2013/form_tables.h"
-#include "editions/common/page_field_rules.h"
+#include "editions/common/field_number_forms/page_field_rules.h"
 #include "host/form/page.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "editions/2012/pay_sums.h"
-#include "editions/common/two_page_amounts.h"
-#include "editions/common/income_kind_sums.h"
+#include "editions/common/two_page_forms/amounts.h"
+#include "editions/common/field_number_forms/income_kind_sums.h"
 #include "host/payroll/placa.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <span>
 
 #include "editions/2015A/form_tables.h"
-#include "editions/common/page_field_rules.h"
-#include "editions/common/two_page_amounts.h"
+#include "editions/common/field_number_forms/page_field_rules.h"
+#include "editions/common/two_page_forms/amounts.h"
 #include "host/form/page.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "editions/2015A/fill_tables.h"
-#include "editions/common/income_kind_sums.h"
+#include "editions/common/field_number_forms/income_kind_sums.h"
 #include "tests/support/pay_records.h"
 
 namespace {

@@ -30,7 +30,7 @@
 #include "editions/2016/edeclaration.h"
 #include "editions/2016/edition_2016.h"
 #include "editions/common/pages.h"
-#include "editions/common/two_page_edeclaration.h"
+#include "editions/common/field_number_forms/single_declaration.h"
 #include "host/edecl/interface_rows.h"
 #include "host/edecl/registry.h"
 #include "host/edecl/signed_reader.h"

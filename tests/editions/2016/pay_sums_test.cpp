@@ -14,7 +14,7 @@
 
 #include "editions/2015B/edition_tables.h"
 #include "editions/2016/edition_tables.h"
-#include "editions/common/income_kind_sums.h"
+#include "editions/common/field_number_forms/income_kind_sums.h"
 #include "tests/support/pay_records.h"
 
 namespace {

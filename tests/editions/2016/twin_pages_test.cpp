@@ -17,7 +17,7 @@
 #include "editions/2016/edition_2016.h"
 #include "editions/2016/edition_tables.h"
 #include "editions/common/edition.h"
-#include "editions/common/twin_pages.h"
+#include "editions/common/three_page_forms/pages.h"
 #include "host/form/codec/value_serialisation.h"
 #include "host/form/page.h"
 #include "host/table/tables.h"

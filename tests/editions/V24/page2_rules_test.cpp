@@ -9,7 +9,7 @@
 #include <set>
 
 #include "editions/V24/form_tables.h"
-#include "editions/common/page_field_rules.h"
+#include "editions/common/field_number_forms/page_field_rules.h"
 #include "host/form/page.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editions/V24/pay_sums.h"
-#include "editions/common/income_kind_sums.h"
+#include "editions/common/field_number_forms/income_kind_sums.h"
 #include "tests/support/pay_records.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "editions/V24/fill.h"
 #include "editions/V25/edition_v25.h"
 #include "editions/common/edition_registration.h"
-#include "editions/common/fill_identity.h"
+#include "editions/common/fill/fill_identity.h"
 #include "host/exports/exports.h"
 #include "host/form/codec/form_data_codec.h"
 #include "host/form/form.h"

@@ -6,7 +6,7 @@
 // fields of its amounts.
 #include <gtest/gtest.h>
 
-#include "editions/common/positions_2015.h"
+#include "editions/common/field_number_forms/positions_2015.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "editions/common/edition.h"
-#include "editions/common/storage_policy.h"
-#include "editions/common/stored_form.h"
+#include "editions/common/stored_form/storage_policy.h"
+#include "editions/common/stored_form/stored_form.h"
 #include "host/form/codec/form_data_codec.h"
 #include "host/form/codec/value_serialisation.h"
 #include "host/table/tables.h"

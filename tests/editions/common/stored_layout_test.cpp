@@ -19,7 +19,7 @@
 #include "editions/2015A/edition_2015a.h"
 #include "editions/2015B/edition_2015b.h"
 #include "editions/2016/edition_2016.h"
-#include "editions/common/stored_form.h"
+#include "editions/common/stored_form/stored_form.h"
 #include "host/form/codec/value_serialisation.h"
 #include "host/table/writer.h"
 #include "tests/support/sample_office_host.h"

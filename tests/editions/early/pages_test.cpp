@@ -14,7 +14,7 @@
 
 #include "editions/2009/form_tables.h"
 #include "editions/2011/form_tables.h"
-#include "editions/common/early_form_pages.h"
+#include "editions/common/captioned_forms/pages.h"
 #include "host/form/form_state.h"
 #include "host/form/ordzu.h"
 #include "host/form/page.h"

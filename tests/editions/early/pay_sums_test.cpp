@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "editions/common/early_form_pay_sums.h"
+#include "editions/common/captioned_forms/pay_sums.h"
 #include "tests/support/pay_records.h"
 
 namespace {

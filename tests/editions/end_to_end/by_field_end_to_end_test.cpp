@@ -53,7 +53,7 @@
 #include "editions/2015B/edition_2015b.h"
 #include "editions/2016/edition_2016.h"
 #include "editions/common/edition.h"
-#include "editions/common/stored_layout.h"
+#include "editions/common/stored_form/stored_layout.h"
 #include "editions/library.h"
 #include "host/edecl/preview.h"
 #include "host/exports/exports.h"

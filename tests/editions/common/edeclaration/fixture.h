@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "editions/common/edeclaration.h"
+#include "editions/common/collective_forms/edeclaration.h"
 #include "editions/common/exported_names.h"
 #include "host/exports/exports.h"
 #include "host/form/form.h"

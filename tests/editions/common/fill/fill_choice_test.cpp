@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "editions/common/fill_choice.h"
+#include "editions/common/fill/fill_choice.h"
 #include "host/runtime/value.h"
 
 namespace {

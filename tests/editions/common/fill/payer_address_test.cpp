@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "editions/common/payer_address.h"
+#include "editions/common/fill/payer_address.h"
 #include "host/runtime/error.h"
 #include "host/table/tables.h"
 #include "tests/support/sample_office_host.h"

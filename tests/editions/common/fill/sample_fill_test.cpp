@@ -59,7 +59,7 @@
 #include <string>
 #include <vector>
 
-#include "editions/common/fill_identity.h"
+#include "editions/common/fill/fill_identity.h"
 #include "editions/library.h"
 #include "host/exports/exports.h"
 #include "host/form/box_map.h"

@@ -16,7 +16,7 @@
 #include "editions/V25/edition_v25.h"
 #include "editions/V26/edition_v26.h"
 #include "editions/V27/edition_v27.h"
-#include "editions/common/fill_sums.h"
+#include "editions/common/collective_forms/fill_sums.h"
 #include "host/vars/host.h"
 #include "tests/editions/common/fill/pay_builder.h"
 

@@ -1,0 +1,25 @@
+// File: editions/common/collective_forms/edeclaration_window.cpp
+//
+// What the form library's e-declaration window asks of the declaration of
+// V24 to V27: its display name and the summary rows above it, with the
+// notice that a collective declaration cannot be a correction.
+#include "editions/common/collective_forms/edeclaration.h"
+
+#include "editions/common/edeclaration_shared.h"
+
+namespace taxslip::editions {
+
+using host::Value;
+
+std::string FamilyDeclaration::PobierzKodNazwe() { return declarationDisplayName(*this, true); }
+
+Value FamilyDeclaration::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w) {
+  if (lZbiorcza && oNaglowek && purposeOf(oNaglowek->cCelZlozenia) == 2) {
+    w.NowyWierszOpisu();
+    w.DodajOpis(20, "PIT-11Z nie może być złożony jako korekta w przypadku korekt należy złożyć osobne PIT-11.", false);
+  }
+  addRowsFromHeader(*this, w, oNaglowek && oNaglowek->isDerivedFrom(headerClass().name()));
+  return Value(shared_from_this());
+}
+
+}  // namespace taxslip::editions

@@ -1,0 +1,52 @@
+// File: editions/common/fill/run_tables.h
+//
+// The check that a fill run makes once, before anything is filled or
+// saved: every table its walks will read can be read whole. A walk passes
+// over a table it cannot open, so a table missing or damaged in a year or a
+// business the walk reaches would sum too little into every form without a
+// word; the check stops such a run instead and names the table.
+//
+// What is checked:
+//   - the accounting year's data directory: PRACOW, the payroll's PLACE, and
+//     FIRMA when the firm pays (WSPOLNIK when a partner does); FIRMA must
+//     hold the firm's record with a NIP or a name, since the form's payer is
+//     written from it;
+//   - by the reach of the edition's walk, the employee and payroll tables
+//     (PRACOW, PLACE) of the years before that the payroll rules reach and
+//     of the other businesses that the all-businesses options take in, and
+//     the firm tables (FIRMA) those options read to find the businesses of
+//     the same NIP; the same-NIP option needs the firm's own NIP.
+// A year directory that does not exist (the office began later), and a
+// business without the year or without its firm table, which the walks pass
+// over, are no error; a table missing from a year directory that exists is.
+#pragma once
+
+#include "editions/common/edition.h"
+#include "editions/common/fill/fill_choice.h"
+#include "host/runtime/status.h"
+
+namespace taxslip::editions::fill {
+
+// How far a fill's walks reach beyond the accounting year's tables.
+enum class WalkReach {
+  AccountingYear,       // the data directory's employee table only
+  PersonRecords,        // the person's records by the employee enumerator (years before, businesses by NIP or any)
+  BusinessDirectories,  // the employee tables of the business directories of the firm's NIP, the year before by the payroll rules
+};
+
+// The reach of edition `e`'s fill.
+WalkReach walkReachOf(const Edition& e);
+
+// Whether every table that a run of choice `c` reads with a walk of `reach`
+// can be read; the Status names the table, and for another year or business
+// that business and year. Of the choice the payer, the pay rule (1 or less:
+// the payroll rules; above 1: the month entered) and the all-businesses
+// options decide.
+host::Status checkRunTables(WalkReach reach, const FillChoice& c);
+// checkRunTables, telling the user with NIEPOWODZENIE when a table cannot be
+// read; true when they can all be read.
+bool runTablesReadable(WalkReach reach, const FillChoice& c);
+// The same for the run of edition `e`'s fill.
+bool runTablesReadable(const Edition& e, const FillChoice& c);
+
+}  // namespace taxslip::editions::fill

@@ -1,0 +1,78 @@
+// File: editions/common/stored_form/set_aside.cpp
+//
+// Setting unreadable stored forms aside, and the message about them.
+#include "editions/common/stored_form/set_aside.h"
+
+#include <ctime>
+#include <filesystem>
+
+#include "host/runtime/error.h"
+#include "host/runtime/text.h"
+#include "host/table/tables.h"
+#include "host/table/writer.h"
+#include "host/vars/host.h"
+
+namespace taxslip::editions {
+
+using host::Status;
+using host::StatusCode;
+using host::Value;
+
+namespace {
+
+std::string nowText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &local);
+  return buffer;
+}
+
+// Whether ODLOZONE of the data directory holds these bytes for this employee.
+bool alreadySetAside(const std::string& dataDirectory, double id, std::string_view bytes) {
+  host::Tables& tables = host::tables();
+  host::WorkArea& kept = tables.open(dataDirectory, kSetAsideTable);
+  bool found = false;
+  host::guarded([&] { found = kept.isOpen() && !kept.recordsWhere({{"ID", id}, {"DANE", Value(std::string(bytes))}}).empty(); });
+  tables.close(kept);
+  return found;
+}
+
+}  // namespace
+
+Status setAsideStoredForm(host::WorkArea& employees, std::string_view bytes) {
+  host::Host& h = host::current();
+  const std::string dataDirectory = h.KatalogDanych;
+  double id = 0;
+  std::string surname, firstName;
+  const bool read = host::guarded([&] {
+    id = employees.number("ID");
+    surname = host::trim(employees.text("NAZWISKO"));
+    firstName = host::trim(employees.text("IMIE_P"));
+  });
+  if (!read) return Status(StatusCode::Damaged, "the employee's record cannot be read");
+  if (alreadySetAside(dataDirectory, id, bytes)) return Status::ok();
+  const auto file = host::tables().tableFile(dataDirectory, kSetAsideTable);
+  if (!file) return Status(StatusCode::NotFound, "the data directory " + dataDirectory + " is not one of the office's");
+  return host::appendRecord(std::filesystem::path(*file).parent_path().string(), kSetAsideTable,
+                            {{"ID", id},
+                             {"NAZWISKO", surname},
+                             {"IMIE_P", firstName},
+                             {"ROK", h.RokKsiegowy.numberOr(0)},
+                             {"CZAS", nowText()},
+                             {"DANE", Value(std::string(bytes))}});
+}
+
+std::string unreadableFormText(const std::string& employee, Unreadable kind, const std::string& why,
+                               const Status& setAside) {
+  const char* what = kind == Unreadable::Damaged ? " jest uszkodzony (" : " pochodzi z innej wersji formularza (";
+  const std::string head =
+      "Zapisany formularz PIT-11 pracownika " + employee + what + why + ") i został otwarty jako pusty.";
+  if (setAside)
+    return head + " Zapisane dane odłożono w tabeli " + kSetAsideTable + "; zapis formularza ich nie zastąpi.";
+  return head + " Nie udało się odłożyć zapisanych danych (" + setAside.message() +
+         "): zapis formularza zastąpi je.";
+}
+
+}  // namespace taxslip::editions

@@ -1,0 +1,35 @@
+// File: editions/common/stored_form/set_aside.h
+//
+// Stored forms that the edition cannot read (damaged, or stored in another
+// edition's layout) open as an empty form, and the next save would write over
+// them. So their bytes are first copied aside, into the table ODLOZONE of the
+// data directory, with the employee (ID, surname, first name), the accounting
+// year and the time; the same bytes of the same employee are kept once,
+// however often the form is opened.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/runtime/status.h"
+#include "host/table/work_area.h"
+
+namespace taxslip::editions {
+
+inline constexpr const char* kSetAsideTable = "ODLOZONE";
+
+// Copies `bytes`, the stored form of the current record of `employees` (the
+// employee table), aside; ok when they are in the table, now or from before.
+host::Status setAsideStoredForm(host::WorkArea& employees, std::string_view bytes);
+
+// Why a stored form opened empty: it cannot be read, or another edition
+// stored it (another encoding, key or slot layout).
+enum class Unreadable { Damaged, OtherEdition };
+
+// What the user is told when the stored form of `employee` ("Lis Katarzyna")
+// opened empty: that it is damaged or comes from another edition, `why` in
+// brackets, and how keeping its bytes (`setAside`) went.
+std::string unreadableFormText(const std::string& employee, Unreadable kind, const std::string& why,
+                               const host::Status& setAside);
+
+}  // namespace taxslip::editions

@@ -1,0 +1,312 @@
+// File: editions/common/stored_form/stored_form.cpp
+//
+// Reading and writing the stored form, and the employee switch.
+#include "editions/common/stored_form/stored_form.h"
+
+#include <optional>
+#include <string>
+
+#include "editions/common/edeclaration_places.h"
+#include "editions/common/open_form.h"
+#include "editions/common/ordzu.h"
+#include "editions/common/page_handlers.h"
+#include "editions/common/stored_form/seen_forms.h"
+#include "editions/common/stored_form/set_aside.h"
+#include "editions/common/stored_form/storage_policy.h"
+#include "editions/common/stored_form/stored_layout.h"
+#include "host/form/codec/form_data_codec.h"
+#include "host/form/form_window.h"
+#include "host/form/nip_pesel.h"
+#include "host/form/ordzu.h"
+#include "host/runtime/error.h"
+#include "host/runtime/text.h"
+#include "host/table/tables.h"
+#include "host/ui/control.h"
+#include "host/util/messages.h"
+#include "host/vars/host.h"
+
+namespace taxslip::editions {
+
+using host::Array;
+using host::Value;
+
+namespace {
+
+constexpr const char* kMemoField = "TAXSLIP";
+
+// PRACOW opened and selected for the life of the object; closed however the
+// scope is left, so a runtime error of the codec leaves no table open.
+class EmployeeTable {
+ public:
+  EmployeeTable() { host::OTWORZZBIOR("PRACOW"); area_ = &host::selected(); }
+  ~EmployeeTable() { host::ZAMKNIJZBIOR(); }
+  EmployeeTable(const EmployeeTable&) = delete;
+  EmployeeTable& operator=(const EmployeeTable&) = delete;
+  host::WorkArea& area() { return *area_; }
+  // Goes to record n; false when n names no record (the table stands at its end).
+  bool goToRecord(double n) {
+    area_->goTo(n);
+    return area_->isOpen() && !area_->eof();
+  }
+
+ private:
+  host::WorkArea* area_ = nullptr;
+};
+
+// Cleans every slot of an array in place: blank slots become "".
+void clearBlankSlots(const Value& slots) {
+  for (Value& slot : slots.items())
+    if (isBlankSlot(slot)) slot = Value("");
+}
+
+bool sameSlots(const Value& working, const Value& readBack) {
+  bool same = true;
+  const bool ran = host::guarded([&] {
+    for (size_t i = 1; i <= working.size(); ++i)
+      if (i > readBack.size() || !(readBack.at(i) == working.at(i))) same = false;
+  });
+  return ran && same;
+}
+
+void appendBlank(const Value& slots) {
+  for (Value& slot : slots.items())
+    if (slot.isText()) slot = Value(slot.text() + " ");
+}
+
+std::string employeeName(host::WorkArea& area) {
+  std::string name;
+  host::guarded([&] { name = host::trim(host::trim(area.text("NAZWISKO")) + " " + host::trim(area.text("IMIE_P"))); });
+  return name;
+}
+
+std::string notSavedText(const std::string& name, const std::string& cause) {
+  return "Nie udało się zapisać formularza PIT-11 pracownika" + (name.empty() ? std::string() : " " + name) + ": " +
+         cause + ". Wprowadzone dane nie zostały zapisane.";
+}
+
+// Why the last attempt of a save did not store the form, for the user.
+constexpr const char* kLockedCause = "rekord pracownika jest zablokowany przez innego użytkownika";
+constexpr const char* kDifferentCause = "formularz odczytany po zapisie różni się od zapisanego";
+constexpr const char* kChangedCause =
+    "inny użytkownik zapisał ten formularz po jego otwarciu; otwórz go ponownie, aby zobaczyć zmiany";
+std::string writeFailedCause(const host::Status& written) {
+  return "zapis do tabeli PRACOW nie powiódł się (" + written.message() + ")";
+}
+
+std::string readOnlyCause(const host::WorkArea& employees) {
+  return "tabela PRACOW jest tylko do odczytu: ten program nie może zapisywać w " + employees.directory();
+}
+
+std::string noEmployeeText(double record) {
+  return "Nie zapisano formularza PIT-11: nie ma pracownika o numerze rekordu " + host::trim(host::numberToText(record)) +
+         ".";
+}
+
+void retitle(const char* title) {
+  if (auto window = host::current().OknoFormularza.as<host::OKNOFORMULARZA>()) window->SetTitle(title);
+}
+
+// One attempt: under the record lock, checks that the stored form is still
+// what this process last saw, stores `encoded` and reads it back. Answers
+// the bytes read back, which this process then knows as the stored form;
+// nothing when no write was stored (the cause says why).
+std::optional<std::string> storeOnce(EmployeeTable& table, double record, const std::string& encoded, SaveReport& report) {
+  std::optional<std::string> readBack;
+  host::guarded([&] {
+    table.area().goTo(record);
+    if (!host::RECLOCK()) {  // refused: nothing stored in this attempt
+      report.cause = kLockedCause;
+      return;
+    }
+    if (!seenForms().unchanged(table.area().file(), record, table.area().memo(kMemoField))) {
+      report.cause = kChangedCause;
+      report.changedElsewhere = true;
+    } else if (const host::Status written = table.area().writeMemo(kMemoField, encoded); !written) {
+      report.cause = writeFailedCause(written);  // a refused write stores nothing either
+    } else {
+      readBack = table.area().memo(kMemoField);
+    }
+    host::RECUNLOCK();
+  });
+  return readBack;
+}
+
+// The attempts of a save: store, read back, compare; see writeForm.
+SaveReport storeWithReadBack(const Edition& e, EmployeeTable& table, double record, const Value& working) {
+  const StoragePolicy& policy = storageOf(e);
+  SaveReport report;
+  int compared = policy.comparedWrites;
+  bool done = false;
+  while (!done) {
+    const std::string encoded = encodeStoredForm(e, working.items());
+    ++report.attempts;
+    report.cause = kDifferentCause;
+    std::optional<std::string> stored = storeOnce(table, record, encoded, report);
+    if (report.changedElsewhere) break;  // another writer's form stays as it is
+    if (stored) seenForms().remember(table.area().file(), record, *stored);
+    // A read-back that decodes to no form (or is damaged) is a failed
+    // attempt, counted against the compared ones so that the loop still ends.
+    if (!stored) stored = table.area().memo(kMemoField);
+    auto decoded = policy.codec.decode(*stored, e.codecKey);
+    Value readBack;
+    if (decoded && decoded.value()) readBack = Value::array(std::move(*decoded.value()));
+    if (!readBack.isNothing()) clearBlankSlots(readBack);
+    const bool same = !readBack.isNothing() && sameSlots(working, readBack);
+    if (same) {
+      report.saved = true;
+      report.cause.clear();
+    }
+    done = true;
+    if (compared > 0) {
+      --compared;
+      done = same;
+    }
+    if (!done) appendBlank(working);
+  }
+  return report;
+}
+
+// Why a stored form that e does not read as its own opened empty, for the user.
+struct UnreadableForm {
+  Unreadable kind;
+  std::string why;
+};
+
+// Why e cannot read `stored` as decoded; nullopt when it reads it, or when
+// there is nothing to read (an empty memo).
+std::optional<UnreadableForm> whyUnreadable(const Edition& e, std::string_view stored,
+                                            const host::Result<std::optional<Array>>& decoded) {
+  if (!decoded) return UnreadableForm{Unreadable::Damaged, "nie da się go odczytać: " + decoded.status().message()};
+  if (!decoded.value()) {
+    if (stored.empty()) return std::nullopt;
+    return UnreadableForm{Unreadable::OtherEdition, "zapisano go w innym formacie"};
+  }
+  if (std::string why = otherLayoutReason(e, *decoded.value()); !why.empty())
+    return UnreadableForm{Unreadable::OtherEdition, std::move(why)};
+  return std::nullopt;
+}
+
+// The slots of a stored form as the pages get them: each blank slot "", each
+// other one trimmed where the policy trims.
+void asRead(const StoragePolicy& policy, const Value& slots) {
+  for (Value& slot : slots.items()) {
+    if (isBlankSlot(slot))
+      slot = Value("");
+    else if (policy.trimsSlots)
+      slot = Value(host::trim(slot.text()));
+  }
+}
+
+// A save into a table this process can only read: nothing to store when
+// `working` holds what the stored form reads as; refused otherwise.
+SaveReport keepReadOnly(const Edition& e, EmployeeTable& table, const Value& working) {
+  const StoragePolicy& policy = storageOf(e);
+  SaveReport report;
+  const std::string bytes = table.area().memo(kMemoField);
+  auto decoded = policy.codec.decode(bytes, e.codecKey);
+  Array slots;  // as readRecord reads them
+  if (!whyUnreadable(e, bytes, decoded) && decoded && decoded.value()) slots = std::move(*decoded.value());
+  slots.resize(static_cast<size_t>(e.formDataSlots), Value(std::string()));
+  const Value stored = Value::array(std::move(slots));
+  asRead(policy, stored);
+  report.saved = working.size() == stored.size() && sameSlots(working, stored);
+  if (!report.saved) report.cause = readOnlyCause(table.area());
+  return report;
+}
+
+}  // namespace
+
+void readRecord(const Edition& e) {
+  host::Host& h = host::current();
+  if (isPreview()) return;
+  const StoragePolicy& policy = storageOf(e);
+  std::string unreadable;  // told to the user once the table is closed again
+  {
+    EmployeeTable table;
+    const bool ok = host::guarded([&] {
+      if (!table.goToRecord(h.TaxslipPracownik)) {
+        h.FormData = Value::array();
+        return;
+      }
+      const std::string stored = table.area().memo(kMemoField);
+      seenForms().remember(table.area().file(), h.TaxslipPracownik, stored);
+      auto decoded = policy.codec.decode(stored, e.codecKey);
+      const auto why = whyUnreadable(e, stored, decoded);
+      if (!why && decoded && decoded.value()) {
+        h.FormData = Value::array(std::move(*decoded.value()));
+        return;
+      }
+      h.FormData = Value::array();
+      // The next save would write over what cannot be read: keep it first.
+      if (why)
+        unreadable = unreadableFormText(employeeName(table.area()), why->kind, why->why,
+                                        setAsideStoredForm(table.area(), stored));
+    });
+    if (!ok) h.FormData = Value::array();
+  }
+  if (!unreadable.empty()) host::NIEPOWODZENIE(unreadable);
+  host::FORMDATARESIZE(static_cast<size_t>(e.formDataSlots));
+  asRead(policy, h.FormData);
+}
+
+void readEmployee(const Edition& e, const Value& n) {
+  host::Host& h = host::current();
+  h.TaxslipPracownik = n.numberOr(0);
+  readRecord(e);
+  for (int p = 1; p <= e.pageCount(); ++p)
+    if (e.page(p).fields > 0) copyFormDataIntoPage(e, p);
+  if (e.afterRead) {
+    e.afterRead(e);
+    return;
+  }
+  showPayerNameByKind(e);
+  const DeclarationPlaces& at = formPlaces(e);
+  const auto p1 = page(1);
+  const Value page1(std::static_pointer_cast<host::Object>(p1));
+  p1->przerysuj = false;
+  host::ZMIANAFORMULARZNIPPESEL(page1, pageFieldOf(at.payerChoice), 0);
+  if (host::OBSLUZDOLACZANIEORDZUV3(Value(placeNumber(at.purpose) == 2))) {
+    if (auto attachment = ordZuPage()) attachment->Zmiana = ordZuChangeCallback(e);
+  }
+  fillOrdZuFromFormData(e);
+  host::UZUPELNIJFORMULARZNIPPESEL_SS(page1, pageFieldOf(at.taxpayerChoice));
+}
+
+SaveReport writeForm(const Edition& e) {
+  host::Host& h = host::current();
+  SaveReport report;
+  if (isPreview()) return report;
+  host::guarded([&] { clearBlankSlots(h.FormData); });
+  Array copy;
+  for (size_t i = 1; i <= h.FormData.size(); ++i) copy.push_back(h.FormData.get(i));
+  const Value working = Value::array(std::move(copy));
+
+  std::string failure;  // told to the user once the table is closed again
+  {
+    EmployeeTable table;
+    const double record = h.TaxslipPracownik;
+    if (!table.goToRecord(record)) {
+      failure = noEmployeeText(record);
+    } else {
+      report = table.area().readOnly() ? keepReadOnly(e, table, working) : storeWithReadBack(e, table, record, working);
+      if (!report.saved) failure = notSavedText(employeeName(table.area()), report.cause);
+    }
+  }
+  if (!failure.empty()) host::NIEPOWODZENIE(failure);
+  return report;
+}
+
+void switchEmployee(const Edition& e, const Value& n, const Value& save) {
+  host::Host& h = host::current();
+  if (isPreview()) {
+    if (!h.FormWypelnijPodglad.isNothing()) host::runAction(h.FormWypelnijPodglad);
+    retitle(kPreviewTitle);
+    return;
+  }
+  if (save.isNothing() || save.isTrue()) writeForm(e);
+  h.TaxslipPracownik = n.numberOr(0);
+  readEmployee(e, Value(h.TaxslipPracownik));
+  retitle(kWindowTitle);
+}
+
+}  // namespace taxslip::editions

@@ -1,0 +1,66 @@
+// File: editions/common/stored_form/stored_layout.h
+//
+// Telling a serialised stored form of another edition's slot layout from one
+// of this edition's. The value serialisation carries no mark of the edition
+// that wrote it, and the editions of one slot count read each other's forms
+// slot by slot; so a form is taken for another layout's only on evidence:
+//
+// - The layout mark. The writers of the editions of 151 slots (2012 to 2016)
+//   store one slot more after the form's last: "układ PIT-11 LAYOUT, wersja
+//   LABEL", the layout of its slots and the edition that wrote it. Every
+//   reader cuts a stored form to its own slot count and never looks past it,
+//   so a reader that does not know the mark ignores it; the readers of these
+//   editions compare it with their own layout. Editions of one layout (2013
+//   and 2015A, 2015B and 2016) read each other's forms as their own.
+// - The slots' texts, for a form without the mark (stored before the marks,
+//   or by the editions of 150 slots, 2009 and 2011, which cannot mark theirs:
+//   a longer form would be read slot by slot by the editions of 151): a slot
+//   holding what this edition's writer never leaves there, a text that is no
+//   number where it keeps an amount, a text other than its caption where it
+//   keeps a caption. Nothing else counts: an empty slot, a year or any text
+//   a user may type is no evidence.
+// - The length: a form of fewer slots than the editions of 151 read (as the
+//   editions of 150 store) is another layout's for them (ReadAsEmpty).
+//
+// The editions of 150 slots read a longer form, marked or not, as their own,
+// cut after slot 150.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "host/runtime/value.h"
+
+namespace taxslip::editions {
+
+struct Edition;
+
+// Slots firstSlot..lastSlot (1-based, as FormData's) hold, as this edition's
+// writer leaves them, an empty text or: an amount, when `caption` is empty;
+// exactly `caption` (blanks at either end aside) otherwise.
+struct SlotCheck {
+  int firstSlot, lastSlot;
+  std::string_view caption;
+};
+
+// What tells an edition's stored forms from another layout's.
+struct StoredLayout {
+  // The layout's name in the mark ("2013"), shared by the editions that read
+  // each other's forms; "" for an edition that marks nothing and reads
+  // longer forms as its own.
+  std::string_view name;
+  std::span<const SlotCheck> checks;
+};
+
+// The bytes to store for the slots of the open form: encoded by the
+// edition's policy, with the layout mark after the last slot when the
+// edition marks its forms and there are at least e.formDataSlots of them.
+std::string encodeStoredForm(const Edition& e, const host::Array& slots);
+
+// Why `stored`, a decoded stored form, holds another edition's layout, for
+// the user ("zapisała go wersja 2015A, o innym układzie pól"); "" when e
+// reads it as its own.
+std::string otherLayoutReason(const Edition& e, const host::Array& stored);
+
+}  // namespace taxslip::editions
