@@ -293,7 +293,7 @@ Result<std::string> EDeklaracja::ZbudujXML() {
   if (oPodmiot) oPodmiot->StworzXML(root, "Podmiot1");
   StworzPoPodmiocieXML(root);
   for (const auto& position : aPozycje) {
-    auto e = root->addChild(kElementPozycjiZbiorczej);
+    auto e = root->addChild(kCollectivePositionElement);
     if (!position->cKodUrzedu.empty()) e->addChild("KodUrzedu", position->cKodUrzedu);
     if (position->oPodatnik) position->oPodatnik->StworzXML(e, "Podmiot2");
     addPositions(e, position->aPozycjeSzczegolowe);

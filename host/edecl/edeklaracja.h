@@ -88,7 +88,7 @@ class EDeklaracjaPozycjaZbiorcza : public EDeklaracjaCel {
 class EDeklaracjaZalacznik : public EDeklaracjaElement {
   TAXSLIP_CLASS(EDeklaracjaZalacznik)
  public:
-  virtual void StworzXML(const XmlElementRef& zalaczniki);
+  virtual void StworzXML(const XmlElementRef& attachments);
 };
 
 class EDeklaracja : public EDeklaracjaCel {
@@ -131,7 +131,7 @@ class EDeklaracja : public EDeklaracjaCel {
   virtual Value WypelnijWierszeIntefejsu(EDeklaracjaWiersze& rows);
   // The base cannot show a declaration as a form: false.
   virtual bool MoznaObejrzecFormularz();
-  virtual Value ObejrzyjFormularz(const Value& numerReferencyjny, const Value& v1, const Value& v2, const Value& v3);
+  virtual Value ObejrzyjFormularz(const Value& referenceNumber, const Value& v1, const Value& v2, const Value& v3);
 
   // Builds, writes the document to the file the user chooses and shows the
   // rows. Failures reach the user as a failure message; an official code
@@ -234,6 +234,6 @@ class EDeklaracja : public EDeklaracjaCel {
 const ClassObject& EDEKLARACJA();
 
 // The element name of one collective position in a collective document.
-inline constexpr const char* kElementPozycjiZbiorczej = "Informacja";
+inline constexpr const char* kCollectivePositionElement = "Informacja";
 
 }  // namespace host

@@ -199,7 +199,7 @@ class DeclarationReading {
 
   void take(xmlNodePtr c) {
     if (c->type != XML_ELEMENT_NODE || !inSameNamespace(c, ns())) return;
-    if (isNamed(c, kElementPozycjiZbiorczej)) {
+    if (isNamed(c, kCollectivePositionElement)) {
       if (d_) {
         collectivePosition(c);
       } else if (!error_) {
