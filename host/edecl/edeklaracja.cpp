@@ -56,30 +56,30 @@ bool positionNameBefore(const std::string& a, const std::string& b) {
   return ka.rest < kb.rest;
 }
 
-void EDeklaracjaListaPozycji::ustaw(EDeklaracjaPozycja position) {
-  auto it = std::lower_bound(positions_.begin(), positions_.end(), position.nazwa,
+void EDeklaracjaListaPozycji::set(EDeklaracjaPozycja position) {
+  auto it = std::lower_bound(positions_.begin(), positions_.end(), position.name,
                              [](const EDeklaracjaPozycja& p, const std::string& n) {
-                               return positionNameBefore(p.nazwa, n);
+                               return positionNameBefore(p.name, n);
                              });
-  if (it != positions_.end() && it->nazwa == position.nazwa) {
+  if (it != positions_.end() && it->name == position.name) {
     *it = std::move(position);
     return;
   }
   positions_.insert(it, std::move(position));
 }
 
-const EDeklaracjaPozycja* EDeklaracjaListaPozycji::znajdz(const std::string& name) const {
+const EDeklaracjaPozycja* EDeklaracjaListaPozycji::find(const std::string& name) const {
   auto it = std::lower_bound(positions_.begin(), positions_.end(), name,
                              [](const EDeklaracjaPozycja& p, const std::string& n) {
-                               return positionNameBefore(p.nazwa, n);
+                               return positionNameBefore(p.name, n);
                              });
-  return it != positions_.end() && it->nazwa == name ? &*it : nullptr;
+  return it != positions_.end() && it->name == name ? &*it : nullptr;
 }
 
-std::vector<const EDeklaracjaPozycja*> EDeklaracjaListaPozycji::zapisywane() const {
+std::vector<const EDeklaracjaPozycja*> EDeklaracjaListaPozycji::written() const {
   std::vector<const EDeklaracjaPozycja*> out;
   for (const auto& p : positions_)
-    if (p.lZawsze || !p.pusta) out.push_back(&p);
+    if (p.always || !p.empty) out.push_back(&p);
   return out;
 }
 
@@ -123,7 +123,7 @@ EDeklaracjaCel& EDeklaracja::defaultTarget() {
 void EDeklaracja::dropFinishedBuild() {
   if (!built_) return;
   built_ = false;
-  aPozycjeSzczegolowe.wyczysc();
+  aPozycjeSzczegolowe.clear();
   aPozycje.clear();
   aZalaczniki.clear();
   openCollective_.reset();
@@ -133,7 +133,7 @@ void EDeklaracja::setPosition(const std::string& name, std::string text, bool em
                               EDeklaracjaCel* target) {
   dropFinishedBuild();
   EDeklaracjaCel& c = target ? *target : defaultTarget();
-  c.aPozycjeSzczegolowe.ustaw({name, std::move(text), flag.isTrue(), empty});
+  c.aPozycjeSzczegolowe.set({name, std::move(text), flag.isTrue(), empty});
 }
 
 void EDeklaracja::DodajPozycje(const std::string& name, const Value& value, const Value& flag, EDeklaracjaCel* target) {
@@ -182,7 +182,7 @@ std::shared_ptr<EDeklaracjaPozycjaZbiorcza> EDeklaracja::DodajPozycjeZbiorcza() 
 }
 
 void EDeklaracja::ZamknijPozycjeZbiorcza() {
-  if (openCollective_) openCollective_->aPozycjeSzczegolowe.dopasuj();
+  if (openCollective_) openCollective_->aPozycjeSzczegolowe.shrinkToFit();
   openCollective_.reset();
 }
 
@@ -226,8 +226,8 @@ bool EDeklaracja::WymaganaWartoscNiezerowa(const Value& value, const std::string
 
 void EDeklaracja::PrzywrocPozycje(const std::string& name, Value& text, EDeklaracjaCel* target) const {
   const EDeklaracjaCel& c = target ? *target : static_cast<const EDeklaracjaCel&>(*this);
-  const EDeklaracjaPozycja* p = c.aPozycjeSzczegolowe.znajdz(name);
-  text = p ? p->tresc : std::string();
+  const EDeklaracjaPozycja* p = c.aPozycjeSzczegolowe.find(name);
+  text = p ? p->text : std::string();
 }
 
 void EDeklaracja::PrzywrocPozycjeZMapy(double n, EDeklaracjaCel* target) const {
@@ -279,10 +279,10 @@ bool EDeklaracja::MoznaObejrzecFormularz() { return false; }
 Value EDeklaracja::ObejrzyjFormularz(const Value&, const Value&, const Value&, const Value&) { return {}; }
 
 void EDeklaracja::addPositions(const XmlElementRef& parent, const EDeklaracjaListaPozycji& list) const {
-  auto toWrite = list.zapisywane();
+  auto toWrite = list.written();
   if (toWrite.empty()) return;
   auto e = parent->addChild("PozycjeSzczegolowe");
-  for (const EDeklaracjaPozycja* p : toWrite) e->addChild(p->nazwa, p->tresc);
+  for (const EDeklaracjaPozycja* p : toWrite) e->addChild(p->name, p->text);
 }
 
 Result<std::string> EDeklaracja::ZbudujXML() {

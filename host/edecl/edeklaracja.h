@@ -43,25 +43,25 @@ namespace host {
 
 // One position P_n as the document holds it: its text ("1234.50", "1").
 struct EDeklaracjaPozycja {
-  std::string nazwa;
-  std::string tresc;
-  bool lZawsze = false;  // written even when zero or empty
-  bool pusta = false;    // zero or empty: left out unless lZawsze
+  std::string name;
+  std::string text;
+  bool always = false;  // written even when zero or empty
+  bool empty = false;   // zero or empty: left out unless always
 };
 
 // The ordered positions of a declaration or of one collective position.
 class EDeklaracjaListaPozycji {
  public:
   // Adds or replaces the position of that name, keeping the numeric order.
-  void ustaw(EDeklaracjaPozycja position);
-  const EDeklaracjaPozycja* znajdz(const std::string& name) const;
-  const std::vector<EDeklaracjaPozycja>& wszystkie() const { return positions_; }
-  void wyczysc() { positions_.clear(); }
+  void set(EDeklaracjaPozycja position);
+  const EDeklaracjaPozycja* find(const std::string& name) const;
+  const std::vector<EDeklaracjaPozycja>& all() const { return positions_; }
+  void clear() { positions_.clear(); }
   // Gives back the room kept for more positions (a closed collective
   // position gets no more; a declaration holds thousands of them).
-  void dopasuj() { positions_.shrink_to_fit(); }
+  void shrinkToFit() { positions_.shrink_to_fit(); }
   // The positions that are written (flagged, or not zero/empty).
-  std::vector<const EDeklaracjaPozycja*> zapisywane() const;
+  std::vector<const EDeklaracjaPozycja*> written() const;
 
  private:
   std::vector<EDeklaracjaPozycja> positions_;

@@ -28,7 +28,7 @@ inline PositionNames operator+(PositionNames a, const PositionNames& b) {
 inline std::map<std::string, const host::EDeklaracjaPozycja*> positionsByName(
     const host::EDeklaracjaListaPozycji& list) {
   std::map<std::string, const host::EDeklaracjaPozycja*> out;
-  for (const auto& p : list.wszystkie()) out[p.nazwa] = &p;
+  for (const auto& p : list.all()) out[p.name] = &p;
   return out;
 }
 

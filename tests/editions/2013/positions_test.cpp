@@ -66,10 +66,10 @@ Added build(const Tables& t, const std::map<int, const char*>& page1, const std:
   auto d = std::make_shared<host::EDeklaracja>();
   addFieldPositions(*d, *d, t.positions, t.groups, pages);
   Added out;
-  for (const auto& p : d->aPozycjeSzczegolowe.wszystkie()) {
-    out.names.insert(p.nazwa);
-    out.texts[p.nazwa] = p.tresc;
-    out.flags[p.nazwa] = p.lZawsze;
+  for (const auto& p : d->aPozycjeSzczegolowe.all()) {
+    out.names.insert(p.name);
+    out.texts[p.name] = p.text;
+    out.flags[p.name] = p.always;
   }
   return out;
 }

@@ -66,7 +66,7 @@ TEST(Edition2015APositions, GroupsAreAddedWholeWhenTheirAmountsHold) {
     EXPECT_EQ(taxslip_test::namesOf(added), c.added);
     for (const auto& [n, text] : c.texts) {
       ASSERT_TRUE(added.count(n)) << n;
-      EXPECT_EQ(added.at(n)->tresc, text) << n;
+      EXPECT_EQ(added.at(n)->text, text) << n;
     }
   }
 }
@@ -82,7 +82,7 @@ TEST(Edition2015APositions, FlagsAsTheRowsGiveThem) {
                                                {"P_31", false}, {"P_70", false}, {"P_72", true}};
   for (const auto& [n, always] : flagged) {
     ASSERT_TRUE(added.count(n)) << n;
-    EXPECT_EQ(added.at(n)->lZawsze, always) << n;
+    EXPECT_EQ(added.at(n)->always, always) << n;
   }
 }
 

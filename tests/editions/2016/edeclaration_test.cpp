@@ -129,12 +129,12 @@ class TwinDeclarations : public ::testing::TestWithParam<Twin> {
   }
   std::vector<std::string> positionNames(const TwoPageEDeclaration& d) {
     std::vector<std::string> out;
-    for (const auto& p : d.aPozycjeSzczegolowe.wszystkie()) out.push_back(p.nazwa);
+    for (const auto& p : d.aPozycjeSzczegolowe.all()) out.push_back(p.name);
     return out;
   }
   std::string position(const TwoPageEDeclaration& d, const std::string& name) {
-    const auto* p = d.aPozycjeSzczegolowe.znajdz(name);
-    return p ? p->tresc : "(none)";
+    const auto* p = d.aPozycjeSzczegolowe.find(name);
+    return p ? p->text : "(none)";
   }
   std::shared_ptr<ForeignIdentityIdentifier> taxpayer(const TwoPageEDeclaration& d) {
     return d.oPodatnik ? std::dynamic_pointer_cast<ForeignIdentityIdentifier>(d.oPodatnik->oOsoba) : nullptr;

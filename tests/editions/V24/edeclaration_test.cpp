@@ -305,10 +305,10 @@ TEST_F(V24EDeclaration, KindOfObligationIsP10TrimmedAndEmptyWhenNegative) {
     SCOPED_TRACE(typed);
     type({{1, 26, typed}});
     auto d = build();
-    const auto* p = d->aPozycjeSzczegolowe.znajdz("P_10");
+    const auto* p = d->aPozycjeSzczegolowe.find("P_10");
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->tresc, position);
-    EXPECT_EQ(d->aPozycjeSzczegolowe.wszystkie().front().nazwa, "P_10");
+    EXPECT_EQ(p->text, position);
+    EXPECT_EQ(d->aPozycjeSzczegolowe.all().front().name, "P_10");
   }
 }
 
@@ -351,10 +351,10 @@ TEST_F(V24EDeclaration, CollectiveOverThreeInListOrder) {
     SCOPED_TRACE(people[i].surname);
     EXPECT_EQ(taxpayer(*z->aPozycje[i])->cNazwisko, people[i].surname);
     EXPECT_EQ(z->aPozycje[i]->cKodUrzedu, people[i].office);
-    EXPECT_TRUE(z->aPozycje[i]->aPozycjeSzczegolowe.znajdz("P_81")) << "positions without a target stay with it";
+    EXPECT_TRUE(z->aPozycje[i]->aPozycjeSzczegolowe.find("P_81")) << "positions without a target stay with it";
   }
   EXPECT_FALSE(z->oPodatnik);
-  EXPECT_TRUE(z->aPozycjeSzczegolowe.wszystkie().empty());
+  EXPECT_TRUE(z->aPozycjeSzczegolowe.all().empty());
   EXPECT_EQ(z->aUwagi, std::vector<std::string>{"Brakujący kod urzędu dla Nowak Anna"});
   EXPECT_EQ(host().TaxslipPracownik, 1);
   EXPECT_TRUE(has(rowsOf(*z), "Liczba podatników\npole: 3\n")) << rowsOf(*z);

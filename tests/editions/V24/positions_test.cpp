@@ -67,7 +67,7 @@ TEST(V24Positions, GroupsAreAddedWholeWhenTheirTestHolds) {
     EXPECT_EQ(taxslip_test::namesOf(added), c.added);
     for (const auto& [n, text] : c.texts) {
       ASSERT_TRUE(added.count(n)) << n;
-      EXPECT_EQ(added.at(n)->tresc, text) << n;
+      EXPECT_EQ(added.at(n)->text, text) << n;
     }
   }
 }
@@ -84,14 +84,14 @@ TEST(V24Positions, FlagsAndTargetsAsTheTableGivesThem) {
 
   // Every position goes into the open collective position, with or without
   // a target; none into the declaration.
-  EXPECT_TRUE(d->aPozycjeSzczegolowe.wszystkie().empty());
+  EXPECT_TRUE(d->aPozycjeSzczegolowe.all().empty());
   const auto added = positionsByName(position->aPozycjeSzczegolowe);
   EXPECT_EQ(added.size(), (kAlways + positionRange(28, 35)).size());
   const std::map<std::string, bool> flagged = {{"P_10", true},  {"P_28", false}, {"P_29", true},  {"P_30", false}, {"P_33", true},
                                                {"P_74", false}, {"P_81", false}, {"P_84", false}, {"P_85", true}};
   for (const auto& [n, always] : flagged) {
     ASSERT_TRUE(added.count(n)) << n;
-    EXPECT_EQ(added.at(n)->lZawsze, always) << n;
+    EXPECT_EQ(added.at(n)->always, always) << n;
   }
 }
 

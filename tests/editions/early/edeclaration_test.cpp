@@ -98,7 +98,7 @@ class EarlyDeclarationTest : public ::testing::TestWithParam<Twin> {
   }
   std::vector<std::string> positionNames(const EarlyDeclaration& d) {
     std::vector<std::string> out;
-    for (const auto& p : d.aPozycjeSzczegolowe.wszystkie()) out.push_back(p.nazwa);
+    for (const auto& p : d.aPozycjeSzczegolowe.all()) out.push_back(p.name);
     return out;
   }
   std::string name(int n) const { return "P_" + std::to_string(GetParam().form.declaration.positionBase + n); }

@@ -97,7 +97,7 @@ TEST(EarlyPositions, GroupsAreAddedWholeWhenOneOfTheirFieldsIsNotZero) {
       for (int f : c.addedFields) expected.insert(name(base + f));
       if (c.choice >= 0) expected.insert(name(base));
       std::map<std::string, std::string> added;
-      for (const auto& p : d->aPozycjeSzczegolowe.wszystkie()) added[p.nazwa] = p.tresc;
+      for (const auto& p : d->aPozycjeSzczegolowe.all()) added[p.name] = p.text;
       std::set<std::string> names;
       for (const auto& [n, text] : added) names.insert(n);
       EXPECT_EQ(names, expected);

@@ -200,7 +200,7 @@ TEST(EDeclarationDocument, CollectiveDeclarationOfThreePositions) {
   EXPECT_EQ(x.str("/f:Deklaracja/f:Informacja[3]/f:KodUrzedu"), "1471");
   EXPECT_EQ(x.children("/f:Deklaracja/f:Informacja[1]/f:PozycjeSzczegolowe"), (std::vector<std::string>{"P_28", "P_29"}));
   EXPECT_EQ(d->aPozycje.size(), 3u);
-  EXPECT_EQ(d->aPozycjeSzczegolowe.wszystkie().size(), 0u) << "P_28 went into each open collective position";
+  EXPECT_EQ(d->aPozycjeSzczegolowe.all().size(), 0u) << "P_28 went into each open collective position";
 }
 
 TEST(EDeclarationDocument, OrdZuAttachmentFromTheOpenPage) {

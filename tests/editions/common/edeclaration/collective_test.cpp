@@ -106,7 +106,7 @@ TEST_P(Collective, RunSavesBeforeAndAfterReadsInListOrderAndEndsWhereItBegan) {
       EXPECT_EQ(position(p, "P_29"), amounts[i]);
       EXPECT_EQ(position(p, "P_28"), "1") << "P_28 goes into the open collective position";
     }
-    EXPECT_TRUE(d->aPozycjeSzczegolowe.wszystkie().empty());
+    EXPECT_TRUE(d->aPozycjeSzczegolowe.all().empty());
     EXPECT_EQ(d->aUwagi, run.remarks);
     EXPECT_EQ(d->PobierzKodNazwe(), "PIT-11Z");
 

@@ -137,13 +137,13 @@ std::vector<std::string> EdFamilyTest::failures() {
 
 std::vector<std::string> positionNames(const EDeklaracjaCel& cel) {
   std::vector<std::string> out;
-  for (const auto& p : cel.aPozycjeSzczegolowe.wszystkie()) out.push_back(p.nazwa);
+  for (const auto& p : cel.aPozycjeSzczegolowe.all()) out.push_back(p.name);
   return out;
 }
 
 std::string position(const EDeklaracjaCel& cel, const std::string& name) {
-  const EDeklaracjaPozycja* p = cel.aPozycjeSzczegolowe.znajdz(name);
-  return p ? p->tresc : "<none>";
+  const EDeklaracjaPozycja* p = cel.aPozycjeSzczegolowe.find(name);
+  return p ? p->text : "<none>";
 }
 
 }  // namespace edfamily_test
