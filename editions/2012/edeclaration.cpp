@@ -1,13 +1,13 @@
 // File: editions/2012/edeclaration.cpp
 //
-// Edition 2012's two e-declaration classes over the two-page forms'
-// declaration, with its table (edeclaration_tables.h).
+// Edition 2012's two e-declaration classes over the declaration by page
+// field, with its table (edeclaration_tables.h).
 #include "editions/2012/edeclaration.h"
 
 #include "editions/2012/edeclaration_tables.h"
 
 namespace taxslip::e2012 {
 
-TAXSLIP_TWO_PAGE_DECLARATION_CLASSES(2012, kDeclaration)
+TAXSLIP_FIELD_DECLARATION_CLASSES(2012, kDeclaration)
 
 }  // namespace taxslip::e2012

@@ -2,8 +2,8 @@
 //
 // The e-declaration classes of edition 2012: the declaration
 // `EDeklaracjaPit112012` (PIT-11 (19) for the open employee, single only) and
-// its header `EDeklaracjaNaglowekPit112012`. They run the two-page forms'
-// declaration of editions/common/field_number_forms/single_declaration.h with this
+// its header `EDeklaracjaNaglowekPit112012`. They run the declaration by
+// page field of editions/common/field_number_forms/single_declaration.h with this
 // edition's table (edeclaration.cpp); their class objects derive directly
 // from the form library's EDEKLARACJA and EDEKLARACJANAGLOWEK.
 //
@@ -15,13 +15,13 @@
 
 namespace taxslip::e2012 {
 
-class EDeklaracjaNaglowekPit112012 : public editions::TwoPageHeader {
+class EDeklaracjaNaglowekPit112012 : public editions::FieldDeclarationHeader {
   TAXSLIP_CLASS(EDeklaracjaNaglowekPit112012)
  public:
   EDeklaracjaNaglowekPit112012();
 };
 
-class EDeklaracjaPit112012 : public editions::TwoPageEDeclarationOf<EDeklaracjaNaglowekPit112012> {
+class EDeklaracjaPit112012 : public editions::FieldEDeclarationOf<EDeklaracjaNaglowekPit112012> {
   TAXSLIP_CLASS(EDeklaracjaPit112012)
  public:
   EDeklaracjaPit112012();

@@ -94,8 +94,8 @@ inline constexpr FieldPosition kPositions[] = {
     {81, 2, 47, kYesNo,  true,  true, 13},
 };
 
-// The whole declaration as the two-page forms' classes take it.
-inline constexpr editions::TwoPageDeclaration kDeclaration{
+// The whole declaration as the declaration by page field takes it.
+inline constexpr editions::FieldDeclaration kDeclaration{
     .formCode = "PIT-11",
     .systemCode = "PIT-11 (19)",
     .taxCode = "PIT",

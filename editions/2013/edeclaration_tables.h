@@ -39,8 +39,8 @@ inline constexpr NamespaceDecl kNamespaces[] = {
 inline constexpr const auto& kPositions = editions::kTwoPagePositions;
 inline constexpr const auto& kPositionGroups = editions::kTwoPagePositionGroups;
 
-// The whole declaration as the two-page forms' classes take it.
-inline constexpr editions::TwoPageDeclaration kDeclaration{
+// The whole declaration as the declaration by page field takes it.
+inline constexpr editions::FieldDeclaration kDeclaration{
     .formCode = "PIT-11",
     .systemCode = "PIT-11 (20)",
     .taxCode = "PIT",

@@ -2,8 +2,8 @@
 //
 // The e-declaration classes of edition 2015A (accounting year 2014): the
 // declaration `EDeklaracjaPit112015a` (PIT-11 of variant 21 for the open
-// employee) and its header `EDeklaracjaNaglowekPit112015a`, the two-page
-// forms' declaration (editions/common/field_number_forms/single_declaration.h) with this
+// employee) and its header `EDeklaracjaNaglowekPit112015a`, the declaration
+// by page field (editions/common/field_number_forms/single_declaration.h) with this
 // edition's table, the preview of a signed declaration included; their
 // class objects derive directly from the form library's EDEKLARACJA and
 // EDEKLARACJANAGLOWEK.
@@ -16,13 +16,13 @@
 
 namespace taxslip::e2015a {
 
-class EDeklaracjaNaglowekPit112015a : public editions::TwoPageHeader {
+class EDeklaracjaNaglowekPit112015a : public editions::FieldDeclarationHeader {
   TAXSLIP_CLASS(EDeklaracjaNaglowekPit112015a)
  public:
   EDeklaracjaNaglowekPit112015a();
 };
 
-class EDeklaracjaPit112015a : public editions::TwoPageEDeclarationOf<EDeklaracjaNaglowekPit112015a> {
+class EDeklaracjaPit112015a : public editions::FieldEDeclarationOf<EDeklaracjaNaglowekPit112015a> {
   TAXSLIP_CLASS(EDeklaracjaPit112015a)
  public:
   EDeklaracjaPit112015a();

@@ -42,7 +42,7 @@ inline constexpr std::string_view kNote =
 inline constexpr const auto& kPositions = editions::kTwoPagePositions;
 inline constexpr const auto& kPositionGroups = editions::kTwoPagePositionGroups;
 
-inline constexpr editions::TwoPageDeclaration kDeclaration{
+inline constexpr editions::FieldDeclaration kDeclaration{
     .formCode = kFormCode,
     .systemCode = kSystemCode,
     .taxCode = kFormKind,

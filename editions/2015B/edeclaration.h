@@ -19,7 +19,7 @@
 
 namespace taxslip::e2015b {
 
-class EDeklaracjaNaglowekPit112015b : public editions::TwoPageHeader {
+class EDeklaracjaNaglowekPit112015b : public editions::FieldDeclarationHeader {
   TAXSLIP_CLASS(EDeklaracjaNaglowekPit112015b)
  public:
   EDeklaracjaNaglowekPit112015b();
@@ -30,8 +30,8 @@ class EDeklaracjaIdentyfikatorOsobyFizycznejPit112015b : public editions::Foreig
 };
 
 class EDeklaracjaPit112015b
-    : public editions::TwoPageEDeclarationOf<EDeklaracjaNaglowekPit112015b,
-                                             EDeklaracjaIdentyfikatorOsobyFizycznejPit112015b> {
+    : public editions::FieldEDeclarationOf<EDeklaracjaNaglowekPit112015b,
+                                           EDeklaracjaIdentyfikatorOsobyFizycznejPit112015b> {
   TAXSLIP_CLASS(EDeklaracjaPit112015b)
  public:
   EDeklaracjaPit112015b();

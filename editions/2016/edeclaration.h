@@ -19,7 +19,7 @@
 
 namespace taxslip::e2016 {
 
-class EDeklaracjaNaglowekPit112016 : public editions::TwoPageHeader {
+class EDeklaracjaNaglowekPit112016 : public editions::FieldDeclarationHeader {
   TAXSLIP_CLASS(EDeklaracjaNaglowekPit112016)
  public:
   EDeklaracjaNaglowekPit112016();
@@ -30,8 +30,8 @@ class EDeklaracjaIdentyfikatorOsobyFizycznejPit112016 : public editions::Foreign
 };
 
 class EDeklaracjaPit112016
-    : public editions::TwoPageEDeclarationOf<EDeklaracjaNaglowekPit112016,
-                                             EDeklaracjaIdentyfikatorOsobyFizycznejPit112016> {
+    : public editions::FieldEDeclarationOf<EDeklaracjaNaglowekPit112016,
+                                           EDeklaracjaIdentyfikatorOsobyFizycznejPit112016> {
   TAXSLIP_CLASS(EDeklaracjaPit112016)
  public:
   EDeklaracjaPit112016();

@@ -25,7 +25,7 @@ inline constexpr NamespaceDecl kNamespaces[] = {
     {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2011/10/07/eD/ORDZU/", ""},
 };
 
-inline constexpr editions::TwoPageDeclaration kDeclaration = twins::twinDeclaration({
+inline constexpr editions::FieldDeclaration kDeclaration = twins::twinDeclaration({
     .label = kLabel,
     .systemCode = "PIT-11 (23)",
     .schemaVersion = "1-0E",

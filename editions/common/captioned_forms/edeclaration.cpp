@@ -25,7 +25,7 @@ constexpr int kCorrection = 2;
 
 // Addresses as the two-page forms declare them by default: in a "RAD"
 // container, a foreign one in its own order, without positions.
-const TwoPageDeclaration kPlainAddress{};
+const FieldDeclaration kPlainAddress{};
 
 std::shared_ptr<host::EDeklaracjaPodmiotDowolny> payerOf(const DeclarationPlaces& at) {
   auto payer = std::make_shared<host::EDeklaracjaPodmiotDowolny>();

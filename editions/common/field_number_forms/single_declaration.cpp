@@ -21,7 +21,7 @@ using host::EDeklaracja;
 using host::Value;
 using host::XmlElementRef;
 
-std::shared_ptr<host::EDeklaracjaAdres> addressFrom(const TwoPageDeclaration& table, const AddressPlaces& parts) {
+std::shared_ptr<host::EDeklaracjaAdres> addressFrom(const FieldDeclaration& table, const AddressPlaces& parts) {
   auto container = std::make_shared<host::EDeklaracjaAdres>(false);
   container->cRodzajAdresu = std::string(table.addressKind);
   auto at = [&parts](size_t k) { return placeTextOrEmpty(parts[k]); };
@@ -69,7 +69,7 @@ std::string obligationKind(const Place& p) {
 
 }  // namespace
 
-std::vector<std::string> formNamespaces(const TwoPageDeclaration& table) {
+std::vector<std::string> formNamespaces(const FieldDeclaration& table) {
   std::vector<std::string> out;
   for (const NamespaceDecl& p : table.namespaces)
     if (p.attribute == "xmlns") out.emplace_back(p.singlePath);
@@ -78,7 +78,7 @@ std::vector<std::string> formNamespaces(const TwoPageDeclaration& table) {
 
 // --- header -----------------------------------------------------------------
 
-std::shared_ptr<host::EDeklaracjaNaglowek> TwoPageHeader::Stworz() {
+std::shared_ptr<host::EDeklaracjaNaglowek> FieldDeclarationHeader::Stworz() {
   const DeclarationPlaces& at = *table_.places;
   setHeaderFromForm(*this,
                     {.formCode = table_.formCode,
@@ -95,7 +95,7 @@ std::shared_ptr<host::EDeklaracjaNaglowek> TwoPageHeader::Stworz() {
 
 // --- the declaration ----------------------------------------------------------
 
-void TwoPageEDeclaration::makePayer() {
+void FieldEDeclaration::makePayer() {
   const DeclarationPlaces& at = *table_.places;
   std::shared_ptr<host::EDeklaracjaPodmiot> payer;
   std::shared_ptr<host::EDeklaracjaPodmiotDowolny> withAddress;
@@ -123,7 +123,7 @@ void TwoPageEDeclaration::makePayer() {
   payer->Stworz();
 }
 
-void TwoPageEDeclaration::makeTaxpayer() {
+void FieldEDeclaration::makeTaxpayer() {
   const DeclarationPlaces& at = *table_.places;
   auto taxpayer = std::make_shared<host::EDeklaracjaOsobaFizyczna>();
   oPodatnik = taxpayer;
@@ -147,7 +147,7 @@ void TwoPageEDeclaration::makeTaxpayer() {
   addObligationAndForeignNumber(*person);
 }
 
-void TwoPageEDeclaration::addObligationAndForeignNumber(host::EDeklaracjaIdentyfikatorOsobyFizycznej& taxpayer) {
+void FieldEDeclaration::addObligationAndForeignNumber(host::EDeklaracjaIdentyfikatorOsobyFizycznej& taxpayer) {
   const DeclarationPlaces& at = *table_.places;
   if (!isUsed(at.obligationKind)) return;
   if (auto* id = dynamic_cast<ForeignIdentityIdentifier*>(&taxpayer)) {
@@ -163,7 +163,7 @@ void TwoPageEDeclaration::addObligationAndForeignNumber(host::EDeklaracjaIdentyf
   DodajPozycje(std::string(table_.obligationPosition), obligationKind(at.obligationKind), Value(true), this);
 }
 
-std::shared_ptr<EDeklaracja> TwoPageEDeclaration::Stworz() {
+std::shared_ptr<EDeklaracja> FieldEDeclaration::Stworz() {
   if (table_.signsWithPersonalData) {
     lMoznaPodpisacDanymi = placeNumber(table_.places->payerKind) == 2;
     lMoznaPodpisacDanymiWOgole = true;
@@ -181,7 +181,7 @@ std::shared_ptr<EDeklaracja> TwoPageEDeclaration::Stworz() {
   return EDeklaracja::Stworz();
 }
 
-XmlElementRef TwoPageEDeclaration::StworzXML() {
+XmlElementRef FieldEDeclaration::StworzXML() {
   if (oPodmiot && table_.prefixes.payerChildren) oPodmiot->cPrzedrostekDlaDzieci = std::string(*table_.prefixes.payerChildren);
   XmlElementRef root = EDeklaracja::StworzXML();
   const std::string& base = host::current().settings.namespaceBase;
@@ -189,7 +189,7 @@ XmlElementRef TwoPageEDeclaration::StworzXML() {
   return root;
 }
 
-Value TwoPageEDeclaration::StworzPoPodmiocieXML(const XmlElementRef& parent) {
+Value FieldEDeclaration::StworzPoPodmiocieXML(const XmlElementRef& parent) {
   host::Host& h = host::current();
   h.oXMLDeklaracja = EDeklaracja::StworzPoPodmiocieXML();
   if (oPodatnik) {
@@ -201,9 +201,9 @@ Value TwoPageEDeclaration::StworzPoPodmiocieXML(const XmlElementRef& parent) {
   return h.oXMLDeklaracja;
 }
 
-std::string TwoPageEDeclaration::PobierzKodNazwe() { return declarationDisplayName(*this, table_.displayNameWithNames); }
+std::string FieldEDeclaration::PobierzKodNazwe() { return declarationDisplayName(*this, table_.displayNameWithNames); }
 
-Value TwoPageEDeclaration::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w) {
+Value FieldEDeclaration::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w) {
   addHeaderRows(*this, w, oNaglowek && oNaglowek->isDerivedFrom(headerClass().name()));
   addPayerAndTaxpayerRows(*this, w);
   return Value(shared_from_this());

@@ -4,7 +4,7 @@
 // forms of 2012, 2013 and 2015A (PIT-11 of variants 19, 20 and 21) and the
 // three-page forms of 2015B and 2016 (variants 22 and 23), read from the
 // open form (F[1], F[2]) and driven by an edition's table
-// `TwoPageDeclaration`: the header from page 1, the payer by its kind (a
+// `FieldDeclaration`: the header from page 1, the payer by its kind (a
 // natural person or not, with or without an address), the taxpayer by its
 // NIP/PESEL choice with a Polish or foreign address (and, 2015B and 2016,
 // the kind of tax obligation and a foreign identity number), the positions
@@ -17,8 +17,8 @@
 // whose class objects derive directly from the form library's EDEKLARACJA,
 // EDEKLARACJANAGLOWEK and, with an identifier of its own,
 // EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ) through
-// TAXSLIP_TWO_PAGE_DECLARATION_CLASSES (and TAXSLIP_TWO_PAGE_IDENTIFIER); its
-// declaration derives from TwoPageEDeclarationOf<its header[, its
+// TAXSLIP_FIELD_DECLARATION_CLASSES (and TAXSLIP_FIELD_DECLARATION_IDENTIFIER_NAMED); its
+// declaration derives from FieldEDeclarationOf<its header[, its
 // identifier]>.
 #pragma once
 
@@ -64,7 +64,7 @@ struct AddressPositions {
 // address leaving the parts only a Polish one has, the cost choice by the
 // exact text of its position keeping the cells it does not name but the
 // first, the ORD-ZU attachment of generation V2V2012.
-inline constexpr PreviewRules kTwoPagePreview{
+inline constexpr PreviewRules kFieldDeclarationPreview{
     .choiceAsDefaultText = true,
     .obligationKindAsNumber = false,
     .foreignAddressEmptiesPolishParts = false,
@@ -72,7 +72,7 @@ inline constexpr PreviewRules kTwoPagePreview{
     .ordZu = OrdZuGenerationRefill::V2V2012,
 };
 
-struct TwoPageDeclaration {
+struct FieldDeclaration {
   std::string_view formCode, systemCode, taxCode, obligationKind, schemaVersion;
   std::string_view variant;
   std::string_view purposePosition;   // cCelZlozeniaPoz, "P_6"
@@ -94,7 +94,7 @@ struct TwoPageDeclaration {
   // PRZEPISZPIT11<label>ORDZU); the reference number and the signer go
   // into their places.
   std::string_view previewLabel = {};
-  PreviewRules preview = kTwoPagePreview;
+  PreviewRules preview = kFieldDeclarationPreview;
 
   DeclarationPrefixes prefixes = {};
   // The taxpayer's address: its container's kind ("" writes none); true: its
@@ -114,9 +114,9 @@ struct TwoPageDeclaration {
   std::string_view foreignNumberPosition = {}, foreignKindPosition = {}, foreignCountryPosition = {};
 };
 
-class TwoPageHeader : public host::EDeklaracjaNaglowek {
+class FieldDeclarationHeader : public host::EDeklaracjaNaglowek {
  public:
-  explicit TwoPageHeader(const TwoPageDeclaration& table) : table_(table) {}
+  explicit FieldDeclarationHeader(const FieldDeclaration& table) : table_(table) {}
   // The form code, system code, tax code, obligation kind and schema
   // version; the variant; the purpose from page-1 field 4 as it stands, at
   // the table's position; the year from field 2, trimmed; no period; the
@@ -125,13 +125,13 @@ class TwoPageHeader : public host::EDeklaracjaNaglowek {
   std::shared_ptr<host::EDeklaracjaNaglowek> Stworz() override;
 
  private:
-  const TwoPageDeclaration& table_;
+  const FieldDeclaration& table_;
 };
 
-class TwoPageEDeclaration : public host::EDeklaracja {
+class FieldEDeclaration : public host::EDeklaracja {
  public:
   // The pages hold dates as DDMMYYYY.
-  explicit TwoPageEDeclaration(const TwoPageDeclaration& table) : table_(table) { lDataFormularzaBezKresek = true; }
+  explicit FieldEDeclaration(const FieldDeclaration& table) : table_(table) { lDataFormularzaBezKresek = true; }
 
   // The header (made once per object), the texts, the payer, the taxpayer,
   // the positions, the ORD-ZU attachment when one is open and holds data,
@@ -168,7 +168,7 @@ class TwoPageEDeclaration : public host::EDeklaracja {
   host::Value WypelnijFormularzPodgladu();
 
  protected:
-  virtual std::shared_ptr<TwoPageHeader> newHeader() const = 0;
+  virtual std::shared_ptr<FieldDeclarationHeader> newHeader() const = 0;
   virtual const host::ClassObject& headerClass() const = 0;
   virtual std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej> newTaxpayerIdentifier() const = 0;
 
@@ -176,19 +176,19 @@ class TwoPageEDeclaration : public host::EDeklaracja {
   void makePayer();
   void makeTaxpayer();
   void addObligationAndForeignNumber(host::EDeklaracjaIdentyfikatorOsobyFizycznej& taxpayer);
-  const TwoPageDeclaration& table_;
+  const FieldDeclaration& table_;
 };
 
 // The declaration of one edition: it makes the edition's header class and
 // taxpayer identifier class (each default-constructible, the header with its
 // class object as Class(); by default the form library's identifier).
 template <class Header, class Identifier = host::EDeklaracjaIdentyfikatorOsobyFizycznej>
-class TwoPageEDeclarationOf : public TwoPageEDeclaration {
+class FieldEDeclarationOf : public FieldEDeclaration {
  public:
-  using TwoPageEDeclaration::TwoPageEDeclaration;
+  using FieldEDeclaration::FieldEDeclaration;
 
  protected:
-  std::shared_ptr<TwoPageHeader> newHeader() const override { return std::make_shared<Header>(); }
+  std::shared_ptr<FieldDeclarationHeader> newHeader() const override { return std::make_shared<Header>(); }
   const host::ClassObject& headerClass() const override { return Header::Class(); }
   std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej> newTaxpayerIdentifier() const override {
     return std::make_shared<Identifier>();
@@ -199,14 +199,14 @@ class TwoPageEDeclarationOf : public TwoPageEDeclaration {
 // stand: Polish when the country's code is "PL", in a container of the
 // table's kind, laid out as the table says (editions 2009 and 2011 declare
 // theirs in the default layout).
-std::shared_ptr<host::EDeklaracjaAdres> addressFrom(const TwoPageDeclaration& table, const AddressPlaces& parts);
+std::shared_ptr<host::EDeklaracjaAdres> addressFrom(const FieldDeclaration& table, const AddressPlaces& parts);
 
 // Registers an edition's classes (the taxpayer identifier's too, when it
 // has one) with the signed-declaration reader for its form code in its
 // variant, in the namespace of its "xmlns".
-std::vector<std::string> formNamespaces(const TwoPageDeclaration& table);
+std::vector<std::string> formNamespaces(const FieldDeclaration& table);
 template <class Declaration, class Header, class Identifier = void>
-void registerTwoPageTemplates(const TwoPageDeclaration& table) {
+void registerFieldDeclarationTemplates(const FieldDeclaration& table) {
   std::function<std::shared_ptr<host::EDeklaracjaIdentyfikatorOsobyFizycznej>()> identifier;
   if constexpr (!std::is_void_v<Identifier>) identifier = [] { return std::make_shared<Identifier>(); };
   host::registerDeclarationTemplate({std::string(table.formCode), std::string(table.variant),
@@ -222,32 +222,32 @@ void registerTwoPageTemplates(const TwoPageDeclaration& table) {
 // EDEKLARACJANAGLOWEKPIT112013, and their constructors over the table.
 // With a label of letters, the class names take it as `v` ("2015a") and the
 // class functions as `V` ("2015A").
-#define TAXSLIP_TWO_PAGE_DECLARATION_CLASSES(year, table) TAXSLIP_TWO_PAGE_DECLARATION_CLASSES_NAMED(year, year, table)
-#define TAXSLIP_TWO_PAGE_DECLARATION_CLASSES_NAMED(v, V, table)                                                    \
-  TAXSLIP_DEFINE_CLASS(EDeklaracjaNaglowekPit11##v, "EDeklaracjaNaglowekPit11" #v,                         \
-                       ::host::EDeklaracjaNaglowek::Class())                                              \
-  TAXSLIP_DEFINE_CLASS(EDeklaracjaPit11##v, "EDeklaracjaPit11" #v, ::host::EDeklaracja::Class())          \
-  const ::host::ClassObject& EDEKLARACJAPIT11##V() { return EDeklaracjaPit11##v::Class(); }               \
+#define TAXSLIP_FIELD_DECLARATION_CLASSES(year, table) TAXSLIP_FIELD_DECLARATION_CLASSES_NAMED(year, year, table)
+#define TAXSLIP_FIELD_DECLARATION_CLASSES_NAMED(v, V, table)                                                \
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaNaglowekPit11##v, "EDeklaracjaNaglowekPit11" #v,                          \
+                       ::host::EDeklaracjaNaglowek::Class())                                                \
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaPit11##v, "EDeklaracjaPit11" #v, ::host::EDeklaracja::Class())            \
+  const ::host::ClassObject& EDEKLARACJAPIT11##V() { return EDeklaracjaPit11##v::Class(); }                 \
   const ::host::ClassObject& EDEKLARACJANAGLOWEKPIT11##V() { return EDeklaracjaNaglowekPit11##v::Class(); } \
-  EDeklaracjaNaglowekPit11##v::EDeklaracjaNaglowekPit11##v() : TwoPageHeader(table) {}                    \
-  EDeklaracjaPit11##v::EDeklaracjaPit11##v() : TwoPageEDeclarationOf(table) {}
+  EDeklaracjaNaglowekPit11##v::EDeklaracjaNaglowekPit11##v() : FieldDeclarationHeader(table) {}             \
+  EDeklaracjaPit11##v::EDeklaracjaPit11##v() : FieldEDeclarationOf(table) {}
 
-// Defines, beside TAXSLIP_TWO_PAGE_DECLARATION_CLASSES_NAMED, the edition's taxpayer
+// Defines, beside TAXSLIP_FIELD_DECLARATION_CLASSES_NAMED, the edition's taxpayer
 // identifier class EDeklaracjaIdentyfikatorOsobyFizycznejPit11<v>, derived
 // directly from the form library's EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ,
 // its class function EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11<V>, and the
 // edition's registerTemplates(), which registers the three classes over the
 // table.
-#define TAXSLIP_TWO_PAGE_IDENTIFIER_NAMED(v, V, table)                                                  \
-  TAXSLIP_DEFINE_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v,                                  \
-                       "EDeklaracjaIdentyfikatorOsobyFizycznejPit11" #v,                                \
-                       ::host::EDeklaracjaIdentyfikatorOsobyFizycznej::Class())                         \
-  const ::host::ClassObject& EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11##V() {                         \
-    return EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v::Class();                                     \
-  }                                                                                                     \
-  void registerTemplates() {                                                                            \
-    ::taxslip::editions::registerTwoPageTemplates<EDeklaracjaPit11##v, EDeklaracjaNaglowekPit11##v,     \
-                                                  EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v>(table); \
+#define TAXSLIP_FIELD_DECLARATION_IDENTIFIER_NAMED(v, V, table)                                                    \
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v,                                             \
+                       "EDeklaracjaIdentyfikatorOsobyFizycznejPit11" #v,                                           \
+                       ::host::EDeklaracjaIdentyfikatorOsobyFizycznej::Class())                                    \
+  const ::host::ClassObject& EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11##V() {                                    \
+    return EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v::Class();                                                \
+  }                                                                                                                \
+  void registerTemplates() {                                                                                       \
+    ::taxslip::editions::registerFieldDeclarationTemplates<EDeklaracjaPit11##v, EDeklaracjaNaglowekPit11##v,       \
+                                                           EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v>(table); \
   }
 
 }  // namespace taxslip::editions

@@ -13,13 +13,13 @@ using host::Value;
 namespace {
 
 // The name of the table's cost-kind choice, "" without one.
-std::string costPosition(const TwoPageDeclaration& table) {
+std::string costPosition(const FieldDeclaration& table) {
   for (const FieldPosition& fp : table.positions)
     if (fp.kind == PositionKind::Choice) return "P_" + std::to_string(fp.position);
   return {};
 }
 
-PreviewTables previewTablesOf(const TwoPageDeclaration& table) {
+PreviewTables previewTablesOf(const FieldDeclaration& table) {
   return {
       .label = table.previewLabel,
       .places = table.places,
@@ -32,11 +32,11 @@ PreviewTables previewTablesOf(const TwoPageDeclaration& table) {
 
 }  // namespace
 
-Value TwoPageEDeclaration::ObejrzyjFormularz(const Value& numerReferencyjny, const Value& v1, const Value& v2,
+Value FieldEDeclaration::ObejrzyjFormularz(const Value& numerReferencyjny, const Value& v1, const Value& v2,
                                              const Value& v3) {
   return showPreview(*this, table_.previewLabel, numerReferencyjny, v1, v2, v3);
 }
 
-Value TwoPageEDeclaration::WypelnijFormularzPodgladu() { return refillPreview(*this, previewTablesOf(table_)); }
+Value FieldEDeclaration::WypelnijFormularzPodgladu() { return refillPreview(*this, previewTablesOf(table_)); }
 
 }  // namespace taxslip::editions

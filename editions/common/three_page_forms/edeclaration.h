@@ -47,7 +47,7 @@ struct TwinDeclaration {
   bool displayNameWithNames;
 };
 
-constexpr TwoPageDeclaration twinDeclaration(const TwinDeclaration& t) {
+constexpr FieldDeclaration twinDeclaration(const TwinDeclaration& t) {
   return {
       .formCode = "PIT-11",
       .systemCode = t.systemCode,

@@ -22,7 +22,7 @@
 namespace {
 
 using host::Value;
-using taxslip::editions::TwoPageEDeclaration;
+using taxslip::editions::FieldEDeclaration;
 using Fields = std::map<int, std::string>;
 
 struct Edition {
@@ -53,13 +53,13 @@ class TwoPageDeclarations : public ::testing::Test {
     }
     scope.host().F = Value::array(std::move(pages));
   }
-  std::shared_ptr<TwoPageEDeclaration> built(const Edition& e) {
-    auto d = std::dynamic_pointer_cast<TwoPageEDeclaration>(e.declaration().New());
+  std::shared_ptr<FieldEDeclaration> built(const Edition& e) {
+    auto d = std::dynamic_pointer_cast<FieldEDeclaration>(e.declaration().New());
     EXPECT_TRUE(d);
     if (d) d->Stworz();
     return d;
   }
-  std::string xml(TwoPageEDeclaration& d) {
+  std::string xml(FieldEDeclaration& d) {
     auto r = d.ZbudujXML();
     EXPECT_TRUE(r.isOk()) << r.status().message();
     return r.isOk() ? r.value() : std::string();
@@ -169,7 +169,7 @@ TEST_F(TwoPageDeclarations, DisplayNameFromTheTaxpayersNumberAndThePurpose) {
       EXPECT_EQ(d->PobierzKodNazwe(), c.shown);
     }
   }
-  auto bare = std::dynamic_pointer_cast<TwoPageEDeclaration>(k2013.declaration().New());
+  auto bare = std::dynamic_pointer_cast<FieldEDeclaration>(k2013.declaration().New());
   EXPECT_EQ(bare->PobierzKodNazwe(), "Nieokreślony");
 }
 

@@ -47,7 +47,7 @@ namespace {
 
 using host::Value;
 using taxslip::editions::ForeignIdentityIdentifier;
-using taxslip::editions::TwoPageEDeclaration;
+using taxslip::editions::FieldEDeclaration;
 namespace fs = std::filesystem;
 using Fields = std::map<int, std::string>;
 
@@ -116,27 +116,27 @@ class TwinDeclarations : public ::testing::TestWithParam<Twin> {
     type(1, {{2, std::string(" ") + GetParam().year + " "}});
     type(2, kPage2);
   }
-  std::shared_ptr<TwoPageEDeclaration> built() {
-    auto d = std::dynamic_pointer_cast<TwoPageEDeclaration>(GetParam().declaration().New());
+  std::shared_ptr<FieldEDeclaration> built() {
+    auto d = std::dynamic_pointer_cast<FieldEDeclaration>(GetParam().declaration().New());
     EXPECT_TRUE(d);
     if (d) d->Stworz();
     return d;
   }
-  std::string document(TwoPageEDeclaration& d) {
+  std::string document(FieldEDeclaration& d) {
     auto xml = d.ZbudujXML();
     EXPECT_TRUE(xml.isOk()) << xml.status().message();
     return xml.isOk() ? *xml : "";
   }
-  std::vector<std::string> positionNames(const TwoPageEDeclaration& d) {
+  std::vector<std::string> positionNames(const FieldEDeclaration& d) {
     std::vector<std::string> out;
     for (const auto& p : d.aPozycjeSzczegolowe.all()) out.push_back(p.name);
     return out;
   }
-  std::string position(const TwoPageEDeclaration& d, const std::string& name) {
+  std::string position(const FieldEDeclaration& d, const std::string& name) {
     const auto* p = d.aPozycjeSzczegolowe.find(name);
     return p ? p->text : "(none)";
   }
-  std::shared_ptr<ForeignIdentityIdentifier> taxpayer(const TwoPageEDeclaration& d) {
+  std::shared_ptr<ForeignIdentityIdentifier> taxpayer(const FieldEDeclaration& d) {
     return d.oPodatnik ? std::dynamic_pointer_cast<ForeignIdentityIdentifier>(d.oPodatnik->oOsoba) : nullptr;
   }
   // The correction's attachment, with its reason in field 15.
@@ -354,7 +354,7 @@ TEST_P(TwinDeclarations, RowGroupsOfThePositions) {
 
 TEST_P(TwinDeclarations, DisplayNameAndWindowRows) {
   const bool names = GetParam().namesInDisplayName;
-  EXPECT_EQ(std::dynamic_pointer_cast<TwoPageEDeclaration>(GetParam().declaration().New())->PobierzKodNazwe(),
+  EXPECT_EQ(std::dynamic_pointer_cast<FieldEDeclaration>(GetParam().declaration().New())->PobierzKodNazwe(),
             "Nieokreślony");
   typeForm();
   type(1, {{4, " 2"}, {21, "0"}, {22, "526-025-02-74"}});
@@ -392,7 +392,7 @@ TEST_P(TwinDeclarations, AWrittenDocumentReadBackRefillsThePages) {
   const std::string xml = document(*built());
   auto read = host::readSignedDeclaration(xml);
   ASSERT_TRUE(read.isOk()) << read.status().message();
-  auto d = std::dynamic_pointer_cast<TwoPageEDeclaration>(read->declaration);
+  auto d = std::dynamic_pointer_cast<FieldEDeclaration>(read->declaration);
   ASSERT_TRUE(d);
   EXPECT_TRUE(d->isDerivedFrom(GetParam().declaration().name()));
   ASSERT_TRUE(taxpayer(*d)) << "the edition's identifier";
@@ -456,14 +456,14 @@ TEST_P(TwinDeclarations, RefillOfTheCostChoiceAndTheIdentificationChoice) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("P_28 '") + c.costChoice + "'");
     for (int f = 40; f <= 43; ++f) text(1, f) = "x";
-    auto d = std::dynamic_pointer_cast<TwoPageEDeclaration>(GetParam().declaration().New());
+    auto d = std::dynamic_pointer_cast<FieldEDeclaration>(GetParam().declaration().New());
     if (*c.costChoice) d->DodajPozycje("P_28", std::string(c.costChoice));
     d->WypelnijFormularzPodgladu();
     for (int f = 40; f <= 43; ++f) EXPECT_EQ(text(1, f), c.cells[static_cast<size_t>(f - 40)]) << "field " << f;
   }
   // A choice that is no number follows the NIP.
   for (const auto& [nip, choice] : {std::pair{"5260250274", "0"}, std::pair{"", "1"}}) {
-    auto d = std::dynamic_pointer_cast<TwoPageEDeclaration>(GetParam().declaration().New());
+    auto d = std::dynamic_pointer_cast<FieldEDeclaration>(GetParam().declaration().New());
     d->oPodatnik = std::make_shared<host::EDeklaracjaOsobaFizyczna>();
     auto id = std::make_shared<ForeignIdentityIdentifier>();
     id->cNIP = nip;
