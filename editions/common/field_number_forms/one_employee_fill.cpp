@@ -187,14 +187,14 @@ void walkBusinessDirectories(const FillChoice& c, const Person& person, bool sam
                              bool employedToYearEnd, const std::string& firmNip, IncomeKindSums& sums) {
   host::Host& h = host::current();
   const double year = h.RokKsiegowy.numberOr(0);
-  const double firstYear = firstWalkYear(c.payRule, year);
+  const double firstYear = fill::firstWalkYear(c.payRule, year);
   if (c.allSameNip && firmNip.empty()) host::POWIADOMIENIE(std::string(kFirmWithoutNip));
-  const std::vector<std::string> directories = businessDirectories(c.allSameNip, firmNip);
+  const std::vector<std::string> directories = fill::businessDirectories(c.allSameNip, firmNip);
   DirectoryWalkScope scope;
   for (const std::string& directory : directories) {
     h.KatalogKorzenia = directory;
     h.KatalogDanych = directory + host::STRTRIM(year) + "\\";
-    updateWalkStructures(directory, firstYear, year);
+    fill::updateWalkStructures(directory, firstYear, year);
     auto records = host::ENUMERATORREKORDOW::New("PRACOW", Value(), Value(), directory);
     records->OdRoku = firstYear;
     records->DoRoku = year;

@@ -15,7 +15,7 @@
 #include "host/table/tables.h"
 #include "host/vars/host.h"
 
-namespace taxslip::editions::older {
+namespace taxslip::editions::fill {
 
 std::string currentBusinessDirectory() {
   // Entries end in a separator: the year follows.
@@ -69,4 +69,4 @@ std::string fourDigits(double year) {
   return buffer;
 }
 
-}  // namespace taxslip::editions::older
+}  // namespace taxslip::editions::fill

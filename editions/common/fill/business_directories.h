@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace taxslip::editions::older {
+namespace taxslip::editions::fill {
 
 // The current business directory (KatalogKorzenia).
 std::string currentBusinessDirectory();
@@ -21,7 +21,7 @@ std::vector<std::string> businessesWithFirm();
 // those of businessesWithFirm whose firm in the accounting year has the NIP
 // `firmNip`, or the current one alone when `firmNip` is empty (every
 // business without a NIP would count as the firm's; the walk tells the user
-// kFirmWithoutNip).
+// older::kFirmWithoutNip).
 std::vector<std::string> businessDirectories(bool allBusinesses, const std::string& firmNip);
 // The first year the walk reads: the year before by the payroll rules (1).
 double firstWalkYear(double payRule, double year);
@@ -31,4 +31,4 @@ void updateWalkStructures(const std::string& directory, double firstYear, double
 // A year as four digits ("0999", "2016").
 std::string fourDigits(double year);
 
-}  // namespace taxslip::editions::older
+}  // namespace taxslip::editions::fill

@@ -137,21 +137,21 @@ Status checkPersonRecords(const FillChoice& c) {
 // structure updates, taken first so that a field they bring in is no error.
 Status checkBusinessDirectories(const FillChoice& c) {
   const double year = host::current().RokKsiegowy.numberOr(0);
-  const double firstYear = older::firstWalkYear(c.payRule, year);
-  const std::string own = older::currentBusinessDirectory();
+  const double firstYear = firstWalkYear(c.payRule, year);
+  const std::string own = currentBusinessDirectory();
   const std::string firmNip = host::firmNip(host::current().KatalogDanych);
   if (c.allSameNip && !firmNip.empty())
-    for (const std::string& business : older::businessesWithFirm())
-      if (Status s = checkFirmTable(business, business + older::fourDigits(year), static_cast<int>(year)); !s) return s;
-  const std::vector<std::string> directories = older::businessDirectories(c.allSameNip, firmNip);
-  for (const std::string& directory : directories) older::updateWalkStructures(directory, firstYear, year);
+    for (const std::string& business : businessesWithFirm())
+      if (Status s = checkFirmTable(business, business + fourDigits(year), static_cast<int>(year)); !s) return s;
+  const std::vector<std::string> directories = businessDirectories(c.allSameNip, firmNip);
+  for (const std::string& directory : directories) updateWalkStructures(directory, firstYear, year);
   if (Status s = checkAccountingYear(WalkReach::BusinessDirectories, c); !s) return s;
   const auto ownKey = host::canonicalKey(own);
   for (const std::string& directory : directories) {
     const auto key = host::canonicalKey(directory);
     for (double y = firstYear; y <= year; ++y) {
       if (y == year && key && ownKey && *key == *ownKey) continue;  // checked already
-      if (Status s = checkWalkTables(directory, directory + older::fourDigits(y), static_cast<int>(y)); !s) return s;
+      if (Status s = checkWalkTables(directory, directory + fourDigits(y), static_cast<int>(y)); !s) return s;
     }
   }
   return Status::ok();
