@@ -37,7 +37,7 @@ constexpr PageLayout kPages[] = {
      .onChange = editions::twoPagePage2<kTwoPageRules>},
 };
 
-constexpr editions::older::OlderUpdate kUpdate = editions::twoPageUpdate({
+constexpr editions::one_employee::OneEmployeeUpdate kUpdate = editions::twoPageUpdate({
     .captions = kDialogCaptions,
     .page1CopiedFields = kPage1Fields,
     .page2Fields = kPage2Fields,

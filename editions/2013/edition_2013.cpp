@@ -24,7 +24,7 @@ using editions::Edition;
 
 constexpr auto kPages = editions::twoPageAmountPages(kTemplates);
 
-constexpr editions::older::OlderUpdate kUpdate = editions::twoPageUpdate({
+constexpr editions::one_employee::OneEmployeeUpdate kUpdate = editions::twoPageUpdate({
     .captions = editions::kFiveFieldCaptions2015,
     .page1CopiedFields = kPage1AmountsLast,
     .page2Fields = kPage2Fields,

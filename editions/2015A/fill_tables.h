@@ -16,6 +16,6 @@
 namespace taxslip::e2015a {
 
 inline constexpr const editions::fill::IncomeKindScheme& kPaySums = editions::kTwoPageAmountPaySums;
-inline constexpr const editions::older::OlderUpdate& kUpdate = editions::kTwoPageAmountUpdate;
+inline constexpr const editions::one_employee::OneEmployeeUpdate& kUpdate = editions::kTwoPageAmountUpdate;
 
 }  // namespace taxslip::e2015a

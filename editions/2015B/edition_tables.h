@@ -45,16 +45,16 @@ inline constexpr editions::fill::IncomeKindScheme kPaySums{
 inline constexpr editions::UpdateDialogTexts kDialogTexts =
     editions::fiveFieldDialogTexts(editions::kFiveFieldCaptions2015);
 
-inline constexpr editions::older::OlderUpdate kUpdate{
+inline constexpr editions::one_employee::OneEmployeeUpdate kUpdate{
     .dialog = editions::fiveFieldDialog(editions::kFiveFieldCaptions2015),
     .fill = twins::fillTable({
         .writesObligationKind = false,
         .foreignFromRecord = false,
         .writesDialogDefaults = false,
-        .walk = editions::older::PayrollWalk::EmployeeTable,
+        .walk = editions::one_employee::PayrollWalk::EmployeeTable,
         .byPlaceholders = false,
         .sums = &kPaySums,
-        .closing = editions::older::ClosingCopy::Page2FromFormData,
+        .closing = editions::one_employee::ClosingCopy::Page2FromFormData,
     }),
 };
 

@@ -64,16 +64,16 @@ inline constexpr editions::UpdateDialogTexts kDialogTexts{
     .allBusinessesHelp = "Zaznacz tę opcję, jeśli chcesz wypełnić PIT-11 na podstawie wszystkich działalności",
 };
 
-inline constexpr editions::older::OlderUpdate kUpdate{
+inline constexpr editions::one_employee::OneEmployeeUpdate kUpdate{
     .dialog = {.width = 360, .height = 280, .topRow = 240, .samePersonTickedAtOpening = true},
     .fill = twins::fillTable({
         .writesObligationKind = true,
         .foreignFromRecord = true,
         .writesDialogDefaults = true,
-        .walk = editions::older::PayrollWalk::BusinessDirectories,
+        .walk = editions::one_employee::PayrollWalk::BusinessDirectories,
         .byPlaceholders = true,
         .sums = &kPaySums,
-        .closing = editions::older::ClosingCopy::Page2IntoFormData,
+        .closing = editions::one_employee::ClosingCopy::Page2IntoFormData,
     }),
 };
 

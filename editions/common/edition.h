@@ -31,8 +31,8 @@ struct DeclarationPlaces;
 struct EDeclarationTables;
 struct StoragePolicy;
 struct StoredLayout;
-namespace older {
-struct OlderUpdate;
+namespace one_employee {
+struct OneEmployeeUpdate;
 }
 
 struct Edition;
@@ -201,7 +201,7 @@ struct Edition {
   const StoredLayout* storedLayout = nullptr;
   // The update dialog and fill of the editions before V24 (field_number_forms/one_employee_fill.h);
   // nothing for the editions from V24 on.
-  const older::OlderUpdate* olderUpdate = nullptr;
+  const one_employee::OneEmployeeUpdate* oneEmployeeUpdate = nullptr;
 
   bool prints() const { return !printEntry.empty(); }
   bool makesEDeclarations() const { return !edeclEntry.empty(); }

@@ -1,7 +1,7 @@
 // File: editions/common/captioned_forms/dialog_texts.h
 //
 // The update dialog of editions 2009 and 2011: the five-field dialog of the
-// older editions (field_number_forms/five_field_dialog.h), 340 wide, with their captions of the
+// one-employee fill (field_number_forms/five_field_dialog.h), 340 wide, with their captions of the
 // firm box ("B.1 i B.2") and of the same-NIP box. Its OK runs the edition's
 // own fill (captioned_forms/fill.h) by its exported name, so the dialog's table
 // holds no fill.
@@ -23,6 +23,6 @@ inline constexpr FiveFieldCaptions kDialogCaptions{
 };
 
 inline constexpr UpdateDialogTexts kDialogTexts = fiveFieldDialogTexts(kDialogCaptions);
-inline constexpr older::OlderUpdate kUpdate{.dialog = fiveFieldDialog(kDialogCaptions, 340), .fill = {}};
+inline constexpr one_employee::OneEmployeeUpdate kUpdate{.dialog = fiveFieldDialog(kDialogCaptions, 340), .fill = {}};
 
 }  // namespace taxslip::editions::early

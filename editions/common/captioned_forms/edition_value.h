@@ -56,7 +56,7 @@ inline host::Value earlyOrdZuChange(const Edition&, const host::Value& b, const 
 template <const EarlyForm& F>
 void earlyFill(const Edition& e, host::Args& args) {
   const Edition* edition = &e;
-  fillFromPayroll(F, FillChoice::of(args, kOlderLeftOut),
+  fillFromPayroll(F, FillChoice::of(args, kOneEmployeeLeftOut),
                   {[edition](double record) { readEmployee(*edition, host::Value(record)); },
                    [edition] { writeForm(*edition); }});
 }
@@ -110,7 +110,7 @@ struct EarlyValues {
 // The Edition value of F: two pages by field number, no box map, the
 // window entry opening record 1 and making FormData 150 empty slots (also
 // for a read-only preview, which reads nothing into it), the serialised
-// stored form kept and padded to 150 slots, the older editions' dialog
+// stored form kept and padded to 150 slots, the one-employee dialog
 // with five fields running the edition's own fill by its exported name, a
 // single e-declaration without a menu, no printing and no chooser.
 template <const EarlyForm& F>
@@ -134,7 +134,7 @@ constexpr Edition earlyEdition(const EarlyValues& v, std::span<const PageLayout>
       .copyIntoOrdZu = earlyCopyIntoOrdZu<F>,
       .fillOrdZu = earlyFillOrdZu,
       .ordZuChange = earlyOrdZuChange,
-      .updateDialog = older::olderUpdateDialog,
+      .updateDialog = one_employee::updateDialog,
       .fill = earlyFill<F>,
       .sums = nullptr,
       .lastClearedBox = 0,
@@ -148,7 +148,7 @@ constexpr Edition earlyEdition(const EarlyValues& v, std::span<const PageLayout>
       .collectiveDeclarations = false,
       .storage = &kSerialisedPaddedStorage,
       .storedLayout = &kStoredLayout<F>,
-      .olderUpdate = &kUpdate,
+      .oneEmployeeUpdate = &kUpdate,
   };
 }
 

@@ -36,7 +36,7 @@ struct StoredFormCalls {
 };
 
 // Fills and saves the form of c.employee(). Of the choice (fill/fill_choice.h;
-// the exported fill's as FillChoice::of(args, kOlderLeftOut)) it reads the
+// the exported fill's as FillChoice::of(args, kOneEmployeeLeftOut)) it reads the
 // first five members: the employee, the payer, the December pay and, as the
 // same person, every employee record with the employee's NIP. When the
 // employee's record cannot be read (no such record, or a runtime error in

@@ -2,7 +2,7 @@
 //
 // The five-field update dialog of the editions before 2016 (the employee,
 // the firm as payer, the partner, the December pay, the same person's other
-// records), 360 by 210, its rows 30 apart from y = 170 (older::DialogTable),
+// records), 360 by 210, its rows 30 apart from y = 170 (one_employee::DialogTable),
 // and its captions (UpdateDialogTexts), which the library's dialog shows and
 // the command finds its fields by: the editions differ only in the captions
 // and help of the two check boxes of the payer and of the same person.
@@ -39,7 +39,7 @@ inline constexpr FiveFieldCaptions kFiveFieldCaptions2015{
 // (fiveFieldDialogTexts), which the dialog reads, the same table for every
 // set of captions.
 // `width`: 360, or 340 for editions 2009 and 2011 (their lists narrower).
-constexpr older::DialogTable fiveFieldDialog(const FiveFieldCaptions&, double width = 360) {
+constexpr one_employee::DialogTable fiveFieldDialog(const FiveFieldCaptions&, double width = 360) {
   return {.width = width, .height = 210, .topRow = 170, .samePersonTickedAtOpening = false};
 }
 

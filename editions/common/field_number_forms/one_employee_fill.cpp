@@ -36,7 +36,7 @@
 #include "host/util/numbers.h"
 #include "host/vars/host.h"
 
-namespace taxslip::editions::older {
+namespace taxslip::editions::one_employee {
 namespace {
 
 using fill::IncomeKindSums;
@@ -66,7 +66,7 @@ std::string withoutDashes(std::string_view text) {
   return trim(out);
 }
 
-// The fill's identification: the older editions' pages hold dates as
+// The fill's identification: the pages by field number hold dates as
 // DDMMYYYY and keep the other payer kind's fields; the attachment is of the
 // fifteen fields.
 fill::IdentityRules identityRules(const FillTable& t) {
@@ -248,11 +248,11 @@ void closeFill(const Edition& e, const FillTable& t, double costKind) {
 
 }  // namespace
 
-void olderFillEntry(const Edition& e, host::Args& args) { olderFill(e, FillChoice::of(args, kOlderLeftOut)); }
+void fillEntry(const Edition& e, host::Args& args) { fillFromPayroll(e, FillChoice::of(args, kOneEmployeeLeftOut)); }
 
-void olderFill(const Edition& e, const FillChoice& c) {
+void fillFromPayroll(const Edition& e, const FillChoice& c) {
   host::Host& h = host::current();
-  const FillTable& t = e.olderUpdate->fill;
+  const FillTable& t = e.oneEmployeeUpdate->fill;
   // A fill from tables that cannot be read would save blanks or too little.
   if (!fill::runTablesReadable(e, c)) return;
   // Without the employee's record there is nobody to fill: nothing is
@@ -308,4 +308,4 @@ void olderFill(const Edition& e, const FillChoice& c) {
   closeFill(e, t, employee->costKind);
 }
 
-}  // namespace taxslip::editions::older
+}  // namespace taxslip::editions::one_employee

@@ -3,7 +3,7 @@
 // The update dialog and the fill from payroll of the editions before V24,
 // which address page fields by number and fill one employee at a time:
 //
-// - `olderUpdateDialog`, the modal "Aktualizacja": the employee (one item per
+// - `updateDialog`, the modal "Aktualizacja": the employee (one item per
 //   employee not gone before the accounting year, the open one preselected),
 //   whether the firm or a partner pays, the December pay, the same person's
 //   other records, and where the edition has them the pay rule and all
@@ -11,7 +11,7 @@
 //   employee's and closes; an edition whose dialog calls its fill by name
 //   (`Edition::dialogCallsFillByName`, editions 2009 and 2011, whose fill is
 //   their own) gets the choice's first five arguments instead.
-// - `olderFill`, the fill: the payer and the taxpayer into page 1 (and the
+// - `fillFromPayroll`, the fill: the payer and the taxpayer into page 1 (and the
 //   ORD-ZU page when open), the person's NIP or PESEL completed from another
 //   record of the same person (first walk), the person's payroll gathered
 //   record by record (second walk) over the employee table, or over the
@@ -19,7 +19,7 @@
 //   income kind (field_number_forms/income_kind_sums.h), placed on page 2, the pages' change
 //   handlers run, the pages copied into FormData and the form saved.
 //
-// Both are driven by the edition's `OlderUpdate` tables; the pages are read,
+// Both are driven by the edition's `OneEmployeeUpdate` tables; the pages are read,
 // recomputed and saved through the edition's exported functions
 // (PIT11<label>CZYTAJ, ZMIANAPIT111<label>, ZMIANAPIT112<label>,
 // PIT111<label>USTAWWIDOCZNOSCWGPOLA, PIT11<label>ZAPISZ).
@@ -37,7 +37,7 @@
 #include "editions/common/fill/run_tables.h"
 #include "host/runtime/value.h"
 
-namespace taxslip::editions::older {
+namespace taxslip::editions::one_employee {
 
 // The dialog of one edition: its window and where its rows begin. Rows
 // stand 30 units apart from `topRow` down, in this order: the employee list,
@@ -112,21 +112,21 @@ struct FillTable {
   void (*payerFieldKinds)() = nullptr;
 };
 
-struct OlderUpdate {
+struct OneEmployeeUpdate {
   DialogTable dialog;
   FillTable fill;
 };
 
-void olderUpdateDialog(const Edition& e);
+void updateDialog(const Edition& e);
 // A fill whose tables cannot be read (collective_forms/fill_run.h) or whose employee record
 // cannot be read fills and saves nothing; both are told.
 // Of the choice (fill/fill_choice.h) it reads the one employee, the payer, the
 // December pay, the same person, the pay rule and all businesses of the
 // same NIP.
-void olderFill(const Edition& e, const FillChoice& c);
-// The exported fill PIT11<label>AKTUALIZACJA: olderFill with its arguments
-// read as FillChoice::of(args, kOlderLeftOut).
-void olderFillEntry(const Edition& e, host::Args& args);
+void fillFromPayroll(const Edition& e, const FillChoice& c);
+// The exported fill PIT11<label>AKTUALIZACJA: fillFromPayroll with its arguments
+// read as FillChoice::of(args, kOneEmployeeLeftOut).
+void fillEntry(const Edition& e, host::Args& args);
 
 
 inline constexpr std::string_view kNoEmployeesListed = "Nie ma wprowadzonych pracowników";
@@ -135,4 +135,4 @@ inline constexpr std::string_view kFirmWithoutNip =
 // The fill stops, before anything is written, when the employee's record
 // cannot be read, and tells fill::unreadEmployeeText (fill/fill_identity.h).
 
-}  // namespace taxslip::editions::older
+}  // namespace taxslip::editions::one_employee

@@ -24,7 +24,7 @@
 #include "host/util/messages.h"
 #include "host/vars/host.h"
 
-namespace taxslip::editions::older {
+namespace taxslip::editions::one_employee {
 namespace {
 
 using host::Args;
@@ -102,7 +102,7 @@ void pressOk(Dialog& d) {
     // one employee, the payer, December and the same person.
     callExported(exportedName(e, Exported::Fill), c.arguments(5));
   } else {
-    olderFill(e, c);
+    fillFromPayroll(e, c);
   }
   d.okno->destroy();
   focusFirstPage();
@@ -125,9 +125,9 @@ bool otherBusinessesLockedOut() {
 
 }  // namespace
 
-void olderUpdateDialog(const Edition& e) {
+void updateDialog(const Edition& e) {
   host::Host& h = host::current();
-  const DialogTable& t = e.olderUpdate->dialog;
+  const DialogTable& t = e.oneEmployeeUpdate->dialog;
   const UpdateDialogTexts& texts = e.dialog;
   if (employeeTableIsEmpty()) {
     host::NIEPOWODZENIE(kNoEmployees);
@@ -216,4 +216,4 @@ void olderUpdateDialog(const Edition& e) {
   host::EVENTLOOP(*d->okno);
 }
 
-}  // namespace taxslip::editions::older
+}  // namespace taxslip::editions::one_employee

@@ -21,7 +21,7 @@ std::vector<std::string> businessesWithFirm();
 // those of businessesWithFirm whose firm in the accounting year has the NIP
 // `firmNip`, or the current one alone when `firmNip` is empty (every
 // business without a NIP would count as the firm's; the walk tells the user
-// older::kFirmWithoutNip).
+// one_employee::kFirmWithoutNip).
 std::vector<std::string> businessDirectories(bool allBusinesses, const std::string& firmNip);
 // The first year the walk reads: the year before by the payroll rules (1).
 double firstWalkYear(double payRule, double year);

@@ -36,7 +36,7 @@ struct LeftOut {
 // The run of V24 to V27 (collective_forms/fill_run.h).
 inline constexpr LeftOut kRunLeftOut{.payerIsFirm = true, .payRule = 0};
 // The fills of the editions before V24 (field_number_forms/one_employee_fill.h, captioned_forms/fill.h).
-inline constexpr LeftOut kOlderLeftOut{.payerIsFirm = false, .payRule = 2};
+inline constexpr LeftOut kOneEmployeeLeftOut{.payerIsFirm = false, .payRule = 2};
 
 struct FillChoice {
   host::Value employees;   // a record number, or the array of "<wielu>"

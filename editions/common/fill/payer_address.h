@@ -1,6 +1,6 @@
 // File: editions/common/fill/payer_address.h
 //
-// The payer's address of the older forms' fill from payroll: the firm
+// The payer's address of the fill of one employee at a time: the firm
 // (FIRMA) and each partner (WSPOLNIK) keep an address in the same ten
 // fields, which the fill copies, each trimmed, into ten page fields in a
 // row (country, voivodeship, district, commune, street, house number, flat

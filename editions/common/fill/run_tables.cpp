@@ -160,9 +160,10 @@ Status checkBusinessDirectories(const FillChoice& c) {
 }  // namespace
 
 WalkReach walkReachOf(const Edition& e) {
-  if (!e.olderUpdate) return WalkReach::PersonRecords;
-  return e.olderUpdate->fill.walk == older::PayrollWalk::BusinessDirectories ? WalkReach::BusinessDirectories
-                                                                              : WalkReach::AccountingYear;
+  if (!e.oneEmployeeUpdate) return WalkReach::PersonRecords;
+  return e.oneEmployeeUpdate->fill.walk == one_employee::PayrollWalk::BusinessDirectories
+             ? WalkReach::BusinessDirectories
+             : WalkReach::AccountingYear;
 }
 
 Status checkRunTables(WalkReach reach, const FillChoice& c) {

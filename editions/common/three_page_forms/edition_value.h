@@ -5,7 +5,7 @@
 // and the twins' (three_page_forms/form.h): three pages by slot ranges with the
 // twins' handlers under the edition's cost-mark rule, the reading's steps,
 // the ORD-ZU copy, the serialised stored form read back after every write,
-// the older editions' dialog with the edition's captions and its fill, no
+// the one-employee dialog with the edition's captions and its fill, no
 // box map, no printing, no chooser, a single e-declaration without a menu.
 #pragma once
 
@@ -50,7 +50,7 @@ struct TwinValues {
   // the edition's classes at once.
   std::string_view updateEntry, edeclEntry;
   const UpdateDialogTexts* dialog;
-  const older::OlderUpdate* update;
+  const one_employee::OneEmployeeUpdate* update;
   EDeclarationClasses edeclarationClasses;
 };
 
@@ -74,8 +74,8 @@ constexpr Edition twinEdition(const TwinValues& v, std::span<const PageLayout> p
       .keepChoiceConsistent = settleCostMarks,
       .afterRead = afterPagesRead,
       .copyIntoOrdZu = copyPage1IntoFifteenFieldOrdZu,
-      .updateDialog = older::olderUpdateDialog,
-      .fill = older::olderFillEntry,
+      .updateDialog = one_employee::updateDialog,
+      .fill = one_employee::fillEntry,
       .sums = nullptr,
       .lastClearedBox = 0,
       .dialogCallsFillByName = false,
@@ -88,7 +88,7 @@ constexpr Edition twinEdition(const TwinValues& v, std::span<const PageLayout> p
       .collectiveDeclarations = false,
       .storage = &kSerialisedVerifiedStorage,
       .storedLayout = &kStoredLayout,
-      .olderUpdate = v.update,
+      .oneEmployeeUpdate = v.update,
   };
 }
 

@@ -78,7 +78,7 @@ using amounts_2015b_to_v24::kPage2ZeroRows;
 
 // The fill's table with what both editions place alike (the yes/no field,
 // the pages' copy into FormData); `own` gives the rest.
-constexpr older::FillTable fillTable(older::FillTable own) {
+constexpr one_employee::FillTable fillTable(one_employee::FillTable own) {
   own.flagField = page2::kYesNo;
   own.page1CopiedFields = kPage1CopiedFields;
   own.page2Fields = kPage2Fields;

@@ -7,7 +7,7 @@
 // map, printing, chooser, e-declaration menu or collective declaration, an
 // ORD-ZU attachment of 15 fields from slot 104, the two-page forms'
 // reading, attachment copy and attachment change (two_page_forms/handlers.h)
-// with the edition's rules `R`, and the older editions' update dialog and
+// with the edition's rules `R`, and the one-employee update dialog and
 // fill (field_number_forms/one_employee_fill.h) with the edition's tables.
 //
 //   constexpr Edition k2013 = editions::twoPageEdition<kTwoPageRules>({.label = kLabel, ...});
@@ -33,7 +33,7 @@ struct TwoPageForm {
   EDeclarationClasses classes;
   const StoragePolicy* storage;
   const StoredLayout* layout;  // the stored form's layout (stored_form/stored_layout.h)
-  const older::OlderUpdate* update;
+  const one_employee::OneEmployeeUpdate* update;
   const DeclarationPlaces* places;  // where page 1 keeps each part
   FiveFieldCaptions dialogCaptions;  // those of `update`'s dialog, as the command finds its fields
   // The payer-field rule the edition exports (PIT111<label>USTAWWIDOCZNOSCWGPOLA); nullptr: none.
@@ -64,8 +64,8 @@ constexpr Edition twoPageEdition(const TwoPageForm& f) {
       .afterRead = twoPageRead<R>,
       .copyIntoOrdZu = copyPage1IntoFifteenFieldOrdZu,
       .ordZuChange = fifteenFieldOrdZuChange,
-      .updateDialog = older::olderUpdateDialog,
-      .fill = older::olderFillEntry,
+      .updateDialog = one_employee::updateDialog,
+      .fill = one_employee::fillEntry,
       .sums = nullptr,
       .lastClearedBox = 0,
       .dialogCallsFillByName = true,
@@ -77,7 +77,7 @@ constexpr Edition twoPageEdition(const TwoPageForm& f) {
       .collectiveDeclarations = false,
       .storage = f.storage,
       .storedLayout = f.layout,
-      .olderUpdate = f.update,
+      .oneEmployeeUpdate = f.update,
   };
 }
 

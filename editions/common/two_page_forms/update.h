@@ -1,7 +1,7 @@
 // File: editions/common/two_page_forms/update.h
 //
 // The update dialog and the fill from payroll of a two-page form (2012,
-// 2013, 2015A): the five-field dialog (field_number_forms/five_field_dialog.h) and the older editions'
+// 2013, 2015A): the five-field dialog (field_number_forms/five_field_dialog.h) and the one-employee
 // fill (field_number_forms/one_employee_fill.h) over the employee table, with what every two-page
 // form has alike: the identification at the edition's places
 // (two_page_forms/form.h), "1" into the first cost-kind cell, the payer fields'
@@ -10,7 +10,7 @@
 // with the form. The edition gives its dialog's check boxes, where its pages
 // end, which handlers the closing runs, who signs and its pay sums.
 //
-//   inline constexpr older::OlderUpdate kUpdate = twoPageUpdate({.captions = ..., ...});
+//   inline constexpr one_employee::OneEmployeeUpdate kUpdate = twoPageUpdate({.captions = ..., ...});
 #pragma once
 
 #include "editions/common/field_number_forms/five_field_dialog.h"
@@ -35,7 +35,7 @@ struct TwoPageUpdate {
 inline constexpr int kTwoPagePage2SlotBase = 50;
 inline constexpr int kTwoPageFillPage2Field = 26;  // the field the closing's page-2 call names
 
-constexpr older::OlderUpdate twoPageUpdate(const TwoPageUpdate& v) {
+constexpr one_employee::OneEmployeeUpdate twoPageUpdate(const TwoPageUpdate& v) {
   return {
       .dialog = fiveFieldDialog(v.captions),
       .fill =
@@ -43,17 +43,17 @@ constexpr older::OlderUpdate twoPageUpdate(const TwoPageUpdate& v) {
               .writesObligationKind = false,
               .foreignFromRecord = true,
               .writesDialogDefaults = false,
-              .walk = older::PayrollWalk::EmployeeTable,
+              .walk = one_employee::PayrollWalk::EmployeeTable,
               .byPlaceholders = false,
               .sums = v.sums,
               .flagField = v.yesNoField,
               .page1CopiedFields = v.page1CopiedFields,
               .page2Fields = v.page2Fields,
               .page2SlotBase = kTwoPagePage2SlotBase,
-              .closing = older::ClosingCopy::Page2FromFormData,
+              .closing = one_employee::ClosingCopy::Page2FromFormData,
               .page1HandlerField = v.page1HandlerField,
               .page2HandlerField = kTwoPageFillPage2Field,
-              .costMark = older::CostMark::FirstCellMarked,
+              .costMark = one_employee::CostMark::FirstCellMarked,
               .storesOrdZu = true,
               .signer = v.signer,
               .payerFieldKinds = twoPageShowPayerFields,
@@ -66,7 +66,7 @@ constexpr older::OlderUpdate twoPageUpdate(const TwoPageUpdate& v) {
 // 49, page 2's 40 fields with the yes/no field 38 and the signer in 39 and
 // 40 (the places'), both page handlers run at the closing, the host's
 // signer names first, the pay summed by kTwoPageAmountPaySums.
-inline constexpr older::OlderUpdate kTwoPageAmountUpdate = twoPageUpdate({
+inline constexpr one_employee::OneEmployeeUpdate kTwoPageAmountUpdate = twoPageUpdate({
     .captions = kFiveFieldCaptions2015,
     .page1CopiedFields = 49,
     .page2Fields = 40,

@@ -15,7 +15,7 @@ namespace {
 using host::Args;
 using host::Value;
 using taxslip::editions::FillChoice;
-using taxslip::editions::kOlderLeftOut;
+using taxslip::editions::kOneEmployeeLeftOut;
 using taxslip::editions::kRunLeftOut;
 using taxslip::editions::LeftOut;
 
@@ -31,11 +31,11 @@ TEST(FillChoiceOf, ArgumentsLeftOutTakeTheFamilysMeaning) {
   const std::vector<Row> rows = {
       {"run, three arguments", {7.0, 0.0, true}, kRunLeftOut, true, 0},
       {"run, payer nothing", {7.0, 2.0}, kRunLeftOut, true, 0},
-      {"older, payer nothing", {7.0, 2.0}, kOlderLeftOut, false, 2},
-      {"older, payer not a logical", {7.0, 2.0, 1.0}, kOlderLeftOut, false, 2},
+      {"one employee, payer nothing", {7.0, 2.0}, kOneEmployeeLeftOut, false, 2},
+      {"one employee, payer not a logical", {7.0, 2.0, 1.0}, kOneEmployeeLeftOut, false, 2},
       {"run, payer not a logical", {7.0, 2.0, 1.0}, kRunLeftOut, false, 0},
       {"run, pay rule a text", {7.0, 0.0, true, false, false, "1"}, kRunLeftOut, true, 0},
-      {"older, pay rule given", {7.0, 0.0, true, false, false, 1.0}, kOlderLeftOut, true, 1},
+      {"one employee, pay rule given", {7.0, 0.0, true, false, false, 1.0}, kOneEmployeeLeftOut, true, 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -54,7 +54,7 @@ TEST(FillChoiceOf, LogicalsCountOnlyWhenTrueAndAListHasNoOneEmployee) {
   EXPECT_EQ(all.employee(), 0);
   EXPECT_EQ(all.payerRecord, 4);
   EXPECT_TRUE(all.december && all.samePerson && all.allSameNip && all.allAnyNip && all.quiet);
-  const FillChoice none = FillChoice::of({"7", "4", "true", 1.0, "x", 2.0, 1.0, Value(), 1.0}, kOlderLeftOut);
+  const FillChoice none = FillChoice::of({"7", "4", "true", 1.0, "x", 2.0, 1.0, Value(), 1.0}, kOneEmployeeLeftOut);
   EXPECT_EQ(none.employee(), 0);
   EXPECT_EQ(none.payerRecord, 0);
   EXPECT_FALSE(none.payerIsFirm || none.december || none.samePerson || none.allSameNip || none.allAnyNip ||
@@ -73,7 +73,7 @@ TEST(FillChoiceArguments, ReadBackGivesTheSameChoice) {
   c.allAnyNip = true;
   const std::vector<Value> eight = c.arguments();
   ASSERT_EQ(eight.size(), 8u);
-  const FillChoice back = FillChoice::of(Args(eight), kOlderLeftOut);
+  const FillChoice back = FillChoice::of(Args(eight), kOneEmployeeLeftOut);
   EXPECT_EQ(back.employee(), 9);
   EXPECT_EQ(back.payerRecord, 2);
   EXPECT_FALSE(back.payerIsFirm);
@@ -84,7 +84,7 @@ TEST(FillChoiceArguments, ReadBackGivesTheSameChoice) {
   EXPECT_TRUE(back.allAnyNip);
   const std::vector<Value> five = c.arguments(5);
   ASSERT_EQ(five.size(), 5u);
-  EXPECT_EQ(FillChoice::of(Args(five), kOlderLeftOut).payRule, 2);
+  EXPECT_EQ(FillChoice::of(Args(five), kOneEmployeeLeftOut).payRule, 2);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// File: tests/editions/common/fill/older_fill_test.cpp
+// File: tests/editions/common/fill/one_employee_fill_test.cpp
 //
 // The update dialog and the fill of the editions before V24 over a small
 // office, with the tables of editions 2016 (the business directories) and
@@ -38,7 +38,7 @@ namespace {
 using namespace host;
 using taxslip::editions::Edition;
 using taxslip::editions::FillChoice;
-namespace older = taxslip::editions::older;
+namespace one_employee = taxslip::editions::one_employee;
 namespace fill = taxslip::editions::fill;
 
 struct Employee {
@@ -56,9 +56,9 @@ struct Pay {
   Date paid = {};  // empty: the 10th of its month
 };
 
-class OlderFill : public ::testing::Test, protected taxslip_test::OfficeHost {
+class OneEmployeeFill : public ::testing::Test, protected taxslip_test::OfficeHost {
  protected:
-  OlderFill() : OfficeHost("olderfill", "ALFA", 2016) {
+  OneEmployeeFill() : OfficeHost("oneemployeefill", "ALFA", 2016) {
     edition_.codecKey = "00";
     edition_.entrySlots = 150;
     edition_.formDataSlots = 151;
@@ -69,10 +69,10 @@ class OlderFill : public ::testing::Test, protected taxslip_test::OfficeHost {
 
   // The tables of edition 2016 (the business directories) or 2015B (the
   // employee table), under their labels.
-  void useTables(older::PayrollWalk walk) {
-    const bool directories = walk == older::PayrollWalk::BusinessDirectories;
+  void useTables(one_employee::PayrollWalk walk) {
+    const bool directories = walk == one_employee::PayrollWalk::BusinessDirectories;
     edition_.label = directories ? taxslip::e2016::kLabel : taxslip::e2015b::kLabel;
-    edition_.olderUpdate = directories ? &taxslip::e2016::kUpdate : &taxslip::e2015b::kUpdate;
+    edition_.oneEmployeeUpdate = directories ? &taxslip::e2016::kUpdate : &taxslip::e2015b::kUpdate;
     edition_.places = &taxslip::editions::twins_2015b_2016::kPlaces;
     edition_.dialog = directories ? taxslip::e2016::kDialogTexts : taxslip::e2015b::kDialogTexts;
     registerStubs(std::string(edition_.label));
@@ -125,7 +125,7 @@ class OlderFill : public ::testing::Test, protected taxslip_test::OfficeHost {
   void fill(FillChoice c) {
     log_.clear();
     host().recordingUi().messages.clear();
-    older::olderFill(edition_, c);
+    one_employee::fillFromPayroll(edition_, c);
   }
   std::string field(int p, int n) { return page(p)->Pole[n]->tresc; }
   double amount(int n) { return page(2)->W(n); }
@@ -150,7 +150,7 @@ class OlderFill : public ::testing::Test, protected taxslip_test::OfficeHost {
       ~Installed() { h.setUi(nullptr); }
     } installed{host()};
     host().setUi(&user);
-    older::olderUpdateDialog(edition_);
+    one_employee::updateDialog(edition_);
     user.finish();
     return taxslip_test::shownLine(user.transcriptText(), "Aktualizacja");
   }
@@ -195,8 +195,8 @@ class OlderFill : public ::testing::Test, protected taxslip_test::OfficeHost {
   }
 };
 
-TEST_F(OlderFill, TheEmployeeTableWalkTakesTheRecordsOfThePersonAndDecemberByItsMonth) {
-  useTables(older::PayrollWalk::EmployeeTable);
+TEST_F(OneEmployeeFill, TheEmployeeTableWalkTakesTheRecordsOfThePersonAndDecemberByItsMonth) {
+  useTables(one_employee::PayrollWalk::EmployeeTable);
   makeAlfa();
   struct Row {
     const char* what;
@@ -227,8 +227,8 @@ TEST_F(OlderFill, TheEmployeeTableWalkTakesTheRecordsOfThePersonAndDecemberByIts
   }
 }
 
-TEST_F(OlderFill, TheEmployeesOwnRecordMatchesWithoutANumber) {
-  useTables(older::PayrollWalk::EmployeeTable);
+TEST_F(OneEmployeeFill, TheEmployeesOwnRecordMatchesWithoutANumber) {
+  useTables(one_employee::PayrollWalk::EmployeeTable);
   makeBusiness("ALFA", "1234563218", {{1, "Bez", "Numeru", "", "", " ", 0}}, {{1, 2, "P", 900, 90, 9}});
   FillChoice c;
   c.employees = 1;
@@ -237,8 +237,8 @@ TEST_F(OlderFill, TheEmployeesOwnRecordMatchesWithoutANumber) {
   EXPECT_EQ(amount(1), 900);
 }
 
-TEST_F(OlderFill, PayerTaxpayerSignerCostCellsAndTheClosingOrder) {
-  useTables(older::PayrollWalk::EmployeeTable);
+TEST_F(OneEmployeeFill, PayerTaxpayerSignerCostCellsAndTheClosingOrder) {
+  useTables(one_employee::PayrollWalk::EmployeeTable);
   makeAlfa();
   FillChoice c;
   c.employees = 1;
@@ -269,8 +269,8 @@ TEST_F(OlderFill, PayerTaxpayerSignerCostCellsAndTheClosingOrder) {
   EXPECT_EQ(field(2, 50), "Wspólnik");
 }
 
-TEST_F(OlderFill, AnEmployeeRecordThatCannotBeReadFillsAndSavesNothing) {
-  useTables(older::PayrollWalk::EmployeeTable);
+TEST_F(OneEmployeeFill, AnEmployeeRecordThatCannotBeReadFillsAndSavesNothing) {
+  useTables(one_employee::PayrollWalk::EmployeeTable);
   makeAlfa();
   for (double record : {0.0, 9.0}) {
     SCOPED_TRACE(record);
@@ -284,10 +284,10 @@ TEST_F(OlderFill, AnEmployeeRecordThatCannotBeReadFillsAndSavesNothing) {
 
 // The office's businesses: ALFA (open) and BETA share the firm's NIP, GAMMA
 // has another; the program's own "Dane" is ALFA once more.
-class OlderFillBusinesses : public OlderFill {
+class OneEmployeeFillBusinesses : public OneEmployeeFill {
  protected:
   void makeOffice(const std::string& alfaNip = "123-456-32-18") {
-    useTables(older::PayrollWalk::BusinessDirectories);
+    useTables(one_employee::PayrollWalk::BusinessDirectories);
     makeAlfa(alfaNip);
     makeBusiness("BETA", "1234563218", {{1, "Kowalski", "Jan", "111-111-11-11", "", " ", 0}},
                  {{1, 2, "P", 200, 20, 2}});
@@ -299,7 +299,7 @@ class OlderFillBusinesses : public OlderFill {
   }
 };
 
-TEST_F(OlderFillBusinesses, AllBusinessesOfTheNipAreReadOnceAndTheDirectoriesRestored) {
+TEST_F(OneEmployeeFillBusinesses, AllBusinessesOfTheNipAreReadOnceAndTheDirectoriesRestored) {
   makeOffice();
   const std::string root = host().KatalogKorzenia, data = host().KatalogDanych;
   struct Row {
@@ -330,7 +330,7 @@ TEST_F(OlderFillBusinesses, AllBusinessesOfTheNipAreReadOnceAndTheDirectoriesRes
   }
 }
 
-TEST_F(OlderFillBusinesses, ByThePayrollRulesJanuaryTakesTheDecemberOfTheYearBefore) {
+TEST_F(OneEmployeeFillBusinesses, ByThePayrollRulesJanuaryTakesTheDecemberOfTheYearBefore) {
   makeOffice();
   makeBusiness("ALFA", "123-456-32-18", {{1, "Kowalski", "Jan", "111-111-11-11", "", " ", 0}},
                {{1, 12, "P", 800, 80, 8, 2015, Date::of(2016, 1, 5)}}, 2015);
@@ -352,14 +352,14 @@ TEST_F(OlderFillBusinesses, ByThePayrollRulesJanuaryTakesTheDecemberOfTheYearBef
   }
 }
 
-TEST_F(OlderFillBusinesses, AFirmWithoutANipReadsTheCurrentBusinessAloneAndSaysSo) {
+TEST_F(OneEmployeeFillBusinesses, AFirmWithoutANipReadsTheCurrentBusinessAloneAndSaysSo) {
   makeOffice("");
   FillChoice c;
   c.employees = 1;
   c.allSameNip = true;
   fill(c);
   EXPECT_EQ(amount(1), 1040);  // ALFA's records 1 and 4, not BETA's nor GAMMA's
-  EXPECT_EQ(messages(), std::vector<std::string>{std::string(older::kFirmWithoutNip)});
+  EXPECT_EQ(messages(), std::vector<std::string>{std::string(one_employee::kFirmWithoutNip)});
 }
 
 }  // namespace
@@ -368,8 +368,8 @@ namespace {
 
 bool shows(const std::string& shown, const std::string& what) { return shown.find(what) != std::string::npos; }
 
-TEST_F(OlderFill, TheSevenFieldDialogAppliesItsRuleAtOpeningAndLocksOutOtherBusinesses) {
-  useTables(older::PayrollWalk::BusinessDirectories);
+TEST_F(OneEmployeeFill, TheSevenFieldDialogAppliesItsRuleAtOpeningAndLocksOutOtherBusinesses) {
+  useTables(one_employee::PayrollWalk::BusinessDirectories);
   makeAlfa();
   host().TaxslipPracownik = 3;
   host().Pit11Firma = true;
@@ -395,8 +395,8 @@ TEST_F(OlderFill, TheSevenFieldDialogAppliesItsRuleAtOpeningAndLocksOutOtherBusi
   EXPECT_EQ(log_.front(), "CZYTAJ 3");
 }
 
-TEST_F(OlderFill, TheFiveFieldDialogHasAFirmBoxAndOffersNobodyWhenNobodyIsEmployed) {
-  useTables(older::PayrollWalk::EmployeeTable);
+TEST_F(OneEmployeeFill, TheFiveFieldDialogHasAFirmBoxAndOffersNobodyWhenNobodyIsEmployed) {
+  useTables(one_employee::PayrollWalk::EmployeeTable);
   makeBusiness("ALFA", "1234563218", {{1, "Dawny", "Jan", "", "", " ", 0, Date::of(2014, 12, 31)}}, {});
   host().Pit11Firma = false;
   const std::string shown = playDialog("in \"Aktualizacja\": press \"Anuluj\"\n");
@@ -413,7 +413,7 @@ namespace {
 
 // A damaged table of another business of the NIP is found before the walk
 // starts: the fill stops and says so, the directories and tables as they were.
-TEST_F(OlderFillBusinesses, ADamagedTableOfAnotherBusinessStopsTheFillBeforeTheWalk) {
+TEST_F(OneEmployeeFillBusinesses, ADamagedTableOfAnotherBusinessStopsTheFillBeforeTheWalk) {
   makeOffice();
   {
     std::ofstream damaged(office / "BETA" / "2016" / "place.sqlite", std::ios::binary | std::ios::trunc);
