@@ -7,6 +7,6 @@
 
 namespace taxslip::e2009 {
 
-TAXSLIP_EARLY_DECLARATION_CLASSES(2009, kForm)
+TAXSLIP_CAPTIONED_DECLARATION_CLASSES(2009, kForm)
 
 }  // namespace taxslip::e2009

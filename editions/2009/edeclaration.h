@@ -14,13 +14,13 @@
 
 namespace taxslip::e2009 {
 
-class EDeklaracjaNaglowekPit112009 : public editions::early::EarlyHeader {
+class EDeklaracjaNaglowekPit112009 : public editions::captioned::CaptionedHeader {
   TAXSLIP_CLASS(EDeklaracjaNaglowekPit112009)
  public:
   EDeklaracjaNaglowekPit112009();
 };
 
-class EDeklaracjaPit112009 : public editions::early::EarlyDeclarationOf<EDeklaracjaNaglowekPit112009> {
+class EDeklaracjaPit112009 : public editions::captioned::CaptionedDeclarationOf<EDeklaracjaNaglowekPit112009> {
   TAXSLIP_CLASS(EDeklaracjaPit112009)
  public:
   EDeklaracjaPit112009();

@@ -17,7 +17,7 @@
 
 namespace taxslip::e2009 {
 
-using namespace editions::early;
+using namespace editions::captioned;
 
 inline constexpr std::string_view kLabel = "2009";
 inline constexpr double kPit5Wersja = 2009;
@@ -90,7 +90,7 @@ inline constexpr PayerKinds kPayerKinds[] = {
     {18, -2, -1},
 };
 
-inline constexpr EarlyForm kForm{
+inline constexpr CaptionedForm kForm{
     .label = kLabel,
     .period = PeriodField::FromTo,
     .page1Fields = 47,

@@ -7,6 +7,6 @@
 
 namespace taxslip::e2011 {
 
-TAXSLIP_EARLY_DECLARATION_CLASSES(2011, kForm)
+TAXSLIP_CAPTIONED_DECLARATION_CLASSES(2011, kForm)
 
 }  // namespace taxslip::e2011

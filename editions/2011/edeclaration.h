@@ -14,13 +14,13 @@
 
 namespace taxslip::e2011 {
 
-class EDeklaracjaNaglowekPit112011 : public editions::early::EarlyHeader {
+class EDeklaracjaNaglowekPit112011 : public editions::captioned::CaptionedHeader {
   TAXSLIP_CLASS(EDeklaracjaNaglowekPit112011)
  public:
   EDeklaracjaNaglowekPit112011();
 };
 
-class EDeklaracjaPit112011 : public editions::early::EarlyDeclarationOf<EDeklaracjaNaglowekPit112011> {
+class EDeklaracjaPit112011 : public editions::captioned::CaptionedDeclarationOf<EDeklaracjaNaglowekPit112011> {
   TAXSLIP_CLASS(EDeklaracjaPit112011)
  public:
   EDeklaracjaPit112011();

@@ -14,10 +14,10 @@ namespace taxslip::e2011 {
 namespace {
 
 using namespace editions;
-using namespace editions::early;
+using namespace editions::captioned;
 
-constexpr auto kPages = earlyPages<kForm>(kTemplates);
-constexpr Edition kEdition = earlyEdition<kForm>(
+constexpr auto kPages = captionedPages<kForm>(kTemplates);
+constexpr Edition kEdition = captionedEdition<kForm>(
     {kPit5Wersja, kUpdateEntry, kEDeclarationEntry, {EDEKLARACJAPIT112011, EDEKLARACJANAGLOWEKPIT112011, nullptr, nullptr}},
     kPages);
 

@@ -18,7 +18,7 @@
 
 namespace taxslip::e2011 {
 
-using namespace editions::early;
+using namespace editions::captioned;
 
 inline constexpr std::string_view kLabel = "2011";
 inline constexpr double kPit5Wersja = 2011;
@@ -88,7 +88,7 @@ inline constexpr PayerKinds kPayerKinds[] = {
     {17, -2, -1},
 };
 
-inline constexpr EarlyForm kForm{
+inline constexpr CaptionedForm kForm{
     .label = kLabel,
     .period = PeriodField::Year,
     .page1Fields = 46,

@@ -11,7 +11,7 @@
 #include "editions/common/field_number_forms/one_employee_fill.h"
 #include "editions/common/update_dialog_texts.h"
 
-namespace taxslip::editions::early {
+namespace taxslip::editions::captioned {
 
 inline constexpr FiveFieldCaptions kDialogCaptions{
     .firm = "w polu B.1 i B.2 będą umieszczone dane firmy",
@@ -25,4 +25,4 @@ inline constexpr FiveFieldCaptions kDialogCaptions{
 inline constexpr UpdateDialogTexts kDialogTexts = fiveFieldDialogTexts(kDialogCaptions);
 inline constexpr one_employee::OneEmployeeUpdate kUpdate{.dialog = fiveFieldDialog(kDialogCaptions, 340), .fill = {}};
 
-}  // namespace taxslip::editions::early
+}  // namespace taxslip::editions::captioned

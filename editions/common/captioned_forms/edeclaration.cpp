@@ -13,7 +13,7 @@
 #include "host/runtime/text.h"
 #include "host/vars/host.h"
 
-namespace taxslip::editions::early {
+namespace taxslip::editions::captioned {
 namespace {
 
 using host::EDeklaracja;
@@ -59,7 +59,7 @@ std::shared_ptr<host::EDeklaracjaOsobaFizyczna> taxpayerOf(const DeclarationPlac
 
 }  // namespace
 
-std::shared_ptr<host::EDeklaracjaNaglowek> EarlyHeader::Stworz() {
+std::shared_ptr<host::EDeklaracjaNaglowek> CaptionedHeader::Stworz() {
   const DeclarationPlaces& at = *form_.places;
   const DeclarationCodes& codes = form_.declaration;
   setHeaderFromForm(*this,
@@ -81,9 +81,9 @@ std::shared_ptr<host::EDeklaracjaNaglowek> EarlyHeader::Stworz() {
   return std::static_pointer_cast<host::EDeklaracjaNaglowek>(shared_from_this());
 }
 
-EarlyDeclaration::EarlyDeclaration(const EarlyForm& f) : form_(f) { lDataFormularzaBezKresek = true; }
+CaptionedDeclaration::CaptionedDeclaration(const CaptionedForm& f) : form_(f) { lDataFormularzaBezKresek = true; }
 
-std::shared_ptr<EDeklaracja> EarlyDeclaration::Stworz() {
+std::shared_ptr<EDeklaracja> CaptionedDeclaration::Stworz() {
   if (!oNaglowek) oNaglowek = newHeader()->Stworz();
   cPouczenie = "";
   cOswiadczenie = kStatement;
@@ -100,7 +100,7 @@ std::shared_ptr<EDeklaracja> EarlyDeclaration::Stworz() {
   return std::static_pointer_cast<EDeklaracja>(shared_from_this());
 }
 
-host::XmlElementRef EarlyDeclaration::StworzXML() {
+host::XmlElementRef CaptionedDeclaration::StworzXML() {
   host::XmlElementRef root = EDeklaracja::StworzXML();
   root->setAtribute("xmlns:xsi", kXsiNamespace);
   root->setAtribute("xsi:noNamespaceSchemaLocation",
@@ -108,14 +108,14 @@ host::XmlElementRef EarlyDeclaration::StworzXML() {
   return root;
 }
 
-host::Value EarlyDeclaration::StworzPoPodmiocieXML(const host::XmlElementRef& parent) {
+host::Value CaptionedDeclaration::StworzPoPodmiocieXML(const host::XmlElementRef& parent) {
   host::Host& h = host::current();
   h.oXMLDeklaracja = EDeklaracja::StworzPoPodmiocieXML();
   if (oPodatnik) oPodatnik->StworzXML(parent, "Podmiot2");
   return h.oXMLDeklaracja;
 }
 
-std::string EarlyDeclaration::PobierzKodNazwe() {
+std::string CaptionedDeclaration::PobierzKodNazwe() {
   std::string name = "Nieokreślony";
   if (!oNaglowek || !oNaglowek->isDerivedFrom(host::EDeklaracjaNaglowek::Class().name()) || !oNaglowek->oKodFormularza)
     return name;
@@ -138,7 +138,7 @@ std::string EarlyDeclaration::PobierzKodNazwe() {
   return name;
 }
 
-host::Value EarlyDeclaration::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w) {
+host::Value CaptionedDeclaration::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w) {
   const bool withHeader = oNaglowek && oNaglowek->isDerivedFrom(headerClass().name());
   if (withHeader && form_.period == PeriodField::FromTo) {
     const host::EDeklaracjaNaglowek& h = *oNaglowek;
@@ -158,4 +158,4 @@ host::Value EarlyDeclaration::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze&
   return host::Value(std::static_pointer_cast<host::Object>(shared_from_this()));
 }
 
-}  // namespace taxslip::editions::early
+}  // namespace taxslip::editions::captioned

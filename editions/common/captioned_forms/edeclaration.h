@@ -13,8 +13,8 @@
 //
 // Each edition derives its two classes (with its own class names, whose
 // class objects derive directly from the form library's EDEKLARACJA and
-// EDEKLARACJANAGLOWEK): its header from EarlyHeader, its declaration from
-// EarlyDeclarationOf<its header>.
+// EDEKLARACJANAGLOWEK): its header from CaptionedHeader, its declaration from
+// CaptionedDeclarationOf<its header>.
 #pragma once
 
 #include <memory>
@@ -23,11 +23,11 @@
 #include "editions/common/captioned_forms/form.h"
 #include "host/edecl/edeklaracja.h"
 
-namespace taxslip::editions::early {
+namespace taxslip::editions::captioned {
 
-class EarlyHeader : public host::EDeklaracjaNaglowek {
+class CaptionedHeader : public host::EDeklaracjaNaglowek {
  public:
-  explicit EarlyHeader(const EarlyForm& f) : form_(f) {}
+  explicit CaptionedHeader(const CaptionedForm& f) : form_(f) {}
   // Form code "PIT-11", the edition's system code, "PIT", "Z" (and its schema
   // version when it has one); the variant; the purpose of filing, untrimmed,
   // at the edition's position; the period prepared from the trimmed dates, or
@@ -36,12 +36,12 @@ class EarlyHeader : public host::EDeklaracjaNaglowek {
   std::shared_ptr<host::EDeklaracjaNaglowek> Stworz() override;
 
  private:
-  const EarlyForm& form_;
+  const CaptionedForm& form_;
 };
 
-class EarlyDeclaration : public host::EDeklaracja {
+class CaptionedDeclaration : public host::EDeklaracja {
  public:
-  explicit EarlyDeclaration(const EarlyForm& f);
+  explicit CaptionedDeclaration(const CaptionedForm& f);
 
   // The header (made once per object), the statement, the payer and the
   // taxpayer (new on every build), the positions, the ORD-ZU attachment,
@@ -64,13 +64,13 @@ class EarlyDeclaration : public host::EDeklaracja {
   virtual const host::ClassObject& headerClass() const = 0;
 
  private:
-  const EarlyForm& form_;
+  const CaptionedForm& form_;
 };
 
 template <class Header>
-class EarlyDeclarationOf : public EarlyDeclaration {
+class CaptionedDeclarationOf : public CaptionedDeclaration {
  public:
-  using EarlyDeclaration::EarlyDeclaration;
+  using CaptionedDeclaration::CaptionedDeclaration;
 
  protected:
   std::shared_ptr<host::EDeklaracjaNaglowek> newHeader() const override { return std::make_shared<Header>(); }
@@ -83,18 +83,18 @@ inline constexpr const char* kStatement =
     "płatnika.";
 
 
-}  // namespace taxslip::editions::early
+}  // namespace taxslip::editions::captioned
 
 // Defines, inside an edition's namespace, the two classes declared in its
 // edeclaration.h for (2009, kForm): the class objects of EDeklaracjaPit112009
 // and EDeklaracjaNaglowekPit112009, their class functions
 // EDEKLARACJAPIT112009 and EDEKLARACJANAGLOWEKPIT112009, and their
 // constructors over the table kForm.
-#define TAXSLIP_EARLY_DECLARATION_CLASSES(year, form)                                                        \
-  TAXSLIP_DEFINE_CLASS(EDeklaracjaNaglowekPit11##year, "EDeklaracjaNaglowekPit11" #year,                   \
-                       ::host::EDeklaracjaNaglowek::Class())                                                \
-  TAXSLIP_DEFINE_CLASS(EDeklaracjaPit11##year, "EDeklaracjaPit11" #year, ::host::EDeklaracja::Class())      \
-  const ::host::ClassObject& EDEKLARACJAPIT11##year() { return EDeklaracjaPit11##year::Class(); }           \
+#define TAXSLIP_CAPTIONED_DECLARATION_CLASSES(year, form)                                                         \
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaNaglowekPit11##year, "EDeklaracjaNaglowekPit11" #year,                          \
+                       ::host::EDeklaracjaNaglowek::Class())                                                      \
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaPit11##year, "EDeklaracjaPit11" #year, ::host::EDeklaracja::Class())            \
+  const ::host::ClassObject& EDEKLARACJAPIT11##year() { return EDeklaracjaPit11##year::Class(); }                 \
   const ::host::ClassObject& EDEKLARACJANAGLOWEKPIT11##year() { return EDeklaracjaNaglowekPit11##year::Class(); } \
-  EDeklaracjaNaglowekPit11##year::EDeklaracjaNaglowekPit11##year() : EarlyHeader(form) {}                    \
-  EDeklaracjaPit11##year::EDeklaracjaPit11##year() : EarlyDeclarationOf(form) {}
+  EDeklaracjaNaglowekPit11##year::EDeklaracjaNaglowekPit11##year() : CaptionedHeader(form) {}                     \
+  EDeklaracjaPit11##year::EDeklaracjaPit11##year() : CaptionedDeclarationOf(form) {}

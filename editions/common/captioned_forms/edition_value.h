@@ -2,10 +2,10 @@
 //
 // The `Edition` value of edition 2009 or 2011, and the steps it holds, each
 // running the shared algorithm of captioned_forms/pages.h and captioned_forms/fill.h
-// over the edition's EarlyForm `F`:
+// over the edition's CaptionedForm `F`:
 //
-//   constexpr auto kPages = earlyPages<kForm>(kTemplates);
-//   constexpr Edition kEdition = earlyEdition<kForm>({2009, ...}, kPages);
+//   constexpr auto kPages = captionedPages<kForm>(kTemplates);
+//   constexpr Edition kEdition = captionedEdition<kForm>({2009, ...}, kPages);
 #pragma once
 
 #include <array>
@@ -22,39 +22,39 @@
 #include "editions/common/stored_form/stored_layout.h"
 #include "host/runtime/value.h"
 
-namespace taxslip::editions::early {
+namespace taxslip::editions::captioned {
 
-template <const EarlyForm& F>
-void earlyPage1Change(const Edition&, int, const host::Value& a, const host::Value& b, const host::Value& Z,
-                      const host::Value& x) {
+template <const CaptionedForm& F>
+void captionedPage1Change(const Edition&, int, const host::Value& a, const host::Value& b, const host::Value& Z,
+                          const host::Value& x) {
   page1Change(F, a, b, Z, x);
 }
 
-inline void earlyPage2Change(const Edition&, int, const host::Value& a, const host::Value& b, const host::Value&,
-                             const host::Value& x) {
+inline void captionedPage2Change(const Edition&, int, const host::Value& a, const host::Value& b, const host::Value&,
+                                 const host::Value& x) {
   page2Change(a, b, x);
 }
 
-template <const EarlyForm& F>
-void earlyAfterRead(const Edition&) {
+template <const CaptionedForm& F>
+void captionedAfterRead(const Edition&) {
   showFormData(F);
 }
 
-template <const EarlyForm& F>
-void earlyCopyIntoOrdZu(const Edition&) {
+template <const CaptionedForm& F>
+void captionedCopyIntoOrdZu(const Edition&) {
   copyPayerIntoOrdZu(F);
 }
 
-inline void earlyFillOrdZu(const Edition&) { fillOrdZu(); }
+inline void captionedFillOrdZu(const Edition&) { fillOrdZu(); }
 
-inline host::Value earlyOrdZuChange(const Edition&, const host::Value& b, const host::Value& x) {
+inline host::Value captionedOrdZuChange(const Edition&, const host::Value& b, const host::Value& x) {
   return ordZuChange(b, x);
 }
 
 // The fill reads the employee into the pages and saves through the
 // edition's own reading and writer.
-template <const EarlyForm& F>
-void earlyFill(const Edition& e, host::Args& args) {
+template <const CaptionedForm& F>
+void captionedFill(const Edition& e, host::Args& args) {
   const Edition* edition = &e;
   fillFromPayroll(F, FillChoice::of(args, kOneEmployeeLeftOut),
                   {[edition](double record) { readEmployee(*edition, host::Value(record)); },
@@ -73,20 +73,20 @@ constexpr std::array<SlotRange, kMostSlotRanges> slotRangesOf(std::span<const Fi
 constexpr std::array<SlotRange, kMostSlotRanges> kPage2SlotRanges = {{{1, 49, kPage2SlotBase}}};
 
 // The two pages of F drawn from `templates`, with their handlers.
-template <const EarlyForm& F>
-constexpr std::array<PageLayout, 2> earlyPages(const std::array<std::string_view, 2>& templates) {
+template <const CaptionedForm& F>
+constexpr std::array<PageLayout, 2> captionedPages(const std::array<std::string_view, 2>& templates) {
   return {{
       {.fields = F.page1Fields, .templateName = templates[0], .slots = slotRangesOf(F.page1Slots),
-       .onChange = earlyPage1Change<F>},
+       .onChange = captionedPage1Change<F>},
       {.fields = F.page2Fields, .templateName = templates[1], .slots = kPage2SlotRanges,
-       .onChange = earlyPage2Change},
+       .onChange = captionedPage2Change},
   }};
 }
 
 // What tells F's stored forms from another layout's: the slot of each of
 // its captions holds that caption, page 2's amounts (fields 1 to 46, before
 // the yes/no field) hold numbers. The editions of 150 slots write no mark.
-template <const EarlyForm& F>
+template <const CaptionedForm& F>
 inline constexpr auto kSlotChecks = [] {
   std::array<SlotCheck, F.captions.size() + 1> out{};
   size_t i = 0;
@@ -97,11 +97,11 @@ inline constexpr auto kSlotChecks = [] {
   out[i] = {kPage2SlotBase + 1, kPage2SlotBase + kPositionFields - 1, ""};
   return out;
 }();
-template <const EarlyForm& F>
+template <const CaptionedForm& F>
 inline constexpr StoredLayout kStoredLayout{"", kSlotChecks<F>};
 
 // What tells edition 2009's Edition value from 2011's besides its form.
-struct EarlyValues {
+struct CaptionedValues {
   double pit5Wersja;
   std::string_view updateEntry, edeclEntry;
   EDeclarationClasses classes;
@@ -113,8 +113,8 @@ struct EarlyValues {
 // stored form kept and padded to 150 slots, the one-employee dialog
 // with five fields running the edition's own fill by its exported name, a
 // single e-declaration without a menu, no printing and no chooser.
-template <const EarlyForm& F>
-constexpr Edition earlyEdition(const EarlyValues& v, std::span<const PageLayout> pages) {
+template <const CaptionedForm& F>
+constexpr Edition captionedEdition(const CaptionedValues& v, std::span<const PageLayout> pages) {
   return {
       .label = F.label,
       .codecKey = "",
@@ -130,12 +130,12 @@ constexpr Edition earlyEdition(const EarlyValues& v, std::span<const PageLayout>
       .updateEntry = v.updateEntry,
       .edeclEntry = v.edeclEntry,
       .printEntry = "",
-      .afterRead = earlyAfterRead<F>,
-      .copyIntoOrdZu = earlyCopyIntoOrdZu<F>,
-      .fillOrdZu = earlyFillOrdZu,
-      .ordZuChange = earlyOrdZuChange,
+      .afterRead = captionedAfterRead<F>,
+      .copyIntoOrdZu = captionedCopyIntoOrdZu<F>,
+      .fillOrdZu = captionedFillOrdZu,
+      .ordZuChange = captionedOrdZuChange,
       .updateDialog = one_employee::updateDialog,
-      .fill = earlyFill<F>,
+      .fill = captionedFill<F>,
       .sums = nullptr,
       .lastClearedBox = 0,
       .dialogCallsFillByName = true,
@@ -152,4 +152,4 @@ constexpr Edition earlyEdition(const EarlyValues& v, std::span<const PageLayout>
   };
 }
 
-}  // namespace taxslip::editions::early
+}  // namespace taxslip::editions::captioned

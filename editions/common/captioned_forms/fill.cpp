@@ -18,7 +18,7 @@
 #include "host/util/messages.h"
 #include "host/vars/host.h"
 
-namespace taxslip::editions::early {
+namespace taxslip::editions::captioned {
 namespace {
 
 using fill::OpenedTable;
@@ -27,7 +27,7 @@ using host::trim;
 constexpr double kDecember = 12;
 constexpr int kFillChangedField = 26;  // the field the fill's call of the page-2 handler names
 
-// The identification of the early forms: dates DDMMYYYY (eight blanks for
+// The identification of the captioned forms: dates DDMMYYYY (eight blanks for
 // none), the other payer kind's fields emptied but the person's name, which
 // a firm fills with its full name, and the attachment of their generation.
 // Their places have no kind of tax obligation and no foreign identity.
@@ -69,7 +69,7 @@ void writePay(const FillChoice& c, const fill::KeptEmployee& t, host::FORMULARZ&
 
 }  // namespace
 
-void fillFromPayroll(const EarlyForm& f, const FillChoice& c, const StoredFormCalls& calls) {
+void fillFromPayroll(const CaptionedForm& f, const FillChoice& c, const StoredFormCalls& calls) {
   // A fill from tables that cannot be read would save blanks or too little.
   if (!fill::runTablesReadable(fill::WalkReach::AccountingYear, c)) return;
   host::Host& h = host::current();
@@ -96,4 +96,4 @@ void fillFromPayroll(const EarlyForm& f, const FillChoice& c, const StoredFormCa
   calls.save();
 }
 
-}  // namespace taxslip::editions::early
+}  // namespace taxslip::editions::captioned

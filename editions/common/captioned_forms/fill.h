@@ -26,7 +26,7 @@
 #include "editions/common/fill/fill_choice.h"
 #include "host/runtime/value.h"
 
-namespace taxslip::editions::early {
+namespace taxslip::editions::captioned {
 
 // The edition's reading of an employee's stored form into the pages, and its
 // writer.
@@ -42,6 +42,6 @@ struct StoredFormCalls {
 // employee's record cannot be read (no such record, or a runtime error in
 // the reading) nothing is filled or saved and the user is told with
 // NIEPOWODZENIE (fill::unreadEmployeeText, with the record number).
-void fillFromPayroll(const EarlyForm& f, const FillChoice& c, const StoredFormCalls& calls);
+void fillFromPayroll(const CaptionedForm& f, const FillChoice& c, const StoredFormCalls& calls);
 
-}  // namespace taxslip::editions::early
+}  // namespace taxslip::editions::captioned

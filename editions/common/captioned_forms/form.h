@@ -1,6 +1,6 @@
 // File: editions/common/captioned_forms/form.h
 //
-// `EarlyForm`, the tables of the two oldest editions of the form (2009 and
+// `CaptionedForm`, the tables of the two oldest editions of the form (2009 and
 // 2011), which share every algorithm: two pages addressed by field number,
 // page 1 packed into FormData slots 1 to 43 with four fields kept apart in
 // slots 100 to 103, page 2 in slots 51 to 99, the ORD-ZU attachment in slots
@@ -8,7 +8,7 @@
 // page 1 (2011 has one year field where 2009 has the period from and to, so
 // every later field is one lower), its captions, the header's codes and the
 // numbering of the e-declaration's positions. Each keeps one constexpr
-// EarlyForm in its own directory (editions/2009/form_tables.h, ...).
+// CaptionedForm in its own directory (editions/2009/form_tables.h, ...).
 #pragma once
 
 #include <array>
@@ -20,7 +20,7 @@
 #include "editions/common/field_positions.h"
 #include "editions/common/field_number_forms/page_field_rules.h"
 
-namespace taxslip::editions::early {
+namespace taxslip::editions::captioned {
 
 // Fields firstField..lastField of a page lie in FormData from slot
 // firstSlot on, one slot each.
@@ -55,7 +55,7 @@ struct DeclarationCodes {
   int positionBase;                // page-2 field n is position n + base; the choice is base
 };
 
-struct EarlyForm {
+struct CaptionedForm {
   std::string_view label;  // "2009"
   PeriodField period;
   int page1Fields, page2Fields;
@@ -145,4 +145,4 @@ constexpr int slotOf(std::span<const FieldSlots> slots, int field) {
   return 0;
 }
 
-}  // namespace taxslip::editions::early
+}  // namespace taxslip::editions::captioned

@@ -13,7 +13,7 @@
 #include "host/form/ordzu.h"
 #include "host/runtime/text.h"
 
-namespace taxslip::editions::early {
+namespace taxslip::editions::captioned {
 namespace {
 
 constexpr int kPayerKindFirm = 1;
@@ -35,14 +35,14 @@ constexpr auto kPayerOrdZuCopy = [] {
 }();
 
 // The attachment for a correction, wired and, when newly attached, answered true.
-bool attachOrdZuByPurpose(const EarlyForm& f, const host::FORMULARZ& page1) {
+bool attachOrdZuByPurpose(const CaptionedForm& f, const host::FORMULARZ& page1) {
   const bool correction = page1.W(pageFieldOf(f.places->purpose)) == kPurposeCorrection;
   if (!host::OBSLUZDOLACZANIEORDZUV2(Value(correction))) return false;
   if (auto attachment = ordZuPage()) attachment->Zmiana = ordZuChangeAction();
   return true;
 }
 
-void copyFormDataIntoPage1(const EarlyForm& f, host::FORMULARZ& page1) {
+void copyFormDataIntoPage1(const CaptionedForm& f, host::FORMULARZ& page1) {
   for (int n = 1; n <= f.page1Fields; ++n)
     if (const int slot = slotOf(f.page1Slots, n)) page1.Pole[n]->tresc = slotText(static_cast<size_t>(slot));
 }
@@ -54,12 +54,12 @@ void storeOrdZu(const host::FORMULARZ& attachment, int firstField, int lastField
 
 }  // namespace
 
-void showPayerBlock(const EarlyForm& f, host::FORMULARZ& page1) {
+void showPayerBlock(const CaptionedForm& f, host::FORMULARZ& page1) {
   const bool firm = page1.W(pageFieldOf(f.places->payerKind)) == kPayerKindFirm;
   for (const PayerKinds& k : f.payerKinds) page1.Pole[k.field]->typ = firm ? k.firm : k.person;
 }
 
-void showFormData(const EarlyForm& f) {
+void showFormData(const CaptionedForm& f) {
   const auto p1 = page(1);
   const auto p2 = page(2);
   copyFormDataIntoPage1(f, *p1);
@@ -72,7 +72,7 @@ void showFormData(const EarlyForm& f) {
   fillOrdZu();
 }
 
-void storePage1(const EarlyForm& f, const host::FORMULARZ& page1) {
+void storePage1(const CaptionedForm& f, const host::FORMULARZ& page1) {
   for (int n = 1; n <= f.page1Fields; ++n)
     if (const int slot = slotOf(f.page1Slots, n)) setSlot(static_cast<size_t>(slot), page1.Pole[n]->tresc);
 }
@@ -82,7 +82,7 @@ void storePage2(const host::FORMULARZ& page2) {
     setSlot(static_cast<size_t>(kPage2SlotBase) + n, page2.Pole[static_cast<double>(n)]->tresc);
 }
 
-void page1Change(const EarlyForm& f, const Value& a, const Value& b, const Value& Z, const Value& x) {
+void page1Change(const CaptionedForm& f, const Value& a, const Value& b, const Value& Z, const Value& x) {
   if (isPreview()) return;
   const Value edited = b;
   if (!host::FORMULARZZMIANA(a, b, x)) return;
@@ -109,7 +109,7 @@ void page2Change(const Value& a, const Value& b, const Value& x) {
   p2->PrzerysujPola(x, edited);
 }
 
-void copyPayerIntoOrdZu(const EarlyForm& f) {
+void copyPayerIntoOrdZu(const CaptionedForm& f) {
   if (auto attachment = ordZuPage()) {
     copyPage1IntoOrdZu(*page(1), *attachment, kPayerOrdZuCopy, *f.places);
     storeOrdZu(*attachment, 1, 1);
@@ -142,4 +142,4 @@ Value ordZuChangeAction() {
   return Value::block([](host::Args& a) { return ordZuChange(a[2], Value()); });
 }
 
-}  // namespace taxslip::editions::early
+}  // namespace taxslip::editions::captioned

@@ -17,7 +17,7 @@
 #include "host/form/page.h"
 #include "host/runtime/value.h"
 
-namespace taxslip::editions::early {
+namespace taxslip::editions::captioned {
 
 using host::Value;
 
@@ -25,21 +25,21 @@ using host::Value;
 // captions of page 1 whatever the slots held; the payer block by the payer
 // kind; the zero display of page 2; the ORD-ZU attachment attached when the
 // purpose reads as 2 (removed otherwise) and filled from its slots.
-void showFormData(const EarlyForm& f);
+void showFormData(const CaptionedForm& f);
 
 // The display kinds of the payer block: the firm's when the payer kind reads
 // as 1, a natural person's for any other value (empty included).
-void showPayerBlock(const EarlyForm& f, host::FORMULARZ& page1);
+void showPayerBlock(const CaptionedForm& f, host::FORMULARZ& page1);
 
 // Page 1 into FormData by the edition's slots; page 2 into slots 51 to 99.
-void storePage1(const EarlyForm& f, const host::FORMULARZ& page1);
+void storePage1(const CaptionedForm& f, const host::FORMULARZ& page1);
 void storePage2(const host::FORMULARZ& page2);
 
 // Page 1: an edit of the purpose attaches (2) or removes the attachment and,
 // once attached, copies the payer into it; an edit of the payer kind switches
 // the payer block and copies the payer again; then page 1 goes into FormData
 // and is redrawn.
-void page1Change(const EarlyForm& f, const Value& a, const Value& b, const Value& Z, const Value& x);
+void page1Change(const CaptionedForm& f, const Value& a, const Value& b, const Value& Z, const Value& x);
 // Page 2: every derived amount and zero-display flag afresh, then page 2 into
 // FormData, then a redraw.
 void page2Change(const Value& a, const Value& b, const Value& x);
@@ -49,7 +49,7 @@ void page2Change(const Value& a, const Value& b, const Value& x);
 // last blank, the birth date, the PESEL; any other kind: the full name twice,
 // nothing, the REGON), then the attachment filled from FormData. Nothing
 // without an attachment page.
-void copyPayerIntoOrdZu(const EarlyForm& f);
+void copyPayerIntoOrdZu(const CaptionedForm& f);
 // Attachment fields 1 to 15 from their slots; nothing without an attachment.
 void fillOrdZu();
 // All fifteen attachment fields into their slots; nothing without an attachment.
@@ -61,4 +61,4 @@ Value ordZuChange(const Value& b, const Value& x);
 // second and nothing.
 Value ordZuChangeAction();
 
-}  // namespace taxslip::editions::early
+}  // namespace taxslip::editions::captioned

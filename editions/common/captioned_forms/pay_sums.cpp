@@ -5,7 +5,7 @@
 
 #include "editions/common/field_number_forms/pay_placement_2009_to_2012.h"
 
-namespace taxslip::editions::early {
+namespace taxslip::editions::captioned {
 namespace {
 
 using namespace fill;
@@ -34,4 +34,4 @@ const IncomeKindScheme kPaySums{
     .skipsFlatRateTax = false,
 };
 
-}  // namespace taxslip::editions::early
+}  // namespace taxslip::editions::captioned

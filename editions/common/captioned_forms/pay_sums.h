@@ -12,8 +12,8 @@
 
 #include "editions/common/field_number_forms/income_kind_sums.h"
 
-namespace taxslip::editions::early {
+namespace taxslip::editions::captioned {
 
 extern const fill::IncomeKindScheme kPaySums;
 
-}  // namespace taxslip::editions::early
+}  // namespace taxslip::editions::captioned

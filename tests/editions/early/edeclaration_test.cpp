@@ -29,22 +29,22 @@
 namespace {
 
 using namespace taxslip::editions;
-using namespace taxslip::editions::early;
+using namespace taxslip::editions::captioned;
 using host::Value;
 namespace fs = std::filesystem;
 
 struct Twin {
   const char* label;
-  const EarlyForm& form;
+  const CaptionedForm& form;
   const host::ClassObject& (*declaration)();
 };
 const Twin kTwins[] = {{"2009", taxslip::e2009::kForm, taxslip::e2009::EDEKLARACJAPIT112009},
                        {"2011", taxslip::e2011::kForm, taxslip::e2011::EDEKLARACJAPIT112011}};
 
-class EarlyDeclarationTest : public ::testing::TestWithParam<Twin> {
+class CaptionedDeclarationTest : public ::testing::TestWithParam<Twin> {
  protected:
-  EarlyDeclarationTest() {
-    const EarlyForm& f = GetParam().form;
+  CaptionedDeclarationTest() {
+    const CaptionedForm& f = GetParam().form;
     p1 = std::make_shared<host::FORMULARZ>(f.page1Fields, 2100, 2950, 800, 1123, Value(), Value(), "rys");
     p2 = std::make_shared<host::FORMULARZ>(f.page2Fields, 2100, 2950, 800, 1123, Value(), Value(), "rys");
     host::current().F = Value::array({Value(std::static_pointer_cast<host::Object>(p1)),
@@ -85,18 +85,18 @@ class EarlyDeclarationTest : public ::testing::TestWithParam<Twin> {
     p2->Pole[41]->tresc = "1500.00";
     p2->Pole[43]->tresc = "900.00";
   }
-  std::shared_ptr<EarlyDeclaration> build() {
-    auto d = std::dynamic_pointer_cast<EarlyDeclaration>(GetParam().declaration().New());
+  std::shared_ptr<CaptionedDeclaration> build() {
+    auto d = std::dynamic_pointer_cast<CaptionedDeclaration>(GetParam().declaration().New());
     EXPECT_NE(d, nullptr);
     d->Stworz();
     return d;
   }
-  std::string document(EarlyDeclaration& d) {
+  std::string document(CaptionedDeclaration& d) {
     auto xml = d.ZbudujXML();
     EXPECT_TRUE(xml.isOk()) << xml.status().message();
     return xml.isOk() ? *xml : "";
   }
-  std::vector<std::string> positionNames(const EarlyDeclaration& d) {
+  std::vector<std::string> positionNames(const CaptionedDeclaration& d) {
     std::vector<std::string> out;
     for (const auto& p : d.aPozycjeSzczegolowe.all()) out.push_back(p.name);
     return out;
@@ -107,7 +107,7 @@ class EarlyDeclarationTest : public ::testing::TestWithParam<Twin> {
   std::shared_ptr<host::FORMULARZ> p1, p2;
 };
 
-TEST_P(EarlyDeclarationTest, TheWholeDocumentAsRecorded) {
+TEST_P(CaptionedDeclarationTest, TheWholeDocumentAsRecorded) {
   fillForm();
   auto d = build();
   const std::string built = document(*d);
@@ -124,7 +124,7 @@ TEST_P(EarlyDeclarationTest, TheWholeDocumentAsRecorded) {
   EXPECT_EQ(built, recorded.str());
 }
 
-TEST_P(EarlyDeclarationTest, RootHeaderAndSubjects) {
+TEST_P(CaptionedDeclarationTest, RootHeaderAndSubjects) {
   fillForm();
   auto d = build();
   const std::string xml = document(*d);
@@ -161,7 +161,7 @@ TEST_P(EarlyDeclarationTest, RootHeaderAndSubjects) {
   EXPECT_NE(d->oPodmiot, payer);
 }
 
-TEST_P(EarlyDeclarationTest, PayerKindAndTheNameSplit) {
+TEST_P(CaptionedDeclarationTest, PayerKindAndTheNameSplit) {
   struct Case {
     const char* kind;
     const char* name;
@@ -193,8 +193,8 @@ TEST_P(EarlyDeclarationTest, PayerKindAndTheNameSplit) {
   }
 }
 
-TEST_P(EarlyDeclarationTest, DisplayName) {
-  auto fresh = std::dynamic_pointer_cast<EarlyDeclaration>(GetParam().declaration().New());
+TEST_P(CaptionedDeclarationTest, DisplayName) {
+  auto fresh = std::dynamic_pointer_cast<CaptionedDeclaration>(GetParam().declaration().New());
   EXPECT_EQ(fresh->PobierzKodNazwe(), "Nieokreślony");
   const bool period = GetParam().form.period == PeriodField::FromTo;
   struct Case {
@@ -221,7 +221,7 @@ TEST_P(EarlyDeclarationTest, DisplayName) {
   }
 }
 
-TEST_P(EarlyDeclarationTest, WindowRows) {
+TEST_P(CaptionedDeclarationTest, WindowRows) {
   fillForm();
   auto d = build();
   host::EDeklaracjaWiersze rows;
@@ -241,7 +241,7 @@ TEST_P(EarlyDeclarationTest, WindowRows) {
   EXPECT_EQ(own, expected);
 }
 
-TEST_P(EarlyDeclarationTest, AnEmptyFormGivesTheLastThreeAndANegativeAmountARemark) {
+TEST_P(CaptionedDeclarationTest, AnEmptyFormGivesTheLastThreeAndANegativeAmountARemark) {
   auto d = build();
   EXPECT_EQ(positionNames(*d), (std::vector<std::string>{name(45), name(46), name(47)}));
   p2->Pole[8]->tresc = "-100.00";
@@ -251,7 +251,7 @@ TEST_P(EarlyDeclarationTest, AnEmptyFormGivesTheLastThreeAndANegativeAmountARema
   EXPECT_FALSE(d->aUwagi.empty());
 }
 
-TEST_P(EarlyDeclarationTest, TheAttachmentOnlyWhenTheOpenOneHoldsSomething) {
+TEST_P(CaptionedDeclarationTest, TheAttachmentOnlyWhenTheOpenOneHoldsSomething) {
   fillForm();
   EXPECT_TRUE(host::OBSLUZDOLACZANIEORDZUV2(Value(true)));
   EXPECT_TRUE(build()->aZalaczniki.empty());
@@ -259,7 +259,7 @@ TEST_P(EarlyDeclarationTest, TheAttachmentOnlyWhenTheOpenOneHoldsSomething) {
   EXPECT_EQ(build()->aZalaczniki.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, EarlyDeclarationTest, ::testing::ValuesIn(kTwins),
+INSTANTIATE_TEST_SUITE_P(Editions, CaptionedDeclarationTest, ::testing::ValuesIn(kTwins),
                          [](const ::testing::TestParamInfo<Twin>& info) { return std::string("E") + info.param.label; });
 
 }  // namespace

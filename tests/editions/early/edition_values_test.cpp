@@ -13,7 +13,7 @@ namespace {
 
 using taxslip::editions::Edition;
 
-TEST(EarlyEditions, TwoPagesByFieldNumberWithoutPrintingOrMenu) {
+TEST(CaptionedEditions, TwoPagesByFieldNumberWithoutPrintingOrMenu) {
   for (const Edition* e : {&taxslip::e2009::edition(), &taxslip::e2011::edition()}) {
     SCOPED_TRACE(e->label);
     EXPECT_EQ(e->pageCount(), 2);

@@ -37,7 +37,7 @@
 
 namespace {
 
-using namespace taxslip::editions::early;
+using namespace taxslip::editions::captioned;
 using taxslip::editions::FillChoice;
 using host::Date;
 using host::Value;
@@ -57,9 +57,9 @@ Fields pay(double id, int month, double basic) {
           {"UB_SPOL", 10},     {"UB_ZDR_OD", 5},     {"CRYCZALT", "N"}};
 }
 
-class EarlyFill : public ::testing::Test, protected taxslip_test::OfficeHost {
+class CaptionedFill : public ::testing::Test, protected taxslip_test::OfficeHost {
  protected:
-  EarlyFill() : OfficeHost("early-fill", "ALFA", 2009) {
+  CaptionedFill() : OfficeHost("early-fill", "ALFA", 2009) {
     const Date none;
     write("FIRMA", {{{"NAZWAPELNA", " Piekarnia#Alfa "}, {"NIP", "123-456-32-18"}, {"REGON", " 123456785 "},
                      {"URZADSKARB", "1435"}, {"KRAJ", "PL"}, {"ULICA", " Polna "}, {"POCZTA", "Kraków"}}});
@@ -92,7 +92,7 @@ class EarlyFill : public ::testing::Test, protected taxslip_test::OfficeHost {
   }
 
   // The two pages in F and 150 empty slots; `stored` slots set first.
-  void open(const EarlyForm& f, const std::vector<std::pair<size_t, const char*>>& stored = {}) {
+  void open(const CaptionedForm& f, const std::vector<std::pair<size_t, const char*>>& stored = {}) {
     form = &f;
     p1 = std::make_shared<host::FORMULARZ>(f.page1Fields, 2100, 2950, 800, 1123, Value(), Value(), "rys");
     p2 = std::make_shared<host::FORMULARZ>(f.page2Fields, 2100, 2950, 800, 1123, Value(), Value(), "rys");
@@ -114,13 +114,13 @@ class EarlyFill : public ::testing::Test, protected taxslip_test::OfficeHost {
   double f2(int n) const { return p2->W(n); }
   std::string slot(size_t n) const { return saved.at(n - 1).textOr("?"); }
 
-  const EarlyForm* form = nullptr;
+  const CaptionedForm* form = nullptr;
   std::shared_ptr<host::FORMULARZ> p1, p2;
   int saves = 0;
   host::Array saved;
 };
 
-TEST_F(EarlyFill, FirmPaysOn2009sPage1WithThePeriodAndTheReadersKinds) {
+TEST_F(CaptionedFill, FirmPaysOn2009sPage1WithThePeriodAndTheReadersKinds) {
   open(taxslip::e2009::kForm);
   fill({.employees = 1, .payerRecord = 1, .payerIsFirm = true, .december = true, .samePerson = false});
   ASSERT_EQ(saves, 1);
@@ -162,7 +162,7 @@ TEST_F(EarlyFill, FirmPaysOn2009sPage1WithThePeriodAndTheReadersKinds) {
   EXPECT_EQ(slot(51), p2->Pole[1]->tresc);
 }
 
-TEST_F(EarlyFill, PartnerPaysOn2011sPage1WithTheYear) {
+TEST_F(CaptionedFill, PartnerPaysOn2011sPage1WithTheYear) {
   open(taxslip::e2011::kForm);
   fill({.employees = 3, .payerRecord = 1, .payerIsFirm = false, .december = true, .samePerson = false});
   ASSERT_EQ(saves, 1);
@@ -186,7 +186,7 @@ TEST_F(EarlyFill, PartnerPaysOn2011sPage1WithTheYear) {
   EXPECT_EQ(slot(2), "2009");
 }
 
-TEST_F(EarlyFill, DecemberAndThePeriodsEnd) {
+TEST_F(CaptionedFill, DecemberAndThePeriodsEnd) {
   struct Case {
     const char* what;
     double employee;
@@ -213,7 +213,7 @@ TEST_F(EarlyFill, DecemberAndThePeriodsEnd) {
   }
 }
 
-TEST_F(EarlyFill, TheSameNipOption) {
+TEST_F(CaptionedFill, TheSameNipOption) {
   struct Case {
     const char* what;
     double employee;
@@ -234,7 +234,7 @@ TEST_F(EarlyFill, TheSameNipOption) {
   }
 }
 
-TEST_F(EarlyFill, AStoredCorrectionKeepsItsPurposeAndTheAttachmentReachesFormData) {
+TEST_F(CaptionedFill, AStoredCorrectionKeepsItsPurposeAndTheAttachmentReachesFormData) {
   open(taxslip::e2009::kForm, {{100, "2"}, {109, "the reason"}});
   fill({.employees = 1, .payerRecord = 0, .payerIsFirm = true, .december = true, .samePerson = false});
   ASSERT_NE(host().FOrdZu.as<host::FORMULARZ>(), nullptr);
@@ -247,7 +247,7 @@ TEST_F(EarlyFill, AStoredCorrectionKeepsItsPurposeAndTheAttachmentReachesFormDat
   EXPECT_EQ(slot(121), "01011970");
 }
 
-TEST_F(EarlyFill, AnEmployeeThatCannotBeReadIsToldAndNothingIsSaved) {
+TEST_F(CaptionedFill, AnEmployeeThatCannotBeReadIsToldAndNothingIsSaved) {
   open(taxslip::e2009::kForm);
   host().recordingUi().messages.clear();
   fill({.employees = 9, .payerRecord = 0, .payerIsFirm = true, .december = true, .samePerson = false});

@@ -22,12 +22,12 @@
 
 namespace {
 
-using namespace taxslip::editions::early;
+using namespace taxslip::editions::captioned;
 using host::Value;
 
 // A fresh host with the two pages in F and 150 empty slots in FormData.
 struct OpenForm {
-  explicit OpenForm(const EarlyForm& form) : f(form) {
+  explicit OpenForm(const CaptionedForm& form) : f(form) {
     p1 = std::make_shared<host::FORMULARZ>(f.page1Fields, 2100, 2950, 800, 1123, Value(), Value(), "rys");
     p2 = std::make_shared<host::FORMULARZ>(f.page2Fields, 2100, 2950, 800, 1123, Value(), Value(), "rys");
     host::current().F = Value::array({Value(std::static_pointer_cast<host::Object>(p1)),
@@ -46,19 +46,19 @@ struct OpenForm {
   }
 
   host::HostScope scope;
-  const EarlyForm& f;
+  const CaptionedForm& f;
   std::shared_ptr<host::FORMULARZ> p1, p2;
 };
 
 struct Twin {
   const char* name;
-  const EarlyForm& form;
+  const CaptionedForm& form;
 };
 const Twin kTwins[] = {{"2009", taxslip::e2009::kForm}, {"2011", taxslip::e2011::kForm}};
 
-TEST(EarlyFormPages, Page1SlotsOfBothEditions) {
+TEST(CaptionedFormPages, Page1SlotsOfBothEditions) {
   struct Row {
-    const EarlyForm& form;
+    const CaptionedForm& form;
     std::vector<std::pair<int, size_t>> fieldSlots;  // page-1 field, slot
     size_t unusedSlot;
   };
@@ -88,7 +88,7 @@ TEST(EarlyFormPages, Page1SlotsOfBothEditions) {
   }
 }
 
-TEST(EarlyFormPages, ReadingForcesCaptionsAndSwitchesThePayerBlockByKind) {
+TEST(CaptionedFormPages, ReadingForcesCaptionsAndSwitchesThePayerBlockByKind) {
   struct Row {
     const char* kind;
     bool firm;
@@ -115,7 +115,7 @@ TEST(EarlyFormPages, ReadingForcesCaptionsAndSwitchesThePayerBlockByKind) {
   EXPECT_EQ(form.p1->Pole[12]->typ, host::kTypHidden);
 }
 
-TEST(EarlyFormPages, ReadingACorrectionAttachesTheOrdZuFilledFromItsSlots) {
+TEST(CaptionedFormPages, ReadingACorrectionAttachesTheOrdZuFilledFromItsSlots) {
   for (const Twin& t : kTwins) {
     SCOPED_TRACE(t.name);
     OpenForm form(t.form);
@@ -145,7 +145,7 @@ TEST(EarlyFormPages, ReadingACorrectionAttachesTheOrdZuFilledFromItsSlots) {
   }
 }
 
-TEST(EarlyFormPages, Page1PurposeAndPayerKindEditsAndTheCopyIntoFormData) {
+TEST(CaptionedFormPages, Page1PurposeAndPayerKindEditsAndTheCopyIntoFormData) {
   for (const Twin& t : kTwins) {
     SCOPED_TRACE(t.name);
     const taxslip::editions::DeclarationPlaces& at = *t.form.places;
@@ -185,7 +185,7 @@ TEST(EarlyFormPages, Page1PurposeAndPayerKindEditsAndTheCopyIntoFormData) {
   }
 }
 
-TEST(EarlyFormPages, RefusedChangesAndPreviewLeaveFormDataAlone) {
+TEST(CaptionedFormPages, RefusedChangesAndPreviewLeaveFormDataAlone) {
   for (const Twin& t : kTwins) {
     SCOPED_TRACE(t.name);
     OpenForm form(t.form);
@@ -205,7 +205,7 @@ TEST(EarlyFormPages, RefusedChangesAndPreviewLeaveFormDataAlone) {
   }
 }
 
-TEST(EarlyFormPages, Page2DerivedAmountsCapsAndZeroDisplay) {
+TEST(CaptionedFormPages, Page2DerivedAmountsCapsAndZeroDisplay) {
   struct Case {
     const char* name;
     std::vector<std::pair<int, const char*>> typed;

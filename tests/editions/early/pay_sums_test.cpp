@@ -21,10 +21,11 @@ using Record = taxslip_test::PayRecord;
 std::map<int, double> placedFields(std::vector<Record> records, double year) {
   for (Record& r : records)
     for (Pay& p : r.pays) p.income = 99999;
-  return taxslip_test::fieldsOnPage(taxslip_test::placedFields(taxslip::editions::early::kPaySums, year, records), 2);
+  return taxslip_test::fieldsOnPage(
+      taxslip_test::placedFields(taxslip::editions::captioned::kPaySums, year, records), 2);
 }
 
-TEST(EarlyPaySums, RecordsReachTheFieldsOfTheirIncomeKind) {
+TEST(CaptionedPaySums, RecordsReachTheFieldsOfTheirIncomeKind) {
   struct Case {
     const char* name;
     double year;

@@ -26,18 +26,18 @@ using namespace taxslip::editions;
 
 struct Twin {
   const char* name;
-  const early::EarlyForm& form;
-  std::array<FieldPosition, early::kPositionCount> positions;
+  const captioned::CaptionedForm& form;
+  std::array<FieldPosition, captioned::kPositionCount> positions;
 };
 const Twin kTwins[] = {
-    {"2009", taxslip::e2009::kForm, early::positionsFrom(taxslip::e2009::kForm.declaration.positionBase,
-                                                          taxslip::e2009::kPlaces.costChoice.field)},
-    {"2011", taxslip::e2011::kForm, early::positionsFrom(taxslip::e2011::kForm.declaration.positionBase,
-                                                          taxslip::e2011::kPlaces.costChoice.field)}};
+    {"2009", taxslip::e2009::kForm, captioned::positionsFrom(taxslip::e2009::kForm.declaration.positionBase,
+                                                             taxslip::e2009::kPlaces.costChoice.field)},
+    {"2011", taxslip::e2011::kForm, captioned::positionsFrom(taxslip::e2011::kForm.declaration.positionBase,
+                                                             taxslip::e2011::kPlaces.costChoice.field)}};
 
 std::string name(int n) { return "P_" + std::to_string(n); }
 
-TEST(EarlyPositions, OrderKindsAndFlagsOfBothEditions) {
+TEST(CaptionedPositions, OrderKindsAndFlagsOfBothEditions) {
   for (const Twin& t : kTwins) {
     SCOPED_TRACE(t.name);
     const int base = t.form.declaration.positionBase;
@@ -64,7 +64,7 @@ TEST(EarlyPositions, OrderKindsAndFlagsOfBothEditions) {
   }
 }
 
-TEST(EarlyPositions, GroupsAreAddedWholeWhenOneOfTheirFieldsIsNotZero) {
+TEST(CaptionedPositions, GroupsAreAddedWholeWhenOneOfTheirFieldsIsNotZero) {
   struct Case {
     const char* what;
     std::map<int, const char*> page1, page2;
@@ -90,7 +90,7 @@ TEST(EarlyPositions, GroupsAreAddedWholeWhenOneOfTheirFieldsIsNotZero) {
       for (const auto& [offset, text] : c.page1) p1.Pole[t.form.places->costChoice.field + offset]->tresc = text;
       for (const auto& [f, text] : c.page2) p2.Pole[f]->tresc = text;
       auto d = std::make_shared<host::EDeklaracja>();
-      addFieldPositions(*d, *d, t.positions, early::kPositionGroups,
+      addFieldPositions(*d, *d, t.positions, captioned::kPositionGroups,
                         [&](int n) -> const host::FORMULARZ& { return n == 1 ? p1 : p2; });
       const int base = t.form.declaration.positionBase;
       std::set<std::string> expected = {name(base + 45), name(base + 46), name(base + 47)};

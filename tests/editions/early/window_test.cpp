@@ -21,9 +21,9 @@ namespace {
 using host::Array;
 using host::Value;
 
-class EarlyWindow : public ::testing::Test, protected taxslip_test::SampleOfficeHost {
+class CaptionedWindow : public ::testing::Test, protected taxslip_test::SampleOfficeHost {
  protected:
-  EarlyWindow() : SampleOfficeHost("early-window", 2009, {taxslip::registerExports}) {}
+  CaptionedWindow() : SampleOfficeHost("early-window", 2009, {taxslip::registerExports}) {}
   void SetUp() override { ASSERT_TRUE(made()); }
 
   bool open(const std::string& label, double record) {
@@ -34,7 +34,7 @@ class EarlyWindow : public ::testing::Test, protected taxslip_test::SampleOffice
   std::string slot(size_t n) { return host().FormData.get(n).textOr("<not text>"); }
 };
 
-TEST_F(EarlyWindow, TheStoredFormIsReadAsItsSlotsPaddedOrCutTo150) {
+TEST_F(CaptionedWindow, TheStoredFormIsReadAsItsSlotsPaddedOrCutTo150) {
   struct Row {
     const char* what;
     const char* label;
@@ -63,7 +63,7 @@ TEST_F(EarlyWindow, TheStoredFormIsReadAsItsSlotsPaddedOrCutTo150) {
   }
 }
 
-TEST_F(EarlyWindow, AReadOnlyOpeningShows150EmptySlotsAndSavesNothing) {
+TEST_F(CaptionedWindow, AReadOnlyOpeningShows150EmptySlotsAndSavesNothing) {
   store(2, Array(150, Value("kept")));
   const std::string before = storedMemo(2);
   host().FormTylkoPodglad = true;
@@ -75,7 +75,7 @@ TEST_F(EarlyWindow, AReadOnlyOpeningShows150EmptySlotsAndSavesNothing) {
   EXPECT_EQ(storedMemo(2), before);
 }
 
-TEST_F(EarlyWindow, TheDialogSavesTheOpenFormAndRunsTheEditionsFill) {
+TEST_F(CaptionedWindow, TheDialogSavesTheOpenFormAndRunsTheEditionsFill) {
   host().Pit11Firma = true;
   ASSERT_TRUE(open("2009", 1));
   const std::string shown = taxslip_test::shownLine(
