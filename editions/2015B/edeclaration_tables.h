@@ -1,7 +1,7 @@
 // File: editions/2015B/edeclaration_tables.h
 //
-// Edition 2015B's e-declaration as data, where it differs from its twin
-// 2016's (editions/common/three_page_forms/edeclaration.h): PIT-11 of variant 22
+// Edition 2015B's e-declaration as data, where it differs from the other
+// three-page form 2016's (editions/common/three_page_forms/edeclaration.h): PIT-11 of variant 22
 // ("PIT-11 (22)", schema version "1-1E"), the four namespaces of its root
 // (no "tns"), the subjects' prefixes (the payer's children and the taxpayer
 // identifier's in "etd:", the taxpayer's own children in the form's
@@ -23,7 +23,7 @@ inline constexpr NamespaceDecl kNamespaces[] = {
     {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2011/10/07/eD/ORDZU/", ""},
 };
 
-inline constexpr editions::FieldDeclaration kDeclaration = twins::twinDeclaration({
+inline constexpr editions::FieldDeclaration kDeclaration = three_page::threePageDeclaration({
     .label = kLabel,
     .systemCode = "PIT-11 (22)",
     .schemaVersion = "1-1E",

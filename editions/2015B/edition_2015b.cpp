@@ -14,19 +14,19 @@
 namespace taxslip::e2015b {
 namespace {
 
-constexpr auto kPages = twins::twinPages<twins::CostMarks::ChangeClearsOthers>(kTemplates);
-constexpr editions::Edition k2015B =
-    twins::twinEdition({.label = kLabel,
-                        .pit5Wersja = kPit5Wersja,
-                        .ordZuSlotBase = kOrdZuSlotBase,
-                        .searchesFirstEmployee = false,
-                        .updateEntry = kUpdateEntry,
-                        .edeclEntry = kEDeclarationEntry,
-                        .dialog = &kDialogTexts,
-                        .update = &kUpdate,
-                        .edeclarationClasses = {EDEKLARACJAPIT112015B, EDEKLARACJANAGLOWEKPIT112015B,
-                                                EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT112015B, registerTemplates}},
-                       kPages);
+constexpr auto kPages = three_page::threePages<three_page::CostMarks::ChangeClearsOthers>(kTemplates);
+constexpr editions::Edition k2015B = three_page::threePageEdition(
+    {.label = kLabel,
+     .pit5Wersja = kPit5Wersja,
+     .ordZuSlotBase = kOrdZuSlotBase,
+     .searchesFirstEmployee = false,
+     .updateEntry = kUpdateEntry,
+     .edeclEntry = kEDeclarationEntry,
+     .dialog = &kDialogTexts,
+     .update = &kUpdate,
+     .edeclarationClasses = {EDEKLARACJAPIT112015B, EDEKLARACJANAGLOWEKPIT112015B,
+                             EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT112015B, registerTemplates}},
+    kPages);
 
 }  // namespace
 

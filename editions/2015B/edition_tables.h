@@ -1,7 +1,7 @@
 // File: editions/2015B/edition_tables.h
 //
-// Edition 2015B (accounting year 2015) as data, where it differs from its
-// twin 2016 (editions/common/three_page_forms/form.h): its label and Pit5Wersja,
+// Edition 2015B (accounting year 2015) as data, where it differs from the
+// other three-page form 2016 (editions/common/three_page_forms/form.h): its label and Pit5Wersja,
 // the templates "PIT11-22-1" to "PIT11-22-3", the ORD-ZU attachment in slots
 // 95 to 109, the update dialog of five fields (a firm-data box, the
 // same-person box by NIP or PESEL unticked), and the fill that walks the
@@ -21,7 +21,7 @@
 
 namespace taxslip::e2015b {
 
-namespace twins = editions::twins_2015b_2016;
+namespace three_page = editions::three_page;
 
 inline constexpr std::string_view kLabel = "2015B";
 inline constexpr double kPit5Wersja = 2015;
@@ -33,9 +33,9 @@ inline constexpr int kOrdZuSlotBase = 94;  // attachment field n in slot 94 + n
 // the contract pay alone.
 inline constexpr editions::fill::IncomeKindScheme kPaySums{
     .rules = editions::fill::kIncomeKindRules2015,
-    .zeroed = twins::kZeroedBeforeGathering,
+    .zeroed = three_page::kZeroedBeforeGathering,
     .emptied = {},
-    .placement = twins::kPlacement,
+    .placement = three_page::kPlacement,
     .revenue = editions::fill::PayRevenue::PayPartsAndRefunds,
     .skipsFlatRateTax = false,
     .splitsFiftyPercentCosts = false,
@@ -47,7 +47,7 @@ inline constexpr editions::UpdateDialogTexts kDialogTexts =
 
 inline constexpr editions::one_employee::OneEmployeeUpdate kUpdate{
     .dialog = editions::fiveFieldDialog(editions::kFiveFieldCaptions2015),
-    .fill = twins::fillTable({
+    .fill = three_page::fillTable({
         .writesObligationKind = false,
         .foreignFromRecord = false,
         .writesDialogDefaults = false,

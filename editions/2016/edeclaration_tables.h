@@ -1,7 +1,7 @@
 // File: editions/2016/edeclaration_tables.h
 //
-// Edition 2016's e-declaration as data, where it differs from its twin
-// 2015B's (editions/common/three_page_forms/edeclaration.h): PIT-11 of variant 23
+// Edition 2016's e-declaration as data, where it differs from the other
+// three-page form 2015B's (editions/common/three_page_forms/edeclaration.h): PIT-11 of variant 23
 // ("PIT-11 (23)", schema version "1-0E"), the five namespaces of its root
 // (the form's twice, as the default and as "tns"), the subjects' prefixes (a
 // firm payer's own element in the form's namespace with "etd:" children,
@@ -25,7 +25,7 @@ inline constexpr NamespaceDecl kNamespaces[] = {
     {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2011/10/07/eD/ORDZU/", ""},
 };
 
-inline constexpr editions::FieldDeclaration kDeclaration = twins::twinDeclaration({
+inline constexpr editions::FieldDeclaration kDeclaration = three_page::threePageDeclaration({
     .label = kLabel,
     .systemCode = "PIT-11 (23)",
     .schemaVersion = "1-0E",

@@ -14,19 +14,19 @@
 namespace taxslip::e2016 {
 namespace {
 
-constexpr auto kPages = twins::twinPages<twins::CostMarks::MarkedClearsOthers>(kTemplates);
-constexpr editions::Edition k2016 =
-    twins::twinEdition({.label = kLabel,
-                        .pit5Wersja = kPit5Wersja,
-                        .ordZuSlotBase = kOrdZuSlotBase,
-                        .searchesFirstEmployee = true,
-                        .updateEntry = kUpdateEntry,
-                        .edeclEntry = kEDeclarationEntry,
-                        .dialog = &kDialogTexts,
-                        .update = &kUpdate,
-                        .edeclarationClasses = {EDEKLARACJAPIT112016, EDEKLARACJANAGLOWEKPIT112016,
-                                                EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT112016, registerTemplates}},
-                       kPages);
+constexpr auto kPages = three_page::threePages<three_page::CostMarks::MarkedClearsOthers>(kTemplates);
+constexpr editions::Edition k2016 = three_page::threePageEdition(
+    {.label = kLabel,
+     .pit5Wersja = kPit5Wersja,
+     .ordZuSlotBase = kOrdZuSlotBase,
+     .searchesFirstEmployee = true,
+     .updateEntry = kUpdateEntry,
+     .edeclEntry = kEDeclarationEntry,
+     .dialog = &kDialogTexts,
+     .update = &kUpdate,
+     .edeclarationClasses = {EDEKLARACJAPIT112016, EDEKLARACJANAGLOWEKPIT112016,
+                             EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT112016, registerTemplates}},
+    kPages);
 
 }  // namespace
 

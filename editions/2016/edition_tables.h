@@ -1,7 +1,7 @@
 // File: editions/2016/edition_tables.h
 //
 // Edition 2016 (accounting years 2016 and 2017) as data, where it differs
-// from its twin 2015B (editions/common/three_page_forms/form.h): its label and
+// from the other three-page form 2015B (editions/common/three_page_forms/form.h): its label and
 // Pit5Wersja, the templates "PIT11-23-1" to "PIT11-23-3", the ORD-ZU
 // attachment in slots 96 to 110, the update dialog of seven fields (the
 // payer-data field, the pay rule and all businesses of the firm's NIP, the
@@ -22,7 +22,7 @@
 
 namespace taxslip::e2016 {
 
-namespace twins = editions::twins_2015b_2016;
+namespace three_page = editions::three_page;
 
 inline constexpr std::string_view kLabel = "2016";
 inline constexpr double kPit5Wersja = 2016;
@@ -34,9 +34,9 @@ inline constexpr int kOrdZuSlotBase = 95;  // attachment field n in slot 95 + n
 // apart; "I" takes the contract and the employment pay.
 inline constexpr editions::fill::IncomeKindScheme kPaySums{
     .rules = editions::fill::kIncomeKindRules,
-    .zeroed = twins::kZeroedBeforeGathering,
+    .zeroed = three_page::kZeroedBeforeGathering,
     .emptied = {},
-    .placement = twins::kPlacement,
+    .placement = three_page::kPlacement,
     .revenue = editions::fill::PayRevenue::PayPartsAndRefunds,
     .skipsFlatRateTax = false,
     .splitsFiftyPercentCosts = true,
@@ -66,7 +66,7 @@ inline constexpr editions::UpdateDialogTexts kDialogTexts{
 
 inline constexpr editions::one_employee::OneEmployeeUpdate kUpdate{
     .dialog = {.width = 360, .height = 280, .topRow = 240, .samePersonTickedAtOpening = true},
-    .fill = twins::fillTable({
+    .fill = three_page::fillTable({
         .writesObligationKind = true,
         .foreignFromRecord = true,
         .writesDialogDefaults = true,

@@ -1,15 +1,15 @@
 // File: editions/common/three_page_forms/edeclaration.h
 //
 // What the e-declarations of editions 2015B and 2016 (PIT-11 of variants 22
-// and 23) share, read from the twins' page 1 and page 2
+// and 23) share, read from the three-page forms' page 1 and page 2
 // (three_page_forms/form.h): the places the declaration reads, the kind
 // of tax obligation as P_10 and the foreign identity number as P_12, P_13
 // and P_14A, the taxpayer's address with its position names standing in its
 // container, the cost-kind choice P_28 from fields 40 to 43 and the amounts
 // P_29 to P_76 from page-2 fields 1 to 48 (2015A's rows, numbered 4 higher:
 // field_number_forms/positions_2015.h), the payer's name refilled with one blank between
-// surname and first name. `twinDeclaration` makes one edition's table from
-// what tells the twins' declarations apart.
+// surname and first name. `threePageDeclaration` makes one edition's table from
+// what tells their declarations apart.
 #pragma once
 
 #include <span>
@@ -20,7 +20,7 @@
 #include "editions/common/three_page_forms/form.h"
 #include "editions/common/field_number_forms/single_declaration.h"
 
-namespace taxslip::editions::twins_2015b_2016 {
+namespace taxslip::editions::three_page {
 
 inline constexpr AddressPositions kAddressPositions{"P_18A", "P_22", "P_23", "P_24", "P_25", "P_26"};
 
@@ -36,8 +36,8 @@ inline constexpr auto kPositionGroups = amountPositionGroups2015(kAmountLayout);
 inline constexpr std::string_view kNote =
     "Za uchybienie obowiązkom płatnika grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.";
 
-// What tells one twin's declaration from the other's.
-struct TwinDeclaration {
+// What tells one three-page form's declaration from the other's.
+struct ThreePageDeclaration {
   std::string_view label;  // the edition's, which its preview's exported names end in
   std::string_view systemCode, schemaVersion, variant;
   std::span<const NamespaceDecl> namespaces;
@@ -47,7 +47,7 @@ struct TwinDeclaration {
   bool displayNameWithNames;
 };
 
-constexpr FieldDeclaration twinDeclaration(const TwinDeclaration& t) {
+constexpr FieldDeclaration threePageDeclaration(const ThreePageDeclaration& t) {
   return {
       .formCode = "PIT-11",
       .systemCode = t.systemCode,
@@ -78,4 +78,4 @@ constexpr FieldDeclaration twinDeclaration(const TwinDeclaration& t) {
   };
 }
 
-}  // namespace taxslip::editions::twins_2015b_2016
+}  // namespace taxslip::editions::three_page

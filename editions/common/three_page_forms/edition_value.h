@@ -2,8 +2,8 @@
 //
 // The Edition value of edition 2015B or 2016, made from the edition's own
 // tables (editions/2015B/edition_tables.h, editions/2016/edition_tables.h)
-// and the twins' (three_page_forms/form.h): three pages by slot ranges with the
-// twins' handlers under the edition's cost-mark rule, the reading's steps,
+// and the three-page forms' (three_page_forms/form.h): three pages by slot ranges with the
+// three-page forms' handlers under the edition's cost-mark rule, the reading's steps,
 // the ORD-ZU copy, the serialised stored form read back after every write,
 // the one-employee dialog with the edition's captions and its fill, no
 // box map, no printing, no chooser, a single e-declaration without a menu.
@@ -20,10 +20,10 @@
 #include "editions/common/three_page_forms/pages.h"
 #include "editions/common/three_page_forms/form.h"
 
-namespace taxslip::editions::twins_2015b_2016 {
+namespace taxslip::editions::three_page {
 
 template <CostMarks Rule>
-constexpr std::array<PageLayout, 3> twinPages(const std::array<std::string_view, 3>& templates) {
+constexpr std::array<PageLayout, 3> threePages(const std::array<std::string_view, 3>& templates) {
   return {{
       {.fields = kPage1Fields, .templateName = templates[0], .slots = kPage1Slots, .onChange = page1ChangeBy<Rule>},
       {.fields = kPage2Fields, .templateName = templates[1], .slots = kPage2Slots, .onChange = page2Change},
@@ -31,15 +31,15 @@ constexpr std::array<PageLayout, 3> twinPages(const std::array<std::string_view,
   }};
 }
 
-// What tells the twins' stored forms from another layout's (stored_form/stored_layout.h):
+// What tells the three-page forms' stored forms from another layout's (stored_form/stored_layout.h):
 // the layout mark "2015B", and numbers in the slots of page 2's amounts 1 to
 // 46 (slots 45 to 90; field 47 takes any text typed into it, 48 to 50 hold
 // the yes/no choice and the signer's names).
 inline constexpr SlotCheck kSlotChecks[] = {{kPage2Slots[0].slotBase + 1, kPage2Slots[0].slotBase + 46, ""}};
 inline constexpr StoredLayout kStoredLayout{"2015B", kSlotChecks};
 
-// What tells one twin's Edition from the other's.
-struct TwinValues {
+// What tells one three-page form's Edition from the other's.
+struct ThreePageValues {
   std::string_view label;
   double pit5Wersja;
   int ordZuSlotBase;
@@ -54,7 +54,7 @@ struct TwinValues {
   EDeclarationClasses edeclarationClasses;
 };
 
-constexpr Edition twinEdition(const TwinValues& v, std::span<const PageLayout> pages) {
+constexpr Edition threePageEdition(const ThreePageValues& v, std::span<const PageLayout> pages) {
   return {
       .label = v.label,
       .codecKey = "",
@@ -92,4 +92,4 @@ constexpr Edition twinEdition(const TwinValues& v, std::span<const PageLayout> p
   };
 }
 
-}  // namespace taxslip::editions::twins_2015b_2016
+}  // namespace taxslip::editions::three_page

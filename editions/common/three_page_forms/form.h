@@ -18,7 +18,7 @@
 #include "editions/common/edition.h"
 #include "editions/common/field_number_forms/one_employee_fill.h"
 
-namespace taxslip::editions::twins_2015b_2016 {
+namespace taxslip::editions::three_page {
 
 inline constexpr int kEntrySlots = 150;     // the window entry makes and empties this many
 inline constexpr int kFormDataSlots = 151;  // a read leaves exactly this many
@@ -118,4 +118,4 @@ inline constexpr fill::FieldPlacement kPlacement[] = {
     fill::fromHealth(2, 44),
 };
 
-}  // namespace taxslip::editions::twins_2015b_2016
+}  // namespace taxslip::editions::three_page

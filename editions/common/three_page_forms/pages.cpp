@@ -1,7 +1,7 @@
 // File: editions/common/three_page_forms/pages.cpp
 //
 // The pages of editions 2015B and 2016 (three_page_forms/pages.h), on the by-field rules
-// of editions/common and the twins' tables.
+// of editions/common and the three-page forms' tables.
 #include "editions/common/three_page_forms/pages.h"
 
 #include <memory>
@@ -19,7 +19,7 @@
 #include "host/ui/tabs.h"
 #include "host/vars/host.h"
 
-namespace taxslip::editions::twins_2015b_2016 {
+namespace taxslip::editions::three_page {
 
 namespace {
 
@@ -122,4 +122,4 @@ void readIntoPages(const Edition& e, const Value& n) {
   afterPagesRead(e);
 }
 
-}  // namespace taxslip::editions::twins_2015b_2016
+}  // namespace taxslip::editions::three_page

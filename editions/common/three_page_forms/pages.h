@@ -1,7 +1,7 @@
 // File: editions/common/three_page_forms/pages.h
 //
 // What keeps the three pages of editions 2015B and 2016 consistent, one
-// body for the twins (tables in three_page_forms/form.h, the ORD-ZU slots in the
+// body for both (tables in three_page_forms/form.h, the ORD-ZU slots in the
 // edition's Edition value): the page change handlers, the payer's fields by
 // payer kind, the cost marks after page 2, the ORD-ZU attachment attached
 // for a correction (its copy of page 1 and change handler those of the
@@ -17,7 +17,7 @@
 #include "editions/common/edition.h"
 #include "host/runtime/value.h"
 
-namespace taxslip::editions::twins_2015b_2016 {
+namespace taxslip::editions::three_page {
 
 using host::Value;
 
@@ -60,4 +60,4 @@ void afterPagesRead(const Edition& e);
 // shown from FormData, then afterPagesRead.
 void readIntoPages(const Edition& e, const Value& n);
 
-}  // namespace taxslip::editions::twins_2015b_2016
+}  // namespace taxslip::editions::three_page

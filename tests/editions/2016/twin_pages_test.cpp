@@ -28,7 +28,7 @@
 namespace {
 
 using namespace host;
-namespace twins = taxslip::editions::twins_2015b_2016;
+namespace three_page = taxslip::editions::three_page;
 using taxslip::editions::Edition;
 
 struct Twin {
@@ -152,7 +152,7 @@ TEST_F(TwinPages, ReadingShowsBothRangesOfPage1TheFlagsAndTheAttachmentInEachTwi
     SCOPED_TRACE(row.twin->label);
     open(*row.twin);
     host().FOrdZu = Value();
-    twins::readIntoPages(*edition_, Value(1.0));
+    three_page::readIntoPages(*edition_, Value(1.0));
     EXPECT_EQ(text(1, 43), "last");
     EXPECT_EQ(text(1, 44), "44th");
     EXPECT_EQ(text(1, 47), "47th");
