@@ -39,14 +39,14 @@ constexpr auto kBoxMap = editions::v25_v27::withPage1Boxes(std::array<BoxBinding
 }});
 
 // Pages 2 and 3 are not chained: boxes 83 and 86 follow page-3 edits only.
-constexpr auto kPages = editions::fourPages(
+constexpr auto kPages = editions::boxMapPages(
     {"PIT11-25-1", "PIT11-25-2", "PIT11-25-3", "PIT11-25-4"},
     {.fields = 54, .slots = {{{1, 54, 38}}}, .onChange = editions::amountsPageChange,
      .rules = editions::v25_v26::kPage2Rules, .zeroRows = editions::v25_v26::kPage2ZeroRows},
     {.fields = 11, .slots = {{{1, 11, 92}}}, .onChange = editions::rulesFirstPageChange,
      .rules = editions::v25_v26::kPage3Rules});
 
-constexpr Edition kV25 = editions::fourPageEdition({
+constexpr Edition kV25 = editions::boxMapEdition({
     .label = kLabel,
     .codecKey = "25",
     .pit5Wersja = 2019,

@@ -42,14 +42,14 @@ constexpr auto kBoxMap = editions::v25_v27::withPage1Boxes(std::array<BoxBinding
 
 // Box 82, which the page-2 rules sum, opens page 3: the page-2 handler
 // stores page 3 too. Pages 2 and 3 are not chained.
-constexpr auto kPages = editions::fourPages(
+constexpr auto kPages = editions::boxMapPages(
     {"PIT11-26-1", "PIT11-26-2", "PIT11-26-3", "PIT11-26-4"},
     {.fields = 53, .slots = {{{1, 53, 38}}}, .onChange = editions::amountsPageChange,
      .rules = editions::v25_v26::kPage2Rules, .zeroRows = editions::v25_v26::kPage2ZeroRows, .alsoStores = 3},
     {.fields = 12, .slots = {{{1, 12, 92}}}, .onChange = editions::rulesFirstPageChange,
      .rules = editions::v25_v26::kPage3Rules});
 
-constexpr Edition kV26 = editions::fourPageEdition({
+constexpr Edition kV26 = editions::boxMapEdition({
     .label = kLabel,
     .codecKey = "26",
     .pit5Wersja = 2019,           // the same value as edition V25's

@@ -59,14 +59,14 @@ constexpr BoxRule kPage3Rules[] = {
 };
 
 // The page-2 handler ends by running the page-3 handler.
-constexpr auto kPages = editions::fourPages(
+constexpr auto kPages = editions::boxMapPages(
     {"PIT11-27-1", "PIT11-27-2", "PIT11-27-3", "PIT11-27-4"},
     {.fields = 55, .slots = {{{1, 55, 38}}}, .onChange = editions::amountsPageChange,
      .rules = kPage2Rules, .zeroRows = kPage2ZeroRows, .thenRuns = 3},
     {.fields = 17, .slots = {{{1, 17, 94}}}, .onChange = editions::rulesFirstPageChange,
      .rules = kPage3Rules});
 
-constexpr Edition kV27 = editions::fourPageEdition({
+constexpr Edition kV27 = editions::boxMapEdition({
     .label = kLabel,
     .codecKey = "27",
     .pit5Wersja = 27,

@@ -7,10 +7,10 @@
 // fields, the form library's codec, the payer's name shown by payer kind,
 // box 28 kept consistent, the chooser, the dialog texts of these editions,
 // the printout named by boxes 16 and 17, and an e-declaration menu with
-// collective declarations. The edition gives the rest (FourPageValues).
+// collective declarations. The edition gives the rest (BoxMapValues).
 //
-//   constexpr auto kPages = editions::fourPages({"PIT11-25-1", ...}, {page 2}, {page 3});
-//   constexpr Edition kV25 = editions::fourPageEdition({.label = "V25", ...});
+//   constexpr auto kPages = editions::boxMapPages({"PIT11-25-1", ...}, {page 2}, {page 3});
+//   constexpr Edition kV25 = editions::boxMapEdition({.label = "V25", ...});
 #pragma once
 
 #include <array>
@@ -24,11 +24,11 @@
 
 namespace taxslip::editions {
 
-// Pages 1 to 4 drawn from `templates`: page 1 and page 4 as every four-page
+// Pages 1 to 4 drawn from `templates`: page 1 and page 4 as every box-map
 // edition has them, the edition's own `page2` and `page3` (their template
 // names are set from `templates`).
-constexpr std::array<PageLayout, 4> fourPages(const std::array<std::string_view, 4>& templates, PageLayout page2,
-                                              PageLayout page3) {
+constexpr std::array<PageLayout, 4> boxMapPages(const std::array<std::string_view, 4>& templates, PageLayout page2,
+                                                PageLayout page3) {
   page2.templateName = templates[1];
   page3.templateName = templates[2];
   return {{
@@ -39,8 +39,8 @@ constexpr std::array<PageLayout, 4> fourPages(const std::array<std::string_view,
   }};
 }
 
-// What tells one four-page edition's Edition from another's.
-struct FourPageValues {
+// What tells one box-map edition's Edition from another's.
+struct BoxMapValues {
   std::string_view label, codecKey;
   double pit5Wersja;
   int entrySlots;
@@ -58,7 +58,7 @@ struct FourPageValues {
   std::string_view edeclarationUnavailable = "";
 };
 
-constexpr Edition fourPageEdition(const FourPageValues& v) {
+constexpr Edition boxMapEdition(const BoxMapValues& v) {
   return {
       .label = v.label,
       .codecKey = v.codecKey,
