@@ -42,6 +42,6 @@ const editions::EDeclarationTables kEDeclaration{
     .clearsOtherPayerKind = false,
 };
 
-TAXSLIP_FAMILY_DECLARATION_CLASSES(v24, V24, kEDeclaration)
+TAXSLIP_COLLECTIVE_FORM_DECLARATION_CLASSES(v24, V24, kEDeclaration)
 
 }  // namespace taxslip::v24

@@ -15,20 +15,21 @@
 
 namespace taxslip::v24 {
 
-class EDeklaracjaNaglowekPit11v24 : public editions::FamilyHeader {
+class EDeklaracjaNaglowekPit11v24 : public editions::CollectiveFormHeader {
   TAXSLIP_CLASS(EDeklaracjaNaglowekPit11v24)
  public:
   EDeklaracjaNaglowekPit11v24();
 };
 
-class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v24 : public editions::FamilyIdentifier {
+class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v24 : public editions::CollectiveFormIdentifier {
   TAXSLIP_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11v24)
  public:
   EDeklaracjaIdentyfikatorOsobyFizycznejPit11v24();
 };
 
 class EDeklaracjaPit11v24
-    : public editions::EditionDeclaration<EDeklaracjaNaglowekPit11v24, EDeklaracjaIdentyfikatorOsobyFizycznejPit11v24> {
+    : public editions::CollectiveFormDeclarationOf<EDeklaracjaNaglowekPit11v24,
+                                                   EDeklaracjaIdentyfikatorOsobyFizycznejPit11v24> {
   TAXSLIP_CLASS(EDeklaracjaPit11v24)
  public:
   EDeklaracjaPit11v24();

@@ -43,6 +43,6 @@ const editions::EDeclarationTables kEDeclaration{
     .signerBox = 90,
 };
 
-TAXSLIP_FAMILY_DECLARATION_CLASSES(v25, V25, kEDeclaration)
+TAXSLIP_COLLECTIVE_FORM_DECLARATION_CLASSES(v25, V25, kEDeclaration)
 
 }  // namespace taxslip::v25

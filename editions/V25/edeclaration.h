@@ -19,20 +19,21 @@
 
 namespace taxslip::v25 {
 
-class EDeklaracjaNaglowekPit11v25 : public editions::FamilyHeader {
+class EDeklaracjaNaglowekPit11v25 : public editions::CollectiveFormHeader {
   TAXSLIP_CLASS(EDeklaracjaNaglowekPit11v25)
  public:
   EDeklaracjaNaglowekPit11v25();
 };
 
-class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v25 : public editions::FamilyIdentifier {
+class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v25 : public editions::CollectiveFormIdentifier {
   TAXSLIP_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11v25)
  public:
   EDeklaracjaIdentyfikatorOsobyFizycznejPit11v25();
 };
 
 class EDeklaracjaPit11v25
-    : public editions::EditionDeclaration<EDeklaracjaNaglowekPit11v25, EDeklaracjaIdentyfikatorOsobyFizycznejPit11v25> {
+    : public editions::CollectiveFormDeclarationOf<EDeklaracjaNaglowekPit11v25,
+                                                   EDeklaracjaIdentyfikatorOsobyFizycznejPit11v25> {
   TAXSLIP_CLASS(EDeklaracjaPit11v25)
  public:
   EDeklaracjaPit11v25();

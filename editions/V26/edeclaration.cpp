@@ -25,6 +25,6 @@ const editions::EDeclarationTables kEDeclaration{
     .signerBox = 90,
 };
 
-TAXSLIP_FAMILY_DECLARATION_CLASSES(v26, V26, kEDeclaration)
+TAXSLIP_COLLECTIVE_FORM_DECLARATION_CLASSES(v26, V26, kEDeclaration)
 
 }  // namespace taxslip::v26

@@ -19,20 +19,21 @@
 
 namespace taxslip::v26 {
 
-class EDeklaracjaNaglowekPit11v26 : public editions::FamilyHeader {
+class EDeklaracjaNaglowekPit11v26 : public editions::CollectiveFormHeader {
   TAXSLIP_CLASS(EDeklaracjaNaglowekPit11v26)
  public:
   EDeklaracjaNaglowekPit11v26();
 };
 
-class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v26 : public editions::FamilyIdentifier {
+class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v26 : public editions::CollectiveFormIdentifier {
   TAXSLIP_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11v26)
  public:
   EDeklaracjaIdentyfikatorOsobyFizycznejPit11v26();
 };
 
 class EDeklaracjaPit11v26
-    : public editions::EditionDeclaration<EDeklaracjaNaglowekPit11v26, EDeklaracjaIdentyfikatorOsobyFizycznejPit11v26> {
+    : public editions::CollectiveFormDeclarationOf<EDeklaracjaNaglowekPit11v26,
+                                                   EDeklaracjaIdentyfikatorOsobyFizycznejPit11v26> {
   TAXSLIP_CLASS(EDeklaracjaPit11v26)
  public:
   EDeklaracjaPit11v26();

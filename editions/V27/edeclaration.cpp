@@ -34,7 +34,7 @@ const editions::EDeclarationTables kEDeclaration{
     .preview = {.choiceAsDefaultText = true},
 };
 
-TAXSLIP_FAMILY_DECLARATION_CLASSES(v27, V27, kEDeclaration)
+TAXSLIP_COLLECTIVE_FORM_DECLARATION_CLASSES(v27, V27, kEDeclaration)
 
 host::FORMMAPA& boxMapV27() { return editions::formBoxMap(kEDeclaration); }
 

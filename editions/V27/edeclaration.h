@@ -25,20 +25,21 @@
 
 namespace taxslip::v27 {
 
-class EDeklaracjaNaglowekPit11v27 : public editions::FamilyHeader {
+class EDeklaracjaNaglowekPit11v27 : public editions::CollectiveFormHeader {
   TAXSLIP_CLASS(EDeklaracjaNaglowekPit11v27)
  public:
   EDeklaracjaNaglowekPit11v27();
 };
 
-class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27 : public editions::FamilyIdentifier {
+class EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27 : public editions::CollectiveFormIdentifier {
   TAXSLIP_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27)
  public:
   EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27();
 };
 
 class EDeklaracjaPit11v27
-    : public editions::EditionDeclaration<EDeklaracjaNaglowekPit11v27, EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27> {
+    : public editions::CollectiveFormDeclarationOf<EDeklaracjaNaglowekPit11v27,
+                                                   EDeklaracjaIdentyfikatorOsobyFizycznejPit11v27> {
   TAXSLIP_CLASS(EDeklaracjaPit11v27)
  public:
   EDeklaracjaPit11v27();

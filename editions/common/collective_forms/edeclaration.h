@@ -12,7 +12,7 @@
 // Each edition derives its three classes from these (with its own class
 // names, whose class objects derive directly from the form library's
 // EDEKLARACJA, EDEKLARACJANAGLOWEK and EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJ);
-// its declaration derives from EditionDeclaration<its header, its
+// its declaration derives from CollectiveFormDeclarationOf<its header, its
 // identifier>, which makes those. The methods are split over: the build
 // (collective_forms/edeclaration_build.cpp), one taxpayer's positions
 // (collective_forms/edeclaration_positions.cpp), the display name and window rows
@@ -33,9 +33,9 @@
 
 namespace taxslip::editions {
 
-class FamilyHeader : public host::EDeklaracjaNaglowek {
+class CollectiveFormHeader : public host::EDeklaracjaNaglowek {
  public:
-  explicit FamilyHeader(const EDeclarationTables& edition) : edition_(edition) {}
+  explicit CollectiveFormHeader(const EDeclarationTables& edition) : edition_(edition) {}
   using host::EDeklaracjaNaglowek::Stworz;
   // Form code, system code, "PIT", "Z" and schema version; the variant; the
   // purpose from box 7 (position P_7); the year from box 4, trimmed; no
@@ -47,9 +47,9 @@ class FamilyHeader : public host::EDeklaracjaNaglowek {
   const EDeclarationTables& edition_;
 };
 
-class FamilyIdentifier : public ForeignIdentityIdentifier {
+class CollectiveFormIdentifier : public ForeignIdentityIdentifier {
  public:
-  explicit FamilyIdentifier(const EDeclarationTables& edition) : edition_(edition) {}
+  explicit CollectiveFormIdentifier(const EDeclarationTables& edition) : edition_(edition) {}
 
  protected:
   // The foreign children are written only when the foreign number is not
@@ -63,10 +63,10 @@ class FamilyIdentifier : public ForeignIdentityIdentifier {
   const EDeclarationTables& edition_;
 };
 
-class FamilyDeclaration : public host::EDeklaracja {
+class CollectiveFormDeclaration : public host::EDeklaracja {
  public:
   // The edition's page dates (DDMMYYYY or DD-MM-YYYY) for PrzywrocDate.
-  explicit FamilyDeclaration(const EDeclarationTables& edition);
+  explicit CollectiveFormDeclaration(const EDeclarationTables& edition);
   const EDeclarationTables& edition() const { return edition_; }
 
   // Header (made once per object), payer, taxpayer or collective positions,
@@ -108,8 +108,8 @@ class FamilyDeclaration : public host::EDeklaracja {
 
  protected:
   // The edition's own header and taxpayer identifier classes.
-  virtual std::shared_ptr<FamilyHeader> newHeader() const = 0;
-  virtual std::shared_ptr<FamilyIdentifier> newIdentifier() const = 0;
+  virtual std::shared_ptr<CollectiveFormHeader> newHeader() const = 0;
+  virtual std::shared_ptr<CollectiveFormIdentifier> newIdentifier() const = 0;
   virtual const host::ClassObject& headerClass() const = 0;
 
  private:
@@ -120,13 +120,13 @@ class FamilyDeclaration : public host::EDeklaracja {
 // identifier classes (default-constructible, each with its class object as
 // Class()).
 template <class Header, class Identifier>
-class EditionDeclaration : public FamilyDeclaration {
+class CollectiveFormDeclarationOf : public CollectiveFormDeclaration {
  public:
-  using FamilyDeclaration::FamilyDeclaration;
+  using CollectiveFormDeclaration::CollectiveFormDeclaration;
 
  protected:
-  std::shared_ptr<FamilyHeader> newHeader() const override { return std::make_shared<Header>(); }
-  std::shared_ptr<FamilyIdentifier> newIdentifier() const override {
+  std::shared_ptr<CollectiveFormHeader> newHeader() const override { return std::make_shared<Header>(); }
+  std::shared_ptr<CollectiveFormIdentifier> newIdentifier() const override {
     return std::make_shared<Identifier>();
   }
   const host::ClassObject& headerClass() const override { return Header::Class(); }
@@ -140,7 +140,7 @@ class EditionDeclaration : public FamilyDeclaration {
 std::vector<std::string> formNamespaces(const EDeclarationTables& edition, bool collective);
 
 template <class Declaration, class Header, class Identifier>
-void registerFamilyTemplates(const EDeclarationTables& edition) {
+void registerCollectiveFormTemplates(const EDeclarationTables& edition) {
   for (bool collective : {false, true})
     host::registerDeclarationTemplate(
         {std::string(collective ? edition.collectiveFormCode : edition.formCode), std::string(edition.variant),
@@ -159,25 +159,25 @@ void registerFamilyTemplates(const EDeclarationTables& edition) {
 // EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V25, their constructors over
 // the table kV25, and
 // registerTemplates().
-#define TAXSLIP_FAMILY_DECLARATION_CLASSES(v, V, table)                                                        \
-  TAXSLIP_DEFINE_CLASS(EDeklaracjaNaglowekPit11##v, "EDeklaracjaNaglowekPit11" #v,                             \
-                       ::host::EDeklaracjaNaglowek::Class())                                                   \
-  TAXSLIP_DEFINE_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v,                                         \
-                       "EDeklaracjaIdentyfikatorOsobyFizycznejPit11" #v,                                       \
-                       ::host::EDeklaracjaIdentyfikatorOsobyFizycznej::Class())                                \
-  TAXSLIP_DEFINE_CLASS(EDeklaracjaPit11##v, "EDeklaracjaPit11" #v, ::host::EDeklaracja::Class())               \
-  const ::host::ClassObject& EDEKLARACJAPIT11##V() { return EDeklaracjaPit11##v::Class(); }                    \
-  const ::host::ClassObject& EDEKLARACJANAGLOWEKPIT11##V() { return EDeklaracjaNaglowekPit11##v::Class(); }    \
-  const ::host::ClassObject& EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11##V() {                                \
-    return EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v::Class();                                            \
-  }                                                                                                            \
-  EDeklaracjaNaglowekPit11##v::EDeklaracjaNaglowekPit11##v() : FamilyHeader(table) {}                          \
-  EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v::EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v()             \
-      : FamilyIdentifier(table) {}                                                                             \
-  EDeklaracjaPit11##v::EDeklaracjaPit11##v() : EditionDeclaration(table) {}                                    \
-  void registerTemplates() {                                                                                   \
-    ::taxslip::editions::registerFamilyTemplates<EDeklaracjaPit11##v, EDeklaracjaNaglowekPit11##v,             \
-                                          EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v>(table);              \
+#define TAXSLIP_COLLECTIVE_FORM_DECLARATION_CLASSES(v, V, table)                                                 \
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaNaglowekPit11##v, "EDeklaracjaNaglowekPit11" #v,                               \
+                       ::host::EDeklaracjaNaglowek::Class())                                                     \
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v,                                           \
+                       "EDeklaracjaIdentyfikatorOsobyFizycznejPit11" #v,                                         \
+                       ::host::EDeklaracjaIdentyfikatorOsobyFizycznej::Class())                                  \
+  TAXSLIP_DEFINE_CLASS(EDeklaracjaPit11##v, "EDeklaracjaPit11" #v, ::host::EDeklaracja::Class())                 \
+  const ::host::ClassObject& EDEKLARACJAPIT11##V() { return EDeklaracjaPit11##v::Class(); }                      \
+  const ::host::ClassObject& EDEKLARACJANAGLOWEKPIT11##V() { return EDeklaracjaNaglowekPit11##v::Class(); }      \
+  const ::host::ClassObject& EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11##V() {                                  \
+    return EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v::Class();                                              \
+  }                                                                                                              \
+  EDeklaracjaNaglowekPit11##v::EDeklaracjaNaglowekPit11##v() : CollectiveFormHeader(table) {}                    \
+  EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v::EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v()               \
+      : CollectiveFormIdentifier(table) {}                                                                       \
+  EDeklaracjaPit11##v::EDeklaracjaPit11##v() : CollectiveFormDeclarationOf(table) {}                             \
+  void registerTemplates() {                                                                                     \
+    ::taxslip::editions::registerCollectiveFormTemplates<EDeklaracjaPit11##v, EDeklaracjaNaglowekPit11##v,       \
+                                                         EDeklaracjaIdentyfikatorOsobyFizycznejPit11##v>(table); \
   }
 
 // The box map in FMapa; a RuntimeError starting with the edition's

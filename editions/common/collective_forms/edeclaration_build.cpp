@@ -43,7 +43,7 @@ std::vector<std::string> formNamespaces(const EDeclarationTables& edition, bool 
 
 // --- header -----------------------------------------------------------------
 
-std::shared_ptr<host::EDeklaracjaNaglowek> FamilyHeader::Stworz(bool lZbiorcza) {
+std::shared_ptr<host::EDeklaracjaNaglowek> CollectiveFormHeader::Stworz(bool lZbiorcza) {
   requireFormPlaces(edition_);
   const DeclarationPlaces& at = *edition_.places;
   setHeaderFromForm(*this,
@@ -59,7 +59,7 @@ std::shared_ptr<host::EDeklaracjaNaglowek> FamilyHeader::Stworz(bool lZbiorcza) 
 
 // --- the taxpayer's identifier ---------------------------------------------
 
-bool FamilyIdentifier::writesForeignIdentity() const {
+bool CollectiveFormIdentifier::writesForeignIdentity() const {
   if (edition_.foreignIdForLimitedObligation) return ForeignIdentityIdentifier::writesForeignIdentity();
   return edition_.blanksAreEmpty ? !host::trim(cZagranicznyNrID_Wartosc).empty() : !cZagranicznyNrID_Wartosc.empty();
 }
@@ -72,11 +72,11 @@ size_t lengthOf(const Value& list) { return list.isArray() ? list.size() : 0; }
 
 }  // namespace
 
-FamilyDeclaration::FamilyDeclaration(const EDeclarationTables& edition) : edition_(edition) {
+CollectiveFormDeclaration::CollectiveFormDeclaration(const EDeclarationTables& edition) : edition_(edition) {
   lDataFormularzaBezKresek = edition.pageDatesWithoutDashes;
 }
 
-std::shared_ptr<EDeklaracja> FamilyDeclaration::Stworz() {
+std::shared_ptr<EDeklaracja> CollectiveFormDeclaration::Stworz() {
   host::Host& h = host::current();
   aUwagi.clear();
   requireFormPlaces(edition_);
@@ -118,7 +118,7 @@ std::shared_ptr<EDeklaracja> FamilyDeclaration::Stworz() {
   return EDeklaracja::Stworz();
 }
 
-XmlElementRef FamilyDeclaration::StworzXML() {
+XmlElementRef CollectiveFormDeclaration::StworzXML() {
   XmlElementRef root = EDeklaracja::StworzXML();
   const std::string& base = host::current().settings.namespaceBase;
   for (const NamespaceDecl& p : edition_.namespaces)
@@ -126,11 +126,11 @@ XmlElementRef FamilyDeclaration::StworzXML() {
   return root;
 }
 
-Value FamilyDeclaration::StworzPoPodmiocieXML(const XmlElementRef& parent) {
+Value CollectiveFormDeclaration::StworzPoPodmiocieXML(const XmlElementRef& parent) {
   return writePodmiot2XML(*this, parent);
 }
 
-std::string FamilyDeclaration::PobierzKodSystemowy() {
+std::string CollectiveFormDeclaration::PobierzKodSystemowy() {
   std::string code = EDeklaracja::PobierzKodSystemowy();
   return lZbiorcza ? std::string(edition_.collectiveSystemCode) : code;
 }

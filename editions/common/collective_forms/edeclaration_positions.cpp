@@ -18,7 +18,7 @@ namespace taxslip::editions {
 
 using host::Value;
 
-Value FamilyDeclaration::StworzPozycjeDotPracownikaZFormularza(host::EDeklaracjaCel& oCel) {
+Value CollectiveFormDeclaration::StworzPozycjeDotPracownikaZFormularza(host::EDeklaracjaCel& oCel) {
   requireFormPlaces(edition_);
   const DeclarationPlaces& at = *edition_.places;
   const TaxpayerPositionNames& poz = edition_.taxpayerPositions;

@@ -31,12 +31,12 @@ PreviewTables previewTablesOf(const EDeclarationTables& e) {
 
 }  // namespace
 
-Value FamilyDeclaration::ObejrzyjFormularz(const Value& numerReferencyjny, const Value& v1, const Value& v2,
-                                           const Value& v3) {
+Value CollectiveFormDeclaration::ObejrzyjFormularz(const Value& numerReferencyjny, const Value& v1, const Value& v2,
+                                                   const Value& v3) {
   return showPreview(*this, edition_.label, numerReferencyjny, v1, v2, v3);
 }
 
-Value FamilyDeclaration::WypelnijFormularzPodgladu() {
+Value CollectiveFormDeclaration::WypelnijFormularzPodgladu() {
   if (previewWindowIsPit11()) requireFormPlaces(edition_);
   return refillPreview(*this, previewTablesOf(edition_));
 }

@@ -11,9 +11,9 @@ namespace taxslip::editions {
 
 using host::Value;
 
-std::string FamilyDeclaration::PobierzKodNazwe() { return declarationDisplayName(*this, true); }
+std::string CollectiveFormDeclaration::PobierzKodNazwe() { return declarationDisplayName(*this, true); }
 
-Value FamilyDeclaration::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w) {
+Value CollectiveFormDeclaration::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w) {
   if (lZbiorcza && oNaglowek && purposeOf(oNaglowek->cCelZlozenia) == 2) {
     w.NowyWierszOpisu();
     w.DodajOpis(20, "PIT-11Z nie może być złożony jako korekta w przypadku korekt należy złożyć osobne PIT-11.", false);

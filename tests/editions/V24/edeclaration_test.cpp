@@ -34,7 +34,7 @@
 namespace {
 
 using host::Value;
-using taxslip::editions::FamilyDeclaration;
+using taxslip::editions::CollectiveFormDeclaration;
 
 // Page-p field n typed as `text`.
 struct Typed {
@@ -85,19 +85,19 @@ class V24EDeclaration : public ::testing::Test,
     type(form(surname, firstName, pesel));
   }
 
-  std::shared_ptr<FamilyDeclaration> make() {
+  std::shared_ptr<CollectiveFormDeclaration> make() {
     auto cls = call("EDEKLARACJAPIT11V24").as<host::ClassObject>();
     EXPECT_TRUE(cls);
-    return cls ? std::dynamic_pointer_cast<FamilyDeclaration>(cls->New()) : nullptr;
+    return cls ? std::dynamic_pointer_cast<CollectiveFormDeclaration>(cls->New()) : nullptr;
   }
-  std::shared_ptr<FamilyDeclaration> build(bool collective = false) {
+  std::shared_ptr<CollectiveFormDeclaration> build(bool collective = false) {
     auto d = make();
     if (!d) return d;
     d->lZbiorcza = collective;
     d->Stworz();
     return d;
   }
-  std::string xml(FamilyDeclaration& d) {
+  std::string xml(CollectiveFormDeclaration& d) {
     auto r = d.ZbudujXML();
     EXPECT_TRUE(r.isOk()) << r.status().message();
     return r.isOk() ? r.value() : std::string();
@@ -409,7 +409,7 @@ TEST_F(V24EDeclaration, SignedSingleDeclarationOpensReadOnlyWithItsFields) {
   ASSERT_TRUE(open(2));
   ASSERT_TRUE(host::previewSignedDeclaration(file, "REF-24").isOk());
   EXPECT_TRUE(host().FormTylkoPodglad.isTrue());
-  auto shown = host().FormEdeklaracjaPodgladu.as<FamilyDeclaration>();
+  auto shown = host().FormEdeklaracjaPodgladu.as<CollectiveFormDeclaration>();
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->className(), "EDeklaracjaPit11v24");
   for (const auto& [at, t] : expected) EXPECT_EQ(text(at.first, at.second), t) << at.first << "/" << at.second;

@@ -17,7 +17,7 @@ namespace edfamily_test {
 namespace {
 
 using edecl_test::Xml;
-using taxslip::editions::FamilyIdentifier;
+using taxslip::editions::CollectiveFormIdentifier;
 
 using V27Build = EdFamilyTest;
 
@@ -82,7 +82,7 @@ TEST_P(V27Build, BlankTextsCountAsEmptyAndTheChoiceCellIsTenCharactersWide) {
   fill(filledForm(ed(), "Kowalski", "Jan", "80031512349"));
   fill({{8, 0, "2"}, {10, 1, "Nowak Anna"}, {10, 2, "01-02-1970"}});
   auto d = build();
-  auto osoba = std::dynamic_pointer_cast<FamilyIdentifier>(d->oPodatnik->oOsoba);
+  auto osoba = std::dynamic_pointer_cast<CollectiveFormIdentifier>(d->oPodatnik->oOsoba);
   ASSERT_TRUE(osoba);
   osoba->cZagranicznyNrID_Wartosc = "   ";
   osoba->cRodzajNrID_Wartosc = "2";

@@ -253,7 +253,7 @@ TEST_P(Build, TaxpayerGetsTheChosenNumberOrTheNinesWithOneRemark) {
     SCOPED_TRACE(std::string(row.choice) + "/" + row.nip + "/" + row.pesel);
     put({{12, 1, row.choice}, {12, 2, row.nip}, {12, 3, row.pesel}});
     auto d = build();
-    auto osoba = std::dynamic_pointer_cast<taxslip::editions::FamilyIdentifier>(d->oPodatnik->oOsoba);
+    auto osoba = std::dynamic_pointer_cast<taxslip::editions::CollectiveFormIdentifier>(d->oPodatnik->oOsoba);
     ASSERT_TRUE(osoba);
     EXPECT_EQ(osoba->className(), std::string("EDeklaracjaIdentyfikatorOsobyFizycznejPit11v") + ed().variant);
     EXPECT_EQ(osoba->nWyborNIPPESEL, Value(row.wybor));

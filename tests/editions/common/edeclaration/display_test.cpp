@@ -22,7 +22,7 @@ namespace {
 
 using Display = EdFamilyTest;
 
-std::shared_ptr<EDeklaracjaIdentyfikatorOsobyFizycznej> taxpayer(FamilyDeclaration& d) {
+std::shared_ptr<EDeklaracjaIdentyfikatorOsobyFizycznej> taxpayer(CollectiveFormDeclaration& d) {
   return std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(d.oPodatnik->oOsoba);
 }
 
@@ -33,7 +33,7 @@ TEST_P(Display, DisplayName) {
   struct Row {
     const char* what;
     std::vector<Box> boxes;
-    std::function<void(FamilyDeclaration&)> change;
+    std::function<void(CollectiveFormDeclaration&)> change;
     bool collective;
     const char* name;
   };
@@ -41,14 +41,15 @@ TEST_P(Display, DisplayName) {
       {"NIP and PESEL, correction", {{7, 0, "2"}, {12, 1, "0"}, {12, 2, "526-000-12-46"}}, nullptr, false,
        "PIT-11 dla 5260001246 Kowalski Jan korekta"},
       {"PESEL", {{7, 0, "1"}, {12, 1, "1"}}, nullptr, false, "PIT-11 dla 80031512349 Kowalski Jan"},
-      {"neither", {}, [](FamilyDeclaration& d) { taxpayer(d)->cPESEL = " "; }, false, "PIT-11 Kowalski Jan"},
+      {"neither", {}, [](CollectiveFormDeclaration& d) { taxpayer(d)->cPESEL = " "; }, false,
+       "PIT-11 Kowalski Jan"},
       {"no first name", {{17, 0, ""}}, nullptr, false, "PIT-11 dla 80031512349 Kowalski"},
       {"no names", {{16, 0, ""}}, nullptr, false, "PIT-11 dla 80031512349 "},
-      {"no header", {}, [](FamilyDeclaration& d) { d.oNaglowek.reset(); }, false, "Nieokreślony"},
-      {"no form code", {}, [](FamilyDeclaration& d) { d.oNaglowek->oKodFormularza.reset(); }, false,
+      {"no header", {}, [](CollectiveFormDeclaration& d) { d.oNaglowek.reset(); }, false, "Nieokreślony"},
+      {"no form code", {}, [](CollectiveFormDeclaration& d) { d.oNaglowek->oKodFormularza.reset(); }, false,
        "Nieokreślony"},
       {"purpose 2 and blanks", {{16, 0, "Kowalski"}},
-       [](FamilyDeclaration& d) { d.oNaglowek->cCelZlozenia = "2  "; }, false,
+       [](CollectiveFormDeclaration& d) { d.oNaglowek->cCelZlozenia = "2  "; }, false,
        "PIT-11 dla 80031512349 Kowalski korekta"},
       {"collective correction", {{16, 0, "Kowalski"}, {7, 0, "2"}}, nullptr, true, "PIT-11Z korekta"},
   };
@@ -138,7 +139,7 @@ TEST_P(Display, ClassFunctionsAnswerTheirClassObjects) {
   // The identifier's Init clears its own members and the base's.
   auto cls = exports().call(name(Exported::TaxpayerIdentifierClass)).as<ClassObject>();
   ASSERT_TRUE(cls);
-  auto id = std::dynamic_pointer_cast<taxslip::editions::FamilyIdentifier>(cls->New());
+  auto id = std::dynamic_pointer_cast<taxslip::editions::CollectiveFormIdentifier>(cls->New());
   ASSERT_TRUE(id);
   id->cZagranicznyNrID_Wartosc = "X";
   id->cNazwisko = "N";

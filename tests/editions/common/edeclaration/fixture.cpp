@@ -106,15 +106,15 @@ void EdFamilyTest::put(const std::vector<Box>& boxes) {
 
 void EdFamilyTest::save() { exports().call(name(Exported::WriteForm)); }
 
-std::shared_ptr<FamilyDeclaration> EdFamilyTest::make() {
+std::shared_ptr<CollectiveFormDeclaration> EdFamilyTest::make() {
   auto cls = exports().call(name(Exported::DeclarationClass)).as<ClassObject>();
   EXPECT_TRUE(cls);
-  auto d = cls ? std::dynamic_pointer_cast<FamilyDeclaration>(cls->New()) : nullptr;
+  auto d = cls ? std::dynamic_pointer_cast<CollectiveFormDeclaration>(cls->New()) : nullptr;
   EXPECT_TRUE(d);
   return d;
 }
 
-std::shared_ptr<FamilyDeclaration> EdFamilyTest::build(bool collective) {
+std::shared_ptr<CollectiveFormDeclaration> EdFamilyTest::build(bool collective) {
   auto d = make();
   if (!d) return d;
   d->lZbiorcza = collective;
@@ -122,7 +122,7 @@ std::shared_ptr<FamilyDeclaration> EdFamilyTest::build(bool collective) {
   return d;
 }
 
-std::string EdFamilyTest::xml(FamilyDeclaration& d) {
+std::string EdFamilyTest::xml(CollectiveFormDeclaration& d) {
   auto r = d.ZbudujXML();
   EXPECT_TRUE(r.isOk()) << r.status().message();
   return r.isOk() ? r.value() : std::string();

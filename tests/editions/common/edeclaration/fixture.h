@@ -31,7 +31,7 @@ namespace edfamily_test {
 
 using namespace host;
 using taxslip::editions::Exported;
-using taxslip::editions::FamilyDeclaration;
+using taxslip::editions::CollectiveFormDeclaration;
 
 // One box of a filled form: (box, cell, text); cell 0 for a one-field box.
 // The tests number boxes as V25 does; an edition without a box map (V24)
@@ -107,9 +107,9 @@ class EdFamilyTest : public ::testing::TestWithParam<EdCase>, protected taxslip_
   void save();
   // A new declaration of the edition (through its class function), built
   // from the open form.
-  std::shared_ptr<FamilyDeclaration> make();
-  std::shared_ptr<FamilyDeclaration> build(bool collective = false);
-  std::string xml(FamilyDeclaration& d);
+  std::shared_ptr<CollectiveFormDeclaration> make();
+  std::shared_ptr<CollectiveFormDeclaration> build(bool collective = false);
+  std::string xml(CollectiveFormDeclaration& d);
 
   FORMMAPA& map() { return *host().FMapa.as<FORMMAPA>(); }
   std::vector<std::string> failures();

@@ -30,7 +30,7 @@ class Preview : public EdFamilyTest, protected taxslip_test::SuiteSigner {
   using SuiteSigner::TearDownTestSuite;
 
   // Activates a new declaration as the user does, choosing `file`.
-  std::shared_ptr<FamilyDeclaration> activate(bool collective, const std::string& file) {
+  std::shared_ptr<CollectiveFormDeclaration> activate(bool collective, const std::string& file) {
     ScriptedUiDriver user("choose file \"" + file + "\"");
     host().setUi(&user);
     auto d = make();
@@ -105,7 +105,7 @@ TEST_P(Preview, SignedSingleDeclarationOpensReadOnlyWithItsBoxes) {
   ASSERT_TRUE(open(2));
   ASSERT_TRUE(previewSignedDeclaration(file, "REF-ALFA-1").isOk());
   EXPECT_TRUE(host().FormTylkoPodglad.isTrue());
-  auto shown = host().FormEdeklaracjaPodgladu.as<FamilyDeclaration>();
+  auto shown = host().FormEdeklaracjaPodgladu.as<CollectiveFormDeclaration>();
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->className(), std::string("EDeklaracjaPit11v") + ed().variant);
   for (const auto& [box, text] : expected) EXPECT_EQ(map().T(box), text) << "box " << box;
@@ -201,27 +201,27 @@ TEST_P(Preview, ADeclarationLackingAPartRefillsWhatItHas) {
   struct Row {
     const char* what;
     bool collective;
-    std::function<void(FamilyDeclaration&)> drop;
+    std::function<void(CollectiveFormDeclaration&)> drop;
     std::vector<std::pair<int, std::string>> boxes;
   };
   const std::string year = std::to_string(ed().year);
   const Row rows[] = {
-      {"no taxpayer", false, [](FamilyDeclaration& d) { d.oPodatnik.reset(); },
+      {"no taxpayer", false, [](CollectiveFormDeclaration& d) { d.oPodatnik.reset(); },
        {{4, year}, {16, ""}, {29, "50000.00"}}},
-      {"no address", false, [](FamilyDeclaration& d) { d.oPodatnik->oAdres.reset(); },
+      {"no address", false, [](CollectiveFormDeclaration& d) { d.oPodatnik->oAdres.reset(); },
        {{16, "Kowalski"}, {26, ""}}},
-      {"no inner address", false, [](FamilyDeclaration& d) { d.oPodatnik->oAdres->oAdres.reset(); },
+      {"no inner address", false, [](CollectiveFormDeclaration& d) { d.oPodatnik->oAdres->oAdres.reset(); },
        {{16, "Kowalski"}, {26, ""}}},
-      {"no payer identity", false, [](FamilyDeclaration& d) { d.oPodmiot->oOsoba.reset(); },
+      {"no payer identity", false, [](CollectiveFormDeclaration& d) { d.oPodmiot->oOsoba.reset(); },
        {{9, ""}, {16, "Kowalski"}}},
       {"no payer, no header", false,
-       [](FamilyDeclaration& d) {
+       [](CollectiveFormDeclaration& d) {
          d.oPodmiot.reset();
          d.oNaglowek.reset();
        },
        {{4, ""}, {16, "Kowalski"}}},
-      {"collective position out of range", true, [](FamilyDeclaration&) { current().FormPodgladZbiorczyNr = 5; },
-       {{4, year}, {16, ""}}},
+      {"collective position out of range", true,
+       [](CollectiveFormDeclaration&) { current().FormPodgladZbiorczyNr = 5; }, {{4, year}, {16, ""}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
