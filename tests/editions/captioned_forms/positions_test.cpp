@@ -1,4 +1,4 @@
-// File: tests/editions/early/positions_test.cpp
+// File: tests/editions/captioned_forms/positions_test.cpp
 //
 // The positions of the e-declarations of editions 2009 and 2011: the order
 // and kinds the tables give (page-2 field n as P_(n + 35) or P_(n + 34), the
@@ -24,12 +24,12 @@ namespace {
 
 using namespace taxslip::editions;
 
-struct Twin {
+struct CaptionedCase {
   const char* name;
   const captioned::CaptionedForm& form;
   std::array<FieldPosition, captioned::kPositionCount> positions;
 };
-const Twin kTwins[] = {
+const CaptionedCase kCaptionedCases[] = {
     {"2009", taxslip::e2009::kForm, captioned::positionsFrom(taxslip::e2009::kForm.declaration.positionBase,
                                                              taxslip::e2009::kPlaces.costChoice.field)},
     {"2011", taxslip::e2011::kForm, captioned::positionsFrom(taxslip::e2011::kForm.declaration.positionBase,
@@ -38,7 +38,7 @@ const Twin kTwins[] = {
 std::string name(int n) { return "P_" + std::to_string(n); }
 
 TEST(CaptionedPositions, OrderKindsAndFlagsOfBothEditions) {
-  for (const Twin& t : kTwins) {
+  for (const CaptionedCase& t : kCaptionedCases) {
     SCOPED_TRACE(t.name);
     const int base = t.form.declaration.positionBase;
     ASSERT_EQ(t.positions.size(), 48u);
@@ -80,7 +80,7 @@ TEST(CaptionedPositions, GroupsAreAddedWholeWhenOneOfTheirFieldsIsNotZero) {
       {"a negative amount adds its group", {}, {{43, "-5"}}, {43, 44}, -1},
       {"each group alone", {}, {{10, "1"}, {41, "2"}}, {8, 9, 10, 41, 42}, -1},
   };
-  for (const Twin& t : kTwins) {
+  for (const CaptionedCase& t : kCaptionedCases) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(t.name) + ": " + c.what);
       host::HostScope scope;

@@ -1,4 +1,4 @@
-// File: tests/editions/early/edeclaration_test.cpp
+// File: tests/editions/captioned_forms/edeclaration_test.cpp
 //
 // The e-declarations of editions 2009 and 2011 built from the open pages:
 // the whole document of a filled form compared with the recorded one
@@ -33,15 +33,15 @@ using namespace taxslip::editions::captioned;
 using host::Value;
 namespace fs = std::filesystem;
 
-struct Twin {
+struct CaptionedCase {
   const char* label;
   const CaptionedForm& form;
   const host::ClassObject& (*declaration)();
 };
-const Twin kTwins[] = {{"2009", taxslip::e2009::kForm, taxslip::e2009::EDEKLARACJAPIT112009},
-                       {"2011", taxslip::e2011::kForm, taxslip::e2011::EDEKLARACJAPIT112011}};
+const CaptionedCase kCaptionedCases[] = {{"2009", taxslip::e2009::kForm, taxslip::e2009::EDEKLARACJAPIT112009},
+                                          {"2011", taxslip::e2011::kForm, taxslip::e2011::EDEKLARACJAPIT112011}};
 
-class CaptionedDeclarationTest : public ::testing::TestWithParam<Twin> {
+class CaptionedDeclarationTest : public ::testing::TestWithParam<CaptionedCase> {
  protected:
   CaptionedDeclarationTest() {
     const CaptionedForm& f = GetParam().form;
@@ -111,7 +111,8 @@ TEST_P(CaptionedDeclarationTest, TheWholeDocumentAsRecorded) {
   fillForm();
   auto d = build();
   const std::string built = document(*d);
-  const fs::path file = fs::path(TAXSLIP_SOURCE_DIR) / "tests/editions/early/golden" / (std::string(GetParam().label) + ".xml");
+  const fs::path file =
+      fs::path(TAXSLIP_SOURCE_DIR) / "tests/editions/captioned_forms/golden" / (std::string(GetParam().label) + ".xml");
   if (std::getenv("TAXSLIP_RECORD_GOLDEN")) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << built;
@@ -259,7 +260,9 @@ TEST_P(CaptionedDeclarationTest, TheAttachmentOnlyWhenTheOpenOneHoldsSomething) 
   EXPECT_EQ(build()->aZalaczniki.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, CaptionedDeclarationTest, ::testing::ValuesIn(kTwins),
-                         [](const ::testing::TestParamInfo<Twin>& info) { return std::string("E") + info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Editions, CaptionedDeclarationTest, ::testing::ValuesIn(kCaptionedCases),
+                         [](const ::testing::TestParamInfo<CaptionedCase>& info) {
+                           return std::string("E") + info.param.label;
+                         });
 
 }  // namespace

@@ -1,4 +1,4 @@
-// File: tests/editions/early/pay_sums_test.cpp
+// File: tests/editions/captioned_forms/pay_sums_test.cpp
 //
 // The pay of editions 2009 and 2011 by income kind: the person's employee
 // records, each with its RODZ_PRZ and pays, summed and placed into page 2.

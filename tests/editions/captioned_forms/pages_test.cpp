@@ -1,8 +1,8 @@
-// File: tests/editions/early/pages_test.cpp
+// File: tests/editions/captioned_forms/pages_test.cpp
 //
 // The pages of editions 2009 and 2011 over their tables: where page 1 lies
 // in FormData, what the reading forces and switches, the change handlers of
-// both pages and the ORD-ZU attachment page. Twin rows run the same case on
+// both pages and the ORD-ZU attachment page. Rows of both editions run the same case on
 // both editions with each one's field numbers.
 #include <gtest/gtest.h>
 
@@ -50,11 +50,11 @@ struct OpenForm {
   std::shared_ptr<host::FORMULARZ> p1, p2;
 };
 
-struct Twin {
+struct CaptionedCase {
   const char* name;
   const CaptionedForm& form;
 };
-const Twin kTwins[] = {{"2009", taxslip::e2009::kForm}, {"2011", taxslip::e2011::kForm}};
+const CaptionedCase kCaptionedCases[] = {{"2009", taxslip::e2009::kForm}, {"2011", taxslip::e2011::kForm}};
 
 TEST(CaptionedFormPages, Page1SlotsOfBothEditions) {
   struct Row {
@@ -94,7 +94,7 @@ TEST(CaptionedFormPages, ReadingForcesCaptionsAndSwitchesThePayerBlockByKind) {
     bool firm;
   };
   const Row rows[] = {{"1", true}, {" 1", true}, {"2", false}, {"", false}, {"0", false}, {"x", false}};
-  for (const Twin& t : kTwins) {
+  for (const CaptionedCase& t : kCaptionedCases) {
     for (const Row& r : rows) {
       SCOPED_TRACE(std::string(t.name) + " kind '" + r.kind + "'");
       OpenForm form(t.form);
@@ -116,7 +116,7 @@ TEST(CaptionedFormPages, ReadingForcesCaptionsAndSwitchesThePayerBlockByKind) {
 }
 
 TEST(CaptionedFormPages, ReadingACorrectionAttachesTheOrdZuFilledFromItsSlots) {
-  for (const Twin& t : kTwins) {
+  for (const CaptionedCase& t : kCaptionedCases) {
     SCOPED_TRACE(t.name);
     OpenForm form(t.form);
     form.setSlot(100, "2");
@@ -146,7 +146,7 @@ TEST(CaptionedFormPages, ReadingACorrectionAttachesTheOrdZuFilledFromItsSlots) {
 }
 
 TEST(CaptionedFormPages, Page1PurposeAndPayerKindEditsAndTheCopyIntoFormData) {
-  for (const Twin& t : kTwins) {
+  for (const CaptionedCase& t : kCaptionedCases) {
     SCOPED_TRACE(t.name);
     const taxslip::editions::DeclarationPlaces& at = *t.form.places;
     OpenForm form(t.form);
@@ -186,7 +186,7 @@ TEST(CaptionedFormPages, Page1PurposeAndPayerKindEditsAndTheCopyIntoFormData) {
 }
 
 TEST(CaptionedFormPages, RefusedChangesAndPreviewLeaveFormDataAlone) {
-  for (const Twin& t : kTwins) {
+  for (const CaptionedCase& t : kCaptionedCases) {
     SCOPED_TRACE(t.name);
     OpenForm form(t.form);
     host::FormState::current().changeAnswer = false;
@@ -226,7 +226,7 @@ TEST(CaptionedFormPages, Page2DerivedAmountsCapsAndZeroDisplay) {
        {}},
       {"an edit of field 47 recomputes all", {{1, "10"}, {3, "999"}, {47, "1"}}, {{3, 10}}, {3, 4, 5}},
   };
-  for (const Twin& t : kTwins) {
+  for (const CaptionedCase& t : kCaptionedCases) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(t.name) + ": " + c.name);
       OpenForm form(t.form);

@@ -1,4 +1,4 @@
-// File: tests/editions/early/window_test.cpp
+// File: tests/editions/captioned_forms/window_test.cpp
 //
 // Editions 2009 and 2011 through the library's exported functions on the
 // sample office of 2009: the stored form of 150 slots (a shorter one padded,
@@ -23,7 +23,7 @@ using host::Value;
 
 class CaptionedWindow : public ::testing::Test, protected taxslip_test::SampleOfficeHost {
  protected:
-  CaptionedWindow() : SampleOfficeHost("early-window", 2009, {taxslip::registerExports}) {}
+  CaptionedWindow() : SampleOfficeHost("captioned-window", 2009, {taxslip::registerExports}) {}
   void SetUp() override { ASSERT_TRUE(made()); }
 
   bool open(const std::string& label, double record) {

@@ -1,4 +1,4 @@
-// File: tests/editions/early/fill_test.cpp
+// File: tests/editions/captioned_forms/fill_test.cpp
 //
 // The fill from payroll of editions 2009 and 2011 over a small office
 // (business ALFA, accounting year 2009): the firm or a partner as payer,
@@ -59,7 +59,7 @@ Fields pay(double id, int month, double basic) {
 
 class CaptionedFill : public ::testing::Test, protected taxslip_test::OfficeHost {
  protected:
-  CaptionedFill() : OfficeHost("early-fill", "ALFA", 2009) {
+  CaptionedFill() : OfficeHost("captioned-fill", "ALFA", 2009) {
     const Date none;
     write("FIRMA", {{{"NAZWAPELNA", " Piekarnia#Alfa "}, {"NIP", "123-456-32-18"}, {"REGON", " 123456785 "},
                      {"URZADSKARB", "1435"}, {"KRAJ", "PL"}, {"ULICA", " Polna "}, {"POCZTA", "Kraków"}}});

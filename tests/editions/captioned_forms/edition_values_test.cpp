@@ -1,4 +1,4 @@
-// File: tests/editions/early/edition_values_test.cpp
+// File: tests/editions/captioned_forms/edition_values_test.cpp
 //
 // What tells the Edition values of 2009 and 2011 from the editions with a
 // box map (their exported names: tests/editions/common/registration_names_test.cpp).
