@@ -145,10 +145,10 @@ TEST_F(VerbTest, FillAListWithoutAChooserOneEmployeeAfterAnother) {
   EXPECT_EQ(storedBox(2014, "4", "11"), "Szymański");
 }
 
-// The twins (2015B, 2016) alike; an employee gone before the year is not in
+// The three-page forms (2015B, 2016) alike; an employee gone before the year is not in
 // the dialog's list: asked for, he stops the run before anybody is filled;
 // everyone is whom the list holds.
-TEST_F(VerbTest, FillOfTheTwinsOneAfterAnotherAndAnEmployeeTheDialogDoesNotList) {
+TEST_F(VerbTest, FillOfTheThreePageFormsOneAfterAnotherAndAnEmployeeTheDialogDoesNotList) {
   const CommandResult list = taxslip(2015, {"--yes", "fill", "--employees", "Żak Michał,2"});
   EXPECT_EQ(list.exitCode, kOk) << list.err;
   EXPECT_THAT(linesOf(list.out), ElementsAre("Filled the form PIT-11 of Lis Katarzyna (record 2)",

@@ -1,7 +1,7 @@
 // File: tests/editions/2016/edeclaration_test.cpp
 //
 // The e-declarations of editions 2016 (PIT-11 (23)) and 2015B (PIT-11 (22)),
-// one body for the twins, built from their pages typed by hand: the whole
+// one body for both three-page forms, built from their pages typed by hand: the whole
 // document of each kind compared with the recorded one
 // (golden/LABEL/KIND.xml; TAXSLIP_RECORD_GOLDEN=1 writes what is built now),
 // its office code checked against the official list, the namespaces and the
@@ -51,7 +51,7 @@ using taxslip::editions::FieldEDeclaration;
 namespace fs = std::filesystem;
 using Fields = std::map<int, std::string>;
 
-struct Twin {
+struct ThreePageForm {
   const char* label;
   const taxslip::editions::Edition& (*edition)();
   const host::ClassObject& (*declaration)();
@@ -63,7 +63,7 @@ struct Twin {
   const char* formNamespace;
   bool namesInDisplayName;
 };
-const Twin kTwins[] = {
+const ThreePageForm kThreePageForms[] = {
     {"2016", taxslip::e2016::edition, taxslip::e2016::EDEKLARACJAPIT112016, taxslip::e2016::EDEKLARACJANAGLOWEKPIT112016,
      taxslip::e2016::EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT112016, taxslip::e2016::registerTemplates, "PIT-11 (23)",
      "2016", "/wzor/2016/01/11/3066/", true},
@@ -84,9 +84,9 @@ const Fields kPage1 = {{1, "123-456-32-18"}, {3, "1471"}, {4, "1"}, {5, "1"},
 const Fields kPage2 = {{1, "42000.00"}, {2, "3000.00"}, {3, "39000.00"}, {5, "3900"}, {21, "1200.00"},
                        {22, "240.00"}, {23, "960.00"}, {24, "173"}, {42, "5800.50"}, {44, "3200.10"}, {48, "2"}};
 
-class TwinDeclarations : public ::testing::TestWithParam<Twin> {
+class ThreePageDeclarations : public ::testing::TestWithParam<ThreePageForm> {
  protected:
-  TwinDeclarations() {
+  ThreePageDeclarations() {
     host::Array pages;
     for (int n = 1; n <= 3; ++n)
       pages.push_back(Value(std::static_pointer_cast<host::Object>(
@@ -198,7 +198,7 @@ std::string between(const std::string& text, const std::string& open, const std:
   return to == std::string::npos ? "" : text.substr(from + open.size(), to - from - open.size());
 }
 
-TEST_P(TwinDeclarations, EachKindIsWrittenWholeAsRecorded) {
+TEST_P(ThreePageDeclarations, EachKindIsWrittenWholeAsRecorded) {
   const fs::path folder = fs::path(TAXSLIP_SOURCE_DIR) / "tests/editions/2016/golden" / GetParam().label;
   const bool recording = std::getenv("TAXSLIP_RECORD_GOLDEN") != nullptr;
   struct Kind {
@@ -242,7 +242,7 @@ TEST_P(TwinDeclarations, EachKindIsWrittenWholeAsRecorded) {
 }
 
 
-TEST_P(TwinDeclarations, RootNamespacesAndSubjectsAsFiledDocumentsOfTheVariantPlaceThem) {
+TEST_P(ThreePageDeclarations, RootNamespacesAndSubjectsAsFiledDocumentsOfTheVariantPlaceThem) {
   typeForm();
   type(1, {{5, "2"}, {8, "Nowak Anna"}, {20, "2"}, {24, "FP1"}});
   const std::string base = "http://crd.gov.pl";
@@ -281,7 +281,7 @@ TEST_P(TwinDeclarations, RootNamespacesAndSubjectsAsFiledDocumentsOfTheVariantPl
       << firm;
 }
 
-TEST_P(TwinDeclarations, ObligationKindAndTheForeignNumber) {
+TEST_P(ThreePageDeclarations, ObligationKindAndTheForeignNumber) {
   struct Case {
     const char* obligation;
     const char* number;
@@ -319,7 +319,7 @@ TEST_P(TwinDeclarations, ObligationKindAndTheForeignNumber) {
   EXPECT_EQ(fresh->cZagranicznyNrID_Poz, "");
 }
 
-TEST_P(TwinDeclarations, RowGroupsOfThePositions) {
+TEST_P(ThreePageDeclarations, RowGroupsOfThePositions) {
   struct Case {
     const char* what;
     Fields page1, page2;
@@ -352,7 +352,7 @@ TEST_P(TwinDeclarations, RowGroupsOfThePositions) {
   }
 }
 
-TEST_P(TwinDeclarations, DisplayNameAndWindowRows) {
+TEST_P(ThreePageDeclarations, DisplayNameAndWindowRows) {
   const bool names = GetParam().namesInDisplayName;
   EXPECT_EQ(std::dynamic_pointer_cast<FieldEDeclaration>(GetParam().declaration().New())->PobierzKodNazwe(),
             "Nieokreślony");
@@ -382,7 +382,7 @@ TEST_P(TwinDeclarations, DisplayNameAndWindowRows) {
 
 // What one written document gives back when it is read by the
 // signed-declaration reader and refilled into the pages.
-TEST_P(TwinDeclarations, AWrittenDocumentReadBackRefillsThePages) {
+TEST_P(ThreePageDeclarations, AWrittenDocumentReadBackRefillsThePages) {
   GetParam().registerTemplates();
   typeForm();
   type(1, {{4, "2"}, {5, "2"}, {8, "Nowak Kowalska Anna"}, {9, "01021970"}, {20, "2"}, {21, "0"},
@@ -446,7 +446,7 @@ TEST_P(TwinDeclarations, AWrittenDocumentReadBackRefillsThePages) {
   EXPECT_EQ(text(1, 8), "typed");
 }
 
-TEST_P(TwinDeclarations, RefillOfTheCostChoiceAndTheIdentificationChoice) {
+TEST_P(ThreePageDeclarations, RefillOfTheCostChoiceAndTheIdentificationChoice) {
   struct Case {
     const char* costChoice;       // the restored P_28
     std::vector<std::string> cells;  // fields 40 to 43 after it
@@ -475,5 +475,7 @@ TEST_P(TwinDeclarations, RefillOfTheCostChoiceAndTheIdentificationChoice) {
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Twins, TwinDeclarations, ::testing::ValuesIn(kTwins),
-                         [](const ::testing::TestParamInfo<Twin>& i) { return std::string("E") + i.param.label; });
+INSTANTIATE_TEST_SUITE_P(ThreePageForms, ThreePageDeclarations, ::testing::ValuesIn(kThreePageForms),
+                         [](const ::testing::TestParamInfo<ThreePageForm>& i) {
+                           return std::string("E") + i.param.label;
+                         });

@@ -28,7 +28,7 @@ std::map<int, double> placedFields(const IncomeKindScheme& scheme, const std::ve
   return taxslip_test::fieldsOnPage(taxslip_test::placedFields(scheme, 2016, records), 2);
 }
 
-TEST(TwinPaySums, RevenueFromThePaysPartsAndEachTwinsRows) {
+TEST(ThreePagePaySums, RevenueFromThePaysPartsAndEachFormsRows) {
   struct Case {
     const char* name;
     std::vector<Record> records;

@@ -1,11 +1,11 @@
-// File: tests/editions/2016/twin_pages_test.cpp
+// File: tests/editions/2016/three_pages_test.cpp
 //
-// The pages of editions 2016 and 2015B, one body for the twins, through each
+// The pages of editions 2016 and 2015B, one body for both three-page forms, through each
 // edition's Edition value, on its pages made from its templates: page 2's derived fields, limits
-// and zero-entry flags with its slots, the cost marks by each twin's rule,
+// and zero-entry flags with its slots, the cost marks by each form's rule,
 // the reading of a stored form into the pages (fields 44 to 47 from slots
 // 130 to 133, the zero-entry flags, a correction's attachment), and the
-// attachment in each twin's slots.
+// attachment in each form's slots.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,23 +31,23 @@ using namespace host;
 namespace three_page = taxslip::editions::three_page;
 using taxslip::editions::Edition;
 
-struct Twin {
+struct ThreePageForm {
   const char* label;
   const Edition& (*edition)();
 };
-const Twin k2016{"2016", taxslip::e2016::edition};
-const Twin k2015B{"2015B", taxslip::e2015b::edition};
+const ThreePageForm k2016{"2016", taxslip::e2016::edition};
+const ThreePageForm k2015B{"2015B", taxslip::e2015b::edition};
 
-class TwinPages : public ::testing::Test, protected taxslip_test::OfficeHost {
+class ThreePages : public ::testing::Test, protected taxslip_test::OfficeHost {
  protected:
-  TwinPages() : OfficeHost("twins", "FIRMA", 2016) {
+  ThreePages() : OfficeHost("three-pages", "FIRMA", 2016) {
     auto w = TableWriter::create(host().KatalogDanych, "PRACOW");
     EXPECT_TRUE(w->append({{"NAZWISKO", "Alfa"}}).isOk());
     EXPECT_TRUE(w->finish().isOk());
   }
 
-  void open(const Twin& twin) {
-    edition_ = &twin.edition();
+  void open(const ThreePageForm& form) {
+    edition_ = &form.edition();
     Array pages;
     for (int p = 1; p <= edition_->pageCount(); ++p) {
       const auto& layout = edition_->page(p);
@@ -71,7 +71,7 @@ class TwinPages : public ::testing::Test, protected taxslip_test::OfficeHost {
   const Edition* edition_ = nullptr;
 };
 
-TEST_F(TwinPages, Page2DerivesLimitsFlagsAndStoresItsSlots) {
+TEST_F(ThreePages, Page2DerivesLimitsFlagsAndStoresItsSlots) {
   open(k2016);
   struct Row {
     const char* what;
@@ -100,16 +100,16 @@ TEST_F(TwinPages, Page2DerivesLimitsFlagsAndStoresItsSlots) {
   }
 }
 
-TEST_F(TwinPages, UnmarkingACostMarkFollowsEachTwinsRule) {
+TEST_F(ThreePages, UnmarkingACostMarkFollowsEachFormsRule) {
   struct Row {
-    const Twin* twin;
+    const ThreePageForm* form;
     const char* expected;  // cells 40 to 43 after the edit
   };
   // 40 and 41 marked, an amount on page 2; the user unmarks 40.
   const Row rows[] = {{&k2016, "0100"}, {&k2015B, "1000"}};
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.twin->label);
-    open(*row.twin);
+    SCOPED_TRACE(row.form->label);
+    open(*row.form);
     text(2, 1) = "100";
     for (int f = 40; f <= 43; ++f) text(1, f) = f <= 41 ? "1" : "0";
     edit(1, 40, "0");
@@ -119,18 +119,18 @@ TEST_F(TwinPages, UnmarkingACostMarkFollowsEachTwinsRule) {
     EXPECT_EQ(slot(40), text(1, 40));
   }
   // Marking a cell clears the others in both; 2016 also sets their previous text.
-  for (const Twin* twin : {&k2016, &k2015B}) {
-    SCOPED_TRACE(twin->label);
-    open(*twin);
+  for (const ThreePageForm* form : {&k2016, &k2015B}) {
+    SCOPED_TRACE(form->label);
+    open(*form);
     text(2, 1) = "100";
     text(1, 40) = "1";
     edit(1, 42, "1");
     EXPECT_EQ(text(1, 40), "0");
-    EXPECT_EQ(page(1).Pole[41]->poptresc, twin == &k2016 ? "1" : "");
+    EXPECT_EQ(page(1).Pole[41]->poptresc, form == &k2016 ? "1" : "");
   }
 }
 
-TEST_F(TwinPages, ReadingShowsBothRangesOfPage1TheFlagsAndTheAttachmentInEachTwinsSlots) {
+TEST_F(ThreePages, ReadingShowsBothRangesOfPage1TheFlagsAndTheAttachmentInEachFormsSlots) {
   Array stored(151, Value(""));
   stored[3] = Value("2");         // purpose: a correction
   stored[42] = Value("last");     // page-1 field 43
@@ -142,15 +142,15 @@ TEST_F(TwinPages, ReadingShowsBothRangesOfPage1TheFlagsAndTheAttachmentInEachTwi
   stored[109] = Value("z16");  // slot 110
   store(stored);
   struct Row {
-    const Twin* twin;
+    const ThreePageForm* form;
     const char* first;   // attachment field 1
     const char* last;    // attachment field 15
   };
   // The same stored form one field apart: slots 95 to 109 in 2015B, 96 to 110 in 2016.
   const Row rows[] = {{&k2015B, "z1", "z15"}, {&k2016, "z2", "z16"}};
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.twin->label);
-    open(*row.twin);
+    SCOPED_TRACE(row.form->label);
+    open(*row.form);
     host().FOrdZu = Value();
     three_page::readIntoPages(*edition_, Value(1.0));
     EXPECT_EQ(text(1, 43), "last");
