@@ -29,13 +29,13 @@
 #include "tests/support/signing.h"
 #include "tests/support/type_check.h"
 
-namespace edfamily_test {
+namespace collective_edecl_test {
 using taxslip_test::Signer;
 using taxslip_test::slurp;
 using taxslip::v27::EDeklaracjaPit11v27;
 namespace {
 
-using Acceptance = EdFamilyTest;
+using Acceptance = CollectiveEDeclarationTest;
 
 
 TEST_P(Acceptance, SampleOfficeDeclarationsPassTheOfficialTypesAndTheSignedOneOpensInThePreview) {
@@ -113,4 +113,4 @@ TEST_P(Acceptance, SampleOfficeDeclarationsPassTheOfficialTypesAndTheSignedOneOp
 INSTANTIATE_TEST_SUITE_P(V27, Acceptance, editionV27(), caseName);
 
 }  // namespace
-}  // namespace edfamily_test
+}  // namespace collective_edecl_test

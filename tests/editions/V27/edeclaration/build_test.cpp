@@ -13,13 +13,13 @@
 #include "tests/editions/common/edeclaration/fixture.h"
 #include "tests/host/edecl/xml_query.h"
 
-namespace edfamily_test {
+namespace collective_edecl_test {
 namespace {
 
 using edecl_test::Xml;
 using taxslip::editions::CollectiveFormIdentifier;
 
-using V27Build = EdFamilyTest;
+using V27Build = CollectiveEDeclarationTest;
 
 // Which positions a form gives, and with what.
 TEST_P(V27Build, PositionsFollowTheirGroups) {
@@ -107,4 +107,4 @@ TEST_P(V27Build, BlankTextsCountAsEmptyAndTheChoiceCellIsTenCharactersWide) {
 INSTANTIATE_TEST_SUITE_P(V27, V27Build, editionV27(), caseName);
 
 }  // namespace
-}  // namespace edfamily_test
+}  // namespace collective_edecl_test

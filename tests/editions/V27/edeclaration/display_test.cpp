@@ -12,10 +12,10 @@
 #include "host/ui/scripted_driver.h"
 #include "tests/editions/common/edeclaration/fixture.h"
 
-namespace edfamily_test {
+namespace collective_edecl_test {
 namespace {
 
-using V27Entries = EdFamilyTest;
+using V27Entries = CollectiveEDeclarationTest;
 
 // The e-declaration button's menu and the two entries.
 TEST_P(V27Entries, EntriesOnlySayTheSchemasAreNotAvailable) {
@@ -74,4 +74,4 @@ TEST_P(V27Entries, EntriesOnlySayTheSchemasAreNotAvailable) {
 INSTANTIATE_TEST_SUITE_P(V27, V27Entries, editionV27(), caseName);
 
 }  // namespace
-}  // namespace edfamily_test
+}  // namespace collective_edecl_test

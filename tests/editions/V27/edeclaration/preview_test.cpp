@@ -22,14 +22,14 @@
 #include "tests/editions/common/edeclaration/fixture.h"
 #include "tests/support/signing.h"
 
-namespace edfamily_test {
+namespace collective_edecl_test {
 using taxslip_test::slurp;
 using taxslip::v27::EDeklaracjaPit11v27;
 namespace {
 
 namespace fs = std::filesystem;
 
-class SignedPreview : public EdFamilyTest, protected taxslip_test::SuiteSigner {
+class SignedPreview : public CollectiveEDeclarationTest, protected taxslip_test::SuiteSigner {
  protected:
   using SuiteSigner::SetUpTestSuite;
   using SuiteSigner::TearDownTestSuite;
@@ -236,4 +236,4 @@ TEST_P(SignedPreview, CorrectionCarriesItsOrdZuIntoThePreview) {
 INSTANTIATE_TEST_SUITE_P(V27, SignedPreview, editionV27(), caseName);
 
 }  // namespace
-}  // namespace edfamily_test
+}  // namespace collective_edecl_test

@@ -15,7 +15,7 @@
 #include "host/runtime/error.h"
 #include "tests/host/edecl/xml_query.h"
 
-namespace edfamily_test {
+namespace collective_edecl_test {
 namespace {
 
 using edecl_test::Xml;
@@ -32,7 +32,7 @@ std::vector<std::string> declarations(const Xml& x) {
   return out;
 }
 
-using Build = EdFamilyTest;
+using Build = CollectiveEDeclarationTest;
 
 // The payer's prefix settings of each variant give its published structure:
 // V25 to V27 a person as a form element with etd children and a firm with
@@ -331,7 +331,7 @@ TEST_P(Build, RemarksNameTheEmployeeAndFollowTheCountry) {
 }
 
 // Positions as V25 and V26 number them.
-using PositionsOf2019And2020 = EdFamilyTest;
+using PositionsOf2019And2020 = CollectiveEDeclarationTest;
 
 TEST_P(PositionsOf2019And2020, PositionGroupsAreAddedWholeWhenAnyOfTheirBoxesIsFilled) {
   ASSERT_TRUE(open(1));
@@ -410,4 +410,4 @@ INSTANTIATE_TEST_SUITE_P(Editions, Build, everyEdition(), caseName);
 INSTANTIATE_TEST_SUITE_P(Editions, PositionsOf2019And2020, editionsOf2019And2020(), caseName);
 
 }  // namespace
-}  // namespace edfamily_test
+}  // namespace collective_edecl_test

@@ -12,10 +12,10 @@
 #include "host/table/tables.h"
 #include "tests/host/edecl/xml_query.h"
 
-namespace edfamily_test {
+namespace collective_edecl_test {
 namespace {
 
-class Collective : public EdFamilyTest {
+class Collective : public CollectiveEDeclarationTest {
  protected:
   // The slots stored for a record under the edition's key.
   Array stored(double record, const std::string& key) { return storedSlots(record, key); }
@@ -165,4 +165,4 @@ INSTANTIATE_TEST_SUITE_P(Editions, Collective, everyEdition(), caseName);
 INSTANTIATE_TEST_SUITE_P(Editions, CollectivePreview, editionsOf2019And2020(), caseName);
 
 }  // namespace
-}  // namespace edfamily_test
+}  // namespace collective_edecl_test

@@ -17,10 +17,10 @@
 #include "host/ui/event_loop.h"
 #include "host/ui/scripted_driver.h"
 
-namespace edfamily_test {
+namespace collective_edecl_test {
 namespace {
 
-using Display = EdFamilyTest;
+using Display = CollectiveEDeclarationTest;
 
 std::shared_ptr<EDeklaracjaIdentyfikatorOsobyFizycznej> taxpayer(CollectiveFormDeclaration& d) {
   return std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(d.oPodatnik->oOsoba);
@@ -151,7 +151,7 @@ TEST_P(Display, ClassFunctionsAnswerTheirClassObjects) {
 // The e-declaration button's menu: item 1 activates a single declaration of
 // the open employee, item 2 runs the chooser and activates a collective one,
 // or says that nobody is chosen.
-using EntriesThatActivate = EdFamilyTest;
+using EntriesThatActivate = CollectiveEDeclarationTest;
 
 TEST_P(EntriesThatActivate, MenuEntriesCreateAndActivateTheDeclarations) {
   ASSERT_TRUE(open(1));
@@ -230,4 +230,4 @@ INSTANTIATE_TEST_SUITE_P(Editions, EntriesThatActivate, editionsOf2019And2020(),
 INSTANTIATE_TEST_SUITE_P(EditionV24, EntriesThatActivate, editionV24(), caseName);
 
 }  // namespace
-}  // namespace edfamily_test
+}  // namespace collective_edecl_test

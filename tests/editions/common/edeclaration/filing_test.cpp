@@ -16,10 +16,10 @@
 #include "host/form/form.h"
 #include "tests/support/signing.h"
 
-namespace edfamily_test {
+namespace collective_edecl_test {
 namespace {
 
-using Filing = EdFamilyTest;
+using Filing = CollectiveEDeclarationTest;
 
 TEST_P(Filing, TheAcceptedCorrectionOpensInThePreviewWithEveryBox) {
   taxslip_test::Signer signer;
@@ -71,4 +71,4 @@ TEST_P(Filing, TheAcceptedCorrectionOpensInThePreviewWithEveryBox) {
 INSTANTIATE_TEST_SUITE_P(V25, Filing, ::testing::Values(kCases[0]), caseName);
 
 }  // namespace
-}  // namespace edfamily_test
+}  // namespace collective_edecl_test

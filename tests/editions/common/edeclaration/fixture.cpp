@@ -11,7 +11,7 @@
 
 #include <map>
 
-namespace edfamily_test {
+namespace collective_edecl_test {
 
 const EdCase kCases[3] = {
     {"V25", 2019, "25", "PIT-11 (25)", "PIT-11Z (25)", "1-1E", "3-1E", "/wzor/2020/07/10/9720/",
@@ -68,21 +68,21 @@ std::vector<Box> filledForm(const EdCase& c, const std::string& surname, const s
   return boxes;
 }
 
-EdFamilyTest::EdFamilyTest()
-    : SampleOfficeHost("edfamily", GetParam().year,
+CollectiveEDeclarationTest::CollectiveEDeclarationTest()
+    : SampleOfficeHost("collective-edecl", GetParam().year,
                        {taxslip::registerEntryExports, GetParam().registerEdition}) {}
 
-EdFamilyTest::~EdFamilyTest() = default;
+CollectiveEDeclarationTest::~CollectiveEDeclarationTest() = default;
 
-std::string EdFamilyTest::name(taxslip::editions::Exported function) const {
+std::string CollectiveEDeclarationTest::name(taxslip::editions::Exported function) const {
   return taxslip::editions::exportedName(ed().label, function);
 }
 
-bool EdFamilyTest::open(double record) {
+bool CollectiveEDeclarationTest::open(double record) {
   return exports().call(name(Exported::WindowEntry), {Value(), Value(), record}).isTrue();
 }
 
-void EdFamilyTest::fill(const std::vector<Box>& boxes) {
+void CollectiveEDeclarationTest::fill(const std::vector<Box>& boxes) {
   auto window = host().OknoFormularza.as<OKNOFORMULARZA>();
   ASSERT_TRUE(window);
   for (const Box& b : boxes) {
@@ -92,7 +92,7 @@ void EdFamilyTest::fill(const std::vector<Box>& boxes) {
   }
 }
 
-void EdFamilyTest::put(const std::vector<Box>& boxes) {
+void CollectiveEDeclarationTest::put(const std::vector<Box>& boxes) {
   for (const Box& b : boxes) {
     if (ed().fieldOf) {
       const PageField at = ed().fieldOf(b.box, b.cell);
@@ -104,9 +104,9 @@ void EdFamilyTest::put(const std::vector<Box>& boxes) {
   }
 }
 
-void EdFamilyTest::save() { exports().call(name(Exported::WriteForm)); }
+void CollectiveEDeclarationTest::save() { exports().call(name(Exported::WriteForm)); }
 
-std::shared_ptr<CollectiveFormDeclaration> EdFamilyTest::make() {
+std::shared_ptr<CollectiveFormDeclaration> CollectiveEDeclarationTest::make() {
   auto cls = exports().call(name(Exported::DeclarationClass)).as<ClassObject>();
   EXPECT_TRUE(cls);
   auto d = cls ? std::dynamic_pointer_cast<CollectiveFormDeclaration>(cls->New()) : nullptr;
@@ -114,7 +114,7 @@ std::shared_ptr<CollectiveFormDeclaration> EdFamilyTest::make() {
   return d;
 }
 
-std::shared_ptr<CollectiveFormDeclaration> EdFamilyTest::build(bool collective) {
+std::shared_ptr<CollectiveFormDeclaration> CollectiveEDeclarationTest::build(bool collective) {
   auto d = make();
   if (!d) return d;
   d->lZbiorcza = collective;
@@ -122,13 +122,13 @@ std::shared_ptr<CollectiveFormDeclaration> EdFamilyTest::build(bool collective) 
   return d;
 }
 
-std::string EdFamilyTest::xml(CollectiveFormDeclaration& d) {
+std::string CollectiveEDeclarationTest::xml(CollectiveFormDeclaration& d) {
   auto r = d.ZbudujXML();
   EXPECT_TRUE(r.isOk()) << r.status().message();
   return r.isOk() ? r.value() : std::string();
 }
 
-std::vector<std::string> EdFamilyTest::failures() {
+std::vector<std::string> CollectiveEDeclarationTest::failures() {
   std::vector<std::string> out;
   for (const auto& m : host().recordingUi().messages)
     if (m.kind == MessageKind::Failure) out.push_back(m.text);
@@ -146,4 +146,4 @@ std::string position(const EDeklaracjaCel& cel, const std::string& name) {
   return p ? p->text : "<none>";
 }
 
-}  // namespace edfamily_test
+}  // namespace collective_edecl_test

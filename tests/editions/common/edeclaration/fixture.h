@@ -27,7 +27,7 @@
 #include "host/vars/host.h"
 #include "tests/support/sample_office_host.h"
 
-namespace edfamily_test {
+namespace collective_edecl_test {
 
 using namespace host;
 using taxslip::editions::Exported;
@@ -88,10 +88,10 @@ inline auto editionV24() { return ::testing::Values(kCaseV24); }
 std::vector<Box> filledForm(const EdCase& c, const std::string& surname, const std::string& firstName,
                             const std::string& pesel);
 
-class EdFamilyTest : public ::testing::TestWithParam<EdCase>, protected taxslip_test::SampleOfficeHost {
+class CollectiveEDeclarationTest : public ::testing::TestWithParam<EdCase>, protected taxslip_test::SampleOfficeHost {
  protected:
-  EdFamilyTest();
-  ~EdFamilyTest() override;
+  CollectiveEDeclarationTest();
+  ~CollectiveEDeclarationTest() override;
 
   const EdCase& ed() const { return GetParam(); }
   // An exported name of the edition.
@@ -122,4 +122,4 @@ std::vector<std::string> positionNames(const EDeklaracjaCel& cel);
 // The text of a position ("<none>" when it is absent).
 std::string position(const EDeklaracjaCel& cel, const std::string& name);
 
-}  // namespace edfamily_test
+}  // namespace collective_edecl_test

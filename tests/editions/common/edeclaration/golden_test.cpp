@@ -19,12 +19,12 @@
 #include "tests/support/golden.h"
 #include "tests/support/signing.h"
 
-namespace edfamily_test {
+namespace collective_edecl_test {
 namespace {
 
 namespace fs = std::filesystem;
 
-using GoldenDocuments = EdFamilyTest;
+using GoldenDocuments = CollectiveEDeclarationTest;
 
 TEST_P(GoldenDocuments, EachKindIsWrittenWholeAsRecorded) {
   const fs::path folder = fs::path(TAXSLIP_SOURCE_DIR) / "tests/editions/common/edeclaration/golden" / ed().label;
@@ -88,4 +88,4 @@ INSTANTIATE_TEST_SUITE_P(Editions, GoldenDocuments, everyEdition(), caseName);
 INSTANTIATE_TEST_SUITE_P(EditionV24, GoldenDocuments, editionV24(), caseName);
 
 }  // namespace
-}  // namespace edfamily_test
+}  // namespace collective_edecl_test

@@ -20,11 +20,11 @@
 #include "tests/support/signing.h"
 #include "tests/support/type_check.h"
 
-namespace edfamily_test {
+namespace collective_edecl_test {
 using taxslip_test::slurp;
 namespace {
 
-class Preview : public EdFamilyTest, protected taxslip_test::SuiteSigner {
+class Preview : public CollectiveEDeclarationTest, protected taxslip_test::SuiteSigner {
  protected:
   using SuiteSigner::SetUpTestSuite;
   using SuiteSigner::TearDownTestSuite;
@@ -243,4 +243,4 @@ TEST_P(Preview, ADeclarationLackingAPartRefillsWhatItHas) {
 INSTANTIATE_TEST_SUITE_P(Editions, Preview, editionsOf2019And2020(), caseName);
 
 }  // namespace
-}  // namespace edfamily_test
+}  // namespace collective_edecl_test
