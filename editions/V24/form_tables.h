@@ -15,7 +15,7 @@
 #include "editions/common/field_number_forms/amount_rules_2015b_to_v24.h"
 #include "editions/common/edition.h"
 #include "editions/common/exported_names.h"
-#include "editions/common/ordzu_by_field.h"
+#include "editions/common/ordzu_copy.h"
 #include "editions/common/field_number_forms/page_field_rules.h"
 
 namespace taxslip::v24 {

@@ -8,7 +8,7 @@
 #include "editions/common/edeclaration_places.h"
 #include "editions/common/edeclaration_tables.h"
 #include "editions/common/open_form.h"
-#include "editions/common/ordzu_by_field.h"
+#include "editions/common/ordzu_copy.h"
 #include "host/form/nip_pesel.h"
 #include "host/runtime/text.h"
 #include "host/vars/host.h"

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "editions/common/open_form.h"
-#include "editions/common/ordzu_by_field.h"
+#include "editions/common/ordzu_copy.h"
 #include "editions/common/page1_edits.h"
 #include "editions/common/field_number_forms/page_field_rules.h"
 #include "host/form/ordzu.h"

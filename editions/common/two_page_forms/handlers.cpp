@@ -9,7 +9,7 @@
 #include "editions/common/edeclaration_places.h"
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu.h"
-#include "editions/common/page1_by_field.h"
+#include "editions/common/page1_rules.h"
 #include "editions/common/page1_edits.h"
 #include "editions/common/two_page_forms/form.h"
 #include "host/form/nip_pesel.h"

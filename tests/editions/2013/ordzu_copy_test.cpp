@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "editions/common/ordzu_by_field.h"
+#include "editions/common/ordzu_copy.h"
 #include "editions/common/two_page_forms/form.h"
 #include "host/form/page.h"
 

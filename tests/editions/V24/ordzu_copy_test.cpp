@@ -10,7 +10,7 @@
 
 #include "editions/V24/edeclaration_tables.h"
 #include "editions/V24/form_tables.h"
-#include "editions/common/ordzu_by_field.h"
+#include "editions/common/ordzu_copy.h"
 #include "host/form/page.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "editions/V24/edeclaration_tables.h"
 #include "editions/V24/form_tables.h"
-#include "editions/common/page1_by_field.h"
+#include "editions/common/page1_rules.h"
 #include "host/form/form_field.h"
 #include "host/form/page.h"
 

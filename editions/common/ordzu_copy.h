@@ -1,4 +1,4 @@
-// File: editions/common/ordzu_by_field.h
+// File: editions/common/ordzu_copy.h
 //
 // The ORD-ZU attachment's copy of the payer's and the taxpayer's
 // identification from page 1, for the editions that address page fields by

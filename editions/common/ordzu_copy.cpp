@@ -1,8 +1,8 @@
-// File: editions/common/ordzu_by_field.cpp
+// File: editions/common/ordzu_copy.cpp
 //
 // The ORD-ZU attachment's copy from page 1 by field number
-// (ordzu_by_field.h).
-#include "editions/common/ordzu_by_field.h"
+// (ordzu_copy.h).
+#include "editions/common/ordzu_copy.h"
 
 #include "host/runtime/text.h"
 

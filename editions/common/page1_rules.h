@@ -1,4 +1,4 @@
-// File: editions/common/page1_by_field.h
+// File: editions/common/page1_rules.h
 //
 // Page-1 rules of the editions that address their page fields by number (V24
 // and the editions before it), at the places the edition states

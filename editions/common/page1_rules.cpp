@@ -1,7 +1,7 @@
-// File: editions/common/page1_by_field.cpp
+// File: editions/common/page1_rules.cpp
 //
-// Page-1 rules by field number (page1_by_field.h).
-#include "editions/common/page1_by_field.h"
+// Page-1 rules by field number (page1_rules.h).
+#include "editions/common/page1_rules.h"
 
 #include "host/form/form_field.h"
 
