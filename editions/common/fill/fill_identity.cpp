@@ -252,14 +252,17 @@ void writeTaxpayer(const DeclarationPlaces& at, const IdentityRules& rules, cons
   write(at.surname, trim(t.nazwisko));
   write(at.firstName, trim(t.imie));
   writePlace(at.birthDate, pageDate(rules.dates, t.born));
-  const Place address[] = {at.country, at.voivodeship, at.county,     at.commune,    at.street,
-                           at.houseNumber, at.flatNumber, at.town, at.postalCode, at.postOffice};
+  const AddressPlaces address = taxpayerAddressOf(at);
   for (size_t i = 0; i < t.address.size(); ++i) write(address[i], trim(t.address[i]));
   const OrdZuSubject& s = rules.ordZu->taxpayer;
   personIntoOrdZu(*rules.ordZu, s, nip, pesel, {t.nazwisko, t.imie}, t.born);
   if (rules.filesWhenPurposeEmpty && trim(placeTextOrEmpty(at.purpose)).empty()) write(at.purpose, "1");
 }
 
+namespace {
+
+// The dialog's choice in the host variables the fill and the employee
+// enumerator read.
 void setFillHostVariables(const FillChoice& c) {
   host::Host& h = host::current();
   h.TaxslipPracownik = c.employee();
@@ -272,6 +275,8 @@ void setFillHostVariables(const FillChoice& c) {
   h.FormPit11ScalajPoNIPPESEL = c.samePerson;
   h.FormPit11WyplataZaGrudzien = c.december;
 }
+
+}  // namespace
 
 std::optional<FilledIdentity> fillIdentity(const Edition& e, const FillChoice& c,
                                            void (*showPayer)(const Edition&)) {

@@ -34,7 +34,7 @@ struct KeptEmployee {
   host::Date left, born;
   std::string office, foreignId, foreignIdKind, foreignIdCountry;
   bool limitedObligation = false;
-  std::array<std::string, 10> address;  // country .. post office
+  std::array<std::string, kAddressParts> address;  // country .. post office
 };
 
 // What the fill keeps of a partner who is the payer (as stored).
@@ -126,12 +126,9 @@ std::optional<KeptEmployee> readEmployee(double record);
 // numbers, the foreign identity, the names, the birth date and the address.
 void writeTaxpayer(const DeclarationPlaces& at, const IdentityRules& rules, const KeptEmployee& employee);
 
-// TaxslipPracownik, TaxslipFirma, Pit11Firma, the pay rule, the December
-// and merge flags and the all-businesses flags from the dialog's choice.
-void setFillHostVariables(const FillChoice& c);
-
 // Editions V24 to V27: the identification of one employee's fill. The host
-// variables of the choice (setFillHostVariables), the employee's stored form read,
+// variables of the choice (TaxslipPracownik, TaxslipFirma, Pit11Firma, the
+// pay rule, the December, merge and all-businesses flags), the employee's stored form read,
 // page 1's grey fields emptied, the payer of the choice and the taxpayer of
 // record TaxslipPracownik written, the payer's fields shown by their kind
 // (`showPayer`) and the NIP/PESEL switch of the payer's choice told.
