@@ -24,6 +24,8 @@ std::span<const editions::Edition* const> allEditions() {
   static const editions::Edition* const kEditions[] = {
       &e2009::edition(),
       &e2011::edition(),
+      &e2012::edition(),
+      &e2013::edition(),
       &e2015a::edition(),
       &e2015b::edition(),
       &e2016::edition(),
@@ -31,8 +33,6 @@ std::span<const editions::Edition* const> allEditions() {
       &v25::edition(),
       &v26::edition(),
       &v27::edition(),
-      &e2013::edition(),
-      &e2012::edition(),
   };
   return kEditions;
 }

@@ -12,7 +12,8 @@
 //   NAME.pdf.txt each printout a step made: its page count, then its text
 // A step's input files (a script for `run`) lie beside session.txt as
 // NAME.script and are copied into the working folder before the steps.
-// A new edition adds its folder and one row of kEditions. Running the test
+// A new edition adds its folder and one row of kEditions; every edition of
+// the library's list must have one, and every folder a row. Running the test
 // with TAXSLIP_RECORD_GOLDEN=1 writes what the command does now into the
 // folder instead of comparing (for a deliberate change of behaviour).
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 
 #include <sqlite3.h>
 
+#include "editions/library.h"
 #include "host/form/codec/form_data_codec.h"
 #include "host/form/codec/value_serialisation.h"
 #include "tests/app/command.h"
@@ -263,6 +265,22 @@ TEST_P(EditionGoldenTest, StepsOutputsStoredFormsAndDocuments) {
     if (!expectedNames.count(name)) continue;
     SCOPED_TRACE(name);
     EXPECT_EQ(linesOf(text), linesOf(slurp(golden / name)));
+  }
+}
+
+// Each edition of the library's list has its own case (the folder named by
+// its label), and each folder under golden/editions is a case that runs.
+TEST(EditionGolden, EveryEditionHasACaseAndEveryCaseRuns) {
+  std::set<std::string> cases;
+  for (const EditionCase& edition : kEditions) cases.insert(edition.label);
+  for (const editions::Edition* edition : allEditions()) {
+    EXPECT_TRUE(cases.count(std::string(edition->label)))
+        << "edition " << edition->label << " has no golden case: a folder golden/editions/" << edition->label
+        << " and a row of kEditions";
+  }
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(TAXSLIP_GOLDEN_DIR) / "editions")) {
+    EXPECT_TRUE(cases.count(entry.path().filename().string()))
+        << "golden/editions/" << entry.path().filename().string() << " has no row of kEditions";
   }
 }
 

@@ -1,9 +1,10 @@
 // File: tests/editions/V24/wired_test.cpp
 //
 // Edition V24 registered and driven through its exported functions on the
-// sample office of 2018 (business ALFA): exactly its names, three tabs and no
-// box map, an edit kept through a save and a switch, a correction read back
-// with its attachment, and the fill from payroll by income kind.
+// sample office of 2018 (business ALFA): three tabs and no box map, an edit
+// kept through a save and a switch, a correction read back with its
+// attachment, and the fill from payroll by income kind. Its exported names
+// are checked with every edition's (tests/editions/common).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,22 +58,6 @@ class V24Wired : public ::testing::Test, protected taxslip_test::SampleOfficeHos
   // The fill of one employee: the firm pays, December and the month entered.
   void fill(double record) { call("PIT11V24AKTUALIZACJA", {record, 0, true, true, false, 2}); }
 };
-
-TEST_F(V24Wired, RegistersExactlyTheEditionsNames) {
-  const char* names[] = {
-      "URUCHOMPIT11V24", "ZROBPIT111V24", "ZROBPIT112V24", "ZROBPIT113V24", "RYSUJPIT111V24", "RYSUJPIT112V24",
-      "RYSUJPIT113V24", "PIT11V24PRZECZYTAJZRECORDU", "PIT11V24ZAPISZ", "PIT11V24PRZECZYTAJ", "PIT11V24CZYTAJ",
-      "ZMIANAPIT111V24", "PIT111V24USTAWWIDOCZNOSCWGPOLA", "UAKTUALNIJZRODLAPIT11V24", "ZMIANAPIT112V24",
-      "ZMIANAPIT113V24", "PRZEPISZPIT11V24ORDZU", "WYPELNIJPIT11V24ORDZU", "ZMIANAPIT11V24ORDZU",
-      "PIT11V24AKTUALIZACJA", "PIT11V24WYBIERZWIELUPRACOWNIKOW", "AKTUALIZUJPIT11V24", "EDEKLARACJAPIT11V24",
-      "EDEKLARACJANAGLOWEKPIT11V24", "EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V24", "URUCHOMPIT11V24ED",
-      "URUCHOMPIT11V24EDDLAJEDNEGO", "URUCHOMPIT11V24EDDLAWIELU", "DRUKUJFORMULARZPIT11V24",
-      "DRUKUJFORMULARZPIT11V24DLAWIELU", "DRUKUJFORMULARZPIT11V24DLAWIELUPODGLAD"};
-  for (const char* n : names) EXPECT_TRUE(host::exports().has(n)) << n;
-  EXPECT_EQ(host::exports().names().size(), std::size(names)) << "and no other";
-  for (const char* n : {"ZROBPIT114V24", "ZMIANAPIT114V24", "ZBUDUJMAPEPIT11V24"})
-    EXPECT_FALSE(host::exports().has(n)) << n;
-}
 
 TEST_F(V24Wired, OpensThreePagesWithoutABoxMapAndKeepsAnEditThroughASwitch) {
   ASSERT_TRUE(open(1));

@@ -2,15 +2,20 @@
 //
 // The tables of every edition (taxslip::allEditions()) agree with
 // themselves and with the page templates: field counts, FormData slots, the
-// box map, and the boxes the derived-box rules name.
+// box map, and the boxes the derived-box rules name. The list itself is in
+// the order of the years its editions serve.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "editions/common/edition.h"
+#include "editions/common/exported_names.h"
 #include "editions/library.h"
+#include "entry/edition_choice.h"
 #include "host/templates/replikator.h"
 #include "host/templates/template_store.h"
 #include "host/vars/host.h"
@@ -31,6 +36,21 @@ std::map<int, std::vector<std::pair<int, int>>> boundBoxes(const Edition& e) {
       boxes[b].push_back({row.page, row.firstField + (b - row.firstBox)});
   }
   return boxes;
+}
+
+// Walking the accounting years upwards, on a date after them all, the
+// editions the entry opens come in the order of the list, and each of them
+// comes: a test that walks the list walks the years.
+TEST(EditionTables, TheListIsInYearOrder) {
+  const host::Date today = host::Date::of(2040, 12, 31);
+  std::vector<std::string_view> opened;
+  for (int year = 2000; year <= 2040; ++year) {
+    const std::string_view label = labelOfWindowEntry(windowEntryForYear(host::Value(double(year)), today));
+    if (!label.empty() && (opened.empty() || opened.back() != label)) opened.push_back(label);
+  }
+  std::vector<std::string_view> listed;
+  for (const Edition* e : allEditions()) listed.push_back(e->label);
+  EXPECT_EQ(listed, opened);
 }
 
 TEST(EditionTables, PagesMatchTheirTemplatesAndOwnTheirSlots) {

@@ -5,7 +5,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "data/sample/sample_office.h"
 #include "editions/library.h"
@@ -66,6 +68,16 @@ bool copySampleOffice(const std::filesystem::path& office) {
 }
 
 }  // namespace
+
+void expectARowPerEdition(const std::vector<std::string_view>& labels, std::span<const std::string_view> without) {
+  auto names = [](const auto& list, std::string_view label) {
+    return std::find(std::begin(list), std::end(list), label) != std::end(list);
+  };
+  for (const auto* e : taxslip::allEditions()) {
+    if (names(without, e->label)) continue;
+    EXPECT_TRUE(names(labels, e->label)) << "edition " << e->label << " has no row";
+  }
+}
 
 const taxslip::editions::Edition& editionOf(std::string_view label) {
   for (const auto* e : taxslip::allEditions())

@@ -14,10 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "editions/common/edition.h"
 #include "host/edecl/companions.h"
@@ -39,6 +42,20 @@ constexpr Spot field(int p, int f) { return {.page = p, .field = f}; }
 constexpr Spot nth(Spot first, int k) {
   return first.box != 0 ? box(first.box, k) : field(first.page, first.field + k - 1);
 }
+
+// Every edition of the library's list has a row of a table (`labels`, the
+// rows' editions) or is named in `without`, the editions that lack the
+// behaviour: a test failure names each edition that has neither, so a new
+// edition is given its row.
+void expectARowPerEdition(const std::vector<std::string_view>& labels, std::span<const std::string_view> without);
+template <class Row, size_t N>
+void expectARowPerEdition(const Row (&rows)[N], std::span<const std::string_view> without = {}) {
+  std::vector<std::string_view> labels;
+  for (const Row& row : rows) labels.push_back(row.label);
+  expectARowPerEdition(labels, without);
+}
+// The editions without a preview of a signed declaration.
+inline constexpr std::string_view kWithoutPreview[] = {"2009", "2011", "2012", "2013"};
 
 // The edition of `label` from the library's list (a test failure when none).
 const taxslip::editions::Edition& editionOf(std::string_view label);

@@ -41,6 +41,7 @@ TEST(FillDifferences, OrdZuOfACorrection) {
       {"2011", field(1, 4), "ORDZU-V2", 3, "Alfa#Sp. z o.o."},
       {"2009", field(1, 5), "ORDZU-V2", 3, "Alfa#Sp. z o.o."},
   };
+  expectARowPerEdition(rows);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
     EditionHost h(row.label);

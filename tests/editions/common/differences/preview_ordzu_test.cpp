@@ -50,6 +50,7 @@ TEST(PreviewDifferences, OrdZuOfACorrection) {
       {"V27", kV3},       {"V26", kV3},        {"V25", kV3},        {"V24", kV3},
       {"2016", kV2V2012}, {"2015B", kV2V2012}, {"2015A", kV2V2012},
   };
+  expectARowPerEdition(rows, kWithoutPreview);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
     const Generation& g = row.generation;

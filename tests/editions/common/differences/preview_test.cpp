@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/vars/host.h"
@@ -31,6 +32,9 @@ TEST(PreviewDifferences, PayerChoiceAndPesel) {
       {"V27", box(1, 1), box(1, 3), "1"},       {"V26", box(1, 1), box(1, 3), "0"},
       {"V25", box(1, 1), box(1, 3), "0"},       {"V24", field(1, 1), field(1, 3), "1"},
   };
+  // Before V24 page 1 has no NIP/PESEL choice of the payer.
+  constexpr std::string_view kWithout[] = {"2009", "2011", "2012", "2013", "2015A", "2015B", "2016"};
+  expectARowPerEdition(rows, kWithout);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
     EditionHost h(row.label);
@@ -66,6 +70,7 @@ TEST(PreviewDifferences, ForeignAddressLeavesOrEmptiesThePolishParts) {
       {"2015B", {field(1, 31), field(1, 32), field(1, 33)}, false},
       {"2015A", {field(1, 27), field(1, 28), field(1, 29)}, false},
   };
+  expectARowPerEdition(rows, kWithoutPreview);
   const char* polish[] = {"MAZOWIECKIE", "Otwock", "Karczew"};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
@@ -91,6 +96,7 @@ TEST(PreviewDifferences, TaxpayerChoiceText) {
       {"V24", field(1, 27), "1"},             {"2016", field(1, 21), "         1"}, {"2015B", field(1, 21), "         1"},
       {"2015A", field(1, 20), "         1"},
   };
+  expectARowPerEdition(rows, kWithoutPreview);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
     EditionHost h(row.label);
@@ -124,6 +130,9 @@ TEST(PreviewDifferences, ObligationKindWithoutItsPosition) {
       {"V25", "P_11", box(11), "0"},          {"V24", "P_10", field(1, 26), "0"},
       {"2016", "P_10", field(1, 20), ""},     {"2015B", "P_10", field(1, 20), ""},
   };
+  // The preview of edition 2015A reads no position of the kind.
+  constexpr std::string_view kWithout[] = {"2009", "2011", "2012", "2013", "2015A"};
+  expectARowPerEdition(rows, kWithout);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
     EditionHost h(row.label);
@@ -157,6 +166,7 @@ TEST(PreviewDifferences, CostChoiceFromItsPosition) {
       {"2015B", "P_28", field(1, 40), ExactKeepingOthers},
       {"2015A", "P_24", field(1, 36), ExactKeepingOthers},
   };
+  expectARowPerEdition(rows, kWithoutPreview);
   using Cells = std::array<const char*, 4>;
   struct Case {
     const char* text;  // nullptr: no position
@@ -201,6 +211,7 @@ TEST(PreviewDifferences, SignerNames) {
       {"V24", field(3, 5), field(3, 6)},  {"2016", field(2, 49), field(2, 50)}, {"2015B", field(2, 49), field(2, 50)},
       {"2015A", field(2, 39), field(2, 40)},
   };
+  expectARowPerEdition(rows, kWithoutPreview);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
     EditionHost h(row.label);

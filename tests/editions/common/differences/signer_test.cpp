@@ -46,6 +46,7 @@ TEST(FillDifferences, Signer) {
       {"2011", field(2, 48), field(2, 49), {"P", "P", "P", "P", "|"}},
       {"2009", field(2, 48), field(2, 49), {"P", "P", "P", "P", "|"}},
   };
+  expectARowPerEdition(rows);
   struct Case {
     const char* what;
     Value first, surname;
