@@ -3,6 +3,7 @@
 // The walk over the employee records of one person.
 #include "host/payroll/enumerator_pracownika.h"
 
+#include "host/payroll/employee_index.h"
 #include "host/payroll/internal/walk.h"
 #include "host/payroll/office.h"
 #include "host/payroll/pay_rules.h"
@@ -78,14 +79,17 @@ void ENUMERATORPRACOWNIKA::openSource(const Source& s) {
     records_ = a.recordsWhere({{"ID", Value(nPracownikID)}});
     return;
   }
+  // The person's records, looked up in the table's index (read once for
+  // the table and kept while it is unchanged), so that a walk for each of
+  // many employees costs what it yields, not the whole table.
+  const auto index = employeeIndexOf(a);
   const PersonKey person = PersonKey::of(cNIP, cPESEL, cImie, cNazwisko);
-  for (long r = 1, count = a.recCount(); r <= count; ++r) {
-    a.goTo(static_cast<double>(r));
-    bool take = s.home && a.number("ID") == nPracownikID;
-    if (!take && (!s.home || lWszyscy))
-      take = person.matches(a.text("NIP"), a.text("PESEL"), a.text("IMIE_P"), a.text("NAZWISKO"));
-    if (take) records_.push_back(r);
-  }
+  const EmployeeIndex::Records none;
+  const bool byName = person.nip.empty() && person.pesel.empty() && !person.surname.empty();
+  records_ = recordsOfAny({s.home ? &index->byId(nPracownikID) : &none,
+                           person.nip.empty() ? &none : &index->byNormalizedNip(person.nip),
+                           person.pesel.empty() ? &none : &index->byPesel(person.pesel),
+                           byName ? &index->byNames(person.firstName, person.surname) : &none});
 }
 
 void ENUMERATORPRACOWNIKA::closeArea() {

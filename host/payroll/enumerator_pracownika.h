@@ -23,6 +23,9 @@
 //     same NIP. A business is read once however it is spelled.
 //   In other years and businesses a record belongs to the person by NIP,
 //   PESEL or name (person.h), since employee IDs are kept per year table.
+// The person's records of a table are looked up in its index
+// (employee_index.h), read once and kept while the table is unchanged, so a
+// walk for each of many employees costs what it yields.
 // Order: year by year, oldest first; within a year this business first, then
 // the others in name order; within a table in record order.
 //

@@ -62,8 +62,10 @@ bool ENUMERATORREKORDOW::Nastepny() {
   if (!isCurrentHost(host_)) return false;
   try {
     for (;;) {
-      if (area_ && isOpenArea(area_) && nextRecord_ <= area_->recCount()) {
-        area_->goTo(static_cast<double>(nextRecord_++));
+      const long last = wybor ? static_cast<long>(chosen_.size()) : area_ && isOpenArea(area_) ? area_->recCount() : 0;
+      if (area_ && isOpenArea(area_) && nextRecord_ <= last) {
+        const long r = nextRecord_++;
+        area_->goTo(static_cast<double>(wybor ? chosen_[static_cast<size_t>(r - 1)] : r));
         tables().select(*area_);
         Rok = year_;
         return true;
@@ -79,6 +81,8 @@ bool ENUMERATORREKORDOW::Nastepny() {
       WorkArea& a = tables().open(yearDirectory(directory_, year_), table_);
       area_ = &a;
       nextRecord_ = 1;
+      chosen_.clear();
+      if (wybor && a.isOpen()) chosen_ = wybor(a);
     }
   } catch (...) {
     zamknij();

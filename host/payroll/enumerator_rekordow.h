@@ -10,6 +10,11 @@
 // to `DoRoku`, records in record order; a year without its directory or
 // table is passed over, as is a table that cannot be opened.
 //
+// `wybor`, when set, chooses the records of each year's table that the walk
+// yields: it gets the opened table and answers record numbers in ascending
+// order (a caller that looks the records up in an index need not have every
+// record visited).
+//
 // The table name must be a declared table (structures.h): `Otworz` raises
 // RuntimeError for any other name. The directory goes through the office
 // path layer, so nothing outside the host's directories is read.
@@ -19,7 +24,9 @@
 // when the object is destroyed.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "host/runtime/object.h"
 #include "host/runtime/value.h"
@@ -46,6 +53,7 @@ class ENUMERATORREKORDOW : public Object {
   Value OdRoku;
   Value DoRoku;
   double Rok = 0;
+  std::function<std::vector<long>(WorkArea&)> wybor;
 
   void Otworz();
   bool Nastepny();
@@ -60,6 +68,8 @@ class ENUMERATORREKORDOW : public Object {
   int year_ = 0, lastYear_ = 0;
   WorkArea* area_ = nullptr;
   long nextRecord_ = 0;
+  // The records `wybor` chose in the open year's table (used when it is set).
+  std::vector<long> chosen_;
 };
 
 }  // namespace host

@@ -410,6 +410,7 @@ Status WorkArea::writeColumn(int index, const Value& stored) {
   sqlite3_bind_int64(s, 2, rowKey(recno_));
   rowLoaded_ = false;
   conn_->noteWrite();
+  conn_->noteFieldWrite(std::string(f.name));
   if (sqlite3_step(s) != SQLITE_DONE)
     return Status(StatusCode::Io, "table " + name_ + ", field " + std::string(f.name) + ": " + conn_->lastError());
   return Status::ok();
@@ -527,6 +528,16 @@ std::vector<long> WorkArea::recordsWhere(const std::vector<std::pair<std::string
   }
   while (sqlite3_step(s) == SQLITE_ROW) out.push_back(recordOfKey(static_cast<long>(sqlite3_column_int64(s, 0))));
   return out;
+}
+
+WorkArea::ContentMark WorkArea::contentMark(std::initializer_list<std::string_view> fields) {
+  if (!conn_) return {};
+  ContentMark mark;
+  mark.connection = conn_->serial();
+  conn_->version();  // reads the file's data_version as it stands now
+  mark.external = conn_->externalVersion();
+  for (std::string_view f : fields) mark.writes += conn_->fieldWrites(std::string(f));
+  return mark;
 }
 
 Status WorkArea::readAll() {

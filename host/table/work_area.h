@@ -26,6 +26,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -140,6 +141,18 @@ class WorkArea {
   // that cannot be read to its end or whose pages do not check out (a file
   // cut short, whose lost pages read as zeroed rows). The position is kept.
   Status readAll();
+
+  // A mark of what the table holds, to tell whether something read from it
+  // still holds: two marks of one file compare equal when between them no
+  // other connection or process changed the file, this process wrote none of
+  // `fields` (upper-case names; none: writes of any field do not count) and
+  // the file was not opened anew. A table that did not open marks nothing
+  // (connection 0), equal to nothing read.
+  struct ContentMark {
+    uint64_t connection = 0, external = 0, writes = 0;
+    bool operator==(const ContentMark&) const = default;
+  };
+  ContentMark contentMark(std::initializer_list<std::string_view> fields = {});
 
  private:
   friend class Tables;

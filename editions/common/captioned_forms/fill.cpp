@@ -12,6 +12,7 @@
 #include "editions/common/fill/fill_signer.h"
 #include "editions/common/open_form.h"
 #include "editions/common/fill/run_tables.h"
+#include "host/payroll/employee_index.h"
 #include "host/payroll/placa.h"
 #include "host/runtime/text.h"
 #include "host/util/dates.h"
@@ -53,7 +54,12 @@ void writePay(const FillChoice& c, const fill::KeptEmployee& t, host::FORMULARZ&
   {
     OpenedTable table("PRACOW");
     host::WorkArea& a = table.area();
-    for (a.goTop(); !a.eof(); a.skip()) {
+    // Only the records of that NIP (or ID) can count: they are looked up in
+    // the table's index, in record order; the others would only reset the
+    // record's sums.
+    const auto index = host::employeeIndexOf(a);
+    for (long r : sameNip ? index->byNip(nip) : index->byId(t.id)) {
+      a.goTo(static_cast<double>(r));
       sums.startRecord();
       const double id = a.number("ID");
       if (sameNip ? trim(a.text("NIP")) != nip : id != t.id) continue;

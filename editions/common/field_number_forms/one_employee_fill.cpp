@@ -5,6 +5,7 @@
 // the taxpayer into page 1 and the ORD-ZU page, the completion walk, the
 // gathering walk over the employee table or the business directories, the
 // placement on page 2, the handlers, the copy into FormData and the save.
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -23,6 +24,7 @@
 #include "editions/common/fill/run_tables.h"
 #include "editions/common/stored_form/stored_form.h"
 #include "host/form/nip_pesel.h"
+#include "host/payroll/employee_index.h"
 #include "host/payroll/enumerator_rekordow.h"
 #include "host/payroll/kontekst_zbioru.h"
 #include "host/payroll/office.h"
@@ -92,12 +94,22 @@ struct Person {
 bool isNoNip(const FillTable& t, const std::string& nip) { return t.byPlaceholders && withoutDashes(nip) == kNoNip; }
 bool isNoPesel(const FillTable& t, const std::string& pesel) { return t.byPlaceholders && trim(pesel) == kNoPesel; }
 
+const host::EmployeeIndex::Records kNoRecords;
+
 // A person without a NIP takes the one of the first record with the same
 // PESEL, one without a PESEL the one of the first record with the same NIP.
+// Only records of that PESEL (or NIP) can give one: they are looked up in the
+// table's index and taken in record order.
 void completeNumbers(const FillTable& t, Person& person) {
   OpenedTable table("PRACOW");
   host::WorkArea& p = table.area();
-  for (p.goTop(); !p.eof(); p.skip()) {
+  const auto index = host::employeeIndexOf(p);
+  const bool withoutNip = trim(person.nip).empty(), withoutPesel = trim(person.pesel).empty();
+  const host::EmployeeIndex::Records& candidates = withoutNip && !withoutPesel   ? index->byPesel(trim(person.pesel))
+                                                   : withoutPesel && !withoutNip ? index->byNip(trim(person.nip))
+                                                                                 : kNoRecords;
+  for (long r : candidates) {
+    p.goTo(static_cast<double>(r));
     if (trim(person.nip).empty() && !trim(person.pesel).empty() && trim(p.text("PESEL")) == trim(person.pesel) &&
         !isNoPesel(t, person.pesel))
       person.nip = p.text("NIP");
@@ -121,25 +133,42 @@ bool matches(const Person& person, bool samePerson, host::WorkArea& record) {
           trim(record.text("NAZWISKO")) == trim(person.nazwisko));
 }
 
+// The records of the table that can match the person (matches() decides),
+// in record order, found in the table's index instead of by visiting every
+// record: by ID, or for the same person by each way the person is told.
+std::vector<long> candidates(const Person& person, bool samePerson, host::WorkArea& table) {
+  const auto index = host::employeeIndexOf(table);
+  if (!samePerson) return index->byId(person.id);
+  return host::recordsOfAny({person.byNip ? &index->byNip(trim(person.nip)) : &kNoRecords,
+                             person.byPesel ? &index->byPesel(trim(person.pesel)) : &kNoRecords,
+                             person.byName ? &index->byNames(trim(person.imie), trim(person.nazwisko)) : &kNoRecords});
+}
+
 // Walk over the employee table: each matching record's pays of the year;
 // the December pay of an employee still employed at the year's end only
-// when asked for. The employee's own record always matches.
+// when asked for. The employee's own record always matches. Records that
+// cannot match only reset the record's sums, so they are not visited.
 void walkEmployeeTable(const FillChoice& c, const Person& person, bool employedToYearEnd,
                        IncomeKindSums& sums) {
   OpenedTable table("PRACOW");
   host::WorkArea& p = table.area();
-  for (p.goTop(); !p.eof(); p.skip()) {
+  std::vector<long> records = candidates(person, c.samePerson, p);
+  const double own = c.employee();
+  if (own >= 1 && own <= static_cast<double>(p.recCount()) && own == std::floor(own)) {
+    const std::vector<long> ownRecord = {static_cast<long>(own)};
+    records = host::recordsOfAny({&records, &ownRecord});
+  }
+  for (long r : records) {
+    p.goTo(static_cast<double>(r));
     sums.startRecord();
-    const bool own = static_cast<double>(p.recNo()) == c.employee();
-    if (!own && !matches(person, c.samePerson, p)) continue;
+    if (static_cast<double>(r) != own && !matches(person, c.samePerson, p)) continue;
     const double id = p.number("ID");
     const std::string kind = p.text("RODZ_PRZ");
-    const long at = p.recNo();
     for (const auto& pay : host::PLACA::dlaPracownika(id, Value(), Value(), "PIT11")) {
       if (employedToYearEnd && !c.december && pay->miesiac() == 12) continue;
       sums.add(*pay);
     }
-    p.goTo(static_cast<double>(at));
+    p.goTo(static_cast<double>(r));
     sums.closeRecord(kind);
   }
 }
@@ -198,6 +227,7 @@ void walkBusinessDirectories(const FillChoice& c, const Person& person, bool sam
     auto records = host::ENUMERATORREKORDOW::New("PRACOW", Value(), Value(), directory);
     records->OdRoku = firstYear;
     records->DoRoku = year;
+    records->wybor = [&person, samePerson](host::WorkArea& table) { return candidates(person, samePerson, table); };
     records->Otworz();
     while (records->Nastepny()) {
       sums.startRecord();

@@ -5,6 +5,7 @@
 
 #include "host/table/file_access.h"
 
+#include <atomic>
 #include <filesystem>
 
 namespace host::table_internal {
@@ -15,7 +16,9 @@ Connection::~Connection() {
 }
 
 Result<std::shared_ptr<Connection>> Connection::open(const std::string& path, bool create, bool unwritable) {
+  static std::atomic<uint64_t> connections{0};
   std::shared_ptr<Connection> c(new Connection());
+  c->serial_ = ++connections;
   c->path_ = path;
   // A table that can only be read (a read-only office, a copy on read-only
   // media) opens read-only, so that it can still be listed and shown; a write

@@ -61,6 +61,18 @@ class Connection {
   // orders are stale.
   uint64_t version();
   void noteWrite() { ++writes_; }
+  // This process's own writes of each field (upper-case name), so that what
+  // is derived from some fields need not be made again after a write of
+  // another field (a stored form written into its memo).
+  void noteFieldWrite(const std::string& field) { ++fieldWrites_[field]; }
+  uint64_t fieldWrites(const std::string& field) const {
+    auto it = fieldWrites_.find(field);
+    return it == fieldWrites_.end() ? 0 : it->second;
+  }
+  // A number no other connection of this process has had: what was derived
+  // through another connection (one since closed, or of a replaced file)
+  // never passes for what this one reads.
+  uint64_t serial() const { return serial_; }
   // SQLite's data_version as the last version() call read it: it changes
   // only when another connection committed, so it alone tells when rows may
   // have been added or removed (this connection only updates rows).
@@ -92,6 +104,8 @@ class Connection {
   std::map<std::string, sqlite3_stmt*> statements_;
   uint64_t writes_ = 0;
   uint64_t external_ = 0;
+  uint64_t serial_ = 0;
+  std::map<std::string, uint64_t> fieldWrites_;
 };
 
 // Resets a statement when the scope ends.

@@ -4,6 +4,7 @@
 // yield across years and businesses, how a person is told, and that a walk
 // is closed on every path.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -156,6 +157,32 @@ TEST_F(PersonTest, AnEmptyOrPlaceholderNumberMatchesNobody) {
   EXPECT_EQ(walk(*e), (std::vector<Seen>{{2021, "ALFA", 6, 0}, {2022, "ALFA", 9, 0}}));
 }
 
+// The person's records are looked up in an index kept for each table file;
+// a change of the table, by this process's write of a number or by another
+// connection, is seen by the next walk.
+TEST_F(PersonTest, AWalkSeesTheTableAsItIsNow) {
+  auto e = enumerator(1, true, false, false);
+  const std::vector<Seen> before = {{2021, "ALFA", 5, 0}, {2022, "ALFA", 7, 70}, {2022, "ALFA", 8, 0}};
+  EXPECT_EQ(walk(*e), before);
+  EXPECT_EQ(walk(*e), before);
+  {  // Ola Lis of 2021 takes Jan's PESEL, written through this process's table engine
+    WorkArea& a = tables().open(yearDir("ALFA", 2021), "PRACOW");
+    a.goTo(2);
+    ASSERT_TRUE(a.put("PESEL", Value("80010112345")).isOk());
+    tables().close(a);
+  }
+  EXPECT_EQ(walk(*e), (std::vector<Seen>{{2021, "ALFA", 5, 0}, {2021, "ALFA", 6, 0}, {2022, "ALFA", 7, 70},
+                                         {2022, "ALFA", 8, 0}}));
+  {  // another connection takes Jan's NIP and PESEL from record 5
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((yearDir("ALFA", 2021) + "/pracow.sqlite").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE PRACOW SET NIP = '', PESEL = '' WHERE ID = 5", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  EXPECT_EQ(walk(*e), (std::vector<Seen>{{2021, "ALFA", 6, 0}, {2022, "ALFA", 7, 70}, {2022, "ALFA", 8, 0}}));
+}
+
 TEST_F(PersonTest, AWalkIsClosedAfterAnErrorAndAnUnreadableTableIsReported) {
   const std::string data = current().KatalogDanych;
   const auto before = tables().openAreas();
@@ -205,6 +232,14 @@ TEST_F(PayrollTest, RecordEnumeratorWalksATableYearByYear) {
   EXPECT_EQ(seen, (std::vector<std::pair<int, double>>{{2020, 1}, {2020, 2}, {2022, 3}}));
   EXPECT_EQ(&selected(), &mine);
   EXPECT_EQ(tables().openAreas().size(), 1u);
+
+  // A chooser of records: only those it answers, year by year.
+  e->wybor = [](WorkArea& table) { return table.recCount() == 2 ? std::vector<long>{2} : std::vector<long>{}; };
+  e->Otworz();
+  seen.clear();
+  while (e->Nastepny()) seen.emplace_back(static_cast<int>(e->Rok), selected().number("ID"));
+  EXPECT_EQ(seen, (std::vector<std::pair<int, double>>{{2020, 2}}));
+  EXPECT_EQ(&selected(), &mine);
 
   auto undeclared = ENUMERATORREKORDOW::New("LISTA_PLAC; DROP", Value(), Value(), (office_ / "BETA").string());
   EXPECT_THROW(undeclared->Otworz(), RuntimeError);

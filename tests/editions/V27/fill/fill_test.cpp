@@ -8,6 +8,7 @@
 
 #include "host/exports/exports.h"
 #include "host/runtime/text.h"
+#include "host/table/tables.h"
 #include "host/ui/scripted_driver.h"
 #include "tests/editions/V27/fill/fill_fixture.h"
 
@@ -55,6 +56,43 @@ TEST_F(FillTest, EachPayRuleAsksItsMonths) {
     EXPECT_EQ(host().dData, c.lastCutOff.empty() ? Value() : Value(c.lastCutOff));
     EXPECT_EQ(host().PitPlaceWyplataWNastepnymMiesiacu, Value(c.rule));
     EXPECT_EQ(host().FormPit11WyplataZaGrudzien, Value(c.december));
+  }
+}
+
+// The year before holds two records of Anna Nowak, one found by her NIP
+// (written without dashes) and one by her PESEL (under another surname), and
+// a stranger of her name with other numbers, who is never hers: by the
+// payroll rules, with and without merging, both of hers give their December.
+TEST_F(FillTest, YearBeforeRecordsOfThePersonByNipAndByPeselNotByName) {
+  const Date none;
+  auto anna = [&](double id, std::string_view surname, std::string_view nip, std::string_view pesel) {
+    return Fields{{"ID", id},         {"NAZWISKO", surname}, {"IMIE_P", "Anna"}, {"NIP", nip}, {"PESEL", pesel},
+                  {"TYP_UMOWY", "P"}, {"RODZ_PRZ", " "},     {"DATA_ZA", Date::of(2015, 1, 1)}, {"DATA_ZW", none},
+                  {"KOSZT_UP", 1.0},  {"DATA_UR", Date::of(1990, 1, 1)}};
+  };
+  write(2020, "PRACOW", {anna(13, "Nowak", "", "85050512345"), anna(11, "Nowak", "1234567890", ""),
+                         anna(12, "Nowak-Kos", "", "90010112341")});
+  auto december = [](double id, double income) {
+    return Fields{{"ID", id}, {"ROK", 2020}, {"MIESIAC", 12}, {"DATA_WYP", Date::of(2021, 1, 10)}, {"STAWKA", 17},
+                  {"PRZYCHOD", income}, {"PLACA_POD", income}, {"ZALICZKA", 10}, {"UB_SPOL", 100}, {"CRYCZALT", "N"}};
+  };
+  write(2020, "PLACE", {december(11, 500), december(12, 300), december(13, 7000)});
+  {
+    host::OTWORZZBIOR("PRACOW");
+    host::selected().goTo(1);
+    ASSERT_TRUE(host::selected().put("NIP", Value("123-456-78-90")).isOk());
+    host::ZAMKNIJZBIOR();
+  }
+  ASSERT_TRUE(open(1));
+  for (bool merge : {false, true}) {
+    SCOPED_TRACE(merge ? "merged" : "not merged");
+    const size_t before = traces().size();
+    fill({1, 0, true, true, merge, 1});
+    // January..November of 2021 (1001 + ... + 1011) and both Decembers of 2020.
+    EXPECT_EQ(box(29), "11866.00");
+    EXPECT_EQ(since(traces(), before), (std::vector<std::string>{" + 2020 id:11 p:Anna Nowak",
+                                                                 " + 2020 id:12 p:Anna Nowak-Kos",
+                                                                 " + 2021 id:1 p:Anna Nowak"}));
   }
 }
 
