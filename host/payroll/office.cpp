@@ -107,7 +107,7 @@ std::string firmNip(std::string_view yearDirectory) {
   WorkArea* before = t.selectedArea();
   WorkArea& firm = t.open(yearDirectory, "FIRMA");
   std::string nip;
-  if (firm.isOpen() && !firm.eof()) nip = normalizedNip(firm.text("NIP"));
+  if (firm.isOpen() && !firm.eof()) nip = nipDigits(firm.text("NIP"));
   t.close(firm);
   if (before) t.select(*before);
   return nip;

@@ -42,8 +42,9 @@ std::optional<std::string> canonicalKey(std::string_view directory);
 // KatalogBiura, as a resolved path), in name order, each listed once.
 std::vector<std::string> officeBusinesses();
 
-// The NIP of the firm whose firm table FIRMA is in `yearDirectory`, without
-// "-" and trimmed; "" when there is none. The caller's selection is kept.
+// The NIP of the firm whose firm table FIRMA is in `yearDirectory`, as its
+// digits (person.h, nipDigits), by which two firms' NIPs are compared; ""
+// when there is none. The caller's selection is kept.
 std::string firmNip(std::string_view yearDirectory);
 
 }  // namespace host

@@ -19,6 +19,13 @@ std::string normalizedNip(std::string_view nip) {
   return trim(s);
 }
 
+std::string nipDigits(std::string_view nip) {
+  std::string digits;
+  for (const char c : nip)
+    if (c >= '0' && c <= '9') digits += c;
+  return digits;
+}
+
 PersonKey PersonKey::of(std::string_view nip, std::string_view pesel, std::string_view firstName,
                         std::string_view surname) {
   PersonKey k;

@@ -16,6 +16,11 @@ namespace host {
 // A NIP with every "-" removed and blanks trimmed.
 std::string normalizedNip(std::string_view nip);
 
+// The digits of a NIP, every other character dropped: "123 456 32 18",
+// "PL 123-456-32-18" and "1234563218" are one firm's NIP, written as offices
+// write it. "" when it has no digit.
+std::string nipDigits(std::string_view nip);
+
 struct PersonKey {
   std::string nip;      // normalised; "" when it identifies nobody
   std::string pesel;    // trimmed; "" when it identifies nobody

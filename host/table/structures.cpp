@@ -76,7 +76,7 @@ constexpr auto withPayerAddress(const FieldDeclaration (&own)[N]) {
 
 constexpr FieldDeclaration kFirmaOwnFields[] = {
     {"NAZWAPELNA", Character, 120, 0},  // full name; "#" marks a line break
-    {"NIP",        Character, 13, 0},
+    {"NIP",        Character, 16, 0},  // as typed: "PL 123-456-32-18" fits
     {"REGON",      Character, 14, 0},
     {"URZADSKARB", Character, 60, 0},
 };

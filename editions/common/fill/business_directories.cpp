@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/payroll/office.h"
+#include "host/payroll/person.h"
 #include "host/runtime/error.h"
 #include "host/table/paths.h"
 #include "host/table/tables.h"
@@ -44,11 +45,13 @@ std::vector<std::string> businessesWithFirm() {
 
 std::vector<std::string> businessDirectories(bool allBusinesses, const std::string& firmNip) {
   // Without a NIP every business without one would count as the firm's.
-  if (!allBusinesses || firmNip.empty()) return {currentBusinessDirectory()};
+  // NIPs are compared by their digits: a branch's "PL 123-456-32-18" is the firm's "1234563218".
+  const std::string digits = host::nipDigits(firmNip);
+  if (!allBusinesses || digits.empty()) return {currentBusinessDirectory()};
   const std::string year = fourDigits(host::current().RokKsiegowy.numberOr(0));
   std::vector<std::string> out;
   for (const std::string& business : businessesWithFirm())
-    if (host::firmNip(business + year) == firmNip) out.push_back(business);
+    if (host::firmNip(business + year) == digits) out.push_back(business);
   return out;
 }
 

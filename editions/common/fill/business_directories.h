@@ -19,7 +19,8 @@ std::string currentBusinessDirectory();
 std::vector<std::string> businessesWithFirm();
 // The directories the walk reads: the current one; with `allBusinesses`
 // those of businessesWithFirm whose firm in the accounting year has the NIP
-// `firmNip`, or the current one alone when `firmNip` is empty (every
+// `firmNip`, compared by their digits ("PL 123-456-32-18" is "1234563218"),
+// or the current one alone when `firmNip` has no digit (every
 // business without a NIP would count as the firm's; the walk tells the user
 // one_employee::kFirmWithoutNip).
 std::vector<std::string> businessDirectories(bool allBusinesses, const std::string& firmNip);

@@ -12,6 +12,7 @@
 
 #include "host/payroll/enumerator_pracownika.h"
 #include "host/payroll/enumerator_rekordow.h"
+#include "host/payroll/office.h"
 #include "host/payroll/person.h"
 #include "host/payroll/placa.h"
 #include "host/runtime/error.h"
@@ -123,6 +124,27 @@ TEST_F(PersonTest, YieldsThePersonsRecordsAcrossYearsAndBusinesses) {
     EXPECT_EQ(current().KatalogKorzenia, root);
     EXPECT_EQ(tables().openAreas(), std::vector<WorkArea*>{&mine});
     EXPECT_EQ(&selected(), &mine);
+  }
+}
+
+// A firm's NIP is its ten digits however an office writes it: a branch of
+// the NIP written with blanks or a "PL" prefix is a business of that NIP.
+TEST_F(PersonTest, TheBusinessesOfTheSameNipAreToldByTheNipsDigits) {
+  const struct {
+    const char* nip;
+    bool sameFirm;
+  } cases[] = {
+      {"111 111 11 11", true}, {"PL 111-111-11-11", true}, {"PL1111111111", true}, {" 111-111-11-11 ", true},
+      {"111 111 11 12", false}, {"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nip);
+    writeFirm("BETA", 2022, c.nip);
+    auto e = enumerator(2, false, true, false);
+    std::vector<Seen> expected{{2022, "ALFA", 7, 70}};
+    if (c.sameFirm) expected.emplace_back(2022, "BETA", 3, 30);
+    EXPECT_EQ(walk(*e), expected);
+    EXPECT_EQ(firmNip(yearDir("BETA", 2022)), c.sameFirm ? "1111111111" : nipDigits(c.nip));
   }
 }
 

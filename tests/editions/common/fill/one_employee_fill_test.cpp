@@ -330,6 +330,28 @@ TEST_F(OneEmployeeFillBusinesses, AllBusinessesOfTheNipAreReadOnceAndTheDirector
   }
 }
 
+// The firm's NIP and a branch's are compared by their digits: written with
+// blanks or a "PL" prefix, BETA (1234563218) is still the firm's branch.
+TEST_F(OneEmployeeFillBusinesses, TheFirmsNipIsComparedByItsDigits) {
+  makeOffice();
+  for (const char* nip : {"123 456 32 18", "PL 123-456-32-18", "PL1234563218"}) {
+    SCOPED_TRACE(nip);
+    tables().closeAll();
+    const std::filesystem::path firm = office / "ALFA" / "2016" / "firma.sqlite";
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(firm.string() + suffix);
+    auto firma = TableWriter::create(firm.parent_path().string(), "FIRMA");
+    ASSERT_TRUE(firma.isOk()) << firma.status().message();
+    ASSERT_TRUE(firma->append({{"NAZWAPELNA", "Alfa#Sp. z o.o."}, {"NIP", nip}}).isOk());
+    ASSERT_TRUE(firma->finish().isOk());
+    FillChoice c;
+    c.employees = 1;
+    c.allSameNip = true;
+    c.payRule = 2;
+    fill(c);
+    EXPECT_EQ(amount(1), 1240);  // ALFA's records 1 and 4, and BETA's record 1; not GAMMA's
+  }
+}
+
 TEST_F(OneEmployeeFillBusinesses, ByThePayrollRulesJanuaryTakesTheDecemberOfTheYearBefore) {
   makeOffice();
   makeBusiness("ALFA", "123-456-32-18", {{1, "Kowalski", "Jan", "111-111-11-11", "", " ", 0}},
