@@ -1,8 +1,9 @@
 // File: tests/app/fill_tables_test.cpp
 //
 // `taxslip fill` when a table it reads cannot be read (the payroll table
-// missing, a payroll field dropped, the firm table cut short): the fill stops
-// before anything is saved, naming the table, with exit status 3; played
+// missing, a payroll field dropped, the firm table cut short) or holds what
+// a fill cannot sum (two employee records with one ID, a pay stored as text):
+// the fill stops before anything is saved, naming the table, with exit status 3; played
 // from a script, the library itself refuses to fill and says why. And a
 // list naming an employee the dialog does not list.
 #include <gmock/gmock.h>
@@ -133,6 +134,28 @@ TEST(FillTables, ATableAnotherYearOrTheFirmCannotGiveStopsTheRun) {
        "taxslip: table PLACE in $O/ALFA/2017/ lacks field PRZYCHOD (its structure needs an update) (business ALFA, year 2017)"},
       {"2016: the year before's payroll removed", "2016", {"--pay-rule", "payroll"}, remove("/ALFA/2015/place.sqlite"),
        "taxslip: table PLACE does not exist in $O/ALFA/2015/ (business ALFA, year 2015)", false},
+      // What the payroll tables hold, read as the fill would sum it.
+      {"V26: two employee records with one ID", "2020", {}, sql("/ALFA/2020/pracow.sqlite", "UPDATE PRACOW SET ID = 2 WHERE recno = 4"),
+       "taxslip: table PRACOW in $O/ALFA/2020/ holds records 2 (Lis Katarzyna) and 4 (Śliwa Tomasz) with one ID 2, so "
+       "the pays of that ID cannot be told apart"},
+      {"2013: two employee records with one ID", "2013", {}, sql("/ALFA/2013/pracow.sqlite", "UPDATE PRACOW SET ID = 1 WHERE recno = 5"),
+       "taxslip: table PRACOW in $O/ALFA/2013/ holds records 1 (Kowalski Jan) and 5 (Żak Michał) with one ID 1, so "
+       "the pays of that ID cannot be told apart"},
+      {"V26: a pay stored as text with blanks and a comma", "2020", {},
+       sql("/ALFA/2020/place.sqlite", "UPDATE PLACE SET PRZYCHOD = '6 252,00' WHERE recno = 3"),
+       "taxslip: table PLACE in $O/ALFA/2020/: record 3, field PRZYCHOD holds the text \"6 252,00\" where the payroll "
+       "keeps a number"},
+      {"the year before's pay stored as letters", "2018", {},
+       sql("/ALFA/2017/place.sqlite", "UPDATE PLACE SET ZALICZKA = 'abc' WHERE recno = 2"),
+       "taxslip: table PLACE in $O/ALFA/2017/: record 2, field ZALICZKA holds the text \"abc\" where the payroll keeps a "
+       "number (business ALFA, year 2017)"},
+      {"2016: the year before's pay stored as bytes", "2016", {"--pay-rule", "payroll"},
+       sql("/ALFA/2015/place.sqlite", "UPDATE PLACE SET UB_SPOL = X'3132' WHERE recno = 1"),
+       "taxslip: table PLACE in $O/ALFA/2015/: record 1, field UB_SPOL holds bytes (2) where the payroll keeps a number "
+       "(business ALFA, year 2015)", false},
+      {"2009: a pay month stored as text", "2010", {}, sql("/ALFA/2010/place.sqlite", "UPDATE PLACE SET MIESIAC = 'III' WHERE recno = 3"),
+       "taxslip: table PLACE in $O/ALFA/2010/: record 3, field MIESIAC holds the text \"III\" where the payroll keeps a "
+       "number"},
       {"another business of any NIP without its payroll", "2020", {"--all-businesses-any-nip"}, remove("/BETA/2020/place.sqlite"),
        "taxslip: table PLACE does not exist in $O/BETA/2020/ (business BETA, year 2020)", false},
       {"another business of the NIP without its employees", "2021", {"--all-businesses-same-nip"},

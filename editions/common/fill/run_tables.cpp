@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editions/common/fill/business_directories.h"
+#include "editions/common/fill/payroll_contents.h"
 #include "editions/common/field_number_forms/one_employee_fill.h"
 #include "host/payroll/enumerator_pracownika.h"
 #include "host/payroll/office.h"
@@ -54,7 +55,7 @@ Status checkWalkTables(const std::string& business, const std::string& directory
   if (!host::isDirectory(directory)) return Status::ok();
   for (const char* name : {"PRACOW", "PLACE"})
     if (Status s = host::checkTableReadable(directory, name); !s) return inBusinessYear(std::move(s), business, year);
-  return Status::ok();
+  return inBusinessYear(checkPayrollContents(directory), business, year);
 }
 
 // The firm table that tells a business's NIP in a year, when it is there:
@@ -95,6 +96,7 @@ Status checkAccountingYear(WalkReach reach, const FillChoice& c) {
   if (!c.payerIsFirm) names.push_back("WSPOLNIK");
   for (const char* name : names)
     if (Status s = host::checkTableReadable(directory, name); !s) return s;
+  if (Status s = checkPayrollContents(directory); !s) return s;
   if (c.payerIsFirm) return checkFirmRecord(directory);
   return Status::ok();
 }
