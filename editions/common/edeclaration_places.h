@@ -8,9 +8,11 @@
 // a box map names boxes (kBoxPlacesV25V27), one without names page fields;
 // the functions below read and write a place either way, so the algorithms
 // are the same for both. The
-// e-declaration (edeclaration.h) reads them and, in the preview, writes them
-// back; the fill from payroll (fill/fill_identity.h) writes the payer and the
-// taxpayer; the ORD-ZU attachment's copy (ordzu.h) and the page-1 rules
+// e-declarations (collective_forms/edeclaration.h,
+// field_number_forms/single_declaration.h, captioned_forms/edeclaration.h)
+// read them and the preview (preview_refill.h) writes them back; the fill
+// from payroll (fill/fill_identity.h) writes the payer and the taxpayer; the
+// ORD-ZU attachment's copy (ordzu_copy.h) and the page-1 rules
 // (page_handlers.h) read them.
 #pragma once
 

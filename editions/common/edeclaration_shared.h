@@ -1,10 +1,11 @@
 // File: editions/common/edeclaration_shared.h
 //
-// The steps of the shared PIT-11 e-declaration (edeclaration.h) that every
-// edition takes alike, each reading or writing the form at the places its
-// table names (edeclaration_places.h): the payer, the taxpayer and its
-// address, the prefixes of Podmiot2, the window rows from the header down,
-// and the positions of an edition's box table.
+// The steps of the PIT-11 e-declarations (collective_forms/edeclaration.h,
+// field_number_forms/single_declaration.h, captioned_forms/edeclaration.h)
+// that every edition takes alike, each reading or writing the form at the
+// places its table names (edeclaration_places.h): the payer, the taxpayer
+// and its address, the prefixes of Podmiot2, the window rows from the header
+// down, and the positions of an edition's box table.
 #pragma once
 
 #include <memory>

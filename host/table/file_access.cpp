@@ -1,4 +1,9 @@
 // File: host/table/file_access.cpp
+//
+// How a table file may be opened (host/table/file_access.h): read-only on a
+// read-only file system or where this process may not write it, immutable
+// where it may not write the folder and no write-ahead log has content, and
+// the name SQLite opens it by.
 #include "host/table/file_access.h"
 
 #include <sys/stat.h>

@@ -1,4 +1,9 @@
 // File: host/table/writer.cpp
+//
+// `TableWriter` (host/table/writer.h): a new table file made from its
+// declaration, or an existing one extended, filled with records in one
+// transaction; and `appendRecord`, one record added to a table the library
+// keeps itself.
 #include "host/table/writer.h"
 
 #include <filesystem>

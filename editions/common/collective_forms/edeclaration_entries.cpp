@@ -1,7 +1,8 @@
 // File: editions/common/collective_forms/edeclaration_entries.cpp
 //
-// The e-declaration button's menu shared by editions V25 to V27 and the
-// entries shared by V25 and V26 (see collective_forms/edeclaration_entries.h).
+// The e-declaration button's menu shared by editions V24 to V27 and the
+// entries of every edition that writes e-declarations (see
+// collective_forms/edeclaration_entries.h).
 #include "editions/common/collective_forms/edeclaration_entries.h"
 
 #include <memory>

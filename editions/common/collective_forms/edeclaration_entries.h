@@ -4,8 +4,8 @@
 // pops up a menu with the declaration for the open employee and the
 // collective one for many (editions with collective declarations), or makes
 // the single declaration at once (the others); the entries that create and
-// activate the declaration (editions V25 and V26; V27's entries only tell
-// the user that its schemas are not available yet). Each edition exports
+// activate the declaration (every edition that writes e-declarations; V27's
+// entries only tell the user that its schemas are not available yet). Each edition exports
 // these under its own names (URUCHOMPIT11<label>ED, ...EDDLAJEDNEGO,
 // ...EDDLAWIELU).
 #pragma once

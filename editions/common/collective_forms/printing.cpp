@@ -1,6 +1,6 @@
 // File: editions/common/collective_forms/printing.cpp
 //
-// The print menu and the two print runs shared by editions V25 to V27
+// The print menu and the two print runs shared by editions V24 to V27
 // (collective_forms/printing.h).
 #include "editions/common/collective_forms/printing.h"
 

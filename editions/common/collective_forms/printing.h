@@ -1,6 +1,6 @@
 // File: editions/common/collective_forms/printing.h
 //
-// Printing shared by editions V25 to V27, driven by an edition's tables. The
+// Printing shared by editions V24 to V27, driven by an edition's tables. The
 // form window's print button opens a pop-up menu: "Dla tego pracownika"
 // prints the open form through the form library; "Dla większej liczby
 // pracowników" lets the user choose employees and prints one

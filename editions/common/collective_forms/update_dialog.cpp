@@ -1,7 +1,7 @@
 // File: editions/common/collective_forms/update_dialog.cpp
 //
 // The update dialog "Aktualizacja" and the many-employee chooser shared by
-// editions V25 to V27 (collective_forms/update_dialog.h). The dialog's rows stand 30 units apart from y = 300
+// editions V24 to V27 (collective_forms/update_dialog.h). The dialog's rows stand 30 units apart from y = 300
 // down; a drop-down list stands 180 below its row with a height of 200, so
 // that its top edge is 20 above the row.
 #include "editions/common/collective_forms/update_dialog.h"

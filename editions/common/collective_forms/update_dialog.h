@@ -1,6 +1,6 @@
 // File: editions/common/collective_forms/update_dialog.h
 //
-// The two modal windows around the fill from payroll that editions V25 to
+// The two modal windows around the fill from payroll that editions V24 to
 // V27 share, driven by an edition's tables (editions/common/edition.h):
 //
 // - `updateDialog`, the update dialog "Aktualizacja" behind the form

@@ -1,4 +1,8 @@
 // File: editions/common/stored_form/seen_forms.cpp
+//
+// The bytes this process last read or wrote of each stored form, kept per
+// table file and record in the host (stored_form/seen_forms.h), and the
+// comparison a save makes with what is stored then.
 #include "editions/common/stored_form/seen_forms.h"
 
 #include <utility>

@@ -1,4 +1,8 @@
 // File: host/table/internal/sqlite.cpp
+//
+// The connection to one table file (host/table/internal/sqlite.h): opening
+// it as its access allows, the statement cache, the data version and the
+// lock file beside it, and the SQL spelling of declared names and types.
 #include "host/table/internal/sqlite.h"
 
 #include <sys/stat.h>
