@@ -24,11 +24,19 @@ bool hasContent(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && st.st_size > 0;
 }
 
+bool exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
 bool folderWritable(const std::string& path) {
   const size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
   return ::access(folder.c_str(), W_OK) == 0;
 }
+
+// Whether this process may write `path` and make files beside it.
+bool writable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0 && folderWritable(path); }
 
 // `path` as the path of an SQLite URI: the characters that would end or
 // escape it written as %HH.
@@ -47,13 +55,18 @@ std::string uriPath(const std::string& path) {
 
 FileAccess readingAccess(const std::string& path, bool unwritable) {
   if (onReadOnlyFileSystem(path)) return {true, true};
-  const bool noSharedMemory = unwritable || !folderWritable(path);
-  return {true, noSharedMemory && !hasContent(path + "-wal")};
+  if (!unwritable && writable(path)) return {true, false};
+  if (!hasContent(path + "-wal")) return {true, true};
+  FileAccess access{true, false};
+  if (!exists(path + "-shm"))
+    access.unreadable = "its log " + path + "-wal has content and its shared-memory file " + path +
+                        "-shm is missing (a writer at work keeps it; this process may not make it)";
+  return access;
 }
 
 FileAccess fileAccess(const std::string& path, bool unwritable) {
   if (onReadOnlyFileSystem(path)) return {true, true};
-  if (!unwritable && (::access(path.c_str(), R_OK) != 0 || ::access(path.c_str(), W_OK) == 0)) return {};
+  if (!unwritable && (::access(path.c_str(), R_OK) != 0 || writable(path))) return {};
   return readingAccess(path, unwritable);
 }
 

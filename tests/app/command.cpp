@@ -17,6 +17,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+
+#include "host/vars/data_folder.h"
 
 namespace taxslip::test {
 
@@ -29,22 +32,26 @@ void closeBoth(int fds[2]) {
 
 }  // namespace
 
-namespace {
-
-// The user nobody: a user that owns nothing of the tests' directories.
-constexpr uid_t kNobody = 65534;
-
-CommandResult run(const std::vector<std::string>& args, const std::string& workDir, const std::string& input,
-                  bool asAnotherUser) {
+CommandResult runCommandAs(const std::string& program, std::optional<unsigned> user, const std::vector<std::string>& args,
+                           const std::string& workDir, const std::string& input, const std::string& dataFolder) {
   // A command that ends before reading its input must not stop the tests.
   ::signal(SIGPIPE, SIG_IGN);
   // Everything the child needs is made before the fork.
-  std::string command = TAXSLIP_COMMAND;
+  std::string command = program;
   std::vector<std::string> copies(args);
   std::vector<char*> argv;
   argv.push_back(command.data());
   for (std::string& a : copies) argv.push_back(a.data());
   argv.push_back(nullptr);
+  // This process's environment, with the data folder's override replaced.
+  const std::string prefix = std::string(host::kDataFolderVariable) + "=";
+  std::vector<std::string> variables;
+  for (char** v = environ; *v; ++v)
+    if (dataFolder.empty() || std::string_view(*v).substr(0, prefix.size()) != prefix) variables.emplace_back(*v);
+  if (!dataFolder.empty()) variables.push_back(prefix + dataFolder);
+  std::vector<char*> envp;
+  for (std::string& v : variables) envp.push_back(v.data());
+  envp.push_back(nullptr);
 
   int out[2], err[2], in[2];
   if (::pipe(out) != 0 || ::pipe(err) != 0 || ::pipe(in) != 0) throw std::runtime_error("pipe failed");
@@ -57,11 +64,9 @@ CommandResult run(const std::vector<std::string>& args, const std::string& workD
     closeBoth(in);
     closeBoth(out);
     closeBoth(err);
-    if (asAnotherUser && ::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-      ::_exit(126);
+    if (user && (::setgroups(0, nullptr) != 0 || ::setgid(*user) != 0 || ::setuid(*user) != 0)) ::_exit(126);
     if (::chdir(workDir.c_str()) != 0) ::_exit(126);
-    ::execv(command.c_str(), argv.data());
+    ::execve(command.c_str(), argv.data(), envp.data());
     ::_exit(127);
   }
   ::close(in[0]);
@@ -100,14 +105,8 @@ CommandResult run(const std::vector<std::string>& args, const std::string& workD
   return result;
 }
 
-}  // namespace
-
 CommandResult runTaxslip(const std::vector<std::string>& args, const std::string& workDir, const std::string& input) {
-  return run(args, workDir, input, false);
-}
-
-CommandResult runTaxslipAsAnotherUser(const std::vector<std::string>& args, const std::string& workDir) {
-  return run(args, workDir, "", true);
+  return runCommandAs(TAXSLIP_COMMAND, std::nullopt, args, workDir, input);
 }
 
 std::string outputOf(const std::string& command) {
@@ -150,8 +149,15 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
+  namespace fs = std::filesystem;
+  // A test may have left folders in it that cannot be written (a read-only
+  // office): they are opened to this user first, so that all goes.
+  std::error_code ec, ignored;
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+  for (auto it = fs::recursive_directory_iterator(path_, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+    if (it->is_directory(ignored) && !it->is_symlink(ignored))
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(path_, ignored);
 }
 
 void TempDir::write(const std::string& name, const std::string& text) const {

@@ -7,6 +7,7 @@
 // `goldenLines` reads an expected output from tests/app/golden/.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,11 @@ struct CommandResult {
 // (not a terminal).
 CommandResult runTaxslip(const std::vector<std::string>& args, const std::string& workDir, const std::string& input = "");
 
-// As runTaxslip with no input, as a user who owns nothing of `workDir`: run
-// by root (whom file permissions do not bind), as the user nobody; else as
-// this user. Every directory on the way must let that user through.
-CommandResult runTaxslipAsAnotherUser(const std::vector<std::string>& args, const std::string& workDir);
+// As runTaxslip, with the command `program`, as the user `user` (this
+// process must be root to change to it; nothing: as this process's user),
+// and with the data folder `dataFolder` ("": the one this process names).
+CommandResult runCommandAs(const std::string& program, std::optional<unsigned> user, const std::vector<std::string>& args,
+                           const std::string& workDir, const std::string& input = "", const std::string& dataFolder = "");
 
 // What a shell command prints on stdout ("" when it cannot run).
 std::string outputOf(const std::string& command);

@@ -13,7 +13,9 @@
 
 #include <sqlite3.h>
 
+#include "tests/app/another_user.h"
 #include "tests/app/command.h"
+#include "tests/app/sample_office_suite.h"
 #include "tests/small_disk.h"
 
 namespace taxslip::test {
@@ -30,19 +32,8 @@ constexpr const char* kRetiredYearNotice =
 constexpr const char* kDamagedForm = "Zapisany formularz PIT-11 pracownika Kowalski Jan jest uszkodzony";
 
 // One sample office for the tests that only read it.
-class CommandTest : public ::testing::Test {
+class CommandTest : public SampleOfficeSuite {
  protected:
-  static void SetUpTestSuite() {
-    suite_ = new TempDir();
-    const CommandResult made = runTaxslip({"sample", "office"}, suite_->path());
-    ASSERT_EQ(made.exitCode, kOk) << made.err;
-  }
-  static void TearDownTestSuite() {
-    delete suite_;
-    suite_ = nullptr;
-  }
-  static std::string office() { return *suite_ / "office"; }
-
   // The command on the suite's office (unless `args` name another), run in
   // this test's own directory, where scripts and outputs go.
   CommandResult taxslip(std::vector<std::string> args, const std::string& input = "") {
@@ -50,12 +41,7 @@ class CommandTest : public ::testing::Test {
     return runTaxslip(args, work_.path(), input);
   }
   std::vector<std::string> lines(const std::string& text) const { return linesOf(text, office(), "$OFFICE"); }
-
-  static TempDir* suite_;
-  TempDir work_;
 };
-
-TempDir* CommandTest::suite_ = nullptr;
 
 TEST_F(CommandTest, SampleThenList) {
   const CommandResult made = runTaxslip({"sample", "office"}, work_.path());
@@ -178,6 +164,7 @@ TEST_F(CommandTest, AnOfficeThisUserCannotWriteIsReadAndRefusesSaves) {
   fs::create_directories(work_ / "out");
   fs::permissions(work_ / "out", fs::perms::all);
   fs::permissions(work_.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  SKIP_UNLESS_ANOTHER_USER_CAN_RUN_IN(work_.path());
   const auto change = [root = work_ / "archive"](fs::perms perms, fs::perm_options how) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) fs::permissions(entry.path(), perms, how);
     fs::permissions(root, perms, how);

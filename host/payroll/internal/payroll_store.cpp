@@ -57,9 +57,13 @@ Date columnDate(sqlite3_stmt* s, int col) {
 }
 
 // Opens `file` read-only into `db`, as the table engine reads a table this
-// process cannot write (file_access.h); false when SQLite refused it.
-bool openForReading(const std::string& file, sqlite3** db) {
-  const std::string name = sqliteName(file, readingAccess(file, tables().faults.unwritableOffice));
+// process cannot write (file_access.h); false when it cannot be read so,
+// with the cause in `why` when SQLite was not asked.
+bool openForReading(const std::string& file, sqlite3** db, std::string* why) {
+  const FileAccess access = readingAccess(file, tables().faults.unwritableOffice);
+  *why = access.unreadable;
+  if (!why->empty()) return false;
+  const std::string name = sqliteName(file, access);
   return sqlite3_open_v2(name.c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) ==
          SQLITE_OK;
 }
@@ -69,7 +73,7 @@ class Reader {
   Reader(const std::string& file, std::string_view table) : file_(file), table_(table) {
     // Read-only: such a connection never checkpoints or removes the log, so
     // reading makes no change that would count as one.
-    if (!openForReading(file, &db_)) fail();
+    if (std::string why; !openForReading(file, &db_, &why)) fail(why);
     sqlite3_busy_timeout(db_, 5000);
   }
   ~Reader() {
@@ -90,9 +94,10 @@ class Reader {
     if (rc != SQLITE_DONE) fail();
     return false;
   }
-  [[noreturn]] void fail() const {
-    throw TableError("table " + std::string(table_) + " (" + file_ + ") cannot be read: " +
-                       (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+  // `why` "": SQLite's message.
+  [[noreturn]] void fail(std::string why = "") const {
+    if (why.empty()) why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    throw TableError("table " + std::string(table_) + " (" + file_ + ") cannot be read: " + why);
   }
 
  private:
@@ -111,7 +116,7 @@ class Reader {
 class StaffReader {
  public:
   StaffReader(const std::string& file, ino_t inode) : file_(file), inode_(inode) {
-    if (!openForReading(file, &db_)) fail();
+    if (std::string why; !openForReading(file, &db_, &why)) fail(why);
     sqlite3_busy_timeout(db_, 5000);
     // The first record of an ID answers for it: by the SQL index on ID the
     // lookup is logarithmic; a table made without it is scanned.
@@ -173,8 +178,9 @@ class StaffReader {
     sqlite3_close(db_);
     db_ = nullptr;
   }
-  [[noreturn]] void fail() {
-    const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+  // `why` "": SQLite's message.
+  [[noreturn]] void fail(std::string why = "") {
+    if (why.empty()) why = db_ ? sqlite3_errmsg(db_) : "out of memory";
     close();  // a constructor that fails leaves nothing open
     throw TableError("table PRACOW (" + file_ + ") cannot be read: " + why);
   }

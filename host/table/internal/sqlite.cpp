@@ -29,6 +29,7 @@ Result<std::shared_ptr<Connection>> Connection::open(const std::string& path, bo
   // to it is refused (WorkArea::readOnly). See file_access.h for when it is
   // read without the shared-memory file.
   const FileAccess access = create ? FileAccess{} : fileAccess(path, unwritable);
+  if (!access.unreadable.empty()) return Status(StatusCode::Io, "cannot open " + path + ": " + access.unreadable);
   c->readOnly_ = access.readOnly;
   c->openedUnwritable_ = unwritable;
   const std::string name = sqliteName(path, access);

@@ -24,22 +24,29 @@ TEST_F(ReadOnlyTest, AFileThatCannotBeWrittenIsReadWithoutSharedMemoryOnlyWhenNo
     const char* what;
     bool unwritable;
     std::string log;  // the bytes of the table's -wal beside it; none when empty
+    bool sharedMemory;  // a -shm beside it
     FileAccess expected;
   };
+  const std::string noSharedMemory = "its log " + file + "-wal has content and its shared-memory file " + file +
+                                     "-shm is missing (a writer at work keeps it; this process may not make it)";
   const Row rows[] = {
-      {"written by this process", false, "", {false, false}},
-      {"read-only, no log", true, "", {true, true}},
-      {"read-only, an empty log", true, "-", {true, true}},
-      {"read-only, a writer's log with content", true, "frames", {true, false}},
+      {"written by this process", false, "", false, {false, false, ""}},
+      {"read-only, no log", true, "", false, {true, true, ""}},
+      {"read-only, an empty log", true, "-", false, {true, true, ""}},
+      {"read-only, a writer's log with content", true, "frames", true, {true, false, ""}},
+      {"read-only, a log with content and no shared memory", true, "frames", false, {true, false, noSharedMemory}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    std::filesystem::remove(file + "-wal");
+    for (const char* companion : {"-wal", "-shm"}) std::filesystem::remove(file + companion);
     if (!row.log.empty()) std::ofstream(file + "-wal") << (row.log == "-" ? "" : row.log);
+    if (row.sharedMemory) std::ofstream(file + "-shm") << "";
     const FileAccess got = fileAccess(file, row.unwritable);
     EXPECT_EQ(got.readOnly, row.expected.readOnly);
     EXPECT_EQ(got.immutable, row.expected.immutable);
+    EXPECT_EQ(got.unreadable, row.expected.unreadable);
   }
+  std::filesystem::remove(file + "-shm");
   std::filesystem::remove(file + "-wal");
   EXPECT_EQ(sqliteName(file, {true, true}), "file:" + file + "?immutable=1");
   EXPECT_EQ(sqliteName(file, {true, false}), "file:" + file + "?mode=ro");
