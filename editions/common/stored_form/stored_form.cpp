@@ -106,11 +106,30 @@ void retitle(const char* title) {
   if (auto window = host::current().OknoFormularza.as<host::OKNOFORMULARZA>()) window->SetTitle(title);
 }
 
+// What this process put into the record in an attempt that stored a form:
+// the bytes it wrote and the bytes it read back under the same lock. The two
+// differ when the read-back is at fault or the memo was altered.
+struct OwnWrite {
+  std::string written;
+  std::string readBack;
+};
+
+// Whether `stored`, the record's memo under the lock, is what this process
+// left there: before any write of this save what it last saw of the form,
+// after one what it wrote or read back then. Anything else was stored by
+// another writer since.
+bool storedIsOurs(EmployeeTable& table, double record, const std::optional<OwnWrite>& previous,
+                  const std::string& stored) {
+  if (!previous) return seenForms().unchanged(table.area().file(), record, stored);
+  return stored == previous->written || stored == previous->readBack;
+}
+
 // One attempt: under the record lock, checks that the stored form is still
-// what this process last saw, stores `encoded` and reads it back. Answers
-// the bytes read back, which this process then knows as the stored form;
-// nothing when no write was stored (the cause says why).
-std::optional<std::string> storeOnce(EmployeeTable& table, double record, const std::string& encoded, SaveReport& report) {
+// what this process left there (see storedIsOurs), stores `encoded` and
+// reads it back. Answers the bytes read back; nothing when no write was
+// stored (the cause says why).
+std::optional<std::string> storeOnce(EmployeeTable& table, double record, const std::optional<OwnWrite>& previous,
+                                     const std::string& encoded, SaveReport& report) {
   std::optional<std::string> readBack;
   host::guarded([&] {
     table.area().goTo(record);
@@ -118,7 +137,7 @@ std::optional<std::string> storeOnce(EmployeeTable& table, double record, const 
       report.cause = kLockedCause;
       return;
     }
-    if (!seenForms().unchanged(table.area().file(), record, table.area().memo(kMemoField))) {
+    if (!storedIsOurs(table, record, previous, table.area().memo(kMemoField))) {
       report.cause = kChangedCause;
       report.changedElsewhere = true;
     } else if (const host::Status written = table.area().writeMemo(kMemoField, encoded); !written) {
@@ -136,14 +155,16 @@ SaveReport storeWithReadBack(const Edition& e, EmployeeTable& table, double reco
   const StoragePolicy& policy = storageOf(e);
   SaveReport report;
   int compared = policy.comparedWrites;
+  std::optional<OwnWrite> previous;  // the last attempt that stored a form
   bool done = false;
   while (!done) {
     const std::string encoded = encodeStoredForm(e, working.items());
     ++report.attempts;
     report.cause = kDifferentCause;
-    std::optional<std::string> stored = storeOnce(table, record, encoded, report);
+    std::optional<std::string> stored = storeOnce(table, record, previous, encoded, report);
     if (report.changedElsewhere) break;  // another writer's form stays as it is
-    if (stored) seenForms().remember(table.area().file(), record, *stored);
+    const bool wrote = stored.has_value();
+    if (wrote) previous = OwnWrite{encoded, *stored};
     // A read-back that decodes to no form (or is damaged) is a failed
     // attempt, counted against the compared ones so that the loop still ends.
     if (!stored) stored = table.area().memo(kMemoField);
@@ -155,6 +176,9 @@ SaveReport storeWithReadBack(const Edition& e, EmployeeTable& table, double reco
     if (same) {
       report.saved = true;
       report.cause.clear();
+      // Only a read-back that holds what was written is the stored form as
+      // this process knows it; one that differs may be a faulty read.
+      if (wrote) seenForms().remember(table.area().file(), record, previous->readBack);
     }
     done = true;
     if (compared > 0) {
@@ -163,6 +187,10 @@ SaveReport storeWithReadBack(const Edition& e, EmployeeTable& table, double reco
     }
     if (!done) appendBlank(working);
   }
+  // Written but never read back as written: the record may hold that write
+  // (the reads were at fault) or what it held before; a later save takes
+  // either as this process's own.
+  if (!report.saved && previous) seenForms().alsoWritten(table.area().file(), record, previous->written);
   return report;
 }
 

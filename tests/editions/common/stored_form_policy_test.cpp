@@ -232,4 +232,69 @@ TEST_F(SerialisedStoredForm, TheWritersLeaveAnotherWritersFormAndAReadOnlyOffice
   }
 }
 
+// A retried save takes what it wrote or read back in its previous attempt as
+// its own, so that a read-back that differs once costs one attempt, and the
+// next save of the open form is not taken for another writer's; a form that
+// another writer stores between two attempts still stops the save.
+TEST_F(SerialisedStoredForm, ARetriedSaveTakesItsOwnWriteButNotAnotherWritersBetweenAttempts) {
+  struct Row {
+    const char* what;
+    int alteredReadBacks;  // read-backs altered, from the first on
+    bool otherWriter;      // has stored its form when the second attempt takes the lock
+    bool saved;
+    int attempts;
+  };
+  const Row rows[] = {
+      {"the first read-back differs", 1, false, true, 2},
+      {"every read-back differs", 99, false, false, 11},
+      {"another writer between the attempts", 1, true, false, 2},
+  };
+  for (const StoragePolicy* policy :
+       {&taxslip::editions::kSerialisedVerifiedStorage, &taxslip::editions::kFormLibraryStorage}) {
+    const Edition e = serialisedEdition(*policy, 151);
+    const auto encode = [&](const Array& slots) { return policy->codec.encode(slots, e.codecKey); };
+    const auto decode = [&](const std::string& bytes) {
+      auto slots = policy->codec.decode(bytes, e.codecKey);
+      return slots && slots.value() ? *slots.value() : Array();
+    };
+    const std::string theirs = encode(Array(151, Value("theirs")));
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.what) + (policy == &taxslip::editions::kFormLibraryStorage ? ", codec" : ""));
+      storeRaw(encode(numbered(151)));
+      taxslip::editions::readRecord(e);
+      host().FormData.at(23) = Value("Beta");
+      host().recordingUi().messages.clear();
+      int reads = 0;  // two per attempt: the form under the lock, then the read-back
+      tables().faults.alterMemoRead = [&](std::string_view, std::string bytes) {
+        ++reads;
+        if (row.otherWriter && reads == 3) return theirs;  // what the record holds under the second lock
+        Array slots = decode(bytes);
+        if (reads % 2 == 1 || reads / 2 > row.alteredReadBacks || slots.empty()) return bytes;
+        slots[0] = Value("altered");
+        return encode(slots);
+      };
+      const auto report = taxslip::editions::writeForm(e);
+      tables().faults = TableFaults();
+      EXPECT_EQ(report.saved, row.saved);
+      EXPECT_EQ(report.attempts, row.attempts);
+      EXPECT_EQ(report.changedElsewhere, row.otherWriter);
+      EXPECT_EQ(failures().size(), row.saved ? 0u : 1u);
+      if (row.otherWriter) {  // the second attempt wrote nothing
+        EXPECT_EQ(decode(memo()).at(22).textOr(""), "Beta");
+        continue;
+      }
+      if (row.saved) {
+        EXPECT_EQ(decode(memo()).at(22).textOr(""), "Beta ");
+      }
+      // The open form saves again: the record holds this process's own write.
+      host().recordingUi().messages.clear();
+      host().FormData.at(24) = Value("Gamma");
+      const auto again = taxslip::editions::writeForm(e);
+      EXPECT_TRUE(again.saved);
+      EXPECT_TRUE(failures().empty()) << failures().front();
+      EXPECT_EQ(decode(memo()).at(23).textOr(""), "Gamma");
+    }
+  }
+}
+
 }  // namespace
