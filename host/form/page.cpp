@@ -12,6 +12,7 @@
 #include "host/ui/control.h"
 #include "host/ui/toolkit.h"
 #include "host/util/numbers.h"
+#include "host/vars/host.h"
 
 namespace host {
 
@@ -43,20 +44,31 @@ void FORMULARZ::PrzerysujPola(const Value&, const Value&) {
   if (przerysuj) ++redraws_;
 }
 
+namespace {
+
+// How the user's messages name a page: the form's ORD-ZU attachment page as
+// that (its number is 1, as page 1 of the form's own is), any other by number.
+std::string pageName(const FORMULARZ& page) {
+  if (current().FOrdZu.as<FORMULARZ>().get() == &page) return "the ORD-ZU page";
+  return "page " + STRTRIM(page.nr);
+}
+
+}  // namespace
+
 Status FORMULARZ::userEdit(double n, std::string_view text) {
   auto field = Pole.find(n);
+  const std::string page = pageName(*this);
   if (!field) {
-    return Status(StatusCode::NotFound, "page " + STRTRIM(nr) + " has no field " + STRTRIM(n) +
-                                            " (it has " + std::to_string(Pole.size()) + ")");
+    return Status(StatusCode::NotFound, page + " has no field " + STRTRIM(n) + " (it has " +
+                                            std::to_string(Pole.size()) + ")");
   }
   if (!field->isOpenToEntry()) {
-    return Status(StatusCode::Refused,
-                  "field " + STRTRIM(n) + " of page " + STRTRIM(nr) + " is not open to entry");
+    return Status(StatusCode::Refused, "field " + STRTRIM(n) + " of " + page + " is not open to entry");
   }
   const std::string fieldName = field->definicja.box > 0
                                     ? "box " + std::to_string(field->definicja.box) +
                                           (field->definicja.cell > 0 ? "." + std::to_string(field->definicja.cell) : "")
-                                    : "field " + STRTRIM(n) + " of page " + STRTRIM(nr);
+                                    : "field " + STRTRIM(n) + " of " + page;
   Result<std::string> taken = typedFieldText(*field, text, fieldName);
   if (!taken) return taken.status();
   field->poptresc = field->tresc;

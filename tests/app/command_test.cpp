@@ -232,7 +232,7 @@ TEST_F(CommandTest, LibraryFailureIsShownAndExitsOne) {
     args.insert(args.begin(), {"--office", "office", "--year", "2008"});
     return args;
   };
-  const std::string damaged = std::string(kDamagedForm) + " (nie da się go odczytać: no stored form of any edition) i został "
+  const std::string damaged = std::string(kDamagedForm) + " (nie da się go odczytać: nie jest to zapisany formularz żadnej wersji) i został "
                               "otwarty jako pusty. Zapisane dane odłożono w tabeli ODLOZONE; zapis formularza ich nie "
                               "zastąpi.";
   const CommandResult plain = taxslip(inOffice({"open", "1"}));

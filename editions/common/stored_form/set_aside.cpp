@@ -51,17 +51,22 @@ Status setAsideStoredForm(host::WorkArea& employees, std::string_view bytes) {
     surname = host::trim(employees.text("NAZWISKO"));
     firstName = host::trim(employees.text("IMIE_P"));
   });
-  if (!read) return Status(StatusCode::Damaged, "the employee's record cannot be read");
+  if (!read) return Status(StatusCode::Damaged, "nie da się odczytać rekordu pracownika");
   if (alreadySetAside(dataDirectory, id, bytes)) return Status::ok();
   const auto file = host::tables().tableFile(dataDirectory, kSetAsideTable);
-  if (!file) return Status(StatusCode::NotFound, "the data directory " + dataDirectory + " is not one of the office's");
-  return host::appendRecord(std::filesystem::path(*file).parent_path().string(), kSetAsideTable,
-                            {{"ID", id},
-                             {"NAZWISKO", surname},
-                             {"IMIE_P", firstName},
-                             {"ROK", h.RokKsiegowy.numberOr(0)},
-                             {"CZAS", nowText()},
-                             {"DANE", Value(std::string(bytes))}});
+  if (!file) return Status(StatusCode::NotFound, "katalog danych " + dataDirectory + " nie należy do biura");
+  const std::string directory = std::filesystem::path(*file).parent_path().string();
+  const Status appended = host::appendRecord(directory, kSetAsideTable,
+                                             {{"ID", id},
+                                              {"NAZWISKO", surname},
+                                              {"IMIE_P", firstName},
+                                              {"ROK", h.RokKsiegowy.numberOr(0)},
+                                              {"CZAS", nowText()},
+                                              {"DANE", Value(std::string(bytes))}});
+  // The engine's reason is English; the user's message names the table and its file.
+  if (!appended)
+    return Status(appended.code(), "nie da się dopisać rekordu do tabeli " + std::string(kSetAsideTable) + " w " + *file);
+  return appended;
 }
 
 std::string unreadableFormText(const std::string& employee, Unreadable kind, const std::string& why,

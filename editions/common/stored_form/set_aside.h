@@ -20,6 +20,7 @@ inline constexpr const char* kSetAsideTable = "ODLOZONE";
 
 // Copies `bytes`, the stored form of the current record of `employees` (the
 // employee table), aside; ok when they are in the table, now or from before.
+// A failure's message says in Polish what could not be done.
 host::Status setAsideStoredForm(host::WorkArea& employees, std::string_view bytes);
 
 // Why a stored form opened empty: it cannot be read, or another edition

@@ -22,7 +22,8 @@ struct Edition;
 // Turns a slot array into the memo's bytes and back. `decode` answers
 // nullopt when the bytes hold no form of this encoding and key (an empty
 // memo, a stored form of another edition's encoding or key) and a Damaged
-// Status when they are damaged or are no stored form of either encoding.
+// Status when they are damaged or are no stored form of either encoding,
+// its message the reason as the user reads it (in Polish).
 struct StoredFormCodec {
   std::string (*encode)(const host::Array& slots, std::string_view key);
   host::Result<std::optional<host::Array>> (*decode)(std::string_view stored, std::string_view key);

@@ -89,8 +89,10 @@ constexpr const char* kLockedCause = "rekord pracownika jest zablokowany przez i
 constexpr const char* kDifferentCause = "formularz odczytany po zapisie różni się od zapisanego";
 constexpr const char* kChangedCause =
     "inny użytkownik zapisał ten formularz po jego otwarciu; otwórz go ponownie, aby zobaczyć zmiany";
-std::string writeFailedCause(const host::Status& written) {
-  return "zapis do tabeli PRACOW nie powiódł się (" + written.message() + ")";
+// The table's own reason (the engine's, in English) stays out of the
+// Polish message; the file tells where to look.
+std::string writeFailedCause(const host::WorkArea& employees) {
+  return "zapis do tabeli PRACOW nie powiódł się (plik " + employees.file() + ")";
 }
 
 std::string readOnlyCause(const host::WorkArea& employees) {
@@ -140,8 +142,8 @@ std::optional<std::string> storeOnce(EmployeeTable& table, double record, const 
     if (!storedIsOurs(table, record, previous, table.area().memo(kMemoField))) {
       report.cause = kChangedCause;
       report.changedElsewhere = true;
-    } else if (const host::Status written = table.area().writeMemo(kMemoField, encoded); !written) {
-      report.cause = writeFailedCause(written);  // a refused write stores nothing either
+    } else if (!table.area().writeMemo(kMemoField, encoded)) {
+      report.cause = writeFailedCause(table.area());  // a refused write stores nothing either
     } else {
       readBack = table.area().memo(kMemoField);
     }

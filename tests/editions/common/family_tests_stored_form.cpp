@@ -202,12 +202,12 @@ TEST_P(FormSide, AnUnreadableStoredFormIsToldAndSetAsideBeforeASaveWritesOverIt)
     const char* why;
   };
   const Row rows[] = {
-      {"one byte changed", damaged, "jest uszkodzony (nie da się go odczytać: "},
+      {"one byte changed", damaged, "jest uszkodzony (nie da się go odczytać: zapisane dane są niepełne lub zmienione)"},
       {"another edition's key", encodeFormData(slots, "PIT11", edition().foreignKey),
        "pochodzi z innej wersji formularza (zapisano go w innym formacie)"},
       {"an older edition's encoding", serializeValue(Value::array(slots)),
        "pochodzi z innej wersji formularza (zapisano go w innym formacie)"},
-      {"no form at all", "some text", "jest uszkodzony (nie da się go odczytać: no stored form of any edition)"},
+      {"no form at all", "some text", "jest uszkodzony (nie da się go odczytać: nie jest to zapisany formularz żadnej wersji)"},
   };
   long keptBefore = 0;
   for (const Row& row : rows) {

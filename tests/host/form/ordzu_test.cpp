@@ -73,6 +73,13 @@ TEST_F(OrdZuTest, UserEditsTheAttachmentPage) {
   ASSERT_TRUE(window->editOrdZu(12, "Uzasadnienie").isOk());
   EXPECT_EQ(edits, 1);
   EXPECT_EQ(host.FOrdZu.as<FORMULARZ>()->Pole[12]->tresc, "Uzasadnienie");
+  // What the attachment page refuses is told of that page, not of page 1.
+  host.FOrdZu.as<FORMULARZ>()->Pole[3]->typ = -2;  // closed, as by the NIP/PESEL choice
+  EXPECT_EQ(window->editOrdZu(3, "1").message(), "field 3 of the ORD-ZU page is not open to entry");
+  const size_t fields = host.FOrdZu.as<FORMULARZ>()->Pole.size();
+  EXPECT_EQ(window->editOrdZu(99, "x").message(),
+            "the ORD-ZU page has no field 99 (it has " + std::to_string(fields) + ")");
+  EXPECT_EQ(edits, 1);
 }
 
 }  // namespace
