@@ -44,7 +44,8 @@ using namespace editions::positions;
 // In the order they are added.
 inline constexpr FieldPosition kPositions[] = {
     // P   page field kind  flag   target group
-    {34, 1, 36, kChoice, false, true, 1},  // the first non-zero cost-kind cell of 36 to 39
+    // The first non-zero of the four cost-kind cells.
+    {34, kPlaces.costChoice.page, kPlaces.costChoice.field, kChoice, false, true, 1},
     {35, 2, 1,  kAmount, true,  true, 1},
     {36, 2, 2,  kAmount, false, true, 1},
     {37, 2, 3,  kAmount, true,  true, 1},

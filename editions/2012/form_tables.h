@@ -37,7 +37,7 @@ inline constexpr int kPage2SlotBase = 50;  // fields 1 to 49
 namespace page2 {
 inline constexpr int kSocial = 41, kHealth = 43;
 inline constexpr int kYesNo = 47;                      // the fill sets "2"
-inline constexpr int kSignerFirstName = 48, kSignerSurname = 49;
+inline constexpr int kSignerFirstName = 48;  // the surname in the next field
 inline constexpr int kAmountsFirst = 1, kAmountsLast = 46;
 }  // namespace page2
 

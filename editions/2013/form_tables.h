@@ -44,7 +44,7 @@ inline constexpr int kPage1AmountsFirst = 40, kPage1AmountsLast = 49;
 namespace page2 {
 inline constexpr int kSocial = 32, kHealth = 34;
 inline constexpr int kYesNo = 38;                      // the fill sets "2"
-inline constexpr int kSignerFirstName = 39, kSignerSurname = 40;
+inline constexpr int kSignerFirstName = 39;  // the surname in the next field
 inline constexpr int kAmountsFirst = 1, kAmountsLast = 37;
 }  // namespace page2
 

@@ -39,8 +39,7 @@ inline constexpr int kOrdZuFields = 15;
 namespace page2 {
 inline constexpr int kAmountsFirst = 1, kAmountsLast = 37;
 inline constexpr int kYesNo = 38;  // the fill sets "2"
-inline constexpr int kSignerFirstName = 39;
-inline constexpr int kSignerSurname = 40;
+inline constexpr int kSignerFirstName = 39;  // the surname in the next field
 }  // namespace page2
 
 // Where page 1 keeps each part: those of every two-page form, the reference

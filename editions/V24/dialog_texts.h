@@ -30,8 +30,4 @@ inline constexpr std::string_view kAllBusinessesHelp =
 inline constexpr std::string_view kOkTraceHead = "Aktualizuj ";
 inline constexpr std::string_view kTraceMany = "Pit11v24Aktualizacja wielu ";
 
-// The many-employee print names each form " surname first-name NIP" from
-// these page-1 fields, each trimmed.
-inline constexpr int kPrintNameFields[] = {33, 34, 28};
-
 }  // namespace taxslip::v24

@@ -62,9 +62,8 @@ constexpr Edition kV24{
                .allSameNip = kSameNipCaption,
                .allAnyNip = kAnyNipCaption,
                .allBusinessesHelp = kAllBusinessesHelp},
-    .printName = {{{.page = 1, .field = kPrintNameFields[0]},
-                   {.page = 1, .field = kPrintNameFields[1]},
-                   {.page = 1, .field = kPrintNameFields[2]}}},
+    // The many-employee print names each form " surname first-name NIP".
+    .printName = {kPlaces.surname, kPlaces.firstName, kPlaces.taxpayerNip},
     .edeclaration = &kEDeclaration,
     .edeclarationClasses = {EDEKLARACJAPIT11V24, EDEKLARACJANAGLOWEKPIT11V24,
                             EDEKLARACJAIDENTYFIKATOROSOBYFIZYCZNEJPIT11V24, registerTemplates},

@@ -82,7 +82,7 @@ constexpr Edition boxMapEdition(const BoxMapValues& v) {
       .dialogCallsFillByName = v.dialogCallsFillByName,
       .okTraceHead = v.okTraceHead,
       .dialog = kUpdateDialogTextsV25V27,
-      .printName = {{{.box = 16}, {.box = 17}}},  // surname, first name
+      .printName = {kBoxPlacesV25V27.surname, kBoxPlacesV25V27.firstName, {}},
       .edeclaration = v.edeclaration,
       .edeclarationClasses = v.edeclarationClasses,
       .edeclarationUnavailable = v.edeclarationUnavailable,

@@ -26,7 +26,7 @@ inline constexpr AddressPositions kAddressPositions{"P_18A", "P_22", "P_23", "P_
 
 inline constexpr AmountPositionLayout kAmountLayout{
     .codeOffset = 4,
-    .choicePage = 1,
+    .choicePage = kPlaces.costChoice.page,
     .choiceField = kPlaces.costChoice.field,
     .runs = {{{29, 2, 1, page2::kYesNo}, {}}},
 };

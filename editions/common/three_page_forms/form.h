@@ -37,7 +37,6 @@ inline constexpr int kPage1CopiedFields = 43;  // page-1 fields 1..43 lie in slo
 // The fields of page 2 that are not amounts.
 namespace page2 {
 inline constexpr int kYesNo = 48;  // the fill sets "2"
-inline constexpr int kSignerFirstName = 49, kSignerSurname = 50;
 inline constexpr int kFirstRowFirst = 1, kFirstRowLast = 7;  // the amounts the cost marks follow
 }  // namespace page2
 

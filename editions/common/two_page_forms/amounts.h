@@ -154,8 +154,8 @@ inline constexpr fill::IncomeKindScheme kTwoPageAmountPaySums{
 // to 38 as P_35 to P_72.
 inline constexpr AmountPositionLayout kTwoPagePositionLayout{
     .codeOffset = 0,
-    .choicePage = 1,
-    .choiceField = 36,
+    .choicePage = kTwoPagePlaces.costChoice.page,
+    .choiceField = kTwoPagePlaces.costChoice.field,
     .runs = {{{25, 1, 40, 49}, {35, 2, 1, 38}}},
 };
 inline constexpr auto kTwoPagePositions = amountPositions2015(kTwoPagePositionLayout);
