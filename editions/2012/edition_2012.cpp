@@ -47,9 +47,11 @@ constexpr editions::one_employee::OneEmployeeUpdate kUpdate = editions::twoPageU
     .sums = &kPaySums,
 });
 
-// The layout mark "2012", and numbers in the slots of page 2's amounts.
+// The layout mark "2012", numbers in the slots of page 2's amounts, and its
+// yes/no choice.
 constexpr editions::SlotCheck kSlotChecks[] = {
-    {kPage2SlotBase + page2::kAmountsFirst, kPage2SlotBase + page2::kAmountsLast, ""},
+    {kPage2SlotBase + page2::kAmountsFirst, kPage2SlotBase + page2::kAmountsLast, editions::SlotKind::Amount},
+    {kPage2SlotBase + page2::kYesNo, kPage2SlotBase + page2::kYesNo, editions::SlotKind::Choice},
 };
 constexpr editions::StoredLayout kStoredLayout{kLabel, kSlotChecks};
 

@@ -92,9 +92,9 @@ inline constexpr auto kSlotChecks = [] {
   size_t i = 0;
   for (const Caption& c : F.captions) {
     const int slot = slotOf(F.page1Slots, c.field);
-    out[i++] = {slot, slot, c.text};
+    out[i++] = {slot, slot, SlotKind::Caption, c.text};
   }
-  out[i] = {kPage2SlotBase + 1, kPage2SlotBase + kPositionFields - 1, ""};
+  out[i] = {kPage2SlotBase + 1, kPage2SlotBase + kPositionFields - 1, SlotKind::Amount};
   return out;
 }();
 template <const CaptionedForm& F>

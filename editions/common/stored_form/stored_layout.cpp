@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
+#include "editions/common/edeclaration_places.h"
 #include "editions/common/edition.h"
+#include "editions/common/open_form.h"
 #include "editions/common/stored_form/storage_policy.h"
+#include "host/form/typed_text.h"
 #include "host/runtime/text.h"
 
 namespace taxslip::editions {
@@ -62,22 +66,89 @@ bool holdsNumber(std::string_view text) {
   return digit;
 }
 
-// Whether this edition's writer may leave `slot` in a slot of `check`.
-bool mayHold(const SlotCheck& check, const Value& slot) {
-  if (!slot.isText() || slot.text().empty() || slot.text()[0] == '\0') return true;  // read as ""
-  const std::string text = host::trim(slot.text());
-  if (text.empty()) return true;
-  return check.caption.empty() ? holdsNumber(text) : text == host::trim(std::string(check.caption));
+// Whether `text` (trimmed, not empty) is a number of at most two digits.
+bool holdsChoice(std::string_view text) {
+  return text.size() <= 2 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The first slot of `stored` (up to `slots`) that e's writer never leaves
+bool holdsDigit(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether `text` (trimmed, not empty) is a date as the fill or typing spells
+// it; the fill of the older editions writes "00000000" for none.
+bool holdsDate(std::string_view text) { return text == "00000000" || host::isDateFieldText(text); }
+
+// Whether this edition's writer may leave `slot` in a slot of `check`.
+bool mayHold(const SlotCheck& check, const Value& slot) {
+  if (isBlankSlot(slot)) return true;  // read as ""
+  const std::string text = host::trim(slot.text());
+  if (text.empty()) return true;
+  switch (check.kind) {
+    case SlotKind::Amount: return holdsNumber(text);
+    case SlotKind::Caption: return text == host::trim(std::string(check.caption));
+    case SlotKind::Date: return holdsDate(text);
+    case SlotKind::Identifier: return holdsDigit(text);
+    case SlotKind::Choice: return holdsChoice(text);
+  }
+  return true;
+}
+
+// The parts of page 1 whose slots an edition of 151 slots checks, by kind;
+// the cost choice is four cells.
+struct PlaceCheck {
+  Place DeclarationPlaces::*place;
+  SlotKind kind;
+  int cells;
+};
+constexpr PlaceCheck kPlaceChecks[] = {
+    {&DeclarationPlaces::payerBirthDate, SlotKind::Date, 1},
+    {&DeclarationPlaces::birthDate, SlotKind::Date, 1},
+    {&DeclarationPlaces::payerNip, SlotKind::Identifier, 1},
+    {&DeclarationPlaces::payerPesel, SlotKind::Identifier, 1},
+    {&DeclarationPlaces::taxpayerNip, SlotKind::Identifier, 1},
+    {&DeclarationPlaces::taxpayerPesel, SlotKind::Identifier, 1},
+    {&DeclarationPlaces::purpose, SlotKind::Choice, 1},
+    {&DeclarationPlaces::payerKind, SlotKind::Choice, 1},
+    {&DeclarationPlaces::payerChoice, SlotKind::Choice, 1},
+    {&DeclarationPlaces::taxpayerChoice, SlotKind::Choice, 1},
+    {&DeclarationPlaces::obligationKind, SlotKind::Choice, 1},
+    {&DeclarationPlaces::costChoice, SlotKind::Choice, 4},
+};
+
+// Every slot check of e: the layout's own, and for a layout that marks its
+// forms those of its places (page fields only: the editions that serialise
+// their forms have no box map).
+std::vector<SlotCheck> slotChecks(const Edition& e, const StoredLayout& layout) {
+  std::vector<SlotCheck> checks(layout.checks.begin(), layout.checks.end());
+  if (layout.name.empty()) return checks;
+  const DeclarationPlaces& at = formPlaces(e);
+  for (const PlaceCheck& part : kPlaceChecks)
+    for (int k = 1; k <= part.cells; ++k) {
+      const Place p = nthCell(at.*part.place, k);
+      if (p.box != 0 || p.page < 1 || p.page > e.pageCount()) continue;
+      if (const int slot = e.page(p.page).slotOf(p.field)) checks.push_back({slot, slot, part.kind});
+    }
+  return checks;
+}
+
+// Calls `each(check, n)` for every checked slot n of a stored form of
+// `stored` slots, up to `slots`.
+template <typename Each>
+void forEachCheckedSlot(const std::vector<SlotCheck>& checks, size_t stored, size_t slots, Each each) {
+  const size_t last = std::min(stored, slots);
+  for (const SlotCheck& check : checks)
+    for (int n = check.firstSlot; n <= check.lastSlot && static_cast<size_t>(n) <= last; ++n) each(check, n);
+}
+
+// The lowest slot of `stored` (up to `slots`) that e's writer never leaves
 // as it is; 0 when there is none.
-int foreignSlot(const StoredLayout& layout, const Array& stored, size_t slots) {
-  const size_t last = std::min(stored.size(), slots);
-  for (const SlotCheck& check : layout.checks)
-    for (int n = check.firstSlot; n <= check.lastSlot && static_cast<size_t>(n) <= last; ++n)
-      if (!mayHold(check, stored[static_cast<size_t>(n - 1)])) return n;
-  return 0;
+int foreignSlot(const Edition& e, const StoredLayout& layout, const Array& stored, size_t slots) {
+  int found = 0;
+  forEachCheckedSlot(slotChecks(e, layout), stored.size(), slots, [&](const SlotCheck& check, int n) {
+    if (!mayHold(check, stored[static_cast<size_t>(n - 1)])) found = found ? std::min(found, n) : n;
+  });
+  return found;
 }
 
 }  // namespace
@@ -105,7 +176,7 @@ std::string otherLayoutReason(const Edition& e, const Array& stored) {
       return "zapisała go wersja " + mark->label + ", o innym układzie pól";
     }
   }
-  if (const int slot = foreignSlot(*layout, stored, slots))
+  if (const int slot = foreignSlot(e, *layout, stored, slots))
     return "pozycja " + std::to_string(slot) + " zapisu nie pasuje do układu tej wersji";
   return "";
 }

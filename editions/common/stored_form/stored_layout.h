@@ -17,8 +17,16 @@
 //   a longer form would be read slot by slot by the editions of 151): a slot
 //   holding what this edition's writer never leaves there, a text that is no
 //   number where it keeps an amount, a text other than its caption where it
-//   keeps a caption. Nothing else counts: an empty slot, a year or any text
-//   a user may type is no evidence.
+//   keeps a caption, a text other than a number of at most two digits where
+//   it keeps a choice of a page after page 1. The editions of 151 slots also
+//   check the slots of page 1's places (edeclaration_places.h): a text with
+//   letters, or no date in a spelling the fill or typing leaves, where it
+//   keeps a date; a text without a digit where it keeps a NIP or a PESEL; a
+//   text other than a number of at most two digits where it keeps a choice.
+//   Nothing else counts: an empty slot, a year, a NIP or PESEL as PRACOW or
+//   FIRMA hold it ("PL 123-456-32-18", a PESEL of any length) or any text a
+//   user may type into a text box is no evidence, and a form with the mark of
+//   the edition's own layout is never checked.
 // - The length: a form of fewer slots than the editions of 151 read (as the
 //   editions of 150 store) is another layout's for them (ReadAsEmpty).
 //
@@ -36,20 +44,32 @@ namespace taxslip::editions {
 
 struct Edition;
 
-// Slots firstSlot..lastSlot (1-based, as FormData's) hold, as this edition's
-// writer leaves them, an empty text or: an amount, when `caption` is empty;
-// exactly `caption` (blanks at either end aside) otherwise.
+// What a checked slot holds as the edition's writer leaves it (an empty text
+// aside, which every slot may hold):
+//   Amount      a number as an amount field holds it
+//   Caption     exactly the check's caption (blanks at either end aside)
+//   Date        a date as the fill or typing spells it (DDMMYYYY, DD-MM-YYYY,
+//               YYYY-MM-DD; "00000000" for none)
+//   Identifier  a NIP or a PESEL: a text with a digit
+//   Choice      a number of at most two digits ("1", "2", "0")
+enum class SlotKind { Amount, Caption, Date, Identifier, Choice };
+
+// Slots firstSlot..lastSlot (1-based, as FormData's) hold what `kind` says.
 struct SlotCheck {
   int firstSlot, lastSlot;
-  std::string_view caption;
+  SlotKind kind;
+  std::string_view caption = {};
 };
 
 // What tells an edition's stored forms from another layout's.
 struct StoredLayout {
   // The layout's name in the mark ("2013"), shared by the editions that read
   // each other's forms; "" for an edition that marks nothing and reads
-  // longer forms as its own.
+  // longer forms as its own. An edition with a name also
+  // checks the slots of its places (see above).
   std::string_view name;
+  // The slots checked besides the places': amounts, captions, choices of
+  // the pages after page 1.
   std::span<const SlotCheck> checks;
 };
 

@@ -32,10 +32,12 @@ constexpr std::array<PageLayout, 3> threePages(const std::array<std::string_view
 }
 
 // What tells the three-page forms' stored forms from another layout's (stored_form/stored_layout.h):
-// the layout mark "2015B", and numbers in the slots of page 2's amounts 1 to
-// 46 (slots 45 to 90; field 47 takes any text typed into it, 48 to 50 hold
-// the yes/no choice and the signer's names).
-inline constexpr SlotCheck kSlotChecks[] = {{kPage2Slots[0].slotBase + 1, kPage2Slots[0].slotBase + 46, ""}};
+// the layout mark "2015B", numbers in the slots of page 2's amounts 1 to 46
+// (slots 45 to 90; field 47 takes any text typed into it, 49 and 50 hold the
+// signer's names), and the yes/no choice of field 48.
+inline constexpr SlotCheck kSlotChecks[] = {
+    {kPage2Slots[0].slotBase + 1, kPage2Slots[0].slotBase + 46, SlotKind::Amount},
+    {kPage2Slots[0].slotBase + page2::kYesNo, kPage2Slots[0].slotBase + page2::kYesNo, SlotKind::Choice}};
 inline constexpr StoredLayout kStoredLayout{"2015B", kSlotChecks};
 
 // What tells one three-page form's Edition from the other's.

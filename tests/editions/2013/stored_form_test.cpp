@@ -51,7 +51,8 @@ class TwoPageStoredForm : public ::testing::Test, protected taxslip_test::Office
 };
 
 TEST_F(TwoPageStoredForm, OneLongMemoReadByBothEditions) {
-  Array stored(160, Value(std::string("7")));  // a number fits every slot
+  Array stored(160, Value(std::string("7")));  // a number fits every slot but a date's
+  stored[8] = stored[24] = Value("05111982");
   stored[0] = Value("  12.50  ");
   stored[1] = Value(12.5);
   stored[2] = Value(std::string("\0x", 2));

@@ -259,6 +259,7 @@ TEST_F(Edition2015AStoredForm, The151SlotsOfItsLayoutReachThePagesAndOtherLayout
   makeAlfa();
   Array slots;
   for (int n = 1; n <= 160; ++n) slots.push_back(Value(" " + std::to_string(n) + " "));  // numbers fit every slot
+  slots[8] = slots[24] = Value("05111982");  // but a date's
   struct Row {
     const char* what;
     std::string stored;

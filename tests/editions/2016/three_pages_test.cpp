@@ -133,7 +133,7 @@ TEST_F(ThreePages, UnmarkingACostMarkFollowsEachFormsRule) {
 TEST_F(ThreePages, ReadingShowsBothRangesOfPage1TheFlagsAndTheAttachmentInEachFormsSlots) {
   Array stored(151, Value(""));
   stored[3] = Value("2");         // purpose: a correction
-  stored[42] = Value("last");     // page-1 field 43
+  stored[42] = Value("43");       // page-1 field 43, the last cost mark
   stored[43] = Value("no field");
   stored[129] = Value("44th");    // page-1 field 44
   stored[132] = Value("47th");    // page-1 field 47
@@ -153,7 +153,7 @@ TEST_F(ThreePages, ReadingShowsBothRangesOfPage1TheFlagsAndTheAttachmentInEachFo
     open(*row.form);
     host().FOrdZu = Value();
     three_page::readIntoPages(*edition_, Value(1.0));
-    EXPECT_EQ(text(1, 43), "last");
+    EXPECT_EQ(text(1, 43), "43");
     EXPECT_EQ(text(1, 44), "44th");
     EXPECT_EQ(text(1, 47), "47th");
     EXPECT_EQ(text(2, 8), "100");

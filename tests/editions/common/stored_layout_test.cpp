@@ -2,10 +2,10 @@
 //
 // Which serialised stored forms an edition takes for another layout's, on
 // the real editions' tables: forms without the layout mark by their slots'
-// texts (a name where the reader keeps an amount, a text where it keeps a
-// caption), never by what a user may type; forms with the mark by their
-// layout, which the editions of 150 slots never look at; and the writers
-// that mark.
+// texts (a name where the reader keeps an amount, a date, a NIP or PESEL or a
+// choice, a text where it keeps a caption), never by what the fill or a user
+// may leave there; forms with the mark by their layout, which the editions of
+// 150 slots never look at; and the writers that mark.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,14 +74,29 @@ TEST_F(StoredLayout, AFormWithoutTheMarkIsAnotherLayoutsOnlyWhereTheReadersWrite
   const Row rows[] = {
       // 2015A's signer in slots 89 and 90, amounts of page 2 in 2015B.
       {"2015A's signed form in 2015B", &taxslip::e2015b::edition(),
-       form(151, {{2, "2014"}, {23, "Lis"}, {51, "98784.00"}, {88, "2"}, {89, "Jan"}, {90, "Nowak"}}), 89},
-      {"2015A's unsigned form in 2015B: no evidence", &taxslip::e2015b::edition(),
-       form(151, {{2, "2014"}, {23, "Lis"}, {27, "POMORSKIE"}, {51, "98784.00"}, {88, "2"}}), 0},
+       form(151, {{2, "2014"}, {51, "98784.00"}, {88, "2"}, {89, "Jan"}, {90, "Nowak"}}), 89},
+      {"2015A's form in 2015B: its surname in the PESEL slot", &taxslip::e2015b::edition(),
+       form(151, {{2, "2014"}, {23, "Lis"}, {27, "POMORSKIE"}, {51, "98784.00"}, {88, "2"}}), 23},
+      {"2015A's form in 2015B: its NIP in the NIP/PESEL choice", &taxslip::e2015b::edition(),
+       form(151, {{20, "1"}, {21, "725-000-12-40"}, {22, "75031204312"}}), 21},
+      {"2015B's form in 2015A: a foreign identity's kind as the birth date", &taxslip::e2015a::edition(),
+       form(151, {{21, "1"}, {22, "725-000-12-40"}, {23, "75031204312"}, {25, "2"}}), 25},
+      {"2015A's form in 2016: a commune as the birth date", &taxslip::e2016::edition(),
+       form(151, {{26, "POLSKA"}, {29, "Gdańsk"}}), 29},
+      {"2015B's form in 2013: a town among the cost choice", &taxslip::e2013::edition(),
+       form(151, {{36, "1"}, {37, "Kraków"}}), 37},
+      {"2012's form in 2013: an amount as the yes/no choice", &taxslip::e2013::edition(),
+       form(151, {{51, "94080.00"}, {88, "1020.00"}}), 88},
       {"2013's signed form in 2012", &taxslip::e2012::edition(),
        form(151, {{2, "2013"}, {40, "60588.00"}, {89, "Jan"}, {90, "Nowak"}}), 89},
-      {"2016's own form: the year typed, amounts as typed, signer", &taxslip::e2016::edition(),
-       form(151, {{2, "2014"}, {45, " 1 000,00 "}, {46, "-3"}, {47, "12.5"}, {91, "zwolnienie"}, {92, "2"},
-                  {93, "Jan"}, {94, "Nowak"}}), 0},
+      {"2016's own form: the year, amounts and dates as typed, NIPs and PESEL as the tables hold them",
+       &taxslip::e2016::edition(),
+       form(151, {{1, "PL 123-456-32-18"}, {2, "2014"}, {4, "2"}, {5, "2"}, {9, "00000000"}, {20, "1"}, {21, "0"},
+                  {22, "123 456 32 18"}, {23, "7503120"}, {29, "12-03-1975"}, {40, "1"}, {45, " 1 000,00 "},
+                  {46, "-3"}, {47, "12.5"}, {91, "zwolnienie"}, {92, "2"}, {93, "Jan"}, {94, "Nowak"}}), 0},
+      {"2013's own form in 2015A: dates as the fill and typing spell them", &taxslip::e2015a::edition(),
+       form(151, {{1, "123-456-32-18"}, {9, "1975-03-12"}, {20, "1"}, {21, "725-000-12-40"}, {22, "75031204312"},
+                  {25, "12031975"}, {36, "1"}, {88, "2"}}), 0},
       {"an empty form", &taxslip::e2013::edition(), form(151, {}), 0},
       {"2009's form in 2011", &e2011, form(150, {{4, "1433"}, {7, "1"}, {101, caption2009}}), 4},
       {"2009's caption alone", &e2011, form(150, {{101, caption2009}}), 101},
