@@ -161,18 +161,18 @@ std::map<int, std::string>* StoredEdition::filled_ = nullptr;
 
 std::string asWritten(const std::string& form) { return form; }
 
-// 2013 and 2015A, 2015B and 2016 share a layout; 2009 and 2011 read the
-// longer forms of 2012 to 2016 in their own.
+// 2013 and 2015A, 2015B and 2016 share a layout; 2009 and 2011 set the marked
+// forms of 2012 to 2016 aside.
 TEST_F(StoredEdition, AMarkedFormOfAnotherLayoutIsSetAsideAndToldNeverShownInTheWrongBoxes) {
   const Row rows[] = {
       // into: 2010 .. 2016, 2018 .. 2021
       {2010, "rtttttt" "tttt"},
       {2011, "trttttt" "tttt"},
-      {2012, "rrrtttt" "tttt"},
-      {2013, "rrtrrtt" "tttt"},
-      {2014, "rrtrrtt" "tttt"},
-      {2015, "rrtttrr" "tttt"},
-      {2016, "rrtttrr" "tttt"},
+      {2012, "ttrtttt" "tttt"},
+      {2013, "tttrrtt" "tttt"},
+      {2014, "tttrrtt" "tttt"},
+      {2015, "tttttrr" "tttt"},
+      {2016, "tttttrr" "tttt"},
       {2018, "ttttttt" "rttt"},
       {2019, "ttttttt" "trtt"},
       {2020, "ttttttt" "ttrt"},

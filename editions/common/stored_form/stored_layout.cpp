@@ -170,11 +170,11 @@ std::string otherLayoutReason(const Edition& e, const Array& stored) {
   const StoredLayout* layout = e.storedLayout;
   if (!layout) return "";
   if (stored.size() > slots) {
-    if (layout->name.empty()) return "";  // a longer form is read as this edition's own
     if (const auto mark = markIn(stored.back())) {
-      if (mark->layout == layout->name) return "";
+      if (!layout->name.empty() && mark->layout == layout->name) return "";
       return "zapisała go wersja " + mark->label + ", o innym układzie pól";
     }
+    if (layout->name.empty()) return "";  // a longer form without the mark is read as this edition's own
   }
   if (const int slot = foreignSlot(e, *layout, stored, slots))
     return "pozycja " + std::to_string(slot) + " zapisu nie pasuje do układu tej wersji";

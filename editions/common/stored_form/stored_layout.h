@@ -8,9 +8,10 @@
 // - The layout mark. The writers of the editions of 151 slots (2012 to 2016)
 //   store one slot more after the form's last: "układ PIT-11 LAYOUT, wersja
 //   LABEL", the layout of its slots and the edition that wrote it. Every
-//   reader cuts a stored form to its own slot count and never looks past it,
-//   so a reader that does not know the mark ignores it; the readers of these
-//   editions compare it with their own layout. Editions of one layout (2013
+//   reader cuts a stored form to its own slot count, so the mark never
+//   reaches a page; the readers of these editions compare it with their own
+//   layout, and those of 2009 and 2011, which have no layout of 151 slots,
+//   take every marked form for another layout's. Editions of one layout (2013
 //   and 2015A, 2015B and 2016) read each other's forms as their own.
 // - The slots' texts, for a form without the mark (stored before the marks,
 //   or by the editions of 150 slots, 2009 and 2011, which cannot mark theirs:
@@ -30,8 +31,8 @@
 // - The length: a form of fewer slots than the editions of 151 read (as the
 //   editions of 150 store) is another layout's for them (ReadAsEmpty).
 //
-// The editions of 150 slots read a longer form, marked or not, as their own,
-// cut after slot 150.
+// The editions of 150 slots read a longer form without the mark as their
+// own, cut after slot 150, unchecked.
 #pragma once
 
 #include <span>
@@ -65,7 +66,7 @@ struct SlotCheck {
 struct StoredLayout {
   // The layout's name in the mark ("2013"), shared by the editions that read
   // each other's forms; "" for an edition that marks nothing and reads
-  // longer forms as its own. An edition with a name also
+  // longer forms without a mark as its own. An edition with a name also
   // checks the slots of its places (see above).
   std::string_view name;
   // The slots checked besides the places': amounts, captions, choices of

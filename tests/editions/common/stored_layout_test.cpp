@@ -4,8 +4,8 @@
 // the real editions' tables: forms without the layout mark by their slots'
 // texts (a name where the reader keeps an amount, a date, a NIP or PESEL or a
 // choice, a text where it keeps a caption), never by what the fill or a user
-// may leave there; forms with the mark by their layout, which the editions of
-// 150 slots never look at; and the writers that mark.
+// may leave there; forms with the mark by their layout, every other one's for
+// the editions of 150 slots; and the writers that mark.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -122,7 +122,7 @@ TEST_F(StoredLayout, AFormWithoutTheMarkIsAnotherLayoutsOnlyWhereTheReadersWrite
   }
 }
 
-TEST_F(StoredLayout, TheWritersOf151SlotsMarkTheLayoutWhichOnlyTheirReadersLookAt) {
+TEST_F(StoredLayout, TheWritersOf151SlotsMarkTheLayoutThatOtherLayoutsReadersSetAside) {
   const Array filled = form(151, {{2, "2013"}, {6, "Piekarnia"}, {23, "Lis"}, {89, "Jan"}});
   struct Row {
     const Edition* writer;
@@ -148,8 +148,8 @@ TEST_F(StoredLayout, TheWritersOf151SlotsMarkTheLayoutWhichOnlyTheirReadersLookA
   taxslip::editions::writeForm(taxslip::e2013::edition());
   EXPECT_EQ(written().size(), 150u);
 
-  // 2013's marked form: read by 2015A (one layout), by 2009 and 2011 (cut
-  // after slot 150), told in 2012 and 2015B.
+  // 2013's marked form: read by 2015A (one layout), told in 2012 and 2015B
+  // and in 2009 and 2011, which have no layout of 151 slots.
   host().FormData = Value::array(filled);
   taxslip::editions::writeForm(taxslip::e2013::edition());
   const Array marked = written();
@@ -158,7 +158,7 @@ TEST_F(StoredLayout, TheWritersOf151SlotsMarkTheLayoutWhichOnlyTheirReadersLookA
     bool told;
   };
   const Reader readers[] = {
-      {&taxslip::e2015a::edition(), false}, {&taxslip::e2009::edition(), false}, {&taxslip::e2011::edition(), false},
+      {&taxslip::e2015a::edition(), false}, {&taxslip::e2009::edition(), true}, {&taxslip::e2011::edition(), true},
       {&taxslip::e2012::edition(), true},  {&taxslip::e2015b::edition(), true},
   };
   for (const Reader& reader : readers) {
