@@ -7,7 +7,8 @@
 // shown there, as the program stores it now (with the layout mark of the
 // editions of 151 slots) and as it stored it before the mark. The form is
 // read where the editions read each other's forms, and otherwise set aside
-// and told as another edition's, never shown in the wrong boxes.
+// and told as another edition's, never shown in the wrong boxes; a form that
+// 2009 or 2011 read in their own slots is theirs once they saved it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -203,6 +204,25 @@ TEST_F(StoredEdition, AFormStoredBeforeTheLayoutMarkIsToldByWhatItsSlotsHold) {
       {2021, "ttttttt" "tttr"},
   };
   expectTable(rows, withoutMark);
+}
+
+// 2009 and 2011 read an unmarked form of 2012 to 2016 in their own slots; the
+// update dialog's OK saves it before the fill reads it again, and that save,
+// like every later one, is read as theirs: nothing set aside, nothing told.
+TEST_F(StoredEdition, ALongerFormReadBy2009Or2011IsTheirsOnceSaved) {
+  for (int into : {2010, 2011})
+    for (int from : {2012, 2013, 2014, 2015, 2016}) {
+      SCOPED_TRACE(std::to_string(from) + " into " + std::to_string(into));
+      const std::string form = withoutMark(filled(from));
+      store(into, form);
+      const auto fill = taxslip(into, {"fill", "1"});
+      EXPECT_EQ(fill.exitCode, kOk);
+      EXPECT_EQ(fill.err, "");
+      EXPECT_THAT(fill.out, ::testing::HasSubstr("Filled the form PIT-11 of Kowalski Jan"));
+      expectShown(into, storedForm(yearFile(office(), into, "pracow")), 'r');
+      EXPECT_LE(setAside(into, form), 0);
+      store(into, filled(into));
+    }
 }
 
 }  // namespace

@@ -236,6 +236,7 @@ SaveReport keepReadOnly(const Edition& e, EmployeeTable& table, const Value& wor
   auto decoded = policy.codec.decode(bytes, e.codecKey);
   Array slots;  // as readRecord reads them
   if (!whyUnreadable(e, bytes, decoded) && decoded && decoded.value()) slots = std::move(*decoded.value());
+  fitToOwnLayout(e, slots);
   slots.resize(static_cast<size_t>(e.formDataSlots), Value(std::string()));
   const Value stored = Value::array(std::move(slots));
   asRead(policy, stored);
@@ -263,6 +264,7 @@ void readRecord(const Edition& e) {
       auto decoded = policy.codec.decode(stored, e.codecKey);
       const auto why = whyUnreadable(e, stored, decoded);
       if (!why && decoded && decoded.value()) {
+        fitToOwnLayout(e, *decoded.value());
         h.FormData = Value::array(std::move(*decoded.value()));
         return;
       }

@@ -181,4 +181,14 @@ std::string otherLayoutReason(const Edition& e, const Array& stored) {
   return "";
 }
 
+void fitToOwnLayout(const Edition& e, Array& stored) {
+  const StoredLayout* layout = e.storedLayout;
+  const size_t slots = static_cast<size_t>(e.formDataSlots);
+  if (!layout || !layout->name.empty() || stored.size() <= slots) return;
+  forEachCheckedSlot(slotChecks(e, *layout), stored.size(), slots, [&](const SlotCheck& check, int n) {
+    Value& slot = stored[static_cast<size_t>(n - 1)];
+    if (!mayHold(check, slot)) slot = Value(std::string(check.kind == SlotKind::Caption ? check.caption : ""));
+  });
+}
+
 }  // namespace taxslip::editions

@@ -32,7 +32,9 @@
 //   editions of 150 store) is another layout's for them (ReadAsEmpty).
 //
 // The editions of 150 slots read a longer form without the mark as their
-// own, cut after slot 150, unchecked.
+// own, cut after slot 150, unchecked, and keep of it only what their own
+// writer leaves in the slots they check (fitToOwnLayout), so that their save
+// of it is read as theirs again.
 #pragma once
 
 #include <span>
@@ -83,5 +85,14 @@ std::string encodeStoredForm(const Edition& e, const host::Array& slots);
 // the user ("zapisała go wersja 2015A, o innym układzie pól"); "" when e
 // reads it as its own.
 std::string otherLayoutReason(const Edition& e, const host::Array& stored);
+
+// `stored`, a decoded stored form that e reads as its own, with what e's
+// writer never leaves in a slot it checks replaced by what it does: its
+// caption in a caption slot, "" in any other. This changes only a form that
+// was read without its slots checked, a longer form without the mark read by
+// an edition that marks nothing (2009 and 2011 reading one of 2012 to 2016):
+// their pages show their captions and no name in an amount box, and the
+// save stores what the pages show.
+void fitToOwnLayout(const Edition& e, host::Array& stored);
 
 }  // namespace taxslip::editions

@@ -5,7 +5,8 @@
 // texts (a name where the reader keeps an amount, a date, a NIP or PESEL or a
 // choice, a text where it keeps a caption), never by what the fill or a user
 // may leave there; forms with the mark by their layout, every other one's for
-// the editions of 150 slots; and the writers that mark.
+// the editions of 150 slots; the writers that mark; and what 2009 and 2011
+// keep of a longer form they read in their own slots.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -171,6 +172,37 @@ TEST_F(StoredLayout, TheWritersOf151SlotsMarkTheLayoutThatOtherLayoutsReadersSet
       EXPECT_NE(told[0].find("pochodzi z innej wersji formularza (zapisała go wersja 2013, o innym układzie pól)"),
                 std::string::npos);
     }
+  }
+}
+
+// 2009 and 2011 read a longer form without the mark in their own slots, with
+// their captions and no text but a number in their amount boxes: what their
+// pages show, and so what their save stores and their next read reads.
+TEST_F(StoredLayout, A150SlotEditionKeepsOfALongerFormWhatItsOwnWriterLeaves) {
+  // 2013's form: the payer kind and name where 2009 and 2011 keep captions,
+  // the signer in their amounts 39 and 40.
+  const Array stored = form(151, {{4, "1433"}, {5, "1"}, {6, "Piekarnia"}, {51, "98784.00"}, {88, "2"},
+                                  {89, "Jan"}, {90, "Nowak"}});
+  struct Row {
+    const Edition* reader;
+    std::vector<std::pair<size_t, std::string>> read;  // slot, text
+  };
+  const std::string identification = "B.1. DANE IDENTYFIKACYJNE";
+  const Row rows[] = {
+      {&taxslip::e2009::edition(),
+       {{4, "1433"}, {5, identification}, {6, identification}, {51, "98784.00"}, {88, "2"}, {89, ""}, {90, ""}}},
+      {&taxslip::e2011::edition(),
+       {{4, identification}, {5, identification}, {6, "Piekarnia"}, {51, "98784.00"}, {88, "2"}, {89, ""}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.reader->label);
+    EXPECT_TRUE(read(*row.reader, stored).empty());
+    for (const auto& [slot, text] : row.read) EXPECT_EQ(host().FormData.get(slot), Value(text)) << slot;
+    const Array shown = host().FormData.items();
+    taxslip::editions::writeForm(*row.reader);
+    const auto told = read(*row.reader, written());
+    EXPECT_TRUE(told.empty()) << told.front();
+    EXPECT_EQ(host().FormData.items(), shown);
   }
 }
 
