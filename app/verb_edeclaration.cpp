@@ -17,6 +17,7 @@
 #include "app/terminal_driver.h"
 #include "app/terminal_text.h"
 #include "app/verbs.h"
+#include "editions/common/edeclaration_refusals.h"
 #include "host/edecl/interface_rows.h"
 #include "host/ui/script.h"
 #include "host/vars/host.h"
@@ -31,13 +32,17 @@ struct EDeclarationArguments {
   bool check = false;
 };
 
-// Prints what each e-declaration window showed; kExitEnvironment when a file
-// could not be written (no space, ...), else kExitFailed when none was written
-// (the library has told the user why).
-int showWindows() {
+// Prints what each e-declaration window showed, and on stderr each part of
+// a written document that the tax authority refuses (box and employee: the
+// declared one of a single declaration, `single`);
+// kExitEnvironment when a file could not be written (no space, ...), else
+// kExitFailed when none was written (the library has told the user why) or
+// a written one will be refused.
+int showWindows(const Employee* single) {
   const auto& windows = host::current().service<host::DeclarationWindows>().windows;
   bool written = false;
   bool writeFailed = false;
+  bool refused = false;
   for (const host::DeclarationWindow& window : windows) {
     // The rows show the declaration's texts as the tables hold them.
     std::cout << "E-declaration " << host::quoted(printable(window.name)) << "\n";
@@ -45,6 +50,12 @@ int showWindows() {
     if (window.file) {
       std::cout << "Written into " << *window.file << "\n";
       written = true;
+      if (const editions::Edition* edition = yearEdition()) {
+        for (const std::string& line : editions::refusedPartLines(*edition, window.refused, single ? single->name : "")) {
+          std::cerr << printable(line) << "\n";
+          refused = true;
+        }
+      }
     } else if (!window.writeError.empty()) {
       std::cout << "Not written: " << window.writeError << "\n";
       writeFailed = true;
@@ -53,7 +64,7 @@ int showWindows() {
     }
   }
   if (writeFailed) return kExitEnvironment;
-  return written ? kExitOk : kExitFailed;
+  return written && !refused ? kExitOk : kExitFailed;
 }
 
 int writeEDeclaration(const AppOptions& options, EDeclarationArguments& a) {
@@ -105,7 +116,7 @@ int writeEDeclaration(const AppOptions& options, EDeclarationArguments& a) {
       return kExitOk;
     };
   } else {
-    play.whileOpen = [](const Employee&) { return showWindows(); };
+    play.whileOpen = [collective](const Employee& open) { return showWindows(collective ? nullptr : &open); };
   }
   return playOnForm(options, play);
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "host/edecl/document_check.h"
 #include "host/edecl/official_codes.h"
 #include "host/form/form_access.h"
 #include "host/runtime/error.h"
@@ -343,6 +344,7 @@ Value EDeklaracja::Aktywuj() {
       return {};
     }
     window.xml = xml.value();
+    if (auto refused = findRefusedParts(window.xml, host.service<OfficialCodeLists>())) window.refused = std::move(refused.value());
     auto rows = std::make_shared<EDeklaracjaWiersze>();
     WypelnijWierszeIntefejsu(*rows);
     // An edition whose rows show no remarks still lets the user see them

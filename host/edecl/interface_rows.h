@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/edecl/document_check.h"
 #include "host/runtime/object.h"
 #include "host/runtime/value.h"
 #include "host/vars/host.h"
@@ -59,6 +60,9 @@ struct DeclarationWindow {
   std::string xml;         // the document written
   std::optional<std::string> file;  // the file written, nothing when cancelled or failed
   std::string writeError;           // why the file could not be written ("" otherwise)
+  // What the tax authority is known to refuse in the document (written all
+  // the same, as built).
+  std::vector<RefusedPart> refused;
 };
 
 class DeclarationWindows : public Service {

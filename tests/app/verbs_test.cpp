@@ -285,9 +285,16 @@ TEST_F(VerbTest, EDeclarationOfOneEmployee) {
   ASSERT_EQ(set.exitCode, kOk) << set.err;
   const CommandResult r = taxslip(2020, {"--output", "lis.xml", "edeclaration", "2"});
   if (unavailable(r)) GTEST_SKIP() << r.err;
-  EXPECT_EQ(r.exitCode, kOk) << r.err;
-  // The window's rows, with the remark about the box left empty.
+  // The window's rows, with the remark about the box left empty; the
+  // document is written, and what the tax authority refuses in it is told
+  // on stderr, box and employee, with exit 1.
   EXPECT_EQ(linesOf(r.out), goldenLines("edeclaration_v26_one.txt"));
+  EXPECT_EQ(r.exitCode, kFailed);
+  EXPECT_EQ(linesOf(r.err),
+            (std::vector<std::string>{
+                "Urząd skarbowy odrzuci tę e-deklarację: brak wymaganego elementu CelZlozenia (pole 7, pracownik Lis Katarzyna)",
+                "Urząd skarbowy odrzuci tę e-deklarację: element OsobaNiefizyczna jest pusty (pole 1.2, pracownik Lis Katarzyna)",
+                "Urząd skarbowy odrzuci tę e-deklarację: element AdresZamieszkania jest pusty (pole 19, pracownik Lis Katarzyna)"}));
 
   const std::string xml = path("lis.xml");
   EXPECT_EQ(xmlText(xml, "KodFormularza"), "PIT-11");
@@ -446,7 +453,8 @@ TEST_F(VerbTest, ChecksTellWhichVerbsAnEditionHas) {
 TEST_F(VerbTest, CollectiveEDeclarationAndItsPreview) {
   const CommandResult r = taxslip(2020, {"--output", "z.xml", "edeclaration", "--collective", "--employees", "1,2,3"});
   if (unavailable(r)) GTEST_SKIP() << r.err;
-  EXPECT_EQ(r.exitCode, kOk) << r.err;
+  // Forms never filled: written, and refused (exit 1).
+  EXPECT_EQ(r.exitCode, kFailed) << r.err;
   EXPECT_THAT(linesOf(r.out), Contains("Written into z.xml"));
   EXPECT_THAT(linesOf(r.out), Contains("  pole: 3"));  // Liczba podatników
   EXPECT_EQ(xmlCount(path("z.xml"), "Informacja"), "3");
@@ -470,7 +478,9 @@ TEST_F(VerbTest, PreviewShowsTheBoxesReadOnly) {
   ASSERT_EQ(taxslip(2020, {"set", "2", "16=Lis", "17=Katarzyna", "29=1234.50"}).exitCode, kOk);
   const CommandResult written = taxslip(2020, {"--output", "lis.xml", "edeclaration", "2"});
   if (unavailable(written)) GTEST_SKIP() << written.err;
-  ASSERT_EQ(written.exitCode, kOk) << written.err;
+  // A form never filled: written, and refused (exit 1).
+  ASSERT_EQ(written.exitCode, kFailed) << written.err;
+  ASSERT_THAT(linesOf(written.out), Contains("Written into lis.xml"));
   // The stored form changes afterwards; the preview shows the declaration.
   ASSERT_EQ(taxslip(2020, {"set", "2", "29=1.00"}).exitCode, kOk);
 
@@ -505,8 +515,9 @@ TEST_F(VerbTest, PreviewOfACollectiveDeclarationPositionByPosition) {
   ASSERT_EQ(taxslip(2020, {"set", "3", "16=Łukaszewicz", "17=Marek", "29=500.00"}).exitCode, kOk);
   const CommandResult lis = taxslip(2020, {"--output", "lis.xml", "edeclaration", "2"});
   if (unavailable(lis)) GTEST_SKIP() << lis.err;
-  ASSERT_EQ(lis.exitCode, kOk) << lis.err;
-  ASSERT_EQ(taxslip(2020, {"--output", "marek.xml", "edeclaration", "3"}).exitCode, kOk);
+  // Forms never filled: written, and refused (exit 1).
+  ASSERT_EQ(lis.exitCode, kFailed) << lis.err;
+  ASSERT_EQ(taxslip(2020, {"--output", "marek.xml", "edeclaration", "3"}).exitCode, kFailed);
 
   // The collective form of the two: the header and payer of the first, one
   // position per declaration.

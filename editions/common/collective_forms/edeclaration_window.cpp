@@ -5,6 +5,7 @@
 // notice that a collective declaration cannot be a correction.
 #include "editions/common/collective_forms/edeclaration.h"
 
+#include "editions/common/edeclaration_refusals.h"
 #include "editions/common/edeclaration_shared.h"
 
 namespace taxslip::editions {
@@ -16,7 +17,7 @@ std::string CollectiveFormDeclaration::PobierzKodNazwe() { return declarationDis
 Value CollectiveFormDeclaration::WypelnijWierszeIntefejsu(host::EDeklaracjaWiersze& w) {
   if (lZbiorcza && oNaglowek && purposeOf(oNaglowek->cCelZlozenia) == 2) {
     w.NowyWierszOpisu();
-    w.DodajOpis(20, "PIT-11Z nie może być złożony jako korekta w przypadku korekt należy złożyć osobne PIT-11.", false);
+    w.DodajOpis(20, kCollectiveCorrectionWarning, false);
   }
   addRowsFromHeader(*this, w, oNaglowek && oNaglowek->isDerivedFrom(headerClass().name()));
   return Value(shared_from_this());
