@@ -5,9 +5,11 @@
 // stderr with its box and employee, and the command exits 1. One table of
 // cases over the editions (a plain fill of 2012 and 2015, a birth date of
 // the year 1, a period that ends before it starts, an office of no list, a
-// collective correction), a sound declaration beside them.
+// collective correction), a sound declaration beside them; and a collective
+// declaration over a damaged stored form, which gets no position.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 
@@ -17,6 +19,7 @@ namespace taxslip::test {
 namespace {
 
 using ::testing::Contains;
+using ::testing::HasSubstr;
 
 constexpr int kOk = 0, kFailed = 1;
 
@@ -24,6 +27,13 @@ std::vector<std::string> withOffice(const std::string& year, std::vector<std::st
   std::vector<std::string> all = {"--office", "office", "--year", year, "--yes"};
   all.insert(all.end(), args.begin(), args.end());
   return all;
+}
+
+// How many elements of that local name the file holds ("" when it cannot be read).
+std::string xmlCount(const std::string& file, const std::string& local) {
+  std::string n = outputOf("xmllint --xpath \"count(//*[local-name()='" + local + "'])\" '" + file + "' 2>/dev/null");
+  while (!n.empty() && (n.back() == '\n' || n.back() == ' ')) n.pop_back();
+  return n;
 }
 
 TEST(RefusedDeclaration, EachRefusedPartIsToldWithItsBoxAndEmployee) {
@@ -70,6 +80,27 @@ TEST(RefusedDeclaration, EachRefusedPartIsToldWithItsBoxAndEmployee) {
     EXPECT_THAT(linesOf(r.out), Contains("Written into d.xml")) << "the document is written all the same";
     EXPECT_TRUE(std::filesystem::exists(dir / "d.xml"));
   }
+}
+
+TEST(RefusedDeclaration, ACollectiveOneLeavesOutAndNamesAnEmployeeWhoseFormCannotBeRead) {
+  TempDir dir;
+  ASSERT_EQ(runTaxslip({"sample", "office"}, dir.path()).exitCode, kOk);
+  ASSERT_EQ(runTaxslip(withOffice("2020", {"fill", "--employees", "1,2,3"}), dir.path()).exitCode, kOk);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "office/ALFA/2020/pracow.sqlite").c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "UPDATE PRACOW SET TAXSLIP = X'0102030405' WHERE recno = 2", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  const CommandResult r = runTaxslip(
+      withOffice("2020", {"--output", "z.xml", "edeclaration", "1", "--collective", "--employees", "1,2,3"}), dir.path());
+  EXPECT_EQ(r.exitCode, kFailed);
+  EXPECT_THAT(r.err, HasSubstr("pracownika Lis Katarzyna jest uszkodzony"));
+  EXPECT_THAT(linesOf(r.out), Contains("  pole: Pominięto pracownika Lis Katarzyna: jego zapisanego formularza nie można "
+                                       "odczytać, e-deklaracja nie zawiera jego pozycji"));
+  EXPECT_THAT(linesOf(r.out), Contains("Written into z.xml"));
+  EXPECT_EQ(xmlCount(dir / "z.xml", "Informacja"), "2");
+  EXPECT_EQ(xmlCount(dir / "z.xml", "Nazwisko"), "2");
 }
 
 }  // namespace

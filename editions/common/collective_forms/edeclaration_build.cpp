@@ -7,6 +7,7 @@
 
 #include "editions/common/edeclaration_shared.h"
 #include "editions/common/exported_names.h"
+#include "editions/common/stored_form/stored_form.h"
 #include "host/edecl/ordzu.h"
 #include "host/exports/exports.h"
 #include "host/form/ordzu.h"
@@ -99,13 +100,22 @@ std::shared_ptr<EDeklaracja> CollectiveFormDeclaration::Stworz() {
     const std::string switchEntry = exportedName(edition_.label, Exported::SwitchEmployee);
     const double openRecord = h.TaxslipPracownik;
     Value saveFirst;  // nothing: the first switch saves the form open before the run
+    dropFinishedBuild();
     for (size_t i = 1; i <= lengthOf(h.aPit11WieluPracownikow); ++i) {
       const Value record = h.aPit11WieluPracownikow.get(i);
-      auto position = DodajPozycjeZbiorcza();
       host::exports().call(switchEntry, {record, saveFirst});
+      saveFirst = false;
+      // A stored form that could not be read opened empty (and the user was
+      // told): declaring it would declare nobody, so it gets no position and
+      // the remarks name the employee left out.
+      if (const std::string unread = lastUnreadableEmployee(); !unread.empty()) {
+        aUwagi.push_back("Pominięto pracownika " + unread +
+                         ": jego zapisanego formularza nie można odczytać, e-deklaracja nie zawiera jego pozycji");
+        continue;
+      }
+      auto position = DodajPozycjeZbiorcza();
       StworzPozycjeDotPracownikaZFormularza(*position);
       ZamknijPozycjeZbiorcza();
-      saveFirst = false;
     }
     // Back to the employee open before, without saving the last chosen
     // one's form as it was read (a form stored by another edition would

@@ -245,10 +245,20 @@ SaveReport keepReadOnly(const Edition& e, EmployeeTable& table, const Value& wor
   return report;
 }
 
+// Whose stored form the last read could not read.
+struct LastRead : host::Service {
+  explicit LastRead(host::Host&) {}
+  std::string unreadable;
+};
+
 }  // namespace
+
+std::string lastUnreadableEmployee() { return host::current().service<LastRead>().unreadable; }
 
 void readRecord(const Edition& e) {
   host::Host& h = host::current();
+  std::string& lastUnreadable = h.service<LastRead>().unreadable;
+  lastUnreadable.clear();
   if (isPreview()) return;
   const StoragePolicy& policy = storageOf(e);
   std::string unreadable;  // told to the user once the table is closed again
@@ -270,9 +280,10 @@ void readRecord(const Edition& e) {
       }
       h.FormData = Value::array();
       // The next save would write over what cannot be read: keep it first.
-      if (why)
-        unreadable = unreadableFormText(employeeName(table.area()), why->kind, why->why,
-                                        setAsideStoredForm(table.area(), stored));
+      if (why) {
+        lastUnreadable = employeeName(table.area());
+        unreadable = unreadableFormText(lastUnreadable, why->kind, why->why, setAsideStoredForm(table.area(), stored));
+      }
     });
     if (!ok) h.FormData = Value::array();
   }

@@ -40,6 +40,11 @@ namespace taxslip::editions {
 // and whether the form is damaged or another edition's.
 void readRecord(const Edition& e);
 
+// The employee ("Lis Katarzyna") whose stored form the last readRecord of
+// this host could not read and opened empty; "" when that read read what
+// was stored, found nothing stored, or was the preview's.
+std::string lastUnreadableEmployee();
+
 // TaxslipPracownik = n (a number; anything else counts as 0), reads the memo
 // and shows it on the pages and then, for an edition with its own
 // e.afterRead, runs that; otherwise on the ORD-ZU page: the payer's name box

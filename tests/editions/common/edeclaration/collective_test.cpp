@@ -6,6 +6,8 @@
 // office and positions, and the remarks of all of them in one list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fixture.h"
 #include "host/form/codec/form_data_codec.h"
 #include "host/runtime/text.h"
@@ -120,12 +122,13 @@ TEST_P(Collective, RunSavesBeforeAndAfterReadsInListOrderAndEndsWhereItBegan) {
   }
 }
 
-TEST_P(Collective, AnotherEditionsStoredFormOfTheLastChosenIsLeftAsItWas) {
+TEST_P(Collective, AnotherEditionsStoredFormOfTheLastChosenIsLeftAsItWasAndOut) {
   ASSERT_TRUE(open(1));
   fill(filledForm(ed(), "Kowalski", "Jan", "80031512345"));
   save();
   // Record 2 holds a form stored by another edition: it reads as an empty
-  // form here, and switching back must not save that empty form over it.
+  // form here, and switching back must not save that empty form over it;
+  // it is not declared as an empty position, and the remarks name it.
   Array other(151, Value(std::string()));
   other[22] = Value("Lis");
   const std::string otherMemo = encodeFormData(other, "PIT11", "99");
@@ -133,7 +136,15 @@ TEST_P(Collective, AnotherEditionsStoredFormOfTheLastChosenIsLeftAsItWas) {
   ASSERT_TRUE(open(1));
   host().aPit11WieluPracownikow = Value::array({1, 2});
   auto d = build(true);
-  EXPECT_EQ(d->aPozycje.size(), 2u);
+  ASSERT_EQ(d->aPozycje.size(), 1u);
+  auto osoba = std::dynamic_pointer_cast<EDeklaracjaIdentyfikatorOsobyFizycznej>(d->aPozycje[0]->oPodatnik->oOsoba);
+  EXPECT_EQ(osoba->cNazwisko, "Kowalski");
+  const bool named = std::any_of(d->aUwagi.begin(), d->aUwagi.end(), [](const std::string& remark) {
+    return remark.rfind("Pominięto pracownika ", 0) == 0 &&
+           remark.find(": jego zapisanego formularza nie można odczytać, e-deklaracja nie zawiera jego pozycji") !=
+               std::string::npos;
+  });
+  EXPECT_TRUE(named) << "the remarks name the employee left out";
   EXPECT_EQ(storedMemo(2), otherMemo);
   EXPECT_EQ(host().TaxslipPracownik, 1);
 }
