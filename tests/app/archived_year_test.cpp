@@ -70,7 +70,9 @@ TEST_F(ArchivedYearTest, AYearFolderMadeReadOnlyIsReadAndRefusesSavesNamingIt) {
       {"2022", {"list"}, kOk, "Lis Katarzyna"},
       {"2022", {"show", "2"}, kOk, "PIT-11 of Lis Katarzyna (record 2)"},
       {"2022", {"print", "2", "--printer", "out/one.pdf"}, kOk, "Printed 1 form into"},
-      {"2020", {"edeclaration", "2", "--output", "out/one.xml"}, kOk, "Written into"},
+      // A form never filled: written, then its refused parts told (exit 1).
+      {"2020", {"edeclaration", "2", "--output", "out/one.xml"}, kFailed,
+       "Urząd skarbowy odrzuci tę e-deklarację: brak wymaganego elementu CelZlozenia"},
       {"2022", {"set", "2", "6=x"}, kFailed,
        "tabela PRACOW jest tylko do odczytu: ten program nie może zapisywać w " + office + "/ALFA/2022"},
   };
