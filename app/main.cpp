@@ -5,6 +5,7 @@
 // sets an exit status.
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <iostream>
 
 #include "app/app_options.h"
@@ -14,6 +15,10 @@
 
 int main(int argc, char** argv) {
   using namespace taxslip::app;
+  // Under a file-size limit (ulimit -f) a write past it would kill the
+  // process with SIGXFSZ, with no word and an output half made; ignored, the
+  // write fails (EFBIG) and is told as a full disk is, naming the file.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"taxslip: prepares the PIT-11 annual tax information form of a payroll office"};
   app.set_version_flag("--version",
                        std::string("taxslip ") + TAXSLIP_VERSION + "\ndata folder: " + host::findDataFolder());

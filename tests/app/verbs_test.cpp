@@ -50,6 +50,22 @@ std::string xmlCount(const std::string& file, const std::string& localName) {
   return count;
 }
 
+// The names in `folder`, sorted.
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The first line of `file`, with its line break.
+std::string firstLineOf(const std::string& file) {
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  return line + "\n";
+}
+
 std::string pdfText(const std::string& file) { return outputOf("pdftotext -layout " + quotedPath(file) + " - 2>/dev/null"); }
 int pdfPages(const std::string& file) {
   const std::string info = outputOf("pdfinfo " + quotedPath(file) + " 2>/dev/null");
@@ -404,15 +420,37 @@ TEST_F(VerbTest, AFullDiskKeepsThePreviousOutput) {
     if (!c.out.empty()) {
       EXPECT_EQ(linesOf(r.out).back(), c.out.back());
     }
-    std::ifstream kept(disk.path() + "/" + c.file);
-    std::string line;
-    std::getline(kept, line);
-    EXPECT_EQ(line + "\n", previous);
+    EXPECT_EQ(firstLineOf(disk.path() + "/" + c.file), previous);
   }
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(disk.path())) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  EXPECT_THAT(names, ElementsAre("d.xml", "filler", "p.pdf", "page.png"));
+  EXPECT_THAT(namesIn(disk.path()), ElementsAre("d.xml", "filler", "p.pdf", "page.png"));
+}
+
+// Under a file-size limit smaller than the output (ulimit -f), the write
+// fails as on a full disk: the previous file is kept and the message names
+// the file and the cause.
+TEST_F(VerbTest, AFileSizeLimitKeepsThePreviousOutput) {
+  const std::string previous = "the previous output\n";
+  struct Case {
+    const char* file;
+    std::vector<std::string> args;
+  };
+  const std::vector<Case> cases = {
+      {"p.pdf", {"--printer", "p.pdf", "print", "2"}},
+      {"page.png", {"show", "2", "--png", "1", "page.png"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ofstream(path(c.file)) << previous;
+    // 40 KiB: more than the tables' files grow to, less than the output.
+    std::vector<std::string> args = {"-c", "ulimit -f 40 && exec \"$0\" \"$@\"", TAXSLIP_COMMAND, "--office", "office",
+                                     "--year", "2021"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CommandResult r = runCommandAs("/bin/bash", std::nullopt, args, dir_.path());
+    EXPECT_EQ(r.exitCode, kEnvironment) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("cannot write " + std::string(c.file) + ": the file is too large"));
+    EXPECT_EQ(firstLineOf(path(c.file)), previous);
+  }
+  EXPECT_THAT(namesIn(dir_.path()), ElementsAre("office", "p.pdf", "page.png"));
 }
 
 TEST_F(VerbTest, ChecksTellWhichVerbsAnEditionHas) {
@@ -613,10 +651,7 @@ TEST_F(VerbTest, BadInput) {
     EXPECT_TRUE(r.out.empty()) << r.out;
   }
   // Nothing was written besides the office and the two documents.
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  EXPECT_THAT(names, ElementsAre("broken.xml", "not-a-declaration.xml", "office"));
+  EXPECT_THAT(namesIn(dir_.path()), ElementsAre("broken.xml", "not-a-declaration.xml", "office"));
 }
 
 }  // namespace
