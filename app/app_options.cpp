@@ -3,6 +3,7 @@
 // The command's global options on the command line.
 #include "app/app_options.h"
 
+#include "host/form/typed_text.h"
 #include "host/runtime/date.h"
 
 namespace taxslip::app {
@@ -14,6 +15,13 @@ std::string checkDate(const std::string& text) {
   const auto date = host::Date::parse(text);
   if (!date || date->empty()) return "not a date (DD-MM-YYYY or YYYY-MM-DD): " + text;
   return "";
+}
+
+// A signer's name: the fill writes it into a box of one line, which takes
+// what such a box takes when typed.
+std::string checkSignerName(const std::string& text) {
+  const host::Status fits = host::checkTypedText(text, false, "the signature box");
+  return fits ? "" : fits.message();
 }
 
 }  // namespace
@@ -40,9 +48,11 @@ void addAppOptions(CLI::App& app, AppOptions& options) {
       ->capture_default_str()
       ->check(CLI::Range(0, 12));
   app.add_option("--signer-first-name", options.signerFirstName,
-                 "the first name of the person who signs the forms and e-declarations");
+                 "the first name of the person who signs the forms and e-declarations")
+      ->check(checkSignerName);
   app.add_option("--signer-surname", options.signerSurname,
-                 "the surname of the person who signs the forms and e-declarations");
+                 "the surname of the person who signs the forms and e-declarations")
+      ->check(checkSignerName);
 }
 
 }  // namespace taxslip::app

@@ -29,10 +29,6 @@ std::string comparable(std::string_view text) {
   return host::upperCase(out);
 }
 
-bool isRecordNumber(std::string_view who) {
-  return !who.empty() && who.size() <= 9 && std::all_of(who.begin(), who.end(), [](unsigned char c) { return std::isdigit(c); });
-}
-
 std::string nameOf(host::WorkArea& pracow) {
   return host::trim(pracow.text("NAZWISKO")) + " " + host::trim(pracow.text("IMIE_P"));
 }
@@ -43,6 +39,10 @@ struct OpenTable {
 };
 
 }  // namespace
+
+bool isRecordNumber(std::string_view text) {
+  return !text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
 
 host::Result<Employee> findEmployee(std::string_view who) {
   const std::string dataDirectory = host::current().KatalogDanych;
@@ -68,12 +68,12 @@ host::Result<Employee> findEmployee(std::string_view who) {
     if (comparable(nameOf(pracow)) == key) found.push_back({pracow.recNo(), nameOf(pracow)});
   }
   if (found.empty()) {
-    return host::Status(host::StatusCode::NotFound, "no employee \"" + wanted + "\" in " + dataDirectory);
+    return host::Status(host::StatusCode::NotFound, "no employee \"" + printable(wanted) + "\" in " + dataDirectory);
   }
   if (found.size() > 1) {
     std::string records;
     for (const Employee& e : found) records += (records.empty() ? "" : ", ") + std::to_string(e.record);
-    return host::Status(host::StatusCode::Invalid, "several employees are called \"" + wanted + "\" (records " + records +
+    return host::Status(host::StatusCode::Invalid, "several employees are called \"" + printable(wanted) + "\" (records " + records +
                                                        "): name one by its record number");
   }
   return found.front();

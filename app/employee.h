@@ -16,6 +16,9 @@ struct Employee {
   std::string name;  // trimmed NAZWISKO, a blank, trimmed IMIE_P
 };
 
+// Whether `text` is written as a record number: one to nine digits.
+bool isRecordNumber(std::string_view text);
+
 // The employee `who` names: a whole number is a record number (1 to the
 // table's count); any other text is matched against "NAZWISKO IMIE_P"
 // (trimmed, blanks between words collapsed, case ignored, Polish letters

@@ -48,7 +48,8 @@ std::string lineOf(const std::string& text, int n) {
 // A script error as the user reads it: "FILE:LINE: what" for a script file,
 // "STEP: what" for a step a verb made.
 std::string describeScriptError(const host::ScriptError& error, const FormPlay& play, const std::string& script) {
-  std::string what = error.what();
+  // The error may quote what a window showed, text of the tables among it.
+  std::string what = printableLines(error.what());
   if (error.line() > 0) {
     const std::string prefix = "script line " + std::to_string(error.line()) + ": ";
     if (what.rfind(prefix, 0) == 0) what.erase(0, prefix.size());
@@ -108,6 +109,7 @@ TerminalSettings userSettings(const AppOptions& options, const FormPlay& play) {
   settings.printer = options.printer;
   settings.output = options.output;
   settings.echoInformation = !options.transcript;
+  settings.userScript = !play.origin.empty();
   return settings;
 }
 

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
   addPrintVerb(app, options, run);
   addEDeclarationVerb(app, options, run);
   addPreviewVerb(app, options, run);
+  addHelpVerb(app, run);
 
   try {
     app.parse(argc, argv);

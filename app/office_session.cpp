@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/output_path.h"
 #include "editions/library.h"
 #include "host/exports/exports.h"
 
@@ -41,6 +42,7 @@ host::Result<std::unique_ptr<OfficeSession>> OfficeSession::open(const OfficeOpt
   if (options.office.empty() || !fs::is_directory(options.office, ec)) {
     return host::Status(host::StatusCode::NotFound, "no office directory " + options.office);
   }
+  if (host::Status usable = checkOfficeDirectory(options.office); !usable) return usable;
   const fs::path office = fs::canonical(options.office, ec);
   std::string business = options.business;
   if (business.empty()) {

@@ -12,6 +12,7 @@
 #include "host/log/diagnostics.h"
 #include "host/runtime/output_file.h"
 #include "host/table/paths.h"
+#include "host/vars/data_folder.h"
 #include "host/vars/host.h"
 
 namespace taxslip::app {
@@ -61,7 +62,31 @@ std::string programFile(const fs::path& file) {
   return "";
 }
 
+// The real path of `path`, which need not exist: its nearest existing folder
+// resolved, the names below it kept.
+fs::path realPath(const fs::path& path) {
+  std::error_code ec;
+  fs::path existing = fs::absolute(path, ec).lexically_normal();
+  fs::path rest;
+  while (!existing.empty() && !fs::exists(existing, ec)) {
+    rest = existing.filename() / rest;
+    if (existing == existing.parent_path()) break;
+    existing = existing.parent_path();
+  }
+  const fs::path real = fs::canonical(existing, ec);
+  return ((ec ? existing : real) / rest).lexically_normal();
+}
+
 }  // namespace
+
+host::Status checkOfficeDirectory(const std::string& directory) {
+  const std::string data = host::findDataFolder();
+  const fs::path real = realPath(directory);
+  if (!isInside(real, data)) return host::Status();
+  std::error_code ec;
+  return host::Status(host::StatusCode::Refused, "cannot use " + directory + " as an office: it lies in the program's data folder (" +
+                                                     fs::canonical(data, ec).string() + ")");
+}
 
 host::Status checkOutputPath(const std::string& path) {
   const auto fail = [&path](const std::string& why) {

@@ -27,6 +27,12 @@ namespace taxslip::app {
 // message naming the path.
 host::Status checkOutputPath(const std::string& path);
 
+// Ok unless the office directory `directory` (existing or still to be made)
+// lies inside the program's data folder (host::findDataFolder), also when
+// reached through linked directories: an office made or filled there would
+// write among the program's own files. Otherwise Refused, naming both.
+host::Status checkOfficeDirectory(const std::string& directory);
+
 // A chosen output path that cannot be written, thrown from inside the user's
 // choice so that it leaves the library's calls (as a script error does) and
 // reaches the command, which exits with kExitEnvironment.

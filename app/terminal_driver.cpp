@@ -82,11 +82,18 @@ void TerminalUiDriver::message(host::MessageKind kind, std::string_view text) {
 
 bool TerminalUiDriver::question(std::string_view text) {
   const Step* step = peek();
-  if ((step && step->verb == Verb::Answer) || !settings_.interactive) return ScriptedUiDriver::question(text);
-  // A standing answer of the script answers; without one the person does.
+  if (step && step->verb == Verb::Answer) return ScriptedUiDriver::question(text);
+  // A standing answer (the script's, or --yes/--no) answers; without one the
+  // person at the terminal does. Without a terminal the run stops, saying
+  // what would have answered: a verb's steps are none the user wrote.
   try {
     return ScriptedUiDriver::question(text);
-  } catch (const host::ScriptError&) {
+  } catch (const host::ScriptError& e) {
+    if (settings_.userScript && !settings_.interactive)
+      throw host::ScriptError(e.line(), "the host asks " + host::quoted(text) +
+                                            " and the script does not answer it (answer yes|no, or give --yes or --no)");
+    if (!settings_.interactive)
+      throw host::ScriptError(0, "the host asks " + host::quoted(text) + " and nothing answers it: give --yes or --no");
   }
   host::UiEvent event;
   event.kind = host::UiEvent::Kind::Question;
@@ -151,7 +158,7 @@ bool TerminalUiDriver::askPerson(std::string_view question) {
 
 std::optional<std::string> TerminalUiDriver::askFile(std::string_view what, std::string_view proposedName) {
   clearProgress();
-  err_ << what << " (proposed: " << proposedName << "; empty cancels)? " << std::flush;
+  err_ << what << " (proposed: " << printable(proposedName) << "; empty cancels)? " << std::flush;
   std::string line;
   if (!std::getline(in_, line)) {
     err_ << "\n";

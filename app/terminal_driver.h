@@ -39,6 +39,7 @@ struct TerminalSettings {
   bool echoInformation = true;  // echo information messages on stdout
   bool cancelFileChoice = false;  // a file choice the script leaves open is cancelled
   bool interactive = false;     // stdin is a terminal: ask the person
+  bool userScript = false;      // the steps are a script file the user wrote (run), not a verb's
   bool progressBars = false;    // stderr is a terminal: draw progress bars
 };
 

@@ -133,6 +133,7 @@ void addEDeclarationVerb(CLI::App& app, const AppOptions& options, VerbRun& run)
   cmd->add_flag("--check", a->check,
                 "only tell whether the year's edition has e-declarations (exit 0) or not (exit 1): the declaration of EMPLOYEE "
                 "(default: record 1) is built, not written");
+  nameGlobalOptions(*cmd, "Needs --output FILE.xml, the file to write, unless stdin is a terminal, which is asked.");
   cmd->callback([&run, &options, a, cmd] {
     if (!a->check) {
       if (a->collective && !a->who.many())

@@ -15,6 +15,7 @@
 #include <iostream>
 
 #include "app/edition_functions.h"
+#include "app/employee.h"
 #include "app/employee_choice.h"
 #include "app/exit_codes.h"
 #include "app/fill_dialog_steps.h"
@@ -214,6 +215,14 @@ int fill(const AppOptions& options, FillArguments& a) {
   return status;
 }
 
+// A partner's record number, checked as typed (before it is read as a
+// number, which would take the largest number for one too large): a whole
+// number from 1 to 999999999, as the record numbers of the employees.
+std::string checkPartnerRecord(const std::string& text) {
+  if (isRecordNumber(text) && text.find_first_not_of('0') != std::string::npos) return "";
+  return "a partner is named by its record number in WSPOLNIK, a whole number from 1 to 999999999";
+}
+
 // --NAME ticks the dialog's check box `caption`, --no-NAME clears it.
 void addOnOffFlags(CLI::App& cmd, const std::string& name, std::optional<bool>& value, std::string_view caption) {
   auto* on = cmd.add_flag_callback("--" + name, [&value] { value = true; },
@@ -235,10 +244,12 @@ void addFillVerb(CLI::App& app, const AppOptions& options, VerbRun& run) {
                   "wprowadzenia\")")
       ->check(CLI::IsMember({"payroll", "entered"}));
   cmd->add_option("--partner", a->options.partner, "the partner who pays (a record number in WSPOLNIK) instead of the firm")
-      ->check(CLI::PositiveNumber);
+      ->check(checkPartnerRecord);
   cmd->add_flag("--all-businesses-same-nip", a->options.sameNip, "the dialog's option \"" + std::string(kHelpTexts.allSameNip) + "\"");
   cmd->add_flag("--all-businesses-any-nip", a->options.anyNip, "the dialog's option \"" + std::string(kHelpTexts.allAnyNip) + "\"");
   cmd->add_flag("--check", a->check, "only tell whether the year's edition can fill (exit 0) or not (exit 1)");
+  nameGlobalOptions(*cmd, "Needs --yes or --no, the answer to the questions the fill asks (whether the costs of 50% apply,\n"
+                          "once per employee), unless stdin is a terminal, which is asked.");
   cmd->callback([&run, &options, a, cmd] {
     const std::string wrong = a->check ? "" : checkEmployeeChoice(a->who);
     if (!wrong.empty()) throw CLI::ValidationError(cmd->get_name(), wrong);

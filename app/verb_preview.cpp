@@ -16,6 +16,7 @@
 #include "app/form_session.h"
 #include "app/output_path.h"
 #include "app/page_picture.h"
+#include "app/terminal_text.h"
 #include "app/verbs.h"
 #include "host/edecl/edeklaracja.h"
 #include "host/edecl/preview.h"
@@ -53,7 +54,7 @@ int showPositions(const PreviewArguments& a) {
       std::cerr << "taxslip: " << shown.message() << "\n";
       return kExitFailed;
     }
-    std::cout << "Position " << n << " of " << count << ": " << positionName(n) << "\n" << boxTable(openFormBoxes());
+    std::cout << "Position " << n << " of " << count << ": " << printable(positionName(n)) << "\n" << boxTable(openFormBoxes());
   }
   if (a.png.empty()) return kExitOk;
   const host::Status first = host::showCollectivePreviewPosition(1);

@@ -73,6 +73,7 @@ void addPrintVerb(CLI::App& app, const AppOptions& options, VerbRun& run) {
   auto a = std::make_shared<PrintArguments>();
   addEmployeeChoice(*cmd, a->who, "print");
   cmd->add_flag("--check", a->check, "only tell whether the year's edition can print (exit 0) or not (exit 1)");
+  nameGlobalOptions(*cmd, "Needs --printer FILE.pdf, the PDF file to print into, unless stdin is a terminal, which is asked.");
   cmd->callback([&run, &options, a, cmd] {
     const std::string wrong = a->check ? "" : checkEmployeeChoice(a->who);
     if (!wrong.empty()) throw CLI::ValidationError(cmd->get_name(), wrong);

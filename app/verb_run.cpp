@@ -82,6 +82,8 @@ void addRunVerb(CLI::App& app, const AppOptions& options, VerbRun& run) {
   cmd->add_option("SCRIPT", arguments->script, "the script file")->required();
   cmd->add_option("--record,--employee", arguments->employee, "the employee whose form opens: a record number or a name")
       ->capture_default_str();
+  nameGlobalOptions(*cmd, "What the script leaves open takes --yes or --no (questions), --printer FILE.pdf (the printer)\n"
+                          "and --output FILE (a file to write), else the person at the terminal.");
   cmd->callback([&run, &options, arguments] { run = [&options, arguments] { return runScript(options, *arguments); }; });
 }
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/exit_codes.h"
+#include "app/output_path.h"
 #include "app/verbs.h"
 #include "data/sample/sample_office.h"
 
@@ -15,7 +16,8 @@ void addSampleVerb(CLI::App& app, VerbRun& run) {
   cmd->add_option("DIR", *dir, "the office directory to create (must not exist or be empty)")->required();
   cmd->callback([&run, dir] {
     run = [dir] {
-      const host::Status status = taxslip::sample::createSampleOffice(*dir);
+      host::Status status = checkOfficeDirectory(*dir);
+      if (status) status = taxslip::sample::createSampleOffice(*dir);
       if (!status) {
         std::cerr << "taxslip: " << status.message() << "\n";
         return kExitEnvironment;

@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <string_view>
 
 #include "app/app_options.h"
 
@@ -27,5 +28,11 @@ void addFillVerb(CLI::App& app, const AppOptions& options, VerbRun& run);
 void addPrintVerb(CLI::App& app, const AppOptions& options, VerbRun& run);
 void addEDeclarationVerb(CLI::App& app, const AppOptions& options, VerbRun& run);
 void addPreviewVerb(CLI::App& app, const AppOptions& options, VerbRun& run);
+// After every other verb, so that `help VERB` finds it.
+void addHelpVerb(CLI::App& app, VerbRun& run);
+
+// Ends the help of `verb` with `needs`, the global options it needs (they
+// are the command's, so the verb's own list of options leaves them out).
+void nameGlobalOptions(CLI::App& verb, std::string_view needs);
 
 }  // namespace taxslip::app

@@ -68,9 +68,8 @@ std::optional<std::string> plainAmount(std::string_view typed) {
 // text that is no day.
 bool isDateFieldText(std::string_view text) { return Date::parse(text).has_value(); }
 
-Result<std::string> typedFieldText(const POLEFORMULARZA& field, std::string_view typed, std::string_view fieldName) {
+Status checkTypedText(std::string_view typed, bool manyLines, std::string_view fieldName) {
   const std::string name(fieldName);
-  const bool manyLines = field.definicja.lines > 1;
   if (const auto unfit = xmlUnfitCharacter(typed, manyLines))
     return Status(StatusCode::Refused,
                   name + " cannot take " + *unfit + (unfit->starts_with("the line break") ? ": it takes one line of text" : ""));
@@ -79,6 +78,12 @@ Result<std::string> typedFieldText(const POLEFORMULARZA& field, std::string_view
   if (length > longest)
     return Status(StatusCode::Refused, name + " takes at most " + std::to_string(longest) + " characters; the text has " +
                                            std::to_string(length));
+  return Status::ok();
+}
+
+Result<std::string> typedFieldText(const POLEFORMULARZA& field, std::string_view typed, std::string_view fieldName) {
+  const std::string name(fieldName);
+  if (Status fits = checkTypedText(typed, field.definicja.lines > 1, fieldName); !fits) return fits;
   if (field.typ == kTypDate && !isDateFieldText(typed))
     return Status(StatusCode::Refused,
                   name + ": " + quoted(trim(typed)) + " is not a day of the calendar (type it as DD-MM-YYYY)");

@@ -40,6 +40,12 @@ inline constexpr int kAmountDigits = 13;
 // says why, never echoing a long or unprintable text.
 Result<std::string> typedFieldText(const POLEFORMULARZA& field, std::string_view typed, std::string_view fieldName);
 
+// Ok when a field of one line (`manyLines` false) or of several may hold
+// `typed` as text: the first two checks above, with the message of
+// typedFieldText. For a text that reaches a field other than by typing (the
+// signer's name that the fill writes).
+Status checkTypedText(std::string_view typed, bool manyLines, std::string_view fieldName);
+
 // Whether a date field may hold `text`: blank or "", or a day of the
 // calendar as Date::parse reads it.
 bool isDateFieldText(std::string_view text);

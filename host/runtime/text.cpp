@@ -162,6 +162,16 @@ bool isControl(std::string_view s, size_t at, size_t length) {
   return length == 2 && byte(at) == 0xC2 && byte(at + 1) <= 0x9F;
 }
 
+// Whether the UTF-8 sequence of `length` bytes at `at` is a bidirectional
+// embedding, override or isolate (U+202A to U+202E, U+2066 to U+2069: bytes
+// E2 80 AA to AE, E2 81 A6 to A9), which reorders the text after it on a
+// terminal, so that a name could show as another.
+bool isBidiControl(std::string_view s, size_t at, size_t length) {
+  if (length != 3 || static_cast<unsigned char>(s[at]) != 0xE2) return false;
+  const auto second = static_cast<unsigned char>(s[at + 1]), third = static_cast<unsigned char>(s[at + 2]);
+  return (second == 0x80 && third >= 0xAA && third <= 0xAE) || (second == 0x81 && third >= 0xA6 && third <= 0xA9);
+}
+
 }  // namespace
 
 std::string showable(std::string_view s, ShownOn where) {
@@ -182,6 +192,15 @@ std::string showable(std::string_view s, ShownOn where) {
     if (length == 0 && !terminal) {
       out += "\xEF\xBF\xBD";  // U+FFFD
       ++at;
+      continue;
+    }
+    if (terminal && isBidiControl(s, at, length)) {
+      // The code point, as the character's name gives it: U+202E is "\u202E".
+      const unsigned code = ((static_cast<unsigned char>(s[at + 1]) & 0x3Fu) << 6) | (static_cast<unsigned char>(s[at + 2]) & 0x3Fu);
+      char buffer[16];
+      std::snprintf(buffer, sizeof buffer, "\\u%04X", 0x2000u | code);
+      out += buffer;
+      at += length;
       continue;
     }
     if (length == 0 || (terminal && isControl(s, at, length))) {

@@ -28,8 +28,9 @@ enum class ShownOn {
   Page,
   // A terminal: every such byte and every control character (C0, DEL, C1)
   // becomes a visible "\xHH", a line break "\n" (a CR LF pair one "\n"),
-  // so that the text cannot move the cursor, recolour or retitle the
-  // terminal.
+  // and a bidirectional embedding, override or isolate (U+202A to U+202E,
+  // U+2066 to U+2069) "\uHHHH", so that the text cannot move the cursor,
+  // recolour or retitle the terminal, nor show itself reordered.
   Terminal,
 };
 

@@ -67,6 +67,10 @@ TEST_F(CommandTest, SampleThenList) {
 }
 
 TEST_F(CommandTest, BadInputExitStatuses) {
+  const std::string kData = std::filesystem::canonical(TAXSLIP_BUILD_DATA_DIR).string();
+  const std::string kPartnerRange =
+      "--partner: a partner is named by its record number in WSPOLNIK, a whole number from 1 to 999999999";
+  const std::string kMoreHelp = "Run with --help for more information.";
   struct Case {
     const char* what;
     std::vector<std::string> args;
@@ -98,6 +102,17 @@ TEST_F(CommandTest, BadInputExitStatuses) {
       {"not a date for the clock", {"--today", "31-02-2021", "open", "1"}, kUsage, {}},
       {"both answers", {"--yes", "--no", "open", "1"}, kUsage, {}},
       {"unknown verb", {"frobnicate"}, kUsage, {}},
+      {"partner 0", {"fill", "2", "--partner", "0"}, kUsage, {kPartnerRange, kMoreHelp}},
+      {"a partner past every record", {"fill", "2", "--partner", "99999999999999999999"}, kUsage, {kPartnerRange, kMoreHelp}},
+      {"a signer with an escape", {"--signer-first-name", "An\x1b[2Jna", "fill", "2"}, kUsage,
+       {"--signer-first-name: the signature box cannot take the control character U+001B at character 3", kMoreHelp}},
+      {"a signer longer than the box", {"--signer-surname", std::string(300, 'x'), "fill", "2"}, kUsage,
+       {"--signer-surname: the signature box takes at most 240 characters; the text has 300", kMoreHelp}},
+      {"help of no verb", {"help", "frobnicate"}, kUsage, {"help: no verb frobnicate", kMoreHelp}},
+      {"a sample into the data folder", {"sample", kData + "/office"}, kEnvironment,
+       {"taxslip: cannot use " + kData + "/office as an office: it lies in the program's data folder (" + kData + ")"}},
+      {"an office in the data folder", {"--office", kData, "--yes", "fill", "2"}, kEnvironment,
+       {"taxslip: cannot use " + kData + " as an office: it lies in the program's data folder (" + kData + ")"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -108,8 +123,35 @@ TEST_F(CommandTest, BadInputExitStatuses) {
     }
     EXPECT_TRUE(r.out.empty()) << r.out;
   }
-  // Nothing was written into the working directory.
+  // Nothing was written into the working directory, nor into the data folder.
   EXPECT_TRUE(std::filesystem::is_empty(work_.path()));
+  EXPECT_FALSE(std::filesystem::exists(kData + "/office"));
+}
+
+// Every verb's help names the global options it needs, and `help` prints
+// what --help does.
+TEST_F(CommandTest, HelpNamesWhatAVerbNeeds) {
+  const struct {
+    const char* verb;
+    const char* needs;
+  } verbs[] = {
+      {"print", "Needs --printer FILE.pdf"},
+      {"edeclaration", "Needs --output FILE.xml"},
+      {"fill", "Needs --yes or --no"},
+      {"run", "takes --yes or --no (questions), --printer FILE.pdf (the printer)"},
+  };
+  for (const auto& v : verbs) {
+    SCOPED_TRACE(v.verb);
+    const CommandResult help = taxslip({v.verb, "--help"});
+    EXPECT_EQ(help.exitCode, kOk);
+    EXPECT_THAT(help.out, HasSubstr(v.needs));
+    const CommandResult asVerb = taxslip({"help", v.verb});
+    EXPECT_EQ(asVerb.exitCode, kOk);
+    EXPECT_EQ(asVerb.out, help.out);
+  }
+  const CommandResult all = taxslip({"help"});
+  EXPECT_EQ(all.exitCode, kOk);
+  EXPECT_EQ(all.out, taxslip({"--help"}).out);
 }
 
 TEST_F(CommandTest, DamagedEmployeeTable) {

@@ -27,13 +27,17 @@ using ::testing::ElementsAre;
 
 constexpr int kOk = 0;
 
-// Sets a field of record `record` of the year's PRACOW to the bytes `hex`.
-void setEmployeeBytes(const std::string& year, int record, const std::string& field, const std::string& hex) {
+// Runs `sql` on the year's PRACOW.
+void changeEmployees(const std::string& year, const std::string& sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open((year + "/pracow.sqlite").c_str(), &db), SQLITE_OK);
-  const std::string sql = "UPDATE PRACOW SET " + field + " = CAST(X'" + hex + "' AS TEXT) WHERE recno = " + std::to_string(record);
   EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   sqlite3_close(db);
+}
+
+// Sets a field of record `record` of the year's PRACOW to the bytes `hex`.
+void setEmployeeBytes(const std::string& year, int record, const std::string& field, const std::string& hex) {
+  changeEmployees(year, "UPDATE PRACOW SET " + field + " = CAST(X'" + hex + "' AS TEXT) WHERE recno = " + std::to_string(record));
 }
 
 std::string fileBytes(const std::string& path) {
@@ -94,6 +98,34 @@ TEST(TableText, AnEscapeSequenceInANameReachesNoTerminal) {
     EXPECT_EQ((r.out + r.err).find('\x1b'), std::string::npos) << r.out << r.err;
     EXPECT_NE(r.out.find("Lis Kat\\x1B[2J"), std::string::npos) << r.out;
   }
+}
+
+// The command's own messages quote the tables' text and the command line
+// escaped: a script error that quotes the host's message, and a name that
+// two records share.
+TEST(TableText, MessagesQuoteTableTextAndTheCommandLineEscaped) {
+  TempDir dir;
+  ASSERT_EQ(runTaxslip({"sample", "office"}, dir.path()).exitCode, kOk);
+  // Kowalski Jan of 2008, with ESC "[2J" CR BEL after his first name, and a
+  // stored form that no edition reads: the failure that tells so quotes him.
+  setEmployeeBytes(dir / "office/ALFA/2008", 1, "IMIE_P", "4A616E1B5B324A0D07");
+  changeEmployees(dir / "office/ALFA/2008", "UPDATE PRACOW SET TAXSLIP = X'6E6F20666F726D' WHERE recno = 1");
+  dir.write("wrong.txt", "see information\nsee information\n");
+  const CommandResult quoted = runTaxslip({"--office", "office", "--year", "2008", "run", "wrong.txt"}, dir.path());
+  EXPECT_EQ(quoted.exitCode, 4);
+  EXPECT_EQ(quoted.err.find_first_of("\x1b\r\x07"), std::string::npos) << quoted.err;
+  EXPECT_NE(quoted.err.find("Kowalski Jan\\x1B[2J\\x0D\\x07"), std::string::npos) << quoted.err;
+
+  // Two records of 2020 called "Lis Kat" ESC "[2J", named so on the command line.
+  for (int record : {2, 3}) {
+    setEmployeeBytes(dir / "office/ALFA/2020", record, "NAZWISKO", "4C6973");
+    setEmployeeBytes(dir / "office/ALFA/2020", record, "IMIE_P", "4B61741B5B324A");
+  }
+  const CommandResult several = runTaxslip({"--office", "office", "--year", "2020", "open", "Lis Kat\x1b[2J"}, dir.path());
+  EXPECT_EQ(several.exitCode, 3);
+  EXPECT_EQ(several.err.find('\x1b'), std::string::npos) << several.err;
+  EXPECT_NE(several.err.find("several employees are called \"Lis Kat\\x1B[2J\" (records 2, 3)"), std::string::npos)
+      << several.err;
 }
 
 // A name that is not UTF-8, filled into the form, prints with the

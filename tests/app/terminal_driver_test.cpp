@@ -62,13 +62,17 @@ TEST(TerminalUiDriver, WhoAnswersAQuestion) {
     bool interactive;
     const char* typed;
     std::optional<bool> answer;  // nothing: a script error
-    const char* prompt;          // what the person was asked ("" when not asked)
+    const char* prompt;          // what the person was asked ("" when not asked), or the error's message
+    bool userScript = false;     // the steps are the user's script file, not a verb's
   };
   const Case cases[] = {
       {"the script's answer beats --yes", "answer no\n", true, false, "", false, ""},
       {"--yes answers what the script leaves", "", true, false, "", true, ""},
       {"the script's standing answer beats --yes", "always answer no\n", true, false, "", false, ""},
-      {"no answer off a terminal", "", std::nullopt, false, "", std::nullopt, ""},
+      {"no answer off a terminal, a verb's steps", "", std::nullopt, false, "", std::nullopt,
+       "the host asks \"Czy zapisać?\" and nothing answers it: give --yes or --no"},
+      {"no answer off a terminal, the user's script", "", std::nullopt, false, "", std::nullopt,
+       "the host asks \"Czy zapisać?\" and the script does not answer it (answer yes|no, or give --yes or --no)", true},
       {"the person answers on a terminal", "", std::nullopt, true, "tak\n", true, "Czy zapisać? [t/n] "},
       {"a wrong reply is asked again", "", std::nullopt, true, "moze\nn\n", false, "Czy zapisać? [t/n] Czy zapisać? [t/n] "},
       {"the end of input is no", "", std::nullopt, true, "", false, "Czy zapisać? [t/n] \n"},
@@ -82,9 +86,15 @@ TEST(TerminalUiDriver, WhoAnswersAQuestion) {
     TerminalSettings settings;
     settings.answer = c.flag;
     settings.interactive = c.interactive;
+    settings.userScript = c.userScript;
     TerminalUiDriver user(c.script, settings, t.out, t.err, t.in);
     if (!c.answer) {
-      EXPECT_THROW(user.question("Czy zapisać?"), host::ScriptError);
+      try {
+        user.question("Czy zapisać?");
+        ADD_FAILURE() << "no script error";
+      } catch (const host::ScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), c.prompt);
+      }
       continue;
     }
     EXPECT_EQ(user.question("Czy zapisać?"), *c.answer);
@@ -253,6 +263,11 @@ TEST(Printable, EscapesWhatATerminalWouldActOn) {
       {"c1 \xc2\x9b" "2J", "c1 \\xC2\\x9B2J"},
       {"bad \xff utf \xc5", "bad \\xFF utf \\xC5"},
       {"overlong \xc0\xaf", "overlong \\xC0\\xAF"},
+      // Bidirectional overrides and isolates would show a name reordered;
+      // other characters of their block stay.
+      {"Lis \u202EanyzrataK\u202C", "Lis \\u202EanyzrataK\\u202C"},
+      {"\u202A\u202B\u202D \u2066\u2067\u2068\u2069", "\\u202A\\u202B\\u202D \\u2066\\u2067\\u2068\\u2069"},
+      {"\u2010 \u202F \u2065 \u206A \u20AC", "\u2010 \u202F \u2065 \u206A \u20AC"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
