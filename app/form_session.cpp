@@ -93,10 +93,12 @@ void closeForm(int& status) {
   for (const std::string& text : host::current().service<host::ReplacedTexts>().take())
     std::cerr << "taxslip: notice: " << printable(host::quoted(text))
               << " is not valid UTF-8: drawn with the replacement character U+FFFD for its bad bytes\n";
+  // Told, but never in place of what went wrong before: in a read-only
+  // office the log cannot be written either.
   const host::Status logged = host::Diagnostyka()->status();
   if (!logged) {
     std::cerr << "taxslip: the diagnostic log could not be written: " << logged.message() << "\n";
-    keepWorst(status, kExitEnvironment);
+    if (status == kExitOk) status = kExitEnvironment;
   }
 }
 

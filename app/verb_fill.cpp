@@ -24,6 +24,7 @@
 #include "editions/common/fill/dialog_parts.h"
 #include "editions/common/collective_forms/fill_run.h"
 #include "editions/common/fill/run_tables.h"
+#include "host/table/tables.h"
 #include "host/ui/fields.h"
 #include "host/ui/script.h"
 #include "host/ui/window.h"
@@ -134,6 +135,19 @@ bool partnerExists(long record) {
                      [record](const host::PartnerChoice& p) { return p.recno == static_cast<double>(record); });
 }
 
+// Why the fill can fill nothing: the employee table, into which the dialog
+// saves every form it fills, can only be read (a read-only office, an
+// archived year). "" when it can be written.
+std::string unwritableEmployees() {
+  const bool opened = host::OTWORZZBIOR("PRACOW");
+  host::WorkArea& pracow = host::selected();
+  const bool readOnly = opened && pracow.readOnly();
+  const std::string folder = pracow.directory();
+  host::ZAMKNIJZBIOR();
+  if (!readOnly) return "";
+  return "table PRACOW can only be read: this process may not write in " + folder + "; nothing was filled";
+}
+
 // The checks before the form opens, with the year's edition known.
 int prepare(FillArguments& a, FillDialog& d) {
   const int available = requireEditionFunction("fill", {Exported::UpdateDialog, Exported::Fill});
@@ -166,6 +180,10 @@ int prepare(FillArguments& a, FillDialog& d) {
       !readable) {
     std::cerr << "taxslip: " << readable.message() << "\n";
     return kExitEnvironment;
+  }
+  if (const std::string why = unwritableEmployees(); !why.empty()) {
+    std::cerr << "taxslip: " << why << "\n";
+    return kExitFailed;
   }
   if (a.options.partner > 0 && !partnerExists(a.options.partner)) {
     std::cerr << "taxslip: --partner " << a.options.partner << ": no partner of that record in WSPOLNIK\n";

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sqlite3.h>
+
 #include "tests/app/another_user.h"
 #include "tests/app/command.h"
 #include "tests/app/sample_office_suite.h"
@@ -100,6 +102,24 @@ TEST_F(ArchivedYearTest, AReadOfAReadOnlyTableLeavesNothingBesideIt) {
     fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
   const CommandResult saved = taxslip(office, "2022", {"set", "2", "6=x"});
   EXPECT_EQ(saved.exitCode, kOk) << saved.err;
+}
+
+// A stored form that cannot be read opens empty; in a year this user cannot
+// write, its bytes cannot be set aside, and no save can replace them either.
+TEST_F(ArchivedYearTest, ADamagedFormInAReadOnlyYearIsNotSaidToBeReplacedBySaving) {
+  const std::string office = officeCopy();
+  SKIP_UNLESS_ANOTHER_USER_CAN_RUN_IN(work_.path());
+  const std::string year = office + "/ALFA/2020";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((year + "/pracow.sqlite").c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "UPDATE PRACOW SET TAXSLIP = X'6E6F20666F726D' WHERE recno = 2", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  fs::permissions(year, kWrite, fs::perm_options::remove);
+  const CommandResult opened = taxslip(office, "2020", {"open", "2"});
+  EXPECT_EQ(opened.exitCode, kFailed);
+  EXPECT_THAT(opened.err, HasSubstr("i został otwarty jako pusty. Zapisanych danych nie odłożono (ten program nie może "
+                                    "zapisywać w " + year + "/); żaden zapis formularza ich nie zastąpi."));
 }
 
 // A log with content tells of a writer at work, whose shared-memory file

@@ -226,6 +226,10 @@ TEST_F(CommandTest, AnOfficeThisUserCannotWriteIsReadAndRefusesSaves) {
       {"2022", {"print", "--all", "--printer", "out/all.pdf"}, kOk, "forms into"},
       {"2020", {"edeclaration", "--all", "--collective", "--output", "out/all.xml"}, kOk, "Written into"},
       {"2022", {"set", "2", "6=x"}, kFailed, "tabela PRACOW jest tylko do odczytu: ten program nie może zapisywać w"},
+      // Filled before, so the fill would store what is stored: still told,
+      // not hidden behind the diagnostic log it cannot write either.
+      {"2022", {"fill", "2"}, kFailed, "taxslip: table PRACOW can only be read: this process may not write in "},
+      {"2022", {"fill", "2"}, kFailed, "; nothing was filled\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.verb[0]);

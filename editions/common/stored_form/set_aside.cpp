@@ -53,6 +53,8 @@ Status setAsideStoredForm(host::WorkArea& employees, std::string_view bytes) {
   });
   if (!read) return Status(StatusCode::Damaged, "nie da się odczytać rekordu pracownika");
   if (alreadySetAside(dataDirectory, id, bytes)) return Status::ok();
+  // A read-only office: ODLOZONE cannot be made or written beside PRACOW.
+  if (employees.readOnly()) return Status(StatusCode::Refused, "ten program nie może zapisywać w " + employees.directory());
   const auto file = host::tables().tableFile(dataDirectory, kSetAsideTable);
   if (!file) return Status(StatusCode::NotFound, "katalog danych " + dataDirectory + " nie należy do biura");
   const std::string directory = std::filesystem::path(*file).parent_path().string();
@@ -76,6 +78,8 @@ std::string unreadableFormText(const std::string& employee, Unreadable kind, con
       "Zapisany formularz PIT-11 pracownika " + employee + what + why + ") i został otwarty jako pusty.";
   if (setAside)
     return head + " Zapisane dane odłożono w tabeli " + kSetAsideTable + "; zapis formularza ich nie zastąpi.";
+  if (setAside.code() == StatusCode::Refused)
+    return head + " Zapisanych danych nie odłożono (" + setAside.message() + "); żaden zapis formularza ich nie zastąpi.";
   return head + " Nie udało się odłożyć zapisanych danych (" + setAside.message() +
          "): zapis formularza zastąpi je.";
 }

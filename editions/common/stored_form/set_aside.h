@@ -20,7 +20,9 @@ inline constexpr const char* kSetAsideTable = "ODLOZONE";
 
 // Copies `bytes`, the stored form of the current record of `employees` (the
 // employee table), aside; ok when they are in the table, now or from before.
-// A failure's message says in Polish what could not be done.
+// A failure's message says in Polish what could not be done; Refused when
+// `employees` can only be read (a read-only office), where no save can
+// replace the stored form either.
 host::Status setAsideStoredForm(host::WorkArea& employees, std::string_view bytes);
 
 // Why a stored form opened empty: it cannot be read, or another edition
@@ -29,7 +31,9 @@ enum class Unreadable { Damaged, OtherEdition };
 
 // What the user is told when the stored form of `employee` ("Lis Katarzyna")
 // opened empty: that it is damaged or comes from another edition, `why` in
-// brackets, and how keeping its bytes (`setAside`) went.
+// brackets, and how keeping its bytes (`setAside`) went: kept, not kept in
+// a read-only office (no save replaces them), or failed (a save replaces
+// them).
 std::string unreadableFormText(const std::string& employee, Unreadable kind, const std::string& why,
                                const host::Status& setAside);
 
