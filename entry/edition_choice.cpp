@@ -7,7 +7,7 @@
 #include <iterator>
 #include <limits>
 
-#include "editions/common/exported_names.h"
+#include "names/exported_names.h"
 
 namespace taxslip {
 
@@ -53,7 +53,7 @@ constexpr std::string_view k2009 = "2009", k2011 = "2011", k2012 = "2012", k2013
 
 // The exported name of the window entry of the edition labelled `label`.
 template <const std::string_view& label>
-constexpr std::string_view kWindowEntry = editions::kExportedName<label, editions::Exported::WindowEntry>;
+constexpr std::string_view kWindowEntry = names::kExportedName<label, names::Exported::WindowEntry>;
 
 constexpr YearRow kYearTable[] = {
     upTo(2010, kWindowEntry<k2009>),

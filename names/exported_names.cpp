@@ -1,10 +1,10 @@
-// File: editions/common/exported_names.cpp
+// File: names/exported_names.cpp
 //
 // The label of a window entry's name (the names themselves are made in
 // exported_names.h, while compiling where they can be).
-#include "editions/common/exported_names.h"
+#include "names/exported_names.h"
 
-namespace taxslip::editions {
+namespace taxslip::names {
 
 std::string_view labelOfWindowEntry(std::string_view name) {
   const std::string_view head = exported_names::kNames[static_cast<size_t>(Exported::WindowEntry)].head;
@@ -12,4 +12,4 @@ std::string_view labelOfWindowEntry(std::string_view name) {
   return name.substr(head.size());
 }
 
-}  // namespace taxslip::editions
+}  // namespace taxslip::names

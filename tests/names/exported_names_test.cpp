@@ -1,13 +1,13 @@
-// File: tests/editions/common/exported_names_test.cpp
+// File: tests/names/exported_names_test.cpp
 //
 // The exported names made from an edition's label, checked against names
 // written out whole: the page functions carry the page before the label,
 // and a label may end in a letter ("2015A").
 #include <gtest/gtest.h>
 
-#include "editions/common/exported_names.h"
+#include "names/exported_names.h"
 
-namespace taxslip::editions {
+namespace taxslip::names {
 namespace {
 
 TEST(ExportedNames, AreMadeFromTheLabel) {
@@ -65,4 +65,4 @@ TEST(ExportedNames, TheLabelOfAWindowEntry) {
 }
 
 }  // namespace
-}  // namespace taxslip::editions
+}  // namespace taxslip::names
