@@ -4,7 +4,6 @@
 // (edeclaration_places.h) on the open form.
 #include "editions/common/edeclaration_places.h"
 
-#include "editions/common/edeclaration_tables.h"
 #include "editions/common/open_form.h"
 #include "host/form/field_text.h"
 

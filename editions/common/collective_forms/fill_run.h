@@ -50,9 +50,4 @@ std::string traceManyOf(const Edition& e);
 // before it saves the open form.
 void fillWithTablesChecked(const Edition& e, const FillChoice& c);
 
-// The per-record trace texts.
-inline constexpr std::string_view kTraceRecord = " + ";
-inline constexpr std::string_view kTraceId = " id:";
-inline constexpr std::string_view kTracePerson = " p:";
-
 }  // namespace taxslip::editions::fill

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
-#include "editions/common/collective_forms/fill_run.h"
 #include "host/log/diagnostics.h"
 #include "host/payroll/enumerator_pracownika.h"
 #include "host/runtime/text.h"
@@ -20,6 +20,11 @@ namespace taxslip::editions::fill {
 namespace {
 
 using host::trim;
+
+// The per-record trace texts.
+constexpr std::string_view kTraceRecord = " + ";
+constexpr std::string_view kTraceId = " id:";
+constexpr std::string_view kTracePerson = " p:";
 
 // The payroll records of employee record `id` (of data year `recordYear`)
 // for month m of the accounting year, by the pay rule.

@@ -41,7 +41,6 @@ bool chooseManyEmployees(host::Args& args);
 
 inline constexpr std::string_view kUpdateTitle = "Aktualizacja";
 inline constexpr std::string_view kManyItem = "<wielu>";
-inline constexpr std::string_view kNoEmployees = "Nie ma wprowadzonych żadnych pracowników.";
 inline constexpr std::string_view kChooserTitle = "Wybór pracowników";
 inline constexpr std::string_view kChooserTitleForUpdate = "Wybór pracowników do aktualizacji";
 

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editions/common/edition.h"
@@ -29,8 +30,10 @@ host::Value dialogAction(const std::shared_ptr<Dialog>& d, Fn fn) {
   });
 }
 
-// Whether PRACOW holds no record at all.
+// Whether PRACOW holds no record at all; an update dialog then tells the
+// user kNoEmployees and does not open.
 bool employeeTableIsEmpty();
+inline constexpr std::string_view kNoEmployees = "Nie ma wprowadzonych żadnych pracowników.";
 
 // An employee the dialog lists: record number, trimmed surname and first
 // name, the hiring date and the contract kind as stored.
