@@ -17,8 +17,10 @@
 #include "app/terminal_driver.h"
 #include "app/terminal_text.h"
 #include "app/verbs.h"
+#include "editions/common/collective_forms/edeclaration_entries.h"
 #include "editions/common/edeclaration_refusals.h"
 #include "host/edecl/interface_rows.h"
+#include "host/exports/exports.h"
 #include "host/ui/script.h"
 #include "host/vars/host.h"
 
@@ -67,10 +69,62 @@ int showWindows(const Employee* single) {
   return written && !refused ? kExitOk : kExitFailed;
 }
 
+// What the declaration needs of the year's edition and the command line
+// (told to the user when missing); kExitOk when all is there. A --check
+// needs only the e-declaration entry: its trial tells the rest.
+int requireDeclarationParts(const AppOptions& options, const EDeclarationArguments& a) {
+  if (const int part = requireEditionPart(EditionPart::EDeclarations); part != kExitOk) return part;
+  if (a.collective) {
+    if (const int part = requireEditionPart(EditionPart::CollectiveDeclarations); part != kExitOk) return part;
+  }
+  const int available = requireEditionFunction("edeclaration", {editions::Exported::EDeclarationEntry});
+  if (available != kExitOk || a.check) return available;
+  if (a.collective) {
+    // The collective declaration's employees are marked in the edition's chooser.
+    const int chooser = requireEditionFunction("edeclaration --collective", {editions::Exported::Chooser});
+    if (chooser != kExitOk) return chooser;
+  }
+  if (options.output.empty() && !terminalSettings().interactive) {
+    std::cerr << "taxslip: edeclaration needs --output FILE (the XML file to write)\n";
+    return kExitUsage;
+  }
+  return kExitOk;
+}
+
+// The employee a collective declaration opens when EMPLOYEE is not given:
+// the first it declares, as the chooser lists the employees marked in it.
+// The library builds the header from the open form, so the chooser runs
+// once on its own before the form opens, marked as it will be for the
+// declaration. Answers an exit status; `first` is left as it is when the
+// chooser handed nobody over (the declaration then tells the user).
+int firstDeclaredEmployee(const AppOptions& options, EDeclarationArguments& a, std::string& first) {
+  auto marks = std::make_shared<ChooserMarks>();
+  FormPlay trial;
+  trial.moreSteps = [marks](host::UiWindow& window) { return (*marks)(window); };
+  trial.beforeOpen = [&a, &options, marks] {
+    if (const int ready = requireDeclarationParts(options, a); ready != kExitOk) return ready;
+    const int found = resolveEmployees(a.who);
+    *marks = chooserMarks(a.who, "");
+    return found;
+  };
+  trial.open = [&first] {
+    host::exports().call(editionFunction(editions::Exported::Chooser),
+                         {std::string(editions::kCollectiveChooserTitle)});
+    const std::vector<Employee> chosen = chosenEmployees();
+    if (!chosen.empty()) first = std::to_string(chosen.front().record);
+    return true;
+  };
+  trial.whileOpen = [](const Employee&) { return kExitOk; };
+  return playOnForm(options, trial);
+}
+
 int writeEDeclaration(const AppOptions& options, EDeclarationArguments& a) {
   auto marks = std::make_shared<ChooserMarks>();
   FormPlay play;
   play.employee = a.who.formEmployee();
+  if (a.collective && !a.check && a.who.employee.empty()) {
+    if (const int status = firstDeclaredEmployee(options, a, play.employee); status != kExitOk) return status;
+  }
   play.script = "in form: press \"EDeklaracja\"\n";
   const bool collective = a.collective && !a.check;
   if (collective) play.moreSteps = [marks](host::UiWindow& window) { return (*marks)(window); };
@@ -82,22 +136,7 @@ int writeEDeclaration(const AppOptions& options, EDeclarationArguments& a) {
     return collective ? "in menu: choose \"Zbiorcza e-deklaracja dla wielu\"\n" : "in menu: choose \"Dla tego pracownika\"\n";
   };
   play.beforeOpen = [&a, &options, marks] {
-    if (const int part = requireEditionPart(EditionPart::EDeclarations); part != kExitOk) return part;
-    if (a.collective) {
-      if (const int part = requireEditionPart(EditionPart::CollectiveDeclarations); part != kExitOk) return part;
-    }
-    const int available = requireEditionFunction("edeclaration", {editions::Exported::EDeclarationEntry});
-    if (available != kExitOk) return available;
-    if (a.check) return kExitOk;  // the trial below tells
-    if (a.collective) {
-      // The collective declaration's employees are marked in the edition's chooser.
-      const int chooser = requireEditionFunction("edeclaration --collective", {editions::Exported::Chooser});
-      if (chooser != kExitOk) return chooser;
-    }
-    if (options.output.empty() && !terminalSettings().interactive) {
-      std::cerr << "taxslip: edeclaration needs --output FILE (the XML file to write)\n";
-      return kExitUsage;
-    }
+    if (const int ready = requireDeclarationParts(options, a); ready != kExitOk || a.check) return ready;
     const int found = resolveEmployees(a.who);
     *marks = chooserMarks(a.who, "");
     return found;
@@ -128,6 +167,10 @@ void addEDeclarationVerb(CLI::App& app, const AppOptions& options, VerbRun& run)
       "edeclaration", "Write the e-declaration of an employee, or the collective one of many, into an XML file (--output FILE)");
   auto a = std::make_shared<EDeclarationArguments>();
   addEmployeeChoice(*cmd, a->who, "declare");
+  cmd->get_option("EMPLOYEE")
+      ->description("the employee to declare: a record number in PRACOW, or the name \"NAZWISKO IMIE\"; with "
+                    "--collective, the employee whose form opens and gives the header (default: the first declared, "
+                    "as the chooser lists them)");
   cmd->add_flag("--collective", a->collective,
                 "the collective e-declaration of the employees of --employees or --all, marked in the chooser");
   cmd->add_flag("--check", a->check,

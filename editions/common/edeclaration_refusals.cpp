@@ -126,6 +126,8 @@ std::string whereItIs(const Edition& e, const host::RefusedPart& p, const std::s
     who = "pozycja " + std::to_string(p.entry);
   else if (p.subject == "Naglowek")
     who = "nagłówek";
+  else if (p.subject == "Podmiot1")
+    who = "płatnik";
   if (!where.empty() && !who.empty()) return where + ", " + who;
   return where + who;
 }

@@ -26,7 +26,7 @@ inline constexpr const char* kCollectiveCorrectionWarning =
 // open); a part whose box is not known is named by its element alone.
 // `employee` names the employee of a single declaration, whose every part
 // is; "" for a collective one, whose positions are named by their taxpayers
-// (else by their number) and whose header by itself.
+// (else by their number), whose header and payer by themselves.
 std::vector<std::string> refusedPartLines(const Edition& e, std::span<const host::RefusedPart> parts,
                                           const std::string& employee);
 

@@ -5,7 +5,8 @@
 // stderr with its box and employee, and the command exits 1. One table of
 // cases over the editions (a plain fill of 2012 and 2015, a birth date of
 // the year 1, a period that ends before it starts, an office of no list, a
-// collective correction), a sound declaration beside them; and a collective
+// collective correction, also one whose header comes from the first
+// employee declared), a sound declaration beside them; and a collective
 // declaration over a damaged stored form, which gets no position.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -63,6 +64,9 @@ TEST(RefusedDeclaration, EachRefusedPartIsToldWithItsBoxAndEmployee) {
       {"a collective correction", "2020", {{"fill", "--employees", "1,2"}, {"set", "1", "7=2"}},
        {"edeclaration", "1", "--collective", "--employees", "1,2"}, kFailed,
        {"PIT-11Z nie może być złożony jako korekta w przypadku korekt należy złożyć osobne PIT-11."}},
+      {"a collective declaration without EMPLOYEE: the header of the first declared", "2020",
+       {{"fill", "--employees", "1,2"}, {"set", "2", "7=2"}}, {"edeclaration", "--collective", "--employees", "2"},
+       kFailed, {"PIT-11Z nie może być złożony jako korekta w przypadku korekt należy złożyć osobne PIT-11."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

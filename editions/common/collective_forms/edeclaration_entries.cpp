@@ -77,7 +77,7 @@ Value activateCollectiveDeclaration(const EDeclarationTables& edition, const hos
     return {};
   }
   const std::string chooser = exportedName(edition.label, Exported::Chooser);
-  if (host::exports().has(chooser)) host::exports().call(chooser, {std::string("Wybór pracowników do e-deklaracji zbiorczej")});
+  if (host::exports().has(chooser)) host::exports().call(chooser, {std::string(kCollectiveChooserTitle)});
   if (!h.aPit11WieluPracownikow.isArray() || h.aPit11WieluPracownikow.size() == 0) {
     host::NIEPOWODZENIE("Poproszę wybrać przynajmniej jednego pracownika");
     return {};

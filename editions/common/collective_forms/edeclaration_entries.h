@@ -42,6 +42,9 @@ host::Value activateSingleDeclaration(const host::ClassObject& declarationClass)
 // once. Answers nothing.
 host::Value runSingleDeclaration(const Edition& e);
 
+// The title of the chooser of a collective declaration's employees.
+inline constexpr const char* kCollectiveChooserTitle = "Wybór pracowników do e-deklaracji zbiorczej";
+
 // In read-only preview: the failure message kNotInPreview (open_form.h) and
 // nothing else. Otherwise the edition's chooser
 // PIT11<label>WYBIERZWIELUPRACOWNIKOW with the title
