@@ -30,6 +30,10 @@ void copyPage1IntoOrdZu(const host::FORMULARZ& page1, host::FORMULARZ& attachmen
       case OrdZuFrom::Field: text = sourceText(); break;
       case OrdZuFrom::SurnameOf: text = splitAtLastBlank(sourceText()).first; break;
       case OrdZuFrom::FirstNameOf: text = splitAtLastBlank(sourceText()).second; break;
+      case OrdZuFrom::DateOf:
+        text = sourceText();
+        if (host::trim(text).empty()) text = std::string(kFifteenFieldOrdZuNoDate);
+        break;
       case OrdZuFrom::Empty: break;
     }
     attachment.Pole[row.attachmentField]->tresc = std::move(text);

@@ -21,8 +21,14 @@ namespace taxslip::editions {
 
 // Where an attachment field takes its text from: a page-1 field's text as
 // it stands, the surname (the part before the field's last blank) or the
-// first name (the part after it), each trimmed, or "".
-enum class OrdZuFrom { Field, SurnameOf, FirstNameOf, Empty };
+// first name (the part after it), each trimmed, a date field's text with an
+// empty date (blanks or nothing) as the attachment keeps it
+// (kFifteenFieldOrdZuNoDate), or "".
+enum class OrdZuFrom { Field, SurnameOf, FirstNameOf, DateOf, Empty };
+
+// How the 15-field attachment of editions 2012 to 2016 holds a birth date
+// that is not known; the pages hold it as eight blanks.
+inline constexpr std::string_view kFifteenFieldOrdZuNoDate = "00000000";
 
 // The part of page 1 a row reads: a member of the edition's places (none
 // for OrdZuFrom::Empty).
@@ -40,7 +46,7 @@ struct OrdZuCopy {
 // payer's NIP into field 2, the payer's name (split for a natural person,
 // the full name twice for a firm), birth date and REGON into 7 to 10, the
 // taxpayer's NIP and PESEL into 5 and 6, the name and birth date into 11 to
-// 13; field 14 emptied. Fields 1 and 4 (the two choices), 3 (the payer's
+// 13 (an empty date as "00000000"); field 14 emptied. Fields 1 and 4 (the two choices), 3 (the payer's
 // PESEL, which only the fill writes) and 15 (the user's reason) are not
 // copied.
 inline constexpr auto kFifteenFieldOrdZuCopy = [] {
@@ -53,11 +59,11 @@ inline constexpr auto kFifteenFieldOrdZuCopy = [] {
       {6,  Field,       &P::taxpayerPesel,  Field, &P::taxpayerPesel},
       {7,  SurnameOf,   &P::payerName,      Field, &P::payerFullName},
       {8,  FirstNameOf, &P::payerName,      Field, &P::payerFullName},
-      {9,  Field,       &P::payerBirthDate, Empty, nullptr},
+      {9,  DateOf,      &P::payerBirthDate, Empty, nullptr},
       {10, Empty,       nullptr,            Field, &P::payerRegon},
       {11, Field,       &P::surname,        Field, &P::surname},
       {12, Field,       &P::firstName,      Field, &P::firstName},
-      {13, Field,       &P::birthDate,      Field, &P::birthDate},
+      {13, DateOf,      &P::birthDate,      DateOf, &P::birthDate},
       {14, Empty,       nullptr,            Empty, nullptr},
   }};
 }();

@@ -69,11 +69,11 @@ std::string withoutDashes(std::string_view text) {
 }
 
 // The fill's identification: the pages by field number hold dates as
-// DDMMYYYY and keep the other payer kind's fields; the attachment is of the
-// fifteen fields.
+// DDMMYYYY, eight blanks for an empty one, and keep the other payer kind's
+// fields; the attachment is of the fifteen fields.
 fill::IdentityRules identityRules(const FillTable& t) {
   return {
-      .dates = fill::PageDate::Compact,
+      .dates = fill::PageDate::CompactBlanks,
       .clearsOtherPayerKind = false,
       .firmNameAsPersonName = false,
       .writesObligationKind = t.writesObligationKind,

@@ -16,6 +16,7 @@
 #include "editions/common/edeclaration_places.h"
 #include "editions/common/edition.h"
 #include "editions/common/fill/fill_choice.h"
+#include "editions/common/ordzu_copy.h"
 #include "host/runtime/date.h"
 #include "host/table/work_area.h"
 
@@ -68,13 +69,13 @@ inline constexpr OrdZuIdentity kOrdZuV2{
     .emptyDate = "00000000",
 };
 // Editions 2012 to 2016: fifteen fields, the payer by NIP, the taxpayer by
-// PESEL.
+// PESEL, dates DDMMYYYY, "00000000" for none.
 inline constexpr OrdZuIdentity kOrdZuV2V2012{
     .payer = {.choice = 1, .choiceText = "0", .nip = 2, .pesel = 3, .surname = 7, .firstName = 8, .birthDate = 9,
               .regon = 10},
     .taxpayer = {.choice = 4, .choiceText = "1", .nip = 5, .pesel = 6, .surname = 11, .firstName = 12,
                  .birthDate = 13, .regon = 14},
-    .emptyDate = "",
+    .emptyDate = kFifteenFieldOrdZuNoDate,
 };
 // Editions V24 to V27: the ten fields of 2009's generation, "" for no date.
 inline constexpr OrdZuIdentity kOrdZuV3{kOrdZuV2.payer, kOrdZuV2.taxpayer, ""};
