@@ -62,15 +62,18 @@ TEST(FillTables, ATableThatCannotBeReadStopsTheFillBeforeAnythingIsSaved) {
   struct Row {
     const char* what;
     std::function<void(const std::string& year)> spoil;
-    std::string err;  // with the year directory written $YEAR
+    std::string err;   // with the year directory written $YEAR
+    std::string told;  // what the dialog's fill tells, after its opening words
   };
   const Row rows[] = {
       {"payroll table missing", [](const std::string& y) { std::filesystem::remove(y + "/place.sqlite"); },
-       "taxslip: table PLACE does not exist in $YEAR/"},
+       "taxslip: table PLACE does not exist in $YEAR/", "nie ma tabeli PLACE w katalogu $YEAR/"},
       {"payroll field dropped", [](const std::string& y) { runSql(y + "/place.sqlite", "ALTER TABLE PLACE DROP COLUMN PRZYCHOD"); },
-       "taxslip: table PLACE in $YEAR/ lacks field PRZYCHOD (its structure needs an update)"},
+       "taxslip: table PLACE in $YEAR/ lacks field PRZYCHOD (its structure needs an update)",
+       "tabeli PLACE w katalogu $YEAR/ nie da się odczytać w całości (jest uszkodzona albo ma nieaktualną strukturę)"},
       {"firm table cut short", [](const std::string& y) { std::filesystem::resize_file(y + "/firma.sqlite", 4096); },
-       "taxslip: table FIRMA: $YEAR/firma.sqlite: database disk image is malformed"},
+       "taxslip: table FIRMA: $YEAR/firma.sqlite: database disk image is malformed",
+       "tabeli FIRMA w katalogu $YEAR/ nie da się odczytać w całości (jest uszkodzona albo ma nieaktualną strukturę)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -89,14 +92,15 @@ TEST(FillTables, ATableThatCannotBeReadStopsTheFillBeforeAnythingIsSaved) {
     EXPECT_THAT(linesOf(r.err, year, "$YEAR"), ElementsAre(row.err));
     EXPECT_TRUE(r.out.empty()) << r.out;
 
-    // The dialog's own fill, as a script plays it, refuses too.
+    // The dialog's own fill, as a script plays it, refuses too, in Polish
+    // throughout.
     dir.write("fill.txt", "in form: press \"Akt\"\nin \"Aktualizacja\": press \"OK\"\n");
     std::vector<std::string> played = office;
     played.insert(played.end(), {"run", "fill.txt"});
     const CommandResult s = runTaxslip(played, dir.path());
     EXPECT_EQ(s.exitCode, kFailed);
     EXPECT_THAT(linesOf(s.err, year, "$YEAR"),
-                ElementsAre("Nie można wypełnić formularza PIT-11 z danych płacowych: " + row.err.substr(9) + "."));
+                ElementsAre("Nie można wypełnić formularza PIT-11 z danych płacowych: " + row.told + "."));
     EXPECT_TRUE(storedForms(year + "/pracow.sqlite") == forms) << "a form was saved";
   }
 }
@@ -114,6 +118,7 @@ TEST(FillTables, ATableAnotherYearOrTheFirmCannotGiveStopsTheRun) {
     std::vector<std::string> options;
     std::function<void(const std::string& office)> spoil;
     std::string err;  // with the office directory written $O; ending in ": ", the start of the line
+    std::string told;  // what the dialog's fill tells, after its opening words, in Polish throughout
     bool dialogDefaults = true;  // the dialog as it opens reads the spoilt table too
   };
   const auto remove = [](const char* file) { return [file](const std::string& o) { std::filesystem::remove(o + file); }; };
@@ -125,62 +130,82 @@ TEST(FillTables, ATableAnotherYearOrTheFirmCannotGiveStopsTheRun) {
   };
   const Row rows[] = {
       {"the year before's employees cut short", "2018", {}, cut("/ALFA/2017/pracow.sqlite", 3000),
-       "taxslip: table PRACOW: $O/ALFA/2017/pracow.sqlite: database disk image is malformed (business ALFA, year 2017)"},
+       "taxslip: table PRACOW: $O/ALFA/2017/pracow.sqlite: database disk image is malformed (business ALFA, year 2017)",
+       "tabeli PRACOW w katalogu $O/ALFA/2017/ nie da się odczytać w całości (jest uszkodzona albo ma nieaktualną strukturę) (działalność ALFA, rok 2017)"},
       {"the year before's employees removed", "2018", {}, remove("/ALFA/2017/pracow.sqlite"),
-       "taxslip: table PRACOW does not exist in $O/ALFA/2017/ (business ALFA, year 2017)"},
+       "taxslip: table PRACOW does not exist in $O/ALFA/2017/ (business ALFA, year 2017)",
+       "nie ma tabeli PRACOW w katalogu $O/ALFA/2017/ (działalność ALFA, rok 2017)"},
       {"the year before's payroll removed", "2018", {}, remove("/ALFA/2017/place.sqlite"),
-       "taxslip: table PLACE does not exist in $O/ALFA/2017/ (business ALFA, year 2017)"},
+       "taxslip: table PLACE does not exist in $O/ALFA/2017/ (business ALFA, year 2017)",
+       "nie ma tabeli PLACE w katalogu $O/ALFA/2017/ (działalność ALFA, rok 2017)"},
       {"the year before's payroll field dropped", "2018", {}, sql("/ALFA/2017/place.sqlite", "ALTER TABLE PLACE DROP COLUMN PRZYCHOD"),
-       "taxslip: table PLACE in $O/ALFA/2017/ lacks field PRZYCHOD (its structure needs an update) (business ALFA, year 2017)"},
+       "taxslip: table PLACE in $O/ALFA/2017/ lacks field PRZYCHOD (its structure needs an update) (business ALFA, year 2017)",
+       "tabeli PLACE w katalogu $O/ALFA/2017/ nie da się odczytać w całości (jest uszkodzona albo ma nieaktualną strukturę) (działalność ALFA, rok 2017)"},
       {"2016: the year before's payroll removed", "2016", {"--pay-rule", "payroll"}, remove("/ALFA/2015/place.sqlite"),
-       "taxslip: table PLACE does not exist in $O/ALFA/2015/ (business ALFA, year 2015)", false},
+       "taxslip: table PLACE does not exist in $O/ALFA/2015/ (business ALFA, year 2015)", "", false},
       // What the payroll tables hold, read as the fill would sum it.
       {"V26: two employee records with one ID", "2020", {}, sql("/ALFA/2020/pracow.sqlite", "UPDATE PRACOW SET ID = 2 WHERE recno = 4"),
        "taxslip: table PRACOW in $O/ALFA/2020/ holds records 2 (Lis Katarzyna) and 4 (Śliwa Tomasz) with one ID 2, so "
-       "the pays of that ID cannot be told apart"},
+       "the pays of that ID cannot be told apart",
+       "tabela PRACOW w katalogu $O/ALFA/2020/ zawiera rekordy 2 (Lis Katarzyna) i 4 (Śliwa Tomasz) o jednym ID 2, więc "
+       "wypłat tego ID nie da się rozdzielić"},
       {"2013: two employee records with one ID", "2013", {}, sql("/ALFA/2013/pracow.sqlite", "UPDATE PRACOW SET ID = 1 WHERE recno = 5"),
        "taxslip: table PRACOW in $O/ALFA/2013/ holds records 1 (Kowalski Jan) and 5 (Żak Michał) with one ID 1, so "
-       "the pays of that ID cannot be told apart"},
+       "the pays of that ID cannot be told apart",
+       "tabela PRACOW w katalogu $O/ALFA/2013/ zawiera rekordy 1 (Kowalski Jan) i 5 (Żak Michał) o jednym ID 1, więc "
+       "wypłat tego ID nie da się rozdzielić"},
       {"V26: a pay stored as text with blanks and a comma", "2020", {},
        sql("/ALFA/2020/place.sqlite", "UPDATE PLACE SET PRZYCHOD = '6 252,00' WHERE recno = 3"),
        "taxslip: table PLACE in $O/ALFA/2020/: record 3, field PRZYCHOD holds the text \"6 252,00\" where the payroll "
-       "keeps a number"},
+       "keeps a number",
+       "tabela PLACE w katalogu $O/ALFA/2020/: rekord 3, pole PRZYCHOD zawiera tekst \"6 252,00\" tam, gdzie płace "
+       "przechowują liczbę"},
       {"the year before's pay stored as letters", "2018", {},
        sql("/ALFA/2017/place.sqlite", "UPDATE PLACE SET ZALICZKA = 'abc' WHERE recno = 2"),
        "taxslip: table PLACE in $O/ALFA/2017/: record 2, field ZALICZKA holds the text \"abc\" where the payroll keeps a "
-       "number (business ALFA, year 2017)"},
+       "number (business ALFA, year 2017)",
+       "tabela PLACE w katalogu $O/ALFA/2017/: rekord 2, pole ZALICZKA zawiera tekst \"abc\" tam, gdzie płace "
+       "przechowują liczbę (działalność ALFA, rok 2017)"},
       {"2016: the year before's pay stored as bytes", "2016", {"--pay-rule", "payroll"},
        sql("/ALFA/2015/place.sqlite", "UPDATE PLACE SET UB_SPOL = X'3132' WHERE recno = 1"),
        "taxslip: table PLACE in $O/ALFA/2015/: record 1, field UB_SPOL holds bytes (2) where the payroll keeps a number "
-       "(business ALFA, year 2015)", false},
+       "(business ALFA, year 2015)", "", false},
       {"2009: a pay month stored as text", "2010", {}, sql("/ALFA/2010/place.sqlite", "UPDATE PLACE SET MIESIAC = 'III' WHERE recno = 3"),
        "taxslip: table PLACE in $O/ALFA/2010/: record 3, field MIESIAC holds the text \"III\" where the payroll keeps a "
-       "number"},
+       "number",
+       "tabela PLACE w katalogu $O/ALFA/2010/: rekord 3, pole MIESIAC zawiera tekst \"III\" tam, gdzie płace "
+       "przechowują liczbę"},
       {"another business of any NIP without its payroll", "2020", {"--all-businesses-any-nip"}, remove("/BETA/2020/place.sqlite"),
-       "taxslip: table PLACE does not exist in $O/BETA/2020/ (business BETA, year 2020)", false},
+       "taxslip: table PLACE does not exist in $O/BETA/2020/ (business BETA, year 2020)", "", false},
       {"another business of the NIP without its employees", "2021", {"--all-businesses-same-nip"},
        remove("/ALFA_ODDZIAL/2021/pracow.sqlite"),
-       "taxslip: table PRACOW does not exist in $O/ALFA_ODDZIAL/2021/ (business ALFA_ODDZIAL, year 2021)", false},
+       "taxslip: table PRACOW does not exist in $O/ALFA_ODDZIAL/2021/ (business ALFA_ODDZIAL, year 2021)", "", false},
       {"another business's firm table damaged", "2020", {"--all-businesses-same-nip"}, cut("/BETA/2020/firma.sqlite", 5000),
-       "taxslip: table FIRMA in $O/BETA/2020/ is damaged: ", false},
+       "taxslip: table FIRMA in $O/BETA/2020/ is damaged: ", "", false},
       {"2016: another business's firm table damaged", "2016", {"--all-businesses-same-nip"}, cut("/BETA/2016/firma.sqlite", 5000),
-       "taxslip: table FIRMA in $O/BETA/2016/ is damaged: ", false},
+       "taxslip: table FIRMA in $O/BETA/2016/ is damaged: ", "", false},
       {"the same-NIP businesses of a firm without NIP", "2020", {"--all-businesses-same-nip"},
        sql("/ALFA/2020/firma.sqlite", "UPDATE FIRMA SET NIP = ''"),
-       "taxslip: the firm in table FIRMA in $O/ALFA/2020/ has no NIP, so the businesses of its NIP cannot be found",
+       "taxslip: the firm in table FIRMA in $O/ALFA/2020/ has no NIP, so the businesses of its NIP cannot be found", "",
        false},
       {"V26: no firm record", "2020", {}, sql("/ALFA/2020/firma.sqlite", "DELETE FROM FIRMA"),
-       "taxslip: table FIRMA in $O/ALFA/2020/ holds no firm record"},
+       "taxslip: table FIRMA in $O/ALFA/2020/ holds no firm record",
+       "tabela FIRMA w katalogu $O/ALFA/2020/ nie zawiera danych firmy"},
       {"V24: the firm without NIP and name", "2018", {}, sql("/ALFA/2018/firma.sqlite", "UPDATE FIRMA SET NIP = '', NAZWAPELNA = ''"),
-       "taxslip: the firm in table FIRMA in $O/ALFA/2018/ has neither a NIP nor a name"},
+       "taxslip: the firm in table FIRMA in $O/ALFA/2018/ has neither a NIP nor a name",
+       "firma w tabeli FIRMA w katalogu $O/ALFA/2018/ nie ma ani NIP-u, ani nazwy"},
       {"2013: no firm record", "2013", {}, sql("/ALFA/2013/firma.sqlite", "DELETE FROM FIRMA"),
-       "taxslip: table FIRMA in $O/ALFA/2013/ holds no firm record"},
+       "taxslip: table FIRMA in $O/ALFA/2013/ holds no firm record",
+       "tabela FIRMA w katalogu $O/ALFA/2013/ nie zawiera danych firmy"},
       {"2013: the firm table cut to a zeroed row", "2013", {}, cut("/ALFA/2013/firma.sqlite", 5000),
-       "taxslip: table FIRMA in $O/ALFA/2013/ is damaged: "},
+       "taxslip: table FIRMA in $O/ALFA/2013/ is damaged: ",
+       "tabeli FIRMA w katalogu $O/ALFA/2013/ nie da się odczytać w całości (jest uszkodzona albo ma nieaktualną strukturę)"},
       {"2009: no firm record", "2010", {}, sql("/ALFA/2010/firma.sqlite", "DELETE FROM FIRMA"),
-       "taxslip: table FIRMA in $O/ALFA/2010/ holds no firm record"},
+       "taxslip: table FIRMA in $O/ALFA/2010/ holds no firm record",
+       "tabela FIRMA w katalogu $O/ALFA/2010/ nie zawiera danych firmy"},
       {"2011: the firm table cut to a zeroed row", "2011", {}, cut("/ALFA/2011/firma.sqlite", 5000),
-       "taxslip: table FIRMA in $O/ALFA/2011/ is damaged: "},
+       "taxslip: table FIRMA in $O/ALFA/2011/ is damaged: ",
+       "tabeli FIRMA w katalogu $O/ALFA/2011/ nie da się odczytać w całości (jest uszkodzona albo ma nieaktualną strukturę)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -211,8 +236,8 @@ TEST(FillTables, ATableAnotherYearOrTheFirmCannotGiveStopsTheRun) {
     played.insert(played.end(), {"run", "fill.txt"});
     const CommandResult s = runTaxslip(played, dir.path());
     EXPECT_EQ(s.exitCode, kFailed);
-    const std::string told = "Nie można wypełnić formularza PIT-11 z danych płacowych: " + row.err.substr(9);
-    EXPECT_THAT(linesOf(s.err, office, "$O"), ElementsAre(whole ? Matcher<std::string>(Eq(told + ".")) : StartsWith(told)));
+    EXPECT_THAT(linesOf(s.err, office, "$O"),
+                ElementsAre("Nie można wypełnić formularza PIT-11 z danych płacowych: " + row.told + "."));
     EXPECT_TRUE(storedForms(forms) == before) << "a form was saved";
   }
 }

@@ -21,11 +21,21 @@ using host::StatusCode;
 // How much of a stored text the message quotes.
 constexpr size_t kQuotedCharacters = 40;
 
+// The folder of table `name` of `directory` as the table messages name it,
+// ending in "/".
+std::string folderOf(const char* name, const std::string& directory) {
+  const auto file = host::tables().tableFile(directory, name);
+  return file ? std::filesystem::path(*file).parent_path().string() + "/" : directory;
+}
+
 // "table NAME in DIRECTORY/", as the other table messages name a table.
 std::string tableIn(const char* name, const std::string& directory) {
-  const auto file = host::tables().tableFile(directory, name);
-  const std::string where = file ? std::filesystem::path(*file).parent_path().string() + "/" : directory;
-  return std::string("table ") + name + " in " + where;
+  return std::string("table ") + name + " in " + folderOf(name, directory);
+}
+
+// The same for the user: "tabela NAME w katalogu DIRECTORY/".
+std::string tabelaW(const char* name, const std::string& directory) {
+  return std::string("tabela ") + name + " w katalogu " + folderOf(name, directory);
 }
 
 // "Lis Katarzyna" of record n of PRACOW in `directory`.
@@ -43,40 +53,46 @@ std::string employeeOf(const std::string& directory, long n) {
   return name;
 }
 
-Status checkOneIdPerEmployee(const std::string& directory) {
+TableProblem checkOneIdPerEmployee(const std::string& directory) {
   const auto shared = host::firstSharedValue(directory, "PRACOW", "ID");
-  if (!shared) return shared.status();
-  if (!shared.value()) return Status::ok();
+  if (!shared) return {shared.status(), tabelaW("PRACOW", directory) + " nie da się odczytać w całości"};
+  if (!shared.value()) return TableProblem::none();
   const host::SharedValue& s = *shared.value();
-  return Status(StatusCode::Damaged,
-                tableIn("PRACOW", directory) + " holds records " + std::to_string(s.first) + " (" +
-                    employeeOf(directory, s.first) + ") and " + std::to_string(s.second) + " (" +
-                    employeeOf(directory, s.second) + ") with one ID " +
-                    host::trim(host::numberToText(host::textToNumber(s.value))) +
-                    ", so the pays of that ID cannot be told apart");
+  const std::string first = std::to_string(s.first) + " (" + employeeOf(directory, s.first) + ")";
+  const std::string second = std::to_string(s.second) + " (" + employeeOf(directory, s.second) + ")";
+  const std::string id = host::trim(host::numberToText(host::textToNumber(s.value)));
+  return {Status(StatusCode::Damaged, tableIn("PRACOW", directory) + " holds records " + first + " and " + second +
+                                          " with one ID " + id + ", so the pays of that ID cannot be told apart"),
+          tabelaW("PRACOW", directory) + " zawiera rekordy " + first + " i " + second + " o jednym ID " + id +
+              ", więc wypłat tego ID nie da się rozdzielić"};
 }
 
-Status checkPayNumbers(const std::string& directory) {
+TableProblem checkPayNumbers(const std::string& directory) {
   const auto found = host::firstStoredNonNumber(directory, "PLACE");
-  if (!found) return found.status();
-  if (!found.value()) return Status::ok();
+  if (!found) return {found.status(), tabelaW("PLACE", directory) + " nie da się odczytać w całości"};
+  if (!found.value()) return TableProblem::none();
   const host::StoredNonNumber& n = *found.value();
-  std::string what;
+  std::string what, co;
   if (n.bytes) {
     what = "bytes (" + std::to_string(n.text.size()) + ")";
+    co = "bajty (" + std::to_string(n.text.size()) + ")";
   } else {
     const bool cut = host::characterCount(n.text) > kQuotedCharacters;
-    what = "the text \"" + host::substring(n.text, 1, kQuotedCharacters) + (cut ? "..." : "") + "\"";
+    const std::string quoted = "\"" + host::substring(n.text, 1, kQuotedCharacters) + (cut ? "..." : "") + "\"";
+    what = "the text " + quoted;
+    co = "tekst " + quoted;
   }
-  return Status(StatusCode::Damaged, tableIn("PLACE", directory) + ": record " + std::to_string(n.record) +
-                                         ", field " + n.field + " holds " + what +
-                                         " where the payroll keeps a number");
+  const std::string record = std::to_string(n.record);
+  return {Status(StatusCode::Damaged, tableIn("PLACE", directory) + ": record " + record + ", field " + n.field +
+                                          " holds " + what + " where the payroll keeps a number"),
+          tabelaW("PLACE", directory) + ": rekord " + record + ", pole " + n.field + " zawiera " + co +
+              " tam, gdzie płace przechowują liczbę"};
 }
 
 }  // namespace
 
-Status checkPayrollContents(const std::string& directory) {
-  if (Status s = checkOneIdPerEmployee(directory); !s) return s;
+TableProblem checkPayrollContents(const std::string& directory) {
+  if (TableProblem p = checkOneIdPerEmployee(directory); !p) return p;
   return checkPayNumbers(directory);
 }
 

@@ -14,13 +14,13 @@
 
 #include <string>
 
-#include "host/runtime/status.h"
+#include "editions/common/fill/table_problem.h"
 
 namespace taxslip::editions::fill {
 
 // Whether the payroll tables PRACOW and PLACE of `directory` hold what a fill
-// can sum; the Status names the table, the records and the field. Both tables
-// must be readable whole (checked before).
-host::Status checkPayrollContents(const std::string& directory);
+// can sum; the problem names the table, the records and the field. Both
+// tables must be readable whole (checked before).
+TableProblem checkPayrollContents(const std::string& directory);
 
 }  // namespace taxslip::editions::fill

@@ -12,6 +12,7 @@
 
 #include "editions/common/fill/business_directories.h"
 #include "editions/common/fill/payroll_contents.h"
+#include "editions/common/fill/table_problem.h"
 #include "editions/common/field_number_forms/one_employee_fill.h"
 #include "host/payroll/enumerator_pracownika.h"
 #include "host/payroll/office.h"
@@ -43,68 +44,85 @@ std::string withSeparator(const std::string& directory) {
   return directory.ends_with('/') || directory.ends_with('\\') ? directory : directory + "/";
 }
 
-// A table's Status in another year or business, naming both.
-Status inBusinessYear(Status s, const std::string& business, int year) {
-  if (s) return s;
-  return Status(s.code(), s.message() + " (business " + lastComponent(business) + ", year " + std::to_string(year) + ")");
+// A problem of a table in another year or business, naming both.
+TableProblem inBusinessYear(TableProblem p, const std::string& business, int year) {
+  if (p) return p;
+  const std::string name = lastComponent(business), y = std::to_string(year);
+  return {Status(p.status.code(), p.status.message() + " (business " + name + ", year " + y + ")"),
+          p.told + " (działalność " + name + ", rok " + y + ")"};
+}
+
+// Whether table `name` of `directory` can be read whole. The engine's reason
+// stays in the Status; the user is told whether the table is missing or
+// cannot be read.
+TableProblem checkTable(const std::string& directory, const char* name) {
+  Status s = host::checkTableReadable(directory, name);
+  if (s) return TableProblem::none();
+  const std::string where = std::string(name) + " w katalogu " + withSeparator(directory);
+  std::string told = s.code() == StatusCode::NotFound
+                         ? "nie ma tabeli " + where
+                         : "tabeli " + where + " nie da się odczytać w całości (jest uszkodzona albo ma nieaktualną strukturę)";
+  return {std::move(s), std::move(told)};
 }
 
 // The tables the walks read in one year directory of a business, when the
 // directory exists.
-Status checkWalkTables(const std::string& business, const std::string& directory, int year) {
-  if (!host::isDirectory(directory)) return Status::ok();
+TableProblem checkWalkTables(const std::string& business, const std::string& directory, int year) {
+  if (!host::isDirectory(directory)) return TableProblem::none();
   for (const char* name : {"PRACOW", "PLACE"})
-    if (Status s = host::checkTableReadable(directory, name); !s) return inBusinessYear(std::move(s), business, year);
+    if (TableProblem p = checkTable(directory, name); !p) return inBusinessYear(std::move(p), business, year);
   return inBusinessYear(checkPayrollContents(directory), business, year);
 }
 
 // The firm table that tells a business's NIP in a year, when it is there:
 // one that cannot be read would hide a business of the firm's NIP.
-Status checkFirmTable(const std::string& business, const std::string& directory, int year) {
+TableProblem checkFirmTable(const std::string& business, const std::string& directory, int year) {
   if (!host::isDirectory(directory) || !host::isFile(directory + "/Firma." + host::DBCOMPONENTDATAEXT()))
-    return Status::ok();
-  return inBusinessYear(host::checkTableReadable(directory, "FIRMA"), business, year);
+    return TableProblem::none();
+  return inBusinessYear(checkTable(directory, "FIRMA"), business, year);
 }
 
 // The firm's record in FIRMA of the data directory: the payer written on
 // every form, so it must be there with a NIP or a name.
-Status checkFirmRecord(const std::string& directory) {
+TableProblem checkFirmRecord(const std::string& directory) {
   host::Tables& t = host::tables();
   host::WorkArea* before = t.selectedArea();
   host::WorkArea& firm = t.open(directory, "FIRMA");
   firm.goTo(1);
-  Status s;
+  TableProblem p;
   if (firm.eof()) {
-    s = Status(StatusCode::Damaged, "table FIRMA in " + firm.directory() + " holds no firm record");
+    p = {Status(StatusCode::Damaged, "table FIRMA in " + firm.directory() + " holds no firm record"),
+         "tabela FIRMA w katalogu " + firm.directory() + " nie zawiera danych firmy"};
   } else {
     std::string name = firm.text("NAZWAPELNA");
     std::replace(name.begin(), name.end(), '#', ' ');
     if (host::trim(firm.text("NIP")).empty() && host::trim(name).empty())
-      s = Status(StatusCode::Damaged, "the firm in table FIRMA in " + firm.directory() + " has neither a NIP nor a name");
+      p = {Status(StatusCode::Damaged, "the firm in table FIRMA in " + firm.directory() + " has neither a NIP nor a name"),
+           "firma w tabeli FIRMA w katalogu " + firm.directory() + " nie ma ani NIP-u, ani nazwy"};
   }
   t.close(firm);
   if (before) t.select(*before);
-  return s;
+  return p;
 }
 
 // The accounting year's own tables.
-Status checkAccountingYear(WalkReach reach, const FillChoice& c) {
+TableProblem checkAccountingYear(WalkReach reach, const FillChoice& c) {
   const std::string directory = host::current().KatalogDanych;
   const bool firmRead = c.payerIsFirm || (reach != WalkReach::AccountingYear && c.allSameNip);
   std::vector<const char*> names = {"PRACOW", "PLACE"};
   if (firmRead) names.push_back("FIRMA");
   if (!c.payerIsFirm) names.push_back("WSPOLNIK");
   for (const char* name : names)
-    if (Status s = host::checkTableReadable(directory, name); !s) return s;
-  if (Status s = checkPayrollContents(directory); !s) return s;
+    if (TableProblem p = checkTable(directory, name); !p) return p;
+  if (TableProblem p = checkPayrollContents(directory); !p) return p;
   if (c.payerIsFirm) return checkFirmRecord(directory);
-  return Status::ok();
+  return TableProblem::none();
 }
 
 // The employee enumerator's years and businesses, planned as the walk plans
 // them; before that, the firm tables by which it picks the businesses of the
 // firm's NIP.
-Status checkPersonRecords(const FillChoice& c) {
+TableProblem checkPersonRecords(const FillChoice& c) {
   const bool bySameNip = c.allSameNip && !c.allAnyNip;
   host::ENUMERATORPRACOWNIKA walk;
   walk.nWyplataWNastepnymMiesiacu = c.payRule;
@@ -117,46 +135,55 @@ Status checkPersonRecords(const FillChoice& c) {
   if (bySameNip) {
     const std::string own = host::current().KatalogDanych;
     if (host::firmNip(own).empty())
-      return Status(StatusCode::Invalid, "the firm in table FIRMA in " + withSeparator(own) +
-                                             " has no NIP, so the businesses of its NIP cannot be found");
+      return {Status(StatusCode::Invalid, "the firm in table FIRMA in " + withSeparator(own) +
+                                              " has no NIP, so the businesses of its NIP cannot be found"),
+              "firma w tabeli FIRMA w katalogu " + withSeparator(own) +
+                  " nie ma NIP-u, więc nie da się znaleźć działalności o tym samym NIP-ie"};
     std::set<int> years;
     for (const auto& s : sources) years.insert(s.year);
     const auto home = host::canonicalKey(host::businessOf(own));
     for (const std::string& business : host::officeBusinesses()) {
       if (home && host::upperCase(business) == *home) continue;
       for (int y : years)
-        if (Status s = checkFirmTable(business, host::yearDirectory(business, y), y); !s) return s;
+        if (TableProblem p = checkFirmTable(business, host::yearDirectory(business, y), y); !p) return p;
     }
   }
   for (const auto& source : sources) {
     if (source.home) continue;  // the accounting year's own tables are checked already
-    if (Status s = checkWalkTables(source.business, source.directory, source.year); !s) return s;
+    if (TableProblem p = checkWalkTables(source.business, source.directory, source.year); !p) return p;
   }
-  return Status::ok();
+  return TableProblem::none();
 }
 
 // The walk over business directories, with its own first step, the
 // structure updates, taken first so that a field they bring in is no error.
-Status checkBusinessDirectories(const FillChoice& c) {
+TableProblem checkBusinessDirectories(const FillChoice& c) {
   const double year = host::current().RokKsiegowy.numberOr(0);
   const double firstYear = firstWalkYear(c.payRule, year);
   const std::string own = currentBusinessDirectory();
   const std::string firmNip = host::firmNip(host::current().KatalogDanych);
   if (c.allSameNip && !firmNip.empty())
     for (const std::string& business : businessesWithFirm())
-      if (Status s = checkFirmTable(business, business + fourDigits(year), static_cast<int>(year)); !s) return s;
+      if (TableProblem p = checkFirmTable(business, business + fourDigits(year), static_cast<int>(year)); !p) return p;
   const std::vector<std::string> directories = businessDirectories(c.allSameNip, firmNip);
   for (const std::string& directory : directories) updateWalkStructures(directory, firstYear, year);
-  if (Status s = checkAccountingYear(WalkReach::BusinessDirectories, c); !s) return s;
+  if (TableProblem p = checkAccountingYear(WalkReach::BusinessDirectories, c); !p) return p;
   const auto ownKey = host::canonicalKey(own);
   for (const std::string& directory : directories) {
     const auto key = host::canonicalKey(directory);
     for (double y = firstYear; y <= year; ++y) {
       if (y == year && key && ownKey && *key == *ownKey) continue;  // checked already
-      if (Status s = checkWalkTables(directory, directory + fourDigits(y), static_cast<int>(y)); !s) return s;
+      if (TableProblem p = checkWalkTables(directory, directory + fourDigits(y), static_cast<int>(y)); !p) return p;
     }
   }
-  return Status::ok();
+  return TableProblem::none();
+}
+
+TableProblem checkTables(WalkReach reach, const FillChoice& c) {
+  if (reach == WalkReach::BusinessDirectories) return checkBusinessDirectories(c);
+  if (TableProblem p = checkAccountingYear(reach, c); !p) return p;
+  if (reach == WalkReach::PersonRecords) return checkPersonRecords(c);
+  return TableProblem::none();
 }
 
 }  // namespace
@@ -168,16 +195,11 @@ WalkReach walkReachOf(const Edition& e) {
              : WalkReach::AccountingYear;
 }
 
-Status checkRunTables(WalkReach reach, const FillChoice& c) {
-  if (reach == WalkReach::BusinessDirectories) return checkBusinessDirectories(c);
-  if (Status s = checkAccountingYear(reach, c); !s) return s;
-  if (reach == WalkReach::PersonRecords) return checkPersonRecords(c);
-  return Status::ok();
-}
+Status checkRunTables(WalkReach reach, const FillChoice& c) { return checkTables(reach, c).status; }
 
 bool runTablesReadable(WalkReach reach, const FillChoice& c) {
-  const Status readable = checkRunTables(reach, c);
-  if (!readable) host::NIEPOWODZENIE("Nie można wypełnić formularza PIT-11 z danych płacowych: " + readable.message() + ".");
+  const TableProblem readable = checkTables(reach, c);
+  if (!readable) host::NIEPOWODZENIE("Nie można wypełnić formularza PIT-11 z danych płacowych: " + readable.told + ".");
   return readable.isOk();
 }
 

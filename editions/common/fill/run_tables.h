@@ -44,7 +44,8 @@ WalkReach walkReachOf(const Edition& e);
 // options decide.
 host::Status checkRunTables(WalkReach reach, const FillChoice& c);
 // checkRunTables, telling the user with NIEPOWODZENIE when a table cannot be
-// read; true when they can all be read.
+// read, in Polish throughout (the engine's own reason stays with the
+// command's Status); true when they can all be read.
 bool runTablesReadable(WalkReach reach, const FillChoice& c);
 // The same for the run of edition `e`'s fill.
 bool runTablesReadable(const Edition& e, const FillChoice& c);

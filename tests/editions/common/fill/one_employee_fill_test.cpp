@@ -450,8 +450,8 @@ TEST_F(OneEmployeeFillBusinesses, ADamagedTableOfAnotherBusinessStopsTheFillBefo
   EXPECT_EQ(host().KatalogDanych, data);
   EXPECT_TRUE(tables().openAreas().empty());
   ASSERT_EQ(messages().size(), 1u);
-  EXPECT_NE(messages()[0].find("table PLACE"), std::string::npos) << messages()[0];
-  EXPECT_NE(messages()[0].find("(business BETA, year 2016)"), std::string::npos) << messages()[0];
+  EXPECT_NE(messages()[0].find("tabeli PLACE w katalogu "), std::string::npos) << messages()[0];
+  EXPECT_NE(messages()[0].find("(działalność BETA, rok 2016)"), std::string::npos) << messages()[0];
   EXPECT_TRUE(log_.empty()) << "nothing was read, filled or saved: " << log_.front();
 }
 
