@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "host/vars/data_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace taxslip::test {
 
@@ -67,13 +68,10 @@ std::string dataFolderOf(const std::string& command) {
 // them. Removed when the program ends.
 class CommandCopy {
  public:
-  CommandCopy() {
-    std::string pattern = (fs::temp_directory_path() / "taxslip-command-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return;
-    root_ = pattern;
+  CommandCopy() : root_("command") {
     std::error_code ec;
-    fs::permissions(root_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                               fs::perms::others_read | fs::perms::others_exec, ec);
+    fs::permissions(root_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec, ec);
     fs::create_hard_link(TAXSLIP_COMMAND, command(), ec);
     if (ec) fs::copy_file(TAXSLIP_COMMAND, command(), ec);
     const std::string from = dataFolderOf(TAXSLIP_COMMAND);
@@ -83,18 +81,12 @@ class CommandCopy {
       fs::copy(from, data(), fs::copy_options::recursive, ec);
     }
   }
-  ~CommandCopy() {
-    std::error_code ec;
-    if (!root_.empty()) fs::remove_all(root_, ec);
-  }
-  CommandCopy(const CommandCopy&) = delete;
-  CommandCopy& operator=(const CommandCopy&) = delete;
 
   std::string command() const { return (root_ / "taxslip").string(); }
   std::string data() const { return (root_ / "data").string(); }
 
  private:
-  fs::path root_;
+  taxslip_test::ScratchFolder root_;
 };
 
 // The command that user runs and the data folder it is given ("": the one

@@ -142,24 +142,6 @@ std::vector<std::string> goldenLines(const std::string& name) {
   return linesOf(text.str());
 }
 
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "taxslip-app-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  namespace fs = std::filesystem;
-  // A test may have left folders in it that cannot be written (a read-only
-  // office): they are opened to this user first, so that all goes.
-  std::error_code ec, ignored;
-  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-  for (auto it = fs::recursive_directory_iterator(path_, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-    if (it->is_directory(ignored) && !it->is_symlink(ignored))
-      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-  fs::remove_all(path_, ignored);
-}
-
 void TempDir::write(const std::string& name, const std::string& text) const {
   std::ofstream file(*this / name, std::ios::binary);
   file << text;

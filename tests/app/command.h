@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_folder.h"
+
 namespace taxslip::test {
 
 struct CommandResult {
@@ -41,10 +43,7 @@ std::vector<std::string> goldenLines(const std::string& name);
 
 class TempDir {
  public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
+  TempDir() : folder_("app"), path_(folder_.path().string()) {}
   const std::string& path() const { return path_; }
   // `name` inside the directory.
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
@@ -52,6 +51,7 @@ class TempDir {
   void write(const std::string& name, const std::string& text) const;
 
  private:
+  taxslip_test::ScratchFolder folder_;
   std::string path_;
 };
 

@@ -18,6 +18,7 @@
 #include "host/runtime/error.h"
 #include "host/vars/host.h"
 #include "test_edition.h"
+#include "tests/support/scratch_folder.h"
 
 namespace edecl_test {
 namespace {
@@ -34,8 +35,8 @@ TEST(EDeclarationAktywuj, WritesTheChosenFileAndRecordsTheRows) {
   HostScope scope;
   ChoosingDriver ui;
   scope->setUi(&ui);
-  auto path = std::filesystem::temp_directory_path() / ("taxslip-edecl-aktywuj-" + std::to_string(::getpid()) + ".xml");
-  std::filesystem::remove(path);
+  const taxslip_test::ScratchFolder folder("edecl-aktywuj");
+  const auto path = folder / "declaration.xml";
   ui.outputFile = path.string();
   auto d = std::make_shared<TestDeklaracja>();
   d->pozycje = [](TestDeklaracja& t, EDeklaracjaCel* cel) { t.DodajPozycjeKwote2Nieujemna("P_29", -1, true, cel); };
@@ -60,7 +61,6 @@ TEST(EDeclarationAktywuj, WritesTheChosenFileAndRecordsTheRows) {
                             "pole: Kwota w pozycji P_29 nie może być ujemna: -1.00",
                         }));
   EXPECT_TRUE(ui.messages.empty());
-  std::filesystem::remove(path);
 }
 
 // A text from the tables that lost what XML cannot carry is named in the
@@ -123,10 +123,8 @@ TEST(EDeclarationAktywuj, FailuresReachTheUserAsAMessage) {
 // built or written; the lists' own answers stay soft (what could be read).
 TEST(EDeclarationAktywuj, ACodeListThatCannotBeReadStopsTheDeclarationAndThePreview) {
   HostScope scope;
-  const std::filesystem::path data =
-      std::filesystem::temp_directory_path() / ("taxslip-edecl-lists-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(data);
-  std::filesystem::create_directories(data);
+  const taxslip_test::ScratchFolder folder("edecl-lists");
+  const std::filesystem::path& data = folder.path();
   std::filesystem::copy(scope->settings.schemaFolder(), data / "schemas", std::filesystem::copy_options::recursive);
   const std::string missing = (data / "schemas/mf-2020-03-11/KodyKrajow_v6-0E.xsd").string();
   std::filesystem::remove(missing);
@@ -153,7 +151,6 @@ TEST(EDeclarationAktywuj, ACodeListThatCannotBeReadStopsTheDeclarationAndThePrev
   EXPECT_TRUE(scope->recordingUi().messages.empty());
 
   EXPECT_EQ(EDeklaracja::ZdekodujKodKraju("PL"), "POLSKA") << "the older lists still answer";
-  std::filesystem::remove_all(data);
 }
 
 }  // namespace

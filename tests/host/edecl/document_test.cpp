@@ -20,6 +20,7 @@
 #include "tests/support/official_schemas.h"
 #include "test_edition.h"
 #include "xml_query.h"
+#include "tests/support/scratch_folder.h"
 
 namespace edecl_test {
 namespace {
@@ -269,8 +270,8 @@ TEST(EDeclarationDocument, TaxpayerValidatesAgainstTheOfficialTypes) {
   const std::string schemas = taxslip_test::useOfficialSchemas();
   ASSERT_TRUE(std::filesystem::exists(schemas + "/catalog.xml"));
   const std::string etd = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2016/01/25/eD/DefinicjeTypy/";
-  auto dir = std::filesystem::temp_directory_path() / ("taxslip-edecl-xsd-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const taxslip_test::ScratchFolder folder("edecl-xsd");
+  const std::filesystem::path& dir = folder.path();
   std::ofstream(dir / "t.xsd") << "<xsd:schema xmlns:xsd='http://www.w3.org/2001/XMLSchema' xmlns:etd='" << etd
                                << "' targetNamespace='urn:t' elementFormDefault='qualified'>"
                                   "<xsd:import namespace='" << etd << "' schemaLocation='" << etd

@@ -17,6 +17,7 @@
 #include "host/edecl/signed_reader.h"
 #include "host/vars/host.h"
 #include "test_edition.h"
+#include "tests/support/scratch_folder.h"
 
 namespace edecl_test {
 namespace {
@@ -55,8 +56,9 @@ std::string signatureTemplate(const std::string& ds, const std::string& xa) {
 class SignedDeclaration : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = fs::temp_directory_path() / ("taxslip-edecl-signed-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    // The key and certificate, made once for the suite, go with it.
+    folder_ = new taxslip_test::ScratchFolder("edecl-signed");
+    dir_ = folder_->path();
     std::string cmd = "cd '" + dir_.string() +
                       "' && openssl req -x509 -newkey rsa:2048 -nodes -keyout key.pem -out cert.pem -days 2 -utf8 "
                       "-subj '/GN=Łucja/SN=Żółkiewska/CN=Łucja Żółkiewska' >/dev/null 2>&1";
@@ -96,6 +98,12 @@ class SignedDeclaration : public ::testing::Test {
     return d->ZbudujXML().value();
   }
 
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+
+  static inline taxslip_test::ScratchFolder* folder_ = nullptr;
   static inline fs::path dir_;
   static inline bool ready_ = false;
 };

@@ -13,6 +13,7 @@
 #include "host/table/tables.h"
 #include "host/util/dates.h"
 #include "tests/host/payroll/payroll_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace host::testing {
 namespace {
@@ -300,12 +301,11 @@ TEST_F(PayrollTest, ReadsTheBusinessOfTheDataDirectoryAtTheCallAndSeesChanges) {
   writePays("BETA", 2023, {{1, 2023, 1, Date(), 40}});
   EXPECT_EQ(incomes(PLACA::dlaPracownika(1, 1, 2023, "PIT11")), std::vector<double>{40});
   // A data directory outside the office has no payroll.
-  const auto outside = std::filesystem::temp_directory_path() / ("taxslip-payroll-outside-" + std::to_string(::getpid()));
+  const taxslip_test::ScratchFolder outside("payroll-outside");
   std::filesystem::create_directories(outside / "2022");
   std::filesystem::copy_file(yearDir("BETA", 2022) + "/place.sqlite", outside / "2022" / "place.sqlite");
   current().KatalogDanych = (outside / "2022").string();
   EXPECT_TRUE(PLACA::dlaPracownika(1, 1, 2022, "PIT11").empty());
-  std::filesystem::remove_all(outside);
 }
 
 TEST(MiesiacWsteczTest, MovesBackAcrossTheTurnOfTheYear) {
