@@ -11,6 +11,7 @@
 #include "host/templates/page_drawing.h"
 #include "host/templates/replikator.h"
 #include "host/templates/template_store.h"
+#include "tests/support/scratch_folder.h"
 
 namespace host {
 namespace {
@@ -54,7 +55,8 @@ PageRect inner(const PageRect& r) { return {r.x + 3, r.y + 3, r.w - 6, r.h - 6};
 
 TEST(PageDrawing, ScreenPictureIs800By1123AndNotBlank) {
   HostScope scope;
-  const std::string path = ::testing::TempDir() + "/page.png";
+  const taxslip_test::ScratchFolder folder("page-drawing");
+  const std::string path = (folder / "page.png").string();
   const PageTemplate& page = load(scope, "PIT11-27-1");
   ASSERT_TRUE(writePagePng(path, page, templateViews(page, {"0", "1234567890"})));
   cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
@@ -67,7 +69,7 @@ TEST(PageDrawing, ScreenPictureIs800By1123AndNotBlank) {
   drawPage(pic.cr(), page, std::vector<std::string>{});
   EXPECT_GT(pic.inked({0, 0, kPageWidth, kPageHeight}), 800 * 1123 / 10);
 
-  EXPECT_FALSE(writePagePng(::testing::TempDir() + "/no/such/dir/page.png", page, {}));
+  EXPECT_FALSE(writePagePng((folder / "no/such/dir/page.png").string(), page, {}));
 }
 
 TEST(PageDrawing, FieldTextsZeroEntryAndHiddenFields) {

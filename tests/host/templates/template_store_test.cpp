@@ -10,6 +10,7 @@
 #include "host/runtime/error.h"
 #include "host/templates/replikator.h"
 #include "host/templates/template_store.h"
+#include "tests/support/scratch_folder.h"
 
 namespace host {
 namespace {
@@ -142,7 +143,8 @@ TEST(TemplateStore, UnknownAndUnsafeNamesAreClearErrors) {
 }
 
 TEST(TemplateStore, MalformedTablesAreRefusedWithTheLine) {
-  const std::string dir = ::testing::TempDir() + "/tpl_bad";
+  const taxslip_test::ScratchFolder folder("tpl-bad");
+  const std::string dir = folder.path().string();
   std::filesystem::create_directories(dir + "/fields");
   struct Case {
     const char* text;
@@ -168,7 +170,8 @@ TEST(TemplateStore, MalformedTablesAreRefusedWithTheLine) {
 
 TEST(TemplateStore, FollowsTheHostsDataFolderAndKeepsWhatItLoaded) {
   HostScope scope;
-  const std::string dir = ::testing::TempDir() + "/tpl_own";
+  const taxslip_test::ScratchFolder folder("tpl-own");
+  const std::string dir = folder.path().string();
   std::filesystem::create_directories(dir + "/templates/fields");
   std::ofstream(dir + "/templates/fields/OWN-1.tsv") << "@form\tX\t1\t1\t1\n1\t5\t-\tamount\t-\tKwota\n";
   scope->settings.dataFolder = dir;
