@@ -134,7 +134,9 @@ class EDeklaracja : public EDeklaracjaCel {
   virtual Value ObejrzyjFormularz(const Value& referenceNumber, const Value& v1, const Value& v2, const Value& v3);
 
   // Builds, writes the document to the file the user chooses and shows the
-  // rows. Failures reach the user as a failure message; an official code
+  // rows; the window keeps what the tax authority is known to refuse in the
+  // document (DeclarationWindow::refused, document_check.h), which is
+  // written all the same. Failures reach the user as a failure message; an official code
   // list that cannot be read stops it first, nothing built or written
   // (DataFolderError, host/runtime/error.h).
   Value Aktywuj();
