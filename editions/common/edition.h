@@ -26,6 +26,14 @@ namespace taxslip::editions {
 
 namespace fill {
 struct SumsTables;
+
+// How far a fill's walks reach beyond the accounting year's tables, which the
+// tables check (fill/run_tables.h) reads before the fill.
+enum class WalkReach {
+  AccountingYear,       // the data directory's employee table only
+  PersonRecords,        // the person's records by the employee enumerator (years before, businesses by NIP or any)
+  BusinessDirectories,  // the employee tables of the business directories of the firm's NIP, the year before by the payroll rules
+};
 }
 struct DeclarationPlaces;
 struct EDeclarationTables;
@@ -202,6 +210,10 @@ struct Edition {
   // The update dialog and fill of the editions before V24 (field_number_forms/one_employee_fill.h);
   // nothing for the editions from V24 on.
   const one_employee::OneEmployeeUpdate* oneEmployeeUpdate = nullptr;
+  // How far the fill's walks reach: the employee enumerator's for the
+  // editions from V24 on; for those before, what their one-employee walk
+  // reaches (one_employee::reachOf of their oneEmployeeUpdate).
+  fill::WalkReach fillReach = fill::WalkReach::PersonRecords;
 
   bool prints() const { return !printEntry.empty(); }
   bool makesEDeclarations() const { return !edeclEntry.empty(); }

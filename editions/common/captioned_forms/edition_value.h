@@ -149,6 +149,7 @@ constexpr Edition captionedEdition(const CaptionedValues& v, std::span<const Pag
       .storage = &kSerialisedPaddedStorage,
       .storedLayout = &kStoredLayout<F>,
       .oneEmployeeUpdate = &kUpdate,
+      .fillReach = one_employee::reachOf(kUpdate),
   };
 }
 

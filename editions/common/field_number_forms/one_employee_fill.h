@@ -117,6 +117,12 @@ struct OneEmployeeUpdate {
   FillTable fill;
 };
 
+// How far the fill's walk reaches, for the tables check (Edition::fillReach).
+constexpr fill::WalkReach reachOf(const OneEmployeeUpdate& u) {
+  return u.fill.walk == PayrollWalk::BusinessDirectories ? fill::WalkReach::BusinessDirectories
+                                                         : fill::WalkReach::AccountingYear;
+}
+
 void updateDialog(const Edition& e);
 // A fill whose tables cannot be read (collective_forms/fill_run.h) or whose employee record
 // cannot be read fills and saves nothing; both are told.

@@ -13,7 +13,6 @@
 #include "editions/common/fill/business_directories.h"
 #include "editions/common/fill/payroll_contents.h"
 #include "editions/common/fill/table_problem.h"
-#include "editions/common/field_number_forms/one_employee_fill.h"
 #include "host/payroll/enumerator_pracownika.h"
 #include "host/payroll/office.h"
 #include "host/runtime/text.h"
@@ -188,12 +187,7 @@ TableProblem checkTables(WalkReach reach, const FillChoice& c) {
 
 }  // namespace
 
-WalkReach walkReachOf(const Edition& e) {
-  if (!e.oneEmployeeUpdate) return WalkReach::PersonRecords;
-  return e.oneEmployeeUpdate->fill.walk == one_employee::PayrollWalk::BusinessDirectories
-             ? WalkReach::BusinessDirectories
-             : WalkReach::AccountingYear;
-}
+WalkReach walkReachOf(const Edition& e) { return e.fillReach; }
 
 Status checkRunTables(WalkReach reach, const FillChoice& c) { return checkTables(reach, c).status; }
 

@@ -27,14 +27,7 @@
 
 namespace taxslip::editions::fill {
 
-// How far a fill's walks reach beyond the accounting year's tables.
-enum class WalkReach {
-  AccountingYear,       // the data directory's employee table only
-  PersonRecords,        // the person's records by the employee enumerator (years before, businesses by NIP or any)
-  BusinessDirectories,  // the employee tables of the business directories of the firm's NIP, the year before by the payroll rules
-};
-
-// The reach of edition `e`'s fill.
+// The reach of edition `e`'s fill (Edition::fillReach; WalkReach in edition.h).
 WalkReach walkReachOf(const Edition& e);
 
 // Whether every table that a run of choice `c` reads with a walk of `reach`

@@ -91,6 +91,7 @@ constexpr Edition threePageEdition(const ThreePageValues& v, std::span<const Pag
       .storage = &kSerialisedVerifiedStorage,
       .storedLayout = &kStoredLayout,
       .oneEmployeeUpdate = v.update,
+      .fillReach = one_employee::reachOf(*v.update),
   };
 }
 

@@ -78,6 +78,7 @@ constexpr Edition twoPageEdition(const TwoPageForm& f) {
       .storage = f.storage,
       .storedLayout = f.layout,
       .oneEmployeeUpdate = f.update,
+      .fillReach = one_employee::reachOf(*f.update),
   };
 }
 

@@ -14,6 +14,7 @@
 
 #include "editions/common/edition.h"
 #include "editions/common/exported_names.h"
+#include "editions/common/field_number_forms/one_employee_fill.h"
 #include "editions/library.h"
 #include "entry/edition_choice.h"
 #include "host/templates/replikator.h"
@@ -51,6 +52,16 @@ TEST(EditionTables, TheListIsInYearOrder) {
   std::vector<std::string_view> listed;
   for (const Edition* e : allEditions()) listed.push_back(e->label);
   EXPECT_EQ(listed, opened);
+}
+
+// The tables check reads how far the fill walks from the edition: the
+// employee enumerator's reach, or that of the edition's one-employee walk.
+TEST(EditionTables, TheFillReachIsTheWalksReach) {
+  for (const Edition* e : allEditions()) {
+    SCOPED_TRACE(std::string(e->label));
+    EXPECT_EQ(e->fillReach,
+              e->oneEmployeeUpdate ? one_employee::reachOf(*e->oneEmployeeUpdate) : fill::WalkReach::PersonRecords);
+  }
 }
 
 TEST(EditionTables, PagesMatchTheirTemplatesAndOwnTheirSlots) {

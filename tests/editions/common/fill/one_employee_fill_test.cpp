@@ -73,6 +73,7 @@ class OneEmployeeFill : public ::testing::Test, protected taxslip_test::OfficeHo
     const bool directories = walk == one_employee::PayrollWalk::BusinessDirectories;
     edition_.label = directories ? taxslip::e2016::kLabel : taxslip::e2015b::kLabel;
     edition_.oneEmployeeUpdate = directories ? &taxslip::e2016::kUpdate : &taxslip::e2015b::kUpdate;
+    edition_.fillReach = one_employee::reachOf(*edition_.oneEmployeeUpdate);
     edition_.places = &taxslip::editions::three_page::kPlaces;
     edition_.dialog = directories ? taxslip::e2016::kDialogTexts : taxslip::e2015b::kDialogTexts;
     registerStubs(std::string(edition_.label));
