@@ -163,12 +163,13 @@ void makeForm(const Edition& e, const host::GRUPAZAKLADEK& tabs) {
 void installSaveAndSwitch(const Edition& e) {
   host::Host& h = host::current();
   const Edition* edition = &e;
-  // A save refused because another writer saved the form since leaves the
-  // window as it is, with the user's values: the save answers false (the
+  // A save refused (another writer saved the form since, the record no
+  // longer holds the employee, the stored form could not be set aside)
+  // leaves the window as it is, with the user's values: the save answers false (the
   // close then keeps the window open) and the switch does not switch.
-  h.ZakonczIZapiszForm = Value::block([edition](Args&) { return Value(!writeForm(*edition).changedElsewhere); });
+  h.ZakonczIZapiszForm = Value::block([edition](Args&) { return Value(!writeForm(*edition).refused); });
   h.PrzeczytajForm = Value::block([edition](Args& a) {
-    if (!writeForm(*edition).changedElsewhere) switchEmployee(*edition, a[1], Value(false));
+    if (!writeForm(*edition).refused) switchEmployee(*edition, a[1], Value(false));
     return Value();
   });
 }

@@ -4,10 +4,12 @@
 // every employee killed part-way leaves each stored form as it was or as
 // filled (never damaged) and a second run completes it; two commands saving
 // forms of one business at once both finish, tell the user of a save they
-// could not make, and lose no stored form. The stored forms are read straight
-// from the employee table (the TAXSLIP memo of every PRACOW record) and
-// decoded with the form codec. The checks are invariants that hold whatever
-// the timing of the kill or of the two commands.
+// could not make, and lose no stored form; several users opening one
+// damaged form at once set its bytes aside once and never write over them.
+// The stored forms are read straight from the employee table (the TAXSLIP
+// memo of every PRACOW record) and decoded with the form codec. The checks
+// are invariants that hold whatever the timing of the kill or of the
+// commands.
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
@@ -184,6 +186,94 @@ struct Edit {
   const char* surname;  // box 16
   const char* income;   // box 29
 };
+
+// The set-aside stored forms of record `record` in `business`'s `year`: the
+// DANE of every ODLOZONE record of that employee's ID; none when there is no
+// such table yet.
+std::vector<std::string> setAsideForms(const std::string& office, int year, double id) {
+  std::vector<std::string> kept;
+  const std::string file = office + "/ALFA/" + std::to_string(year) + "/odlozone.sqlite";
+  if (!std::filesystem::exists(file)) return kept;
+  sqlite3* db = nullptr;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+      sqlite3_busy_timeout(db, 10000) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT DANE FROM ODLOZONE WHERE ID = ?1 ORDER BY recno", -1, &statement, nullptr) ==
+          SQLITE_OK) {
+    sqlite3_bind_double(statement, 1, id);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+      kept.emplace_back(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+    }
+  } else {
+    ADD_FAILURE() << "cannot read " << file << ": " << sqlite3_errmsg(db);
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return kept;
+}
+
+// Stores `bytes` as the form of record `record`, as a damaged office holds it.
+void storeForm(const std::string& office, int year, long record, const std::string& bytes) {
+  const std::string file = office + "/ALFA/" + std::to_string(year) + "/pracow.sqlite";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_busy_timeout(db, 10000);
+  sqlite3_stmt* update = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE PRACOW SET TAXSLIP = ?1 WHERE recno = ?2", -1, &update, nullptr), SQLITE_OK);
+  sqlite3_bind_blob(update, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int64(update, 2, record);
+  EXPECT_EQ(sqlite3_step(update), SQLITE_DONE) << sqlite3_errmsg(db);
+  sqlite3_finalize(update);
+  sqlite3_close(db);
+}
+
+// Several users open one employee's damaged form at once, half of them to
+// save it: its bytes are set aside exactly once, before the first save
+// writes over them, whichever user gets there first; a save that could not
+// be made is told, and none writes over bytes that were not set aside.
+TEST(ReliabilityTest, UsersOpeningOneDamagedFormAtOnceSetItAsideOnceAndNeverWriteOverIt) {
+  TempDir dir;
+  ASSERT_EQ(runTaxslip({"sample", "office"}, dir.path()).exitCode, kOk);
+  const std::string office = dir / "office";
+  constexpr int kRounds = 4, kUsers = 8;
+  for (int round = 1; round <= kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string damaged = "damaged form of round " + std::to_string(round);
+    storeForm(office, 2020, 2, damaged);
+    std::vector<CommandResult> results(kUsers);
+    std::vector<std::thread> users;
+    for (int u = 0; u < kUsers; ++u)
+      users.emplace_back([&, u] {
+        const std::vector<std::string> verb =
+            u % 2 == 0 ? std::vector<std::string>{"set", "2", "16=Runda" + std::to_string(round)}
+                       : std::vector<std::string>{"show", "2"};
+        results[static_cast<size_t>(u)] = runTaxslip(onOffice("office", 2020, verb), dir.path());
+      });
+    for (std::thread& u : users) u.join();
+
+    // A user who opened the damaged form is told so (exit 1) and that its
+    // bytes were set aside, never that they could not be; one who opened it
+    // after another user's save finds a form and is told nothing.
+    for (const CommandResult& r : results) {
+      if (r.err.empty()) {
+        EXPECT_EQ(r.exitCode, kOk);
+        continue;
+      }
+      EXPECT_EQ(r.exitCode, 1) << r.err;
+      EXPECT_THAT(r.err, ::testing::HasSubstr("Zapisane dane odłożono w tabeli ODLOZONE"));
+      EXPECT_THAT(r.err, ::testing::Not(::testing::HasSubstr("Nie udało się odłożyć")));
+    }
+    // Kept once, with what the rounds before kept.
+    const std::vector<std::string> kept = setAsideForms(office, 2020, 2);
+    ASSERT_EQ(kept.size(), static_cast<size_t>(round));
+    EXPECT_EQ(kept.back(), damaged);
+    const std::string memo = storedForms(office, 2020).at(2);
+    if (memo != damaged) {
+      EXPECT_EQ(decodeProblem(memo, "26"), "");
+    }
+  }
+}
 
 TEST(ReliabilityTest, TwoWorkstationsSavingAtOnceBothFinishAndLoseNoForm) {
   TempDir dir;

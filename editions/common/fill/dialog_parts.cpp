@@ -42,7 +42,7 @@ void focusFirstPage() {
 }
 
 bool readyToFill(const Edition& e, const FillChoice& c, host::OKNOMODALNE& dialog) {
-  if (fill::runTablesReadable(e, c) && !writeForm(e).changedElsewhere) return true;
+  if (fill::runTablesReadable(e, c) && !writeForm(e).refused) return true;
   dialog.destroy();
   focusFirstPage();
   return false;

@@ -1,6 +1,6 @@
 // File: editions/common/stored_form/set_aside.cpp
 //
-// Setting unreadable stored forms aside, and the message about them.
+// Setting unreadable stored forms aside, and the messages about them.
 #include "editions/common/stored_form/set_aside.h"
 
 #include <ctime>
@@ -29,7 +29,8 @@ std::string nowText() {
   return buffer;
 }
 
-// Whether ODLOZONE of the data directory holds these bytes for this employee.
+// Whether ODLOZONE of the data directory holds these bytes for this
+// employee, read as a read-only office reads it.
 bool alreadySetAside(const std::string& dataDirectory, double id, std::string_view bytes) {
   host::Tables& tables = host::tables();
   host::WorkArea& kept = tables.open(dataDirectory, kSetAsideTable);
@@ -41,34 +42,31 @@ bool alreadySetAside(const std::string& dataDirectory, double id, std::string_vi
 
 }  // namespace
 
-Status setAsideStoredForm(host::WorkArea& employees, std::string_view bytes) {
+Status setAsideStoredForm(const host::WorkArea& employees, const OpenedEmployee& employee, std::string_view bytes) {
   host::Host& h = host::current();
   const std::string dataDirectory = h.KatalogDanych;
-  double id = 0;
-  std::string surname, firstName;
-  const bool read = host::guarded([&] {
-    id = employees.number("ID");
-    surname = host::trim(employees.text("NAZWISKO"));
-    firstName = host::trim(employees.text("IMIE_P"));
-  });
-  if (!read) return Status(StatusCode::Damaged, "nie da się odczytać rekordu pracownika");
-  if (alreadySetAside(dataDirectory, id, bytes)) return Status::ok();
   // A read-only office: ODLOZONE cannot be made or written beside PRACOW.
-  if (employees.readOnly()) return Status(StatusCode::Refused, "ten program nie może zapisywać w " + employees.directory());
+  if (employees.readOnly()) {
+    if (alreadySetAside(dataDirectory, employee.id, bytes)) return Status::ok();
+    return Status(StatusCode::Refused, "ten program nie może zapisywać w " + employees.directory());
+  }
   const auto file = host::tables().tableFile(dataDirectory, kSetAsideTable);
   if (!file) return Status(StatusCode::NotFound, "katalog danych " + dataDirectory + " nie należy do biura");
   const std::string directory = std::filesystem::path(*file).parent_path().string();
-  const Status appended = host::appendRecord(directory, kSetAsideTable,
-                                             {{"ID", id},
-                                              {"NAZWISKO", surname},
-                                              {"IMIE_P", firstName},
-                                              {"ROK", h.RokKsiegowy.numberOr(0)},
-                                              {"CZAS", nowText()},
-                                              {"DANE", Value(std::string(bytes))}});
+  // Kept once for the same bytes of the same employee.
+  const auto appended = host::appendUnlessHeld(directory, kSetAsideTable,
+                                               {{"ID", employee.id},
+                                                {"NAZWISKO", employee.surname},
+                                                {"IMIE_P", employee.firstName},
+                                                {"ROK", h.RokKsiegowy.numberOr(0)},
+                                                {"CZAS", nowText()},
+                                                {"DANE", Value(std::string(bytes))}},
+                                               {"ID", "DANE"});
   // The engine's reason is English; the user's message names the table and its file.
   if (!appended)
-    return Status(appended.code(), "nie da się dopisać rekordu do tabeli " + std::string(kSetAsideTable) + " w " + *file);
-  return appended;
+    return Status(appended.status().code(),
+                  "nie da się dopisać rekordu do tabeli " + std::string(kSetAsideTable) + " w " + *file);
+  return Status::ok();
 }
 
 std::string unreadableFormText(const std::string& employee, Unreadable kind, const std::string& why,
@@ -81,7 +79,12 @@ std::string unreadableFormText(const std::string& employee, Unreadable kind, con
   if (setAside.code() == StatusCode::Refused)
     return head + " Zapisanych danych nie odłożono (" + setAside.message() + "); żaden zapis formularza ich nie zastąpi.";
   return head + " Nie udało się odłożyć zapisanych danych (" + setAside.message() +
-         "): zapis formularza zastąpi je.";
+         "), więc formularza nie można zapisać: zapis by je zastąpił.";
+}
+
+std::string notSetAsideCause(const std::string& why) {
+  return "zapisanego formularza, którego nie da się odczytać, nie udało się odłożyć w tabeli " +
+         std::string(kSetAsideTable) + " (" + why + "), a zapis by go zastąpił";
 }
 
 }  // namespace taxslip::editions

@@ -89,6 +89,10 @@ constexpr const char* kLockedCause = "rekord pracownika jest zablokowany przez i
 constexpr const char* kDifferentCause = "formularz odczytany po zapisie różni się od zapisanego";
 constexpr const char* kChangedCause =
     "inny użytkownik zapisał ten formularz po jego otwarciu; otwórz go ponownie, aby zobaczyć zmiany";
+std::string otherEmployeeCause(double record) {
+  return "w tabeli PRACOW pod numerem rekordu " + host::trim(host::numberToText(record)) +
+         " nie ma już tego pracownika (rekord usunięto lub zmieniono po otwarciu formularza); otwórz formularz ponownie";
+}
 // The table's own reason (the engine's, in English) stays out of the
 // Polish message; the file tells where to look.
 std::string writeFailedCause(const host::WorkArea& employees) {
@@ -126,6 +130,40 @@ bool storedIsOurs(EmployeeTable& table, double record, const std::optional<OwnWr
   return stored == previous->written || stored == previous->readBack;
 }
 
+// Sets `stored` aside as the form of `employee`, the employee of the record
+// `employees` stands on as read.
+host::Status setAsideFormOf(const host::WorkArea& employees, const std::optional<OpenedEmployee>& employee,
+                            const std::string& stored) {
+  if (!employee) return host::Status(host::StatusCode::Damaged, "nie da się odczytać rekordu pracownika");
+  return setAsideStoredForm(employees, *employee, stored);
+}
+
+// Why, under the record lock, nothing may be stored into record `record`
+// whose memo is `stored`; "" when the save may go on. The record must hold
+// the employee whose form was opened there (a record before it or the
+// record itself removed would put another employee there), its form must
+// be what this process left there (`ours`: another writer's save stays), and
+// an unreadable form of it must be set aside, which is tried again here.
+std::string refusalOf(host::WorkArea& employees, double record, const std::string& stored, bool ours,
+                      SaveReport& report) {
+  SeenForms& seen = seenForms();
+  const std::string& file = employees.file();
+  if (const OpenedEmployee* opened = seen.openedEmployee(file, record)) {
+    const auto now = employeeAt(employees);
+    if (!now || !(*now == *opened)) return otherEmployeeCause(record);
+  }
+  if (!ours) {
+    report.changedElsewhere = true;
+    return kChangedCause;
+  }
+  if (const std::string why = seen.whyNotSetAside(file, record); !why.empty()) {
+    const host::Status kept = setAsideFormOf(employees, employeeAt(employees), stored);
+    if (!kept) return notSetAsideCause(kept.message());
+    seen.notSetAside(file, record, "");
+  }
+  return "";
+}
+
 // One attempt: under the record lock, checks that the stored form is still
 // what this process left there (see storedIsOurs), stores `encoded` and
 // reads it back. Answers the bytes read back; nothing when no write was
@@ -139,9 +177,11 @@ std::optional<std::string> storeOnce(EmployeeTable& table, double record, const 
       report.cause = kLockedCause;
       return;
     }
-    if (!storedIsOurs(table, record, previous, table.area().memo(kMemoField))) {
-      report.cause = kChangedCause;
-      report.changedElsewhere = true;
+    const std::string stored = table.area().memo(kMemoField);
+    const bool ours = storedIsOurs(table, record, previous, stored);
+    if (std::string why = refusalOf(table.area(), record, stored, ours, report); !why.empty()) {
+      report.cause = std::move(why);
+      report.refused = true;
     } else if (!table.area().writeMemo(kMemoField, encoded)) {
       report.cause = writeFailedCause(table.area());  // a refused write stores nothing either
     } else {
@@ -164,7 +204,7 @@ SaveReport storeWithReadBack(const Edition& e, EmployeeTable& table, double reco
     ++report.attempts;
     report.cause = kDifferentCause;
     std::optional<std::string> stored = storeOnce(table, record, previous, encoded, report);
-    if (report.changedElsewhere) break;  // another writer's form stays as it is
+    if (report.refused) break;  // what is stored stays as it is
     const bool wrote = stored.has_value();
     if (wrote) previous = OwnWrite{encoded, *stored};
     // A read-back that decodes to no form (or is damaged) is a failed
@@ -270,7 +310,10 @@ void readRecord(const Edition& e) {
         return;
       }
       const std::string stored = table.area().memo(kMemoField);
-      seenForms().remember(table.area().file(), h.TaxslipPracownik, stored);
+      const std::string& file = table.area().file();
+      const std::optional<OpenedEmployee> employee = employeeAt(table.area());
+      seenForms().remember(file, h.TaxslipPracownik, stored);
+      if (employee) seenForms().opened(file, h.TaxslipPracownik, *employee);
       auto decoded = policy.codec.decode(stored, e.codecKey);
       const auto why = whyUnreadable(e, stored, decoded);
       if (!why && decoded && decoded.value()) {
@@ -280,10 +323,12 @@ void readRecord(const Edition& e) {
       }
       h.FormData = Value::array();
       // The next save would write over what cannot be read: keep it first.
-      if (why) {
-        lastUnreadable = employeeName(table.area());
-        unreadable = unreadableFormText(lastUnreadable, why->kind, why->why, setAsideStoredForm(table.area(), stored));
-      }
+      if (!why) return;
+      lastUnreadable = employee ? employee->name() : std::string();
+      const host::Status kept = setAsideFormOf(table.area(), employee, stored);
+      // Until it is set aside, no save may write over it.
+      if (!kept) seenForms().notSetAside(file, h.TaxslipPracownik, kept.message());
+      unreadable = unreadableFormText(lastUnreadable, why->kind, why->why, kept);
     });
     if (!ok) h.FormData = Value::array();
   }
@@ -328,11 +373,14 @@ SaveReport writeForm(const Edition& e) {
   {
     EmployeeTable table;
     const double record = h.TaxslipPracownik;
+    // The employee whose form this is: the one at the record when it was opened.
+    const OpenedEmployee* opened = seenForms().openedEmployee(table.area().file(), record);
     if (!table.goToRecord(record)) {
-      failure = noEmployeeText(record);
+      failure = opened ? notSavedText(opened->name(), otherEmployeeCause(record)) : noEmployeeText(record);
+      report.refused = opened != nullptr;
     } else {
       report = table.area().readOnly() ? keepReadOnly(e, table, working) : storeWithReadBack(e, table, record, working);
-      if (!report.saved) failure = notSavedText(employeeName(table.area()), report.cause);
+      if (!report.saved) failure = notSavedText(opened ? opened->name() : employeeName(table.area()), report.cause);
     }
   }
   if (!failure.empty()) host::NIEPOWODZENIE(failure);

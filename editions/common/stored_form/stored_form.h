@@ -59,13 +59,24 @@ struct SaveReport {
   bool saved = false; // a read-back matched what was written
   std::string cause;  // when not saved: why the last attempt stored nothing, for the user
   bool changedElsewhere = false;  // refused: another writer saved the form since this process saw it
+  // Refused as a whole, nothing stored and the user's values to stay open:
+  // another writer's save (changedElsewhere), the record no longer holding
+  // the employee whose form was opened (removed, or another record moved to
+  // its number), or an unreadable stored form that could not be set aside.
+  bool refused = false;
 };
 
 // Writes FormData into the memo of record TaxslipPracownik, unless another
 // writer saved that record since this process last read or wrote it: each
 // attempt compares, under the record lock, the stored bytes with those this
 // process last saw (stored_form/seen_forms.h) and on a difference stores nothing, makes
-// no further attempt and tells the user (changedElsewhere). Every slot of
+// no further attempt and tells the user (changedElsewhere). It refuses the
+// same way (refused) when the record no longer holds the employee (ID,
+// surname, first name) whose form was opened there, or is gone: a record of
+// PRACOW removed while the form was open moves the next employee to its
+// number; the user is told, naming the employee opened. And when the stored
+// form could not be read and could not be set aside when opened, it is set
+// aside now, and when that fails again the save is refused with that cause. Every slot of
 // FormData that is no text or begins with the character of code 0 becomes ""
 // in FormData itself first. Each attempt locks the record (never waiting),
 // stores, reads back and unlocks; a read-back that is shorter than the slots

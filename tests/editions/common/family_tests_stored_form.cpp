@@ -4,9 +4,14 @@
 // memo into FormData and the pages (trimmed, cleaned, a short form kept and
 // padded, a long one cut, another edition's ignored), saving with its
 // read-back retries and the failure told to the user, the employee switch,
-// and records that name no employee.
+// records that name no employee or no longer the employee opened, and
+// unreadable forms set aside or, when they cannot be, never written over.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "host/form/codec/value_serialisation.h"
 #include "host/runtime/text.h"
@@ -243,6 +248,106 @@ TEST_P(FormSide, AnUnreadableStoredFormIsToldAndSetAsideBeforeASaveWritesOverIt)
   host().recordingUi().messages.clear();
   call(Exported::ReadEmployee, {4});
   EXPECT_TRUE(failures().empty());
+}
+
+// Runs SQL on the employee table, as another user's payroll program would
+// while the form is open here.
+void changeEmployees(const std::string& dataDirectory, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dataDirectory + "/pracow.sqlite").c_str(), &db), SQLITE_OK);
+  sqlite3_busy_timeout(db, 5000);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// A record of PRACOW removed or changed while a form is open would put the
+// save into another employee's row: the save is refused, naming the
+// employee whose form it is, nothing is stored, and the window keeps the
+// values. Opened again, the record's form saves.
+TEST_P(FormSide, ASaveIsRefusedWhenTheRecordNoLongerHoldsTheEmployeeOpened) {
+  ASSERT_TRUE(openThird());
+  const std::string data = host().KatalogDanych;
+  struct Row {
+    const char* what;
+    const char* change;
+    const char* restore;  // nullptr: the record is opened again
+    double record;
+    const char* employee;
+  };
+  const Row rows[] = {
+      {"the surname changed", "UPDATE PRACOW SET NAZWISKO = 'Inny' WHERE recno = 3",
+       "UPDATE PRACOW SET NAZWISKO = 'Gamma' WHERE recno = 3", 3, "Gamma Gerard"},
+      {"the ID changed", "UPDATE PRACOW SET ID = 99 WHERE recno = 3", "UPDATE PRACOW SET ID = 3 WHERE recno = 3", 3,
+       "Gamma Gerard"},
+      // Gamma Gerard moves to record 2 and Delta Dorota to record 3.
+      {"a record before it removed", "DELETE FROM PRACOW WHERE recno = 2", nullptr, 3, "Gamma Gerard"},
+      // Record 3, Delta Dorota's now, is the last: removed, no record is left at its number.
+      {"the record itself removed", "DELETE FROM PRACOW WHERE recno = 4", nullptr, 3, "Delta Dorota"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    call(Exported::ReadEmployee, {row.record});
+    editBox(16, 0, "Nowa");
+    changeEmployees(data, row.change);
+    std::vector<std::string> before;
+    for (double r = 1; r <= 4; ++r) before.push_back(storedMemo(r));
+    host().recordingUi().messages.clear();
+    EXPECT_EQ(runAction(host().ZakonczIZapiszForm), Value(false));  // the window's save
+    EXPECT_EQ(failures(), std::vector<std::string>{"Nie udało się zapisać formularza PIT-11 pracownika " +
+                                                   std::string(row.employee) +
+                                                   ": w tabeli PRACOW pod numerem rekordu 3 nie ma już tego pracownika "
+                                                   "(rekord usunięto lub zmieniono po otwarciu formularza); otwórz "
+                                                   "formularz ponownie. Wprowadzone dane nie zostały zapisane."});
+    std::vector<std::string> after;
+    for (double r = 1; r <= 4; ++r) after.push_back(storedMemo(r));
+    EXPECT_EQ(after, before) << "a record was written";
+    EXPECT_EQ(host().TaxslipPracownik, row.record);
+    EXPECT_EQ(slot(23), "Nowa");
+    if (!row.restore) continue;
+    changeEmployees(data, row.restore);
+    host().recordingUi().messages.clear();
+    call(Exported::WriteForm);
+    EXPECT_TRUE(failures().empty());
+    EXPECT_EQ(storedSlot(3, 23), Value("Nowa"));
+  }
+}
+
+// A stored form that cannot be read, and cannot be set aside when opened
+// (ODLOZONE cannot be made: another file stands in its place), is never
+// written over: the user is told so when it opens, every save is refused
+// with that cause. Once the table can take it, the next save sets it aside
+// and stores the form.
+TEST_P(FormSide, AnUnreadableFormThatCannotBeSetAsideIsNeverWrittenOver) {
+  ASSERT_TRUE(openThird());
+  const std::string kept = host().KatalogDanych + "/odlozone.sqlite";
+  std::ofstream(kept) << "this is not a table file, just some text long enough to be read as one";
+  storeMemo(4, "some text");
+  host().recordingUi().messages.clear();
+  call(Exported::ReadEmployee, {4});
+  ASSERT_EQ(failures().size(), 1u);
+  EXPECT_THAT(failures()[0], ::testing::HasSubstr("i został otwarty jako pusty. Nie udało się odłożyć zapisanych danych ("));
+  EXPECT_THAT(failures()[0], ::testing::EndsWith("), więc formularza nie można zapisać: zapis by je zastąpił."));
+  editBox(16, 0, "Nowa");
+  for (int save = 1; save <= 2; ++save) {
+    host().recordingUi().messages.clear();
+    EXPECT_EQ(runAction(host().ZakonczIZapiszForm), Value(false));
+    ASSERT_EQ(failures().size(), 1u);
+    EXPECT_THAT(failures()[0], ::testing::StartsWith("Nie udało się zapisać formularza PIT-11 pracownika Delta Dorota: "
+                                                     "zapisanego formularza, którego nie da się odczytać, nie udało się "
+                                                     "odłożyć w tabeli ODLOZONE ("));
+    EXPECT_EQ(storedMemo(4), "some text");
+    EXPECT_EQ(slot(23), "Nowa");
+  }
+  std::filesystem::remove(kept);
+  host().recordingUi().messages.clear();
+  call(Exported::WriteForm);
+  EXPECT_TRUE(failures().empty());
+  EXPECT_EQ(storedSlot(4, 23), Value("Nowa"));
+  WorkArea& odlozone = tables().open(host().KatalogDanych, "ODLOZONE");
+  ASSERT_EQ(odlozone.recCount(), 1);
+  odlozone.goTo(1);
+  EXPECT_EQ(odlozone.memo("DANE"), "some text");
+  tables().close(odlozone);
 }
 
 TEST_P(FormSide, SavingCleansFormDataAndKeepsSlotsOfNoField) {
