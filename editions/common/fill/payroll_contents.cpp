@@ -53,6 +53,13 @@ std::string employeeOf(const std::string& directory, long n) {
   return name;
 }
 
+// An ID as the message shows it: a number as a number ("7", not "7.0"),
+// anything else as stored, quoted.
+std::string idText(const std::string& stored) {
+  if (host::isPlainNumberText(stored)) return host::trim(host::numberToText(host::textToNumber(stored)));
+  return "\"" + stored + "\"";
+}
+
 TableProblem checkOneIdPerEmployee(const std::string& directory) {
   const auto shared = host::firstSharedValue(directory, "PRACOW", "ID");
   if (!shared) return {shared.status(), tabelaW("PRACOW", directory) + " nie da się odczytać w całości"};
@@ -60,7 +67,7 @@ TableProblem checkOneIdPerEmployee(const std::string& directory) {
   const host::SharedValue& s = *shared.value();
   const std::string first = std::to_string(s.first) + " (" + employeeOf(directory, s.first) + ")";
   const std::string second = std::to_string(s.second) + " (" + employeeOf(directory, s.second) + ")";
-  const std::string id = host::trim(host::numberToText(host::textToNumber(s.value)));
+  const std::string id = idText(s.value);
   return {Status(StatusCode::Damaged, tableIn("PRACOW", directory) + " holds records " + first + " and " + second +
                                           " with one ID " + id + ", so the pays of that ID cannot be told apart"),
           tabelaW("PRACOW", directory) + " zawiera rekordy " + first + " i " + second + " o jednym ID " + id +
