@@ -28,10 +28,12 @@ std::string declarationDisplayName(const host::EDeklaracja& d, bool withNames);
 double purposeOf(const std::string& cCelZlozenia);
 
 // A payer's or taxpayer's name in one text ("Surname First-name") split at
-// its last blank, counted in characters, as the declarations take it: the
-// part before a blank that is not the first character is the surname, the
-// part after a blank that is not the last is the first name, each trimmed;
-// without a blank neither. `has` tells which was found.
+// its last blank, counted in characters: the part before a blank that is not
+// the first character is the surname, the part after a blank that is not the
+// last is the first name, each trimmed; without a blank neither. `has` tells
+// which was found, and each caller chooses what stands for a part not found
+// (the declarations leave it, the ORD-ZU copy writes neither part, the
+// ORD-ZU payer keeps the whole name as the surname).
 struct SplitName {
   std::string surname, firstName;
   bool hasSurname = false, hasFirstName = false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editions/common/edeclaration_places.h"
+#include "editions/common/edeclaration_shared.h"
 #include "editions/common/edeclaration_tables.h"
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu_copy.h"
@@ -19,11 +20,11 @@ using host::Value;
 
 namespace {
 
-// The payer's surname and first name, split at the last blank of `name`.
+// The payer's surname and first name, split at the last blank of `name`;
+// the whole name as the surname unless both parts are there.
 std::pair<std::string, std::string> splitName(const std::string& name) {
-  const size_t p = host::lastPositionOf(" ", name);
-  if (p > 1 && p < host::characterCount(name))
-    return {host::trim(host::substring(name, 1, p - 1)), host::trim(host::substring(name, p + 1))};
+  const SplitName split = splitDeclaredName(name);
+  if (split.hasSurname && split.hasFirstName) return {split.surname, split.firstName};
   return {name, ""};
 }
 

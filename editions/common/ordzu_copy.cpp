@@ -4,16 +4,10 @@
 // (ordzu_copy.h).
 #include "editions/common/ordzu_copy.h"
 
+#include "editions/common/edeclaration_shared.h"
 #include "host/runtime/text.h"
 
 namespace taxslip::editions {
-
-std::pair<std::string, std::string> splitAtLastBlank(std::string_view name) {
-  const size_t p = host::lastPositionOf(" ", name);
-  if (p > 1 && p < host::characterCount(name))
-    return {host::trim(host::substring(name, 1, p - 1)), host::trim(host::substring(name, p + 1))};
-  return {"", ""};
-}
 
 void copyPage1IntoOrdZu(const host::FORMULARZ& page1, host::FORMULARZ& attachment, std::span<const OrdZuCopy> table,
                         const DeclarationPlaces& at) {
@@ -25,11 +19,16 @@ void copyPage1IntoOrdZu(const host::FORMULARZ& page1, host::FORMULARZ& attachmen
       const Place& p = at.*source;
       return isUsed(p) ? page1.Pole[p.field]->tresc : std::string();
     };
+    // Both parts of a name in one text, or neither.
+    auto nameParts = [&] {
+      const SplitName split = splitDeclaredName(sourceText());
+      return split.hasSurname && split.hasFirstName ? split : SplitName{};
+    };
     std::string text;
     switch (from) {
       case OrdZuFrom::Field: text = sourceText(); break;
-      case OrdZuFrom::SurnameOf: text = splitAtLastBlank(sourceText()).first; break;
-      case OrdZuFrom::FirstNameOf: text = splitAtLastBlank(sourceText()).second; break;
+      case OrdZuFrom::SurnameOf: text = nameParts().surname; break;
+      case OrdZuFrom::FirstNameOf: text = nameParts().firstName; break;
       case OrdZuFrom::DateOf:
         text = sourceText();
         if (host::trim(text).empty()) text = std::string(kFifteenFieldOrdZuNoDate);

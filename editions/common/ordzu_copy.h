@@ -80,11 +80,6 @@ inline constexpr OrdZuFixedText kFifteenFieldOrdZuChoices[] = {{1, "0"}, {4, "1"
 // correction: the copy from page 1 stores the fields before it.
 inline constexpr int kFifteenFieldOrdZuReason = 15;
 
-// A name split at its last blank into (surname, first name), each trimmed;
-// both "" when the name has no blank, or its last blank is its first or its
-// last character.
-std::pair<std::string, std::string> splitAtLastBlank(std::string_view name);
-
 // Fills the fields of `attachment` that `table` names from `page1`, each
 // part read at its page-1 field of `at` (an unused place as ""), the payer
 // kind too. Fields the table does not name keep their texts.
