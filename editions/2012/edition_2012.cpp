@@ -48,12 +48,12 @@ constexpr editions::one_employee::OneEmployeeUpdate kUpdate = editions::twoPageU
 });
 
 // The layout mark "2012", numbers in the slots of page 2's amounts, and its
-// yes/no choice.
+// yes/no choice; no text where no field lies (the layout's one edition).
 constexpr editions::SlotCheck kSlotChecks[] = {
     {kPage2SlotBase + page2::kAmountsFirst, kPage2SlotBase + page2::kAmountsLast, editions::SlotKind::Amount},
     {kPage2SlotBase + page2::kYesNo, kPage2SlotBase + page2::kYesNo, editions::SlotKind::Choice},
 };
-constexpr editions::StoredLayout kStoredLayout{kLabel, kSlotChecks};
+constexpr editions::StoredLayout kStoredLayout{.name = kLabel, .checks = kSlotChecks, .unusedSlotsEmpty = true};
 
 constexpr Edition k2012 = editions::twoPageEdition<kTwoPageRules>({
     .label = kLabel,

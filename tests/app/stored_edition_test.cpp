@@ -185,17 +185,19 @@ TEST_F(StoredEdition, AMarkedFormOfAnotherLayoutIsSetAsideAndToldNeverShownInThe
 // Without the mark the editions of 151 slots tell another layout by what its
 // slots hold where they keep a date, a NIP or PESEL or a choice: a surname in
 // the PESEL box, a NIP in the NIP/PESEL choice, a country or a foreign
-// identity's kind as a birth date. 2012 and 2013 keep page 1 in the same
-// slots and an amount where the other keeps one, so nothing tells their forms
-// apart; 2009 and 2011 read the longer forms in their own slots.
+// identity's kind as a birth date. 2012 and 2013 keep page 1's places in the
+// same slots and an amount where the other keeps one; they are told by a text
+// where the reader has no field (2013's amounts of page 1 in 2012, 2012's
+// last fields of page 2 in 2013). 2009 and 2011 read the longer forms in their
+// own slots.
 TEST_F(StoredEdition, AFormStoredBeforeTheLayoutMarkIsToldByWhatItsSlotsHold) {
   const Row rows[] = {
       // into: 2010 .. 2016, 2018 .. 2021
       {2010, "rtttttt" "tttt"},
       {2011, "trttttt" "tttt"},
-      {2012, "rrrrrtt" "tttt"},
-      {2013, "rrrrrtt" "tttt"},
-      {2014, "rrrrrtt" "tttt"},
+      {2012, "rrrtttt" "tttt"},
+      {2013, "rrtrrtt" "tttt"},
+      {2014, "rrtrrtt" "tttt"},
       {2015, "rrtttrr" "tttt"},
       {2016, "rrtttrr" "tttt"},
       {2018, "ttttttt" "rttt"},

@@ -90,6 +90,7 @@ bool mayHold(const SlotCheck& check, const Value& slot) {
     case SlotKind::Date: return holdsDate(text);
     case SlotKind::Identifier: return holdsDigit(text);
     case SlotKind::Choice: return holdsChoice(text);
+    case SlotKind::Unused: return false;
   }
   return true;
 }
@@ -116,9 +117,34 @@ constexpr PlaceCheck kPlaceChecks[] = {
     {&DeclarationPlaces::costChoice, SlotKind::Choice, 4},
 };
 
+// The runs of slots 1..e.formDataSlots that no field of e lies in: none of
+// its pages' slot ranges, nor the ORD-ZU attachment's. e copies into
+// FormData only the fields of its pages and attachment, so its writer leaves
+// every other slot as the window entry and the read of its own form made it,
+// "" (with blanks at most, from the writer's retries).
+void addUnusedSlots(const Edition& e, std::vector<SlotCheck>& checks) {
+  const int slots = e.formDataSlots;
+  std::vector<bool> used(static_cast<size_t>(slots) + 1, false);
+  const auto markUsed = [&](int first, int last) {
+    for (int n = std::max(first, 1); n <= std::min(last, slots); ++n) used[static_cast<size_t>(n)] = true;
+  };
+  for (int p = 1; p <= e.pageCount(); ++p)
+    for (const SlotRange& r : e.page(p).slots)
+      if (r.lastField > 0) markUsed(r.slotBase + r.firstField, r.slotBase + r.lastField);
+  markUsed(e.ordZuSlotBase + 1, e.ordZuSlotBase + e.ordZuFields);
+  for (int n = 1; n <= slots; ++n) {
+    if (used[static_cast<size_t>(n)]) continue;
+    int last = n;
+    while (last < slots && !used[static_cast<size_t>(last) + 1]) ++last;
+    checks.push_back({n, last, SlotKind::Unused});
+    n = last;
+  }
+}
+
 // Every slot check of e: the layout's own, and for a layout that marks its
 // forms those of its places (page fields only: the editions that serialise
-// their forms have no box map).
+// their forms have no box map) and, where its editions leave them empty,
+// those of the slots no field lies in.
 std::vector<SlotCheck> slotChecks(const Edition& e, const StoredLayout& layout) {
   std::vector<SlotCheck> checks(layout.checks.begin(), layout.checks.end());
   if (layout.name.empty()) return checks;
@@ -129,6 +155,7 @@ std::vector<SlotCheck> slotChecks(const Edition& e, const StoredLayout& layout) 
       if (p.box != 0 || p.page < 1 || p.page > e.pageCount()) continue;
       if (const int slot = e.page(p.page).slotOf(p.field)) checks.push_back({slot, slot, part.kind});
     }
+  if (layout.unusedSlotsEmpty) addUnusedSlots(e, checks);
   return checks;
 }
 

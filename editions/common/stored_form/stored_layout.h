@@ -24,10 +24,16 @@
 //   letters, or no date in a spelling the fill or typing leaves, where it
 //   keeps a date; a text without a digit where it keeps a NIP or a PESEL; a
 //   text other than a number of at most two digits where it keeps a choice.
-//   Nothing else counts: an empty slot, a year, a NIP or PESEL as PRACOW or
-//   FIRMA hold it ("PL 123-456-32-18", a PESEL of any length) or any text a
-//   user may type into a text box is no evidence, and a form with the mark of
-//   the edition's own layout is never checked.
+//   Where every edition of a layout keeps its fields in the same slots
+//   (2012; 2013 and 2015A), they also take any text in a slot that no field
+//   of theirs lies in (outside every page's slot ranges and the ORD-ZU
+//   attachment's), which the writers of the layout leave empty or blank:
+//   2012 and 2013 keep page 1's places in the same slots and amounts where
+//   the other keeps amounts, but each keeps fields where the other has none.
+//   Nothing else counts: an empty or blank slot, a year, a NIP or PESEL as
+//   PRACOW or FIRMA hold it ("PL 123-456-32-18", a PESEL of any length) or
+//   any text a user may type into a text box is no evidence, and a form with
+//   the mark of the edition's own layout is never checked.
 // - The length: a form of fewer slots than the editions of 151 read (as the
 //   editions of 150 store) is another layout's for them (ReadAsEmpty).
 //
@@ -55,7 +61,8 @@ struct Edition;
 //               YYYY-MM-DD; "00000000" for none)
 //   Identifier  a NIP or a PESEL: a text with a digit
 //   Choice      a number of at most two digits ("1", "2", "0")
-enum class SlotKind { Amount, Caption, Date, Identifier, Choice };
+//   Unused      nothing: a slot that no field of the edition lies in
+enum class SlotKind { Amount, Caption, Date, Identifier, Choice, Unused };
 
 // Slots firstSlot..lastSlot (1-based, as FormData's) hold what `kind` says.
 struct SlotCheck {
@@ -74,6 +81,12 @@ struct StoredLayout {
   // The slots checked besides the places': amounts, captions, choices of
   // the pages after page 1.
   std::span<const SlotCheck> checks;
+  // True: every edition of the layout keeps its fields in the same slots, so
+  // a slot where no field of the edition lies is empty in every form of the
+  // layout, and a text there is checked as another layout's (an edition with
+  // a name only). False where the editions of the layout keep some fields
+  // apart (2015B and 2016: the ORD-ZU attachment one slot apart).
+  bool unusedSlotsEmpty = false;
 };
 
 // The bytes to store for the slots of the open form: encoded by the

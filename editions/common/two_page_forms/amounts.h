@@ -132,10 +132,12 @@ constexpr std::array<PageLayout, 2> twoPageAmountPages(const std::array<std::str
 // What tells the stored forms of both from another layout's
 // (stored_form/stored_layout.h): the layout mark "2013", numbers in the slots of the
 // amounts, page-1 fields 40 to 49 (slots 40 to 49) and page-2 fields 1 to 37
-// (slots 51 to 87), and the yes/no choice of page-2 field 38 (slot 88).
+// (slots 51 to 87), the yes/no choice of page-2 field 38 (slot 88), and no
+// text where no field lies (both keep their fields in these pages' slots).
 inline constexpr SlotCheck kTwoPageAmountSlotChecks[] = {
     {40, 49, SlotKind::Amount}, {51, 87, SlotKind::Amount}, {88, 88, SlotKind::Choice}};
-inline constexpr StoredLayout kTwoPageAmountLayout{"2013", kTwoPageAmountSlotChecks};
+inline constexpr StoredLayout kTwoPageAmountLayout{
+    .name = "2013", .checks = kTwoPageAmountSlotChecks, .unusedSlotsEmpty = true};
 
 // The fill's summing rules: a pay's revenue its basic pay, other pay and
 // the employer's refund, no pay passed over for its tax rate, employment pay

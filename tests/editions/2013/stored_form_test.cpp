@@ -3,12 +3,14 @@
 // The stored forms of editions 2013 and 2012 through their exported reader
 // and writer: one memo of 160 slots read by both (2013 trims, 2012 keeps the
 // blanks; a number and a text opening with code 0 read empty; slot 151 kept,
-// the rest cut), the shorter or unreadable memos that read as an empty form,
-// and a save under a refused lock, whose read-back must not pass for the
-// new text because the old one begins with it.
+// the rest cut; the slots where either has no field empty or blank), the
+// shorter or unreadable memos that read as an empty form, and a save under a
+// refused lock, whose read-back must not pass for the new text because the
+// old one begins with it.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editions/2012/edition_2012.h"
@@ -51,26 +53,31 @@ class TwoPageStoredForm : public ::testing::Test, protected taxslip_test::Office
 };
 
 TEST_F(TwoPageStoredForm, OneLongMemoReadByBothEditions) {
-  Array stored(160, Value(std::string("7")));  // a number fits every slot but a date's
+  Array stored(160, Value(std::string("7")));  // a number fits every slot of a field but a date's
+  // Either edition has no field in slots 40 to 50, 91 to 103 and 119 to 151.
+  for (auto [first, last] : {std::pair{40, 50}, std::pair{91, 103}, std::pair{119, 151}})
+    for (int n = first; n <= last; ++n) stored[static_cast<size_t>(n - 1)] = Value("");
   stored[8] = stored[24] = Value("05111982");
   stored[0] = Value("  12.50  ");
   stored[1] = Value(12.5);
   stored[2] = Value(std::string("\0x", 2));
-  stored[150] = Value("slot 151");
+  stored[150] = Value("  ");
   stored[151] = Value("slot 152");
   storeRaw(host::serializeValue(Value::array(stored)));
   struct Row {
     const char* label;
     const char* first;
+    const char* last;  // slot 151
   };
-  for (const Row& row : {Row{"2013", "12.50"}, Row{"2012", "  12.50  "}}) {
+  for (const Row& row : {Row{"2013", "12.50", ""}, Row{"2012", "  12.50  ", "  "}}) {
     SCOPED_TRACE(row.label);
     call("PIT11" + std::string(row.label) + "PRZECZYTAJZRECORDU");
     ASSERT_EQ(host().FormData.size(), 151u);
+    EXPECT_EQ(failures(), 0u);
     EXPECT_EQ(slot(1), row.first);
     EXPECT_EQ(slot(2), "");
     EXPECT_EQ(slot(3), "");
-    EXPECT_EQ(slot(151), "slot 151");
+    EXPECT_EQ(slot(151), row.last);
   }
 }
 

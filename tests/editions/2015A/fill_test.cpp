@@ -258,8 +258,13 @@ TEST_F(Edition2015AStoredForm, ARecordNumberBelowOneOrNoneOpensRecordOne) {
 TEST_F(Edition2015AStoredForm, The151SlotsOfItsLayoutReachThePagesAndOtherLayoutsOpenEmpty) {
   makeAlfa();
   Array slots;
-  for (int n = 1; n <= 160; ++n) slots.push_back(Value(" " + std::to_string(n) + " "));  // numbers fit every slot
-  slots[8] = slots[24] = Value("05111982");  // but a date's
+  // Numbers fit every slot of a field but a date's; the slots where no field
+  // lies up to 151 (50, 91 to 103, 119 to 129, 134 to 151) stay empty.
+  auto noField = [](int n) {
+    return n == 50 || (n >= 91 && n <= 103) || (n >= 119 && n <= 129) || (n >= 134 && n <= 151);
+  };
+  for (int n = 1; n <= 160; ++n) slots.push_back(Value(noField(n) ? "" : " " + std::to_string(n) + " "));
+  slots[8] = slots[24] = Value("05111982");
   struct Row {
     const char* what;
     std::string stored;

@@ -15,6 +15,7 @@
 #include "editions/common/edition.h"
 #include "editions/common/exported_names.h"
 #include "editions/common/field_number_forms/one_employee_fill.h"
+#include "editions/common/stored_form/stored_layout.h"
 #include "editions/library.h"
 #include "entry/edition_choice.h"
 #include "host/templates/replikator.h"
@@ -101,6 +102,25 @@ TEST(EditionTables, PagesMatchTheirTemplatesAndOwnTheirSlots) {
     // do): the read of the stored form sets them.
     for (int f = 1; f <= e->ordZuFields; ++f) claim(e->ordZuSlotBase + f, "ORD-ZU field " + std::to_string(f));
   }
+}
+
+// A layout whose readers take a text where no field lies for another
+// layout's: every edition of it keeps its fields in the same slots, so that
+// none takes the form of another edition of the layout for another layout's.
+TEST(EditionTables, TheEditionsOfALayoutCheckedWhereNoFieldLiesKeepTheirFieldsInTheSameSlots) {
+  std::map<std::string_view, std::pair<std::string_view, std::set<int>>> byLayout;  // the first edition's
+  for (const Edition* e : allEditions()) {
+    if (!e->storedLayout || !e->storedLayout->unusedSlotsEmpty) continue;
+    std::set<int> withField;
+    for (int p = 1; p <= e->pageCount(); ++p)
+      for (int f = 1; f <= e->page(p).fields; ++f) withField.insert(e->page(p).slotOf(f));
+    for (int f = 1; f <= e->ordZuFields; ++f) withField.insert(e->ordZuSlotBase + f);
+    const auto [first, isFirst] = byLayout.emplace(e->storedLayout->name, std::pair{e->label, withField});
+    if (!isFirst) {
+      EXPECT_EQ(first->second.second, withField) << e->label << " and " << first->second.first;
+    }
+  }
+  EXPECT_EQ(byLayout.size(), 2u);  // 2012's, and 2013's with 2015A
 }
 
 TEST(EditionTables, TheBoxMapBindsEachFieldOnceAndTheRulesNameBoundBoxes) {
