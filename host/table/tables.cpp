@@ -21,7 +21,10 @@ using table_internal::StatementReset;
 
 namespace {
 
-constexpr size_t kIdleConnections = 8;
+// Connections left idle and kept for reuse: enough for every table a fill
+// reads in two years of a few businesses, since a connection closed and made
+// again loses what was read through it (row layouts, indexes, checks).
+constexpr size_t kIdleConnections = 32;
 
 int64_t modificationTimeOf(const struct stat& st) {
   return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
@@ -210,6 +213,17 @@ Result<std::shared_ptr<Connection>> Tables::connect(const std::string& file, uin
   return made.value();
 }
 
+bool Tables::knowsComplete(const std::string& file, const TableDeclaration& declared) {
+  const auto complete = [&declared](const Connection& c) { return c.checkedTable == declared.name; };
+  if (auto it = live_.find(file); it != live_.end())
+    if (auto c = it->second.lock()) return complete(*c);
+  uint64_t inode = 0;
+  const int64_t mtime = modificationTime(file, &inode);
+  for (const auto& c : idle_)
+    if (c->path() == file) return c->inode == inode && c->idleSince == mtime && complete(*c);
+  return false;
+}
+
 void Tables::release(std::shared_ptr<Connection>& conn) {
   std::shared_ptr<Connection> c = std::move(conn);
   if (c.use_count() > 1) return;  // other work areas still use it
@@ -275,6 +289,9 @@ Status XDLSTRUCTUREUPDATE(std::string_view directory, std::string_view name) {
   const auto file = tables().tableFile(directory, declared->name);
   if (!file || !isFile(*file))
     return Status(StatusCode::NotFound, "table " + std::string(declared->name) + " does not exist in " + std::string(directory));
+  // A table this engine has open, or left unchanged, with every field needs
+  // no connection of its own (a fill updates its tables for every employee).
+  if (tables().knowsComplete(*file, *declared)) return Status::ok();
   auto conn = Connection::open(*file, false, tables().faults.unwritableOffice);
   if (!conn) return Status(StatusCode::Damaged, "table " + std::string(declared->name) + ": " + conn.status().message());
   std::vector<const FieldDeclaration*> missing;
@@ -291,14 +308,32 @@ std::string DBCOMPONENTDATAEXT(const Value&) { return std::string(kDataFileExten
 
 std::string defaultDatabaseEngine() { return "SQLITE"; }
 
-Status checkTableReadable(std::string_view directory, std::string_view name) {
+namespace {
+
+Status checkReadable(std::string_view directory, std::string_view name, bool again) {
   Tables& t = tables();
   WorkArea* selectedBefore = t.selectedArea();
   WorkArea& area = t.open(directory, name);
-  Status s = area.readAll();
+  const WorkArea::ContentMark mark = area.contentMark();
+  auto found = t.foundReadable.find(area.file());
+  Status s;
+  if (!again || !area.isOpen() || found == t.foundReadable.end() || !(found->second == mark)) {
+    s = area.readAll();
+    if (s && area.isOpen()) t.foundReadable[area.file()] = mark;
+  }
   t.close(area);
   if (selectedBefore) t.select(*selectedBefore);
   return s;
+}
+
+}  // namespace
+
+Status checkTableReadable(std::string_view directory, std::string_view name) {
+  return checkReadable(directory, name, false);
+}
+
+Status checkTableReadableAgain(std::string_view directory, std::string_view name) {
+  return checkReadable(directory, name, true);
 }
 
 }  // namespace host

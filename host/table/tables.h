@@ -91,9 +91,18 @@ class Tables : public Service {
 
   TableFaults faults;
 
+  // The tables found readable whole (checkTableReadable), by file, with the
+  // mark of what they held then.
+  std::map<std::string, WorkArea::ContentMark> foundReadable;
+
   // The table file of `name` in `directory`, resolved; nothing when the
   // directory lies outside the host's directories.
   std::optional<std::string> tableFile(std::string_view directory, std::string_view name) const;
+
+  // Whether a connection this engine keeps for `file` (open, or idle with
+  // the file unchanged since) found it to hold every field `declared`
+  // declares: a structure update of it has nothing to do.
+  bool knowsComplete(const std::string& file, const TableDeclaration& declared);
 
   // Compares two texts in Polish collation (<0, 0, >0).
   int collate(std::string_view a, std::string_view b) const;
@@ -158,6 +167,13 @@ Status XDLSTRUCTUREUPDATE(std::string_view tablePath);
 // each of its records reads (WorkArea::readAll). Opens and closes it without
 // changing the selection; the Status names the table and why not.
 Status checkTableReadable(std::string_view directory, std::string_view name);
+// checkTableReadable for a check that a run makes again and again (a fill of
+// one employee at a time checks its tables for each employee): a table found
+// readable before is read whole again only when another connection or
+// process changed it, or its file was opened anew, since
+// (WorkArea::contentMark; this process's own writes do not count). A table
+// that goes bad otherwise is found where it is read.
+Status checkTableReadableAgain(std::string_view directory, std::string_view name);
 Status XDLSTRUCTUREUPDATE(std::string_view directory, std::string_view name);
 // The data-file extension of a database engine, without its point: "sqlite"
 // for every engine (this host keeps every table in SQLite files).

@@ -56,6 +56,27 @@ TEST_F(BadInputTest, TablesThatDoNotOpenNameTableAndReason) {
   EXPECT_EQ(fileBytes(dataDir() + "firma.sqlite"), damagedBefore);
 }
 
+// A check made again in one run takes a table found readable for readable
+// while nobody else changed it; a file damaged since is read whole again.
+TEST_F(BadInputTest, ACheckMadeAgainStillFindsADamagedFile) {
+  std::vector<Row> rows;
+  for (int i = 1; i <= 400; ++i) rows.push_back({{"ID", i}, {"NAZWISKO", "Nazwisko " + std::to_string(i)}});
+  makeTable("PRACOW", rows);
+  EXPECT_TRUE(checkTableReadableAgain(dataDir(), "PRACOW").isOk());
+  {  // this process's own write
+    WorkArea& a = tables().open(dataDir(), "PRACOW");
+    a.goTo(3);
+    ASSERT_TRUE(a.writeMemo("TAXSLIP", "form").isOk());
+    tables().close(a);
+  }
+  EXPECT_TRUE(checkTableReadableAgain(dataDir(), "PRACOW").isOk());
+  const std::string file = dataDir() + "pracow.sqlite";
+  for (const char* companion : {"-wal", "-shm"}) std::filesystem::remove(file + companion);
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+  const Status again = checkTableReadableAgain(dataDir(), "PRACOW");
+  EXPECT_EQ(again.code(), StatusCode::Damaged) << again.message();
+}
+
 TEST_F(BadInputTest, AFieldThatDoesNotExistIsARuntimeErrorNamingTableAndField) {
   makeTable("PRACOW", {{{"ID", 1}}});
   ASSERT_TRUE(OTWORZZBIOR("PRACOW"));
