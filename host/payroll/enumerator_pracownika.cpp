@@ -4,13 +4,13 @@
 #include "host/payroll/enumerator_pracownika.h"
 
 #include "host/payroll/employee_index.h"
+#include "host/payroll/expected_tables.h"
 #include "host/payroll/internal/walk.h"
 #include "host/payroll/office.h"
 #include "host/payroll/pay_rules.h"
 #include "host/payroll/person.h"
 #include "host/runtime/text.h"
 #include "host/table/tables.h"
-#include "host/util/messages.h"
 
 namespace host {
 
@@ -67,11 +67,13 @@ void ENUMERATORPRACOWNIKA::openSource(const Source& s) {
   records_.clear();
   nextRecord_ = 0;
   if (!a.isOpen()) {
-    if (a.openStatus().code() != StatusCode::NotFound && !lQuiet)
-      NIEPOWODZENIE("Nie można odczytać danych pracowników (" + a.openStatus().message() + ").");
+    // A year the office does not have is passed over; a table that is there
+    // and cannot be read, or one seen readable before, stops the walk.
+    requireEmployeeTable(s.directory, a);
     closeArea();
     return;
   }
+  expectEmployeeTable(s.directory);
   // Only the record itself in its own business and year: found by its ID
   // without visiting every record (through the SQL index on ID that the
   // table is made with), so a fill over many employees stays linear.

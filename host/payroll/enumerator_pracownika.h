@@ -34,8 +34,10 @@
 // directory, so that the payroll library (PLACA) reads the pays of that
 // record; they are restored to their values at `Otworz` when the walk ends.
 //
-// A year table that is missing is passed over; one that cannot be read is
-// passed over too and, unless `lQuiet`, the user is told with NIEPOWODZENIE.
+// A year table that is missing is passed over, unless this host has seen it
+// readable before (expected_tables.h); one that cannot be read, or one seen
+// before and gone, makes `Nastepny` raise TableError naming it, whether or
+// not `lQuiet` is set: a walk that went on without it would sum too little.
 //
 // The walk ends, its work area is closed, the caller's selection and the
 // directory variables are restored, on every path: when `Nastepny` answers
@@ -69,6 +71,7 @@ class ENUMERATORPRACOWNIKA : public Object {
   bool lWszystkieDzialalnosci = false;
   bool lWszystkieDzialalnosciTenSamNIP = false;
   bool lWszystkieDzialalnosciRoznyNIP = false;
+  // Kept for the callers that set it; an unreadable table is an error either way.
   bool lQuiet = false;
 
   // The year of the current record's data; 0 before the first record.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "host/payroll/expected_tables.h"
 #include "host/payroll/internal/walk.h"
 #include "host/payroll/office.h"
 #include "host/runtime/error.h"
@@ -78,8 +79,10 @@ bool ENUMERATORREKORDOW::Nastepny() {
         zamknij();
         return false;
       }
-      WorkArea& a = tables().open(yearDirectory(directory_, year_), table_);
+      const std::string directory = yearDirectory(directory_, year_);
+      WorkArea& a = tables().open(directory, table_);
       area_ = &a;
+      if (table_ == "PRACOW") requireEmployeeTable(directory, a);
       nextRecord_ = 1;
       chosen_.clear();
       if (wybor && a.isOpen()) chosen_ = wybor(a);

@@ -8,7 +8,10 @@
 // year's table, opened by the enumerator) and sets `Rok` to its year; false
 // after the last record of the last year. Years are walked from `OdRoku` up
 // to `DoRoku`, records in record order; a year without its directory or
-// table is passed over, as is a table that cannot be opened.
+// table is passed over, as is a table that cannot be opened, except that an
+// employee table PRACOW that cannot be read, or one this host has seen
+// readable before and is now gone, makes `Nastepny` raise TableError
+// (expected_tables.h).
 //
 // `wybor`, when set, chooses the records of each year's table that the walk
 // yields: it gets the opened table and answers record numbers in ascending

@@ -336,4 +336,14 @@ Status checkTableReadableAgain(std::string_view directory, std::string_view name
   return checkReadable(directory, name, true);
 }
 
+WorkArea::ContentMark contentMarkOf(std::string_view directory, std::string_view name) {
+  Tables& t = tables();
+  WorkArea* selectedBefore = t.selectedArea();
+  WorkArea& area = t.open(directory, name);
+  const WorkArea::ContentMark mark = area.contentMark();
+  t.close(area);
+  if (selectedBefore) t.select(*selectedBefore);
+  return mark;
+}
+
 }  // namespace host

@@ -174,6 +174,10 @@ Status checkTableReadable(std::string_view directory, std::string_view name);
 // (WorkArea::contentMark; this process's own writes do not count). A table
 // that goes bad otherwise is found where it is read.
 Status checkTableReadableAgain(std::string_view directory, std::string_view name);
+// The content mark (WorkArea::contentMark, no fields) of the table `name` of
+// `directory` as it stands; nothing marked (connection 0) when it does not
+// open. Opens and closes it without changing the selection.
+WorkArea::ContentMark contentMarkOf(std::string_view directory, std::string_view name);
 Status XDLSTRUCTUREUPDATE(std::string_view directory, std::string_view name);
 // The data-file extension of a database engine, without its point: "sqlite"
 // for every engine (this host keeps every table in SQLite files).

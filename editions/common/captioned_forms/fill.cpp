@@ -12,6 +12,7 @@
 #include "editions/common/fill/fill_signer.h"
 #include "editions/common/open_form.h"
 #include "editions/common/fill/run_tables.h"
+#include "editions/common/fill/fill_outcome.h"
 #include "host/payroll/employee_index.h"
 #include "host/payroll/placa.h"
 #include "host/runtime/text.h"
@@ -75,9 +76,9 @@ void writePay(const FillChoice& c, const fill::KeptEmployee& t, host::FORMULARZ&
 
 }  // namespace
 
-void fillFromPayroll(const CaptionedForm& f, const FillChoice& c, const StoredFormCalls& calls) {
-  // A fill from tables that cannot be read would save blanks or too little.
-  if (!fill::runTablesReadable(fill::WalkReach::AccountingYear, c)) return;
+namespace {
+
+void fillChecked(const CaptionedForm& f, const FillChoice& c, const StoredFormCalls& calls) {
   host::Host& h = host::current();
   h.TaxslipPracownik = c.employee();
   h.TaxslipFirma = host::Value(c.payerIsFirm);
@@ -100,6 +101,17 @@ void fillFromPayroll(const CaptionedForm& f, const FillChoice& c, const StoredFo
   storePage1(f, *p1);
   for (int n = 1; n <= f.page2Fields; ++n) p2->Pole[n]->tresc = slotText(static_cast<size_t>(kPage2SlotBase + n));
   calls.save();
+}
+
+}  // namespace
+
+void fillFromPayroll(const CaptionedForm& f, const FillChoice& c, const StoredFormCalls& calls) {
+  // A fill from tables that cannot be read would save blanks or too little.
+  // Checked for each employee filled, the tables are read whole only when
+  // another process changed them since; one that goes bad otherwise stops
+  // the fill where it is read, and nothing is saved.
+  if (!fill::runTablesReadable(fill::WalkReach::AccountingYear, c, fill::Recheck::WhenChanged)) return;
+  fill::fillOrTell(c.employee(), [&] { fillChecked(f, c, calls); }, [&] { calls.readEmployee(c.employee()); });
 }
 
 }  // namespace taxslip::editions::captioned

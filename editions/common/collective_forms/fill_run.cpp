@@ -21,6 +21,7 @@
 #include "editions/common/page_handlers.h"
 #include "editions/common/collective_forms/payroll_walk.h"
 #include "editions/common/fill/run_tables.h"
+#include "editions/common/fill/fill_outcome.h"
 #include "editions/common/stored_form/stored_form.h"
 #include "host/form/nip_pesel.h"
 #include "host/log/diagnostics.h"
@@ -140,7 +141,9 @@ void runFill(const Edition& e, const FillChoice& c, EmployeeFill fillOne) {
     runOverList(e, c, fillOne);
     return;
   }
-  fillOne(e, c);
+  // A table that fails this employee's fill leaves the form unsaved; the
+  // others of a list are filled.
+  fillOrTell(e, c.employee(), [&] { fillOne(e, c); });
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "editions/common/open_form.h"
 #include "editions/common/ordzu.h"
 #include "editions/common/fill/run_tables.h"
+#include "editions/common/fill/fill_outcome.h"
 #include "editions/common/stored_form/stored_form.h"
 #include "host/form/nip_pesel.h"
 #include "host/payroll/employee_index.h"
@@ -280,11 +281,25 @@ void closeFill(const Edition& e, const FillTable& t, double costKind) {
 
 void fillEntry(const Edition& e, host::Args& args) { fillFromPayroll(e, FillChoice::of(args, kOneEmployeeLeftOut)); }
 
+namespace {
+// The fill once its tables were found readable.
+void fillChecked(const Edition& e, const FillChoice& c);
+}  // namespace
+
 void fillFromPayroll(const Edition& e, const FillChoice& c) {
+  // A fill from tables that cannot be read would save blanks or too little.
+  // Checked for each employee filled, the tables are read whole only when
+  // another process changed them since; one that goes bad otherwise stops
+  // the fill where it is read, and nothing is saved.
+  if (!fill::runTablesReadable(e, c, fill::Recheck::WhenChanged)) return;
+  fill::fillOrTell(e, c.employee(), [&] { fillChecked(e, c); });
+}
+
+namespace {
+
+void fillChecked(const Edition& e, const FillChoice& c) {
   host::Host& h = host::current();
   const FillTable& t = e.oneEmployeeUpdate->fill;
-  // A fill from tables that cannot be read would save blanks or too little.
-  if (!fill::runTablesReadable(e, c)) return;
   // Without the employee's record there is nobody to fill: nothing is
   // written, and the form of a record that names no employee is not saved.
   const std::optional<fill::KeptEmployee> employee = fill::readEmployee(c.employee());
@@ -337,5 +352,7 @@ void fillFromPayroll(const Edition& e, const FillChoice& c) {
   place(at, t, sums, partner);
   closeFill(e, t, employee->costKind);
 }
+
+}  // namespace
 
 }  // namespace taxslip::editions::one_employee

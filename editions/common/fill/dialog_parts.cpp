@@ -42,7 +42,10 @@ void focusFirstPage() {
 }
 
 bool readyToFill(const Edition& e, const FillChoice& c, host::OKNOMODALNE& dialog) {
-  if (fill::runTablesReadable(e, c) && !writeForm(e).refused) return true;
+  // A dialog that fills one employee is opened again for each employee of a
+  // run: its tables are read whole again only when they changed since.
+  const auto recheck = e.dialog.hasChooser() ? fill::Recheck::Whole : fill::Recheck::WhenChanged;
+  if (fill::runTablesReadable(e, c, recheck) && !writeForm(e).refused) return true;
   dialog.destroy();
   focusFirstPage();
   return false;

@@ -6,14 +6,18 @@
 #include "editions/common/fill/run_tables.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "editions/common/fill/business_directories.h"
 #include "editions/common/fill/payroll_contents.h"
 #include "editions/common/fill/table_problem.h"
 #include "host/payroll/enumerator_pracownika.h"
+#include "host/payroll/expected_tables.h"
 #include "host/payroll/office.h"
 #include "host/runtime/text.h"
 #include "host/table/paths.h"
@@ -54,8 +58,14 @@ TableProblem inBusinessYear(TableProblem p, const std::string& business, int yea
 // Whether table `name` of `directory` can be read whole. The engine's reason
 // stays in the Status; the user is told whether the table is missing or
 // cannot be read.
-TableProblem checkTable(const std::string& directory, const char* name) {
-  Status s = host::checkTableReadable(directory, name);
+// For a check made again in one run the table is read whole only when it
+// changed since (host::checkTableReadableAgain). An employee table found
+// readable is one the walks may not pass over later
+// (host/payroll/expected_tables.h).
+TableProblem checkTable(const std::string& directory, const char* name, Recheck recheck) {
+  Status s = recheck == Recheck::WhenChanged ? host::checkTableReadableAgain(directory, name)
+                                             : host::checkTableReadable(directory, name);
+  if (s && std::string_view(name) == "PRACOW") host::expectEmployeeTable(directory);
   if (s) return TableProblem::none();
   const std::string where = std::string(name) + " w katalogu " + withSeparator(directory);
   std::string told = s.code() == StatusCode::NotFound
@@ -64,21 +74,42 @@ TableProblem checkTable(const std::string& directory, const char* name) {
   return {std::move(s), std::move(told)};
 }
 
+// What the payroll tables of a year directory hold (fill/payroll_contents.h):
+// for a check made again in one run, only when one of them changed since it
+// was last found sound.
+class SoundPayroll : public host::Service {
+ public:
+  explicit SoundPayroll(host::Host&) {}
+  std::map<std::string, std::pair<host::WorkArea::ContentMark, host::WorkArea::ContentMark>> marks;
+};
+
+TableProblem payrollContents(const std::string& directory, Recheck recheck) {
+  const auto marks = std::make_pair(host::contentMarkOf(directory, "PRACOW"), host::contentMarkOf(directory, "PLACE"));
+  auto& sound = host::current().service<SoundPayroll>().marks;
+  if (recheck == Recheck::WhenChanged && marks.first.connection != 0 && marks.second.connection != 0) {
+    auto it = sound.find(directory);
+    if (it != sound.end() && it->second == marks) return TableProblem::none();
+  }
+  TableProblem p = checkPayrollContents(directory);
+  if (p) sound[directory] = marks;
+  return p;
+}
+
 // The tables the walks read in one year directory of a business, when the
 // directory exists.
-TableProblem checkWalkTables(const std::string& business, const std::string& directory, int year) {
+TableProblem checkWalkTables(const std::string& business, const std::string& directory, int year, Recheck recheck) {
   if (!host::isDirectory(directory)) return TableProblem::none();
   for (const char* name : {"PRACOW", "PLACE"})
-    if (TableProblem p = checkTable(directory, name); !p) return inBusinessYear(std::move(p), business, year);
-  return inBusinessYear(checkPayrollContents(directory), business, year);
+    if (TableProblem p = checkTable(directory, name, recheck); !p) return inBusinessYear(std::move(p), business, year);
+  return inBusinessYear(payrollContents(directory, recheck), business, year);
 }
 
 // The firm table that tells a business's NIP in a year, when it is there:
 // one that cannot be read would hide a business of the firm's NIP.
-TableProblem checkFirmTable(const std::string& business, const std::string& directory, int year) {
+TableProblem checkFirmTable(const std::string& business, const std::string& directory, int year, Recheck recheck) {
   if (!host::isDirectory(directory) || !host::isFile(directory + "/Firma." + host::DBCOMPONENTDATAEXT()))
     return TableProblem::none();
-  return inBusinessYear(checkTable(directory, "FIRMA"), business, year);
+  return inBusinessYear(checkTable(directory, "FIRMA", recheck), business, year);
 }
 
 // The firm's record in FIRMA of the data directory: the payer written on
@@ -105,15 +136,15 @@ TableProblem checkFirmRecord(const std::string& directory) {
 }
 
 // The accounting year's own tables.
-TableProblem checkAccountingYear(WalkReach reach, const FillChoice& c) {
+TableProblem checkAccountingYear(WalkReach reach, const FillChoice& c, Recheck recheck) {
   const std::string directory = host::current().KatalogDanych;
   const bool firmRead = c.payerIsFirm || (reach != WalkReach::AccountingYear && c.allSameNip);
   std::vector<const char*> names = {"PRACOW", "PLACE"};
   if (firmRead) names.push_back("FIRMA");
   if (!c.payerIsFirm) names.push_back("WSPOLNIK");
   for (const char* name : names)
-    if (TableProblem p = checkTable(directory, name); !p) return p;
-  if (TableProblem p = checkPayrollContents(directory); !p) return p;
+    if (TableProblem p = checkTable(directory, name, recheck); !p) return p;
+  if (TableProblem p = payrollContents(directory, recheck); !p) return p;
   if (c.payerIsFirm) return checkFirmRecord(directory);
   return TableProblem::none();
 }
@@ -121,7 +152,7 @@ TableProblem checkAccountingYear(WalkReach reach, const FillChoice& c) {
 // The employee enumerator's years and businesses, planned as the walk plans
 // them; before that, the firm tables by which it picks the businesses of the
 // firm's NIP.
-TableProblem checkPersonRecords(const FillChoice& c) {
+TableProblem checkPersonRecords(const FillChoice& c, Recheck recheck) {
   const bool bySameNip = c.allSameNip && !c.allAnyNip;
   host::ENUMERATORPRACOWNIKA walk;
   walk.nWyplataWNastepnymMiesiacu = c.payRule;
@@ -144,44 +175,46 @@ TableProblem checkPersonRecords(const FillChoice& c) {
     for (const std::string& business : host::officeBusinesses()) {
       if (home && host::upperCase(business) == *home) continue;
       for (int y : years)
-        if (TableProblem p = checkFirmTable(business, host::yearDirectory(business, y), y); !p) return p;
+        if (TableProblem p = checkFirmTable(business, host::yearDirectory(business, y), y, recheck); !p) return p;
     }
   }
   for (const auto& source : sources) {
     if (source.home) continue;  // the accounting year's own tables are checked already
-    if (TableProblem p = checkWalkTables(source.business, source.directory, source.year); !p) return p;
+    if (TableProblem p = checkWalkTables(source.business, source.directory, source.year, recheck); !p) return p;
   }
   return TableProblem::none();
 }
 
 // The walk over business directories, with its own first step, the
 // structure updates, taken first so that a field they bring in is no error.
-TableProblem checkBusinessDirectories(const FillChoice& c) {
+TableProblem checkBusinessDirectories(const FillChoice& c, Recheck recheck) {
   const double year = host::current().RokKsiegowy.numberOr(0);
   const double firstYear = firstWalkYear(c.payRule, year);
   const std::string own = currentBusinessDirectory();
   const std::string firmNip = host::firmNip(host::current().KatalogDanych);
   if (c.allSameNip && !firmNip.empty())
     for (const std::string& business : businessesWithFirm())
-      if (TableProblem p = checkFirmTable(business, business + fourDigits(year), static_cast<int>(year)); !p) return p;
+      if (TableProblem p = checkFirmTable(business, business + fourDigits(year), static_cast<int>(year), recheck); !p)
+        return p;
   const std::vector<std::string> directories = businessDirectories(c.allSameNip, firmNip);
   for (const std::string& directory : directories) updateWalkStructures(directory, firstYear, year);
-  if (TableProblem p = checkAccountingYear(WalkReach::BusinessDirectories, c); !p) return p;
+  if (TableProblem p = checkAccountingYear(WalkReach::BusinessDirectories, c, recheck); !p) return p;
   const auto ownKey = host::canonicalKey(own);
   for (const std::string& directory : directories) {
     const auto key = host::canonicalKey(directory);
     for (double y = firstYear; y <= year; ++y) {
       if (y == year && key && ownKey && *key == *ownKey) continue;  // checked already
-      if (TableProblem p = checkWalkTables(directory, directory + fourDigits(y), static_cast<int>(y)); !p) return p;
+      if (TableProblem p = checkWalkTables(directory, directory + fourDigits(y), static_cast<int>(y), recheck); !p)
+        return p;
     }
   }
   return TableProblem::none();
 }
 
-TableProblem checkTables(WalkReach reach, const FillChoice& c) {
-  if (reach == WalkReach::BusinessDirectories) return checkBusinessDirectories(c);
-  if (TableProblem p = checkAccountingYear(reach, c); !p) return p;
-  if (reach == WalkReach::PersonRecords) return checkPersonRecords(c);
+TableProblem checkTables(WalkReach reach, const FillChoice& c, Recheck recheck) {
+  if (reach == WalkReach::BusinessDirectories) return checkBusinessDirectories(c, recheck);
+  if (TableProblem p = checkAccountingYear(reach, c, recheck); !p) return p;
+  if (reach == WalkReach::PersonRecords) return checkPersonRecords(c, recheck);
   return TableProblem::none();
 }
 
@@ -189,14 +222,18 @@ TableProblem checkTables(WalkReach reach, const FillChoice& c) {
 
 WalkReach walkReachOf(const Edition& e) { return e.fillReach; }
 
-Status checkRunTables(WalkReach reach, const FillChoice& c) { return checkTables(reach, c).status; }
+Status checkRunTables(WalkReach reach, const FillChoice& c, Recheck recheck) {
+  return checkTables(reach, c, recheck).status;
+}
 
-bool runTablesReadable(WalkReach reach, const FillChoice& c) {
-  const TableProblem readable = checkTables(reach, c);
+bool runTablesReadable(WalkReach reach, const FillChoice& c, Recheck recheck) {
+  const TableProblem readable = checkTables(reach, c, recheck);
   if (!readable) host::NIEPOWODZENIE("Nie można wypełnić formularza PIT-11 z danych płacowych: " + readable.told + ".");
   return readable.isOk();
 }
 
-bool runTablesReadable(const Edition& e, const FillChoice& c) { return runTablesReadable(walkReachOf(e), c); }
+bool runTablesReadable(const Edition& e, const FillChoice& c, Recheck recheck) {
+  return runTablesReadable(walkReachOf(e), c, recheck);
+}
 
 }  // namespace taxslip::editions::fill

@@ -27,6 +27,12 @@
 
 namespace taxslip::editions::fill {
 
+// How a check made again in one run reads the tables: whole each time, or
+// whole only when another connection or process changed them since they
+// were found readable (host::checkTableReadableAgain), as a fill of one
+// employee at a time, checked for each employee, does.
+enum class Recheck { Whole, WhenChanged };
+
 // The reach of edition `e`'s fill (Edition::fillReach; WalkReach in edition.h).
 WalkReach walkReachOf(const Edition& e);
 
@@ -35,12 +41,12 @@ WalkReach walkReachOf(const Edition& e);
 // that business and year. Of the choice the payer, the pay rule (1 or less:
 // the payroll rules; above 1: the month entered) and the all-businesses
 // options decide.
-host::Status checkRunTables(WalkReach reach, const FillChoice& c);
+host::Status checkRunTables(WalkReach reach, const FillChoice& c, Recheck recheck = Recheck::Whole);
 // checkRunTables, telling the user with NIEPOWODZENIE when a table cannot be
 // read, in Polish throughout (the engine's own reason stays with the
 // command's Status); true when they can all be read.
-bool runTablesReadable(WalkReach reach, const FillChoice& c);
+bool runTablesReadable(WalkReach reach, const FillChoice& c, Recheck recheck = Recheck::Whole);
 // The same for the run of edition `e`'s fill.
-bool runTablesReadable(const Edition& e, const FillChoice& c);
+bool runTablesReadable(const Edition& e, const FillChoice& c, Recheck recheck = Recheck::Whole);
 
 }  // namespace taxslip::editions::fill

@@ -103,6 +103,12 @@ std::string readOnlyCause(const host::WorkArea& employees) {
   return "tabela PRACOW jest tylko do odczytu: ten program nie może zapisywać w " + employees.directory();
 }
 
+// The saves of the host that stored a form.
+struct SavedForms : host::Service {
+  explicit SavedForms(host::Host&) {}
+  uint64_t count = 0;
+};
+
 std::string noEmployeeText(double record) {
   return "Nie zapisano formularza PIT-11: nie ma pracownika o numerze rekordu " + host::trim(host::numberToText(record)) +
          ".";
@@ -384,8 +390,11 @@ SaveReport writeForm(const Edition& e) {
     }
   }
   if (!failure.empty()) host::NIEPOWODZENIE(failure);
+  if (report.saved) ++host::current().service<SavedForms>().count;
   return report;
 }
+
+uint64_t formsSaved() { return host::current().service<SavedForms>().count; }
 
 void switchEmployee(const Edition& e, const Value& n, const Value& save) {
   host::Host& h = host::current();

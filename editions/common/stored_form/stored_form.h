@@ -18,6 +18,8 @@
 // In read-only preview none of them touches the table, FormData or the memo.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 
 #include "editions/common/edition.h"
@@ -92,6 +94,9 @@ struct SaveReport {
 // nothing and tells the user so. Runtime errors of the codec itself are not
 // caught (the table is closed all the same).
 SaveReport writeForm(const Edition& e);
+// How many calls of writeForm in this host saved the form (SaveReport::saved),
+// so that a caller can tell whether a step it ran saved one.
+uint64_t formsSaved();
 
 // The employee switch: `save` nothing or exactly true saves the open form
 // first (any other value does not); then TaxslipPracownik = n, the employee's

@@ -205,7 +205,7 @@ TEST_F(PersonTest, AWalkSeesTheTableAsItIsNow) {
   EXPECT_EQ(walk(*e), (std::vector<Seen>{{2021, "ALFA", 6, 0}, {2022, "ALFA", 7, 70}, {2022, "ALFA", 8, 0}}));
 }
 
-TEST_F(PersonTest, AWalkIsClosedAfterAnErrorAndAnUnreadableTableIsReported) {
+TEST_F(PersonTest, AWalkIsClosedAfterAnErrorAndAnUnreadableTableStopsIt) {
   const std::string data = current().KatalogDanych;
   const auto before = tables().openAreas();
   try {
@@ -228,15 +228,30 @@ TEST_F(PersonTest, AWalkIsClosedAfterAnErrorAndAnUnreadableTableIsReported) {
     EXPECT_FALSE(e->Nastepny());
   }
 
+  // A table that cannot be read stops the walk, quiet or not: a walk that
+  // passed over it would sum too little. So does a year seen readable before
+  // and gone since; a year the office never had (BETA's and GAMMA's 2021) is
+  // passed over.
+  auto e = enumerator(1, false, false, true);
+  EXPECT_EQ(walk(*e), (std::vector<Seen>{{2021, "ALFA", 5, 0}, {2022, "ALFA", 7, 70}, {2022, "BETA", 3, 30},
+                                         {2022, "GAMMA", 4, 0}}));
+  fs::remove_all(yearDir("ALFA", 2021));
   std::ofstream(yearDir("GAMMA", 2022) + "/pracow.sqlite", std::ios::trunc) << "no table here";
-  for (bool quiet : {true, false}) {
-    SCOPED_TRACE(quiet);
+  for (const auto& [what, quiet, damaged] : {std::tuple{"gone", true, false}, {"damaged, quiet", true, true},
+                                             {"damaged", false, true}}) {
+    SCOPED_TRACE(what);
     current().recordingUi().messages.clear();
-    auto e = enumerator(2, false, false, true);
+    e->nWyplataWNastepnymMiesiacu = damaged ? 2 : 1;  // the month entered reads no year before
     e->lQuiet = quiet;
-    EXPECT_EQ(walk(*e), (std::vector<Seen>{{2022, "ALFA", 7, 70}, {2022, "BETA", 3, 30}}));
-    EXPECT_EQ(current().recordingUi().messages.size(), quiet ? 0u : 1u);
+    try {
+      walk(*e);
+      ADD_FAILURE() << "the walk went on";
+    } catch (const TableError& error) {
+      EXPECT_NE(std::string(error.what()).find(damaged ? "GAMMA" : "2021"), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(current().recordingUi().messages.empty());
     EXPECT_EQ(tables().openAreas(), before);
+    EXPECT_EQ(current().KatalogDanych, data);
   }
 }
 

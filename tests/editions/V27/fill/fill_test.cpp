@@ -6,6 +6,11 @@
 // the run over a list and over an empty list, and the 50%-costs question.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <utility>
+
+#include "editions/common/fill/fill_outcome.h"
 #include "host/exports/exports.h"
 #include "host/runtime/text.h"
 #include "host/table/tables.h"
@@ -232,6 +237,42 @@ TEST_F(FillTest, RunOverAListFillsAndSavesEachInTurn) {
   EXPECT_NE(transcript.find("3/3"), std::string::npos) << transcript;
   user.finish();
   host().setUi(nullptr);
+}
+
+// The year before goes away while a run over a list is under way, after
+// its tables check (here while the first employee's fill asks its
+// question): the employees whose walk then meets it are not filled and
+// nothing is saved for them, each is told, and the run goes on.
+TEST_F(FillTest, ATableGoneDuringARunStopsTheFillsThatReadIt) {
+  struct User : host::RecordingUiDriver {
+    std::function<void()> onQuestion;
+    bool question(std::string_view text) override {
+      if (onQuestion) std::exchange(onQuestion, nullptr)();
+      return RecordingUiDriver::question(text);
+    }
+  } user;
+  user.answer = false;
+  user.onQuestion = [this] { std::filesystem::remove_all(yearDir(2020)); };
+  ASSERT_TRUE(open(3));
+  host().setUi(&user);
+  const size_t before = traces().size();
+  fill({Value::array({3, 1, 2}), 0, true, true, false, 1});
+  host().setUi(nullptr);
+  EXPECT_EQ(since(traces(), before),
+            (std::vector<std::string>{"Pit11v27Aktualizacja wielu 3", " + 2021 id:3 p:Michał Żak"}));
+  EXPECT_EQ(taxslip::editions::fill::unfilledEmployees(), (std::vector<double>{1, 2}));
+  EXPECT_GE(storedSlots(3).size(), 151u);
+  EXPECT_TRUE(storedSlots(1).empty());
+  EXPECT_TRUE(storedSlots(2).empty());
+  std::vector<std::string> failures;
+  for (const auto& m : user.messages)
+    if (m.kind == host::MessageKind::Failure) failures.push_back(m.text);
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0].rfind("Nie wypełniono formularza PIT-11 pracownika Nowak Anna (rekord 1): ", 0), 0u)
+      << failures[0];
+  EXPECT_NE(failures[0].find("2020"), std::string::npos) << failures[0];
+  EXPECT_EQ(failures[1].rfind("Nie wypełniono formularza PIT-11 pracownika Wiśniewski Piotr (rekord 2): ", 0), 0u)
+      << failures[1];
 }
 
 TEST_F(FillTest, RunOverAnEmptyListTouchesNoEmployee) {
