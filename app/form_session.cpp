@@ -112,6 +112,7 @@ TerminalSettings userSettings(const AppOptions& options, const FormPlay& play) {
   settings.output = options.output;
   settings.echoInformation = !options.transcript;
   settings.userScript = !play.origin.empty();
+  settings.progressWord = play.progressWord;
   return settings;
 }
 

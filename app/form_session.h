@@ -76,6 +76,9 @@ struct FormPlay {
   // A trial that writes no document: every file choice the steps leave open
   // is cancelled (--output is not used).
   bool cancelFileChoices = false;
+  // The word of the lines that tell, where stderr is no terminal, how far the
+  // progress windows of a run of many forms are ("Printed"); "" for none.
+  std::string progressWord;
 };
 
 int playOnForm(const AppOptions& options, const FormPlay& play);

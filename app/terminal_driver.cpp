@@ -189,8 +189,31 @@ void TerminalUiDriver::addSteps(const std::string& more) {
   append(part);
 }
 
+namespace {
+// 2000 as "2,000".
+std::string withThousands(long n) {
+  std::string digits = std::to_string(n < 0 ? -n : n), out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return n < 0 ? "-" + out : out;
+}
+}  // namespace
+
+void TerminalUiDriver::formDone(std::string_view word, long current, long total) {
+  if (settings_.progressBars || total < settings_.progressLinesFrom) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (current <= 1) lineSince_ = now;
+  if (now - lineSince_ < settings_.progressLineInterval || current >= total) return;
+  lineSince_ = now;
+  err_ << word << " " << withThousands(current) << " of " << withThousands(total) << " forms\n" << std::flush;
+}
+
 void TerminalUiDriver::notice(const host::UiEvent& event) {
   using Kind = host::UiEvent::Kind;
+  if (!settings_.progressBars && !settings_.progressWord.empty() && event.kind == Kind::ProgressStep)
+    formDone(settings_.progressWord, event.current, event.total);
   if (settings_.progressBars) {
     const auto now = std::chrono::steady_clock::now();
     switch (event.kind) {

@@ -41,6 +41,13 @@ struct TerminalSettings {
   bool interactive = false;     // stdin is a terminal: ask the person
   bool userScript = false;      // the steps are a script file the user wrote (run), not a verb's
   bool progressBars = false;    // stderr is a terminal: draw progress bars
+  // Where no bar is drawn: the word of the lines that tell how far a run of
+  // many forms is ("Printed" for "Printed 200 of 2,000 forms"), taken from
+  // the progress windows' steps; "" for none.
+  std::string progressWord;
+  // How often those lines come at the most, and from how many forms on.
+  std::chrono::milliseconds progressLineInterval{3000};
+  int progressLinesFrom = 50;
 };
 
 // The settings of the process's terminal: isatty on stdin and stderr.
@@ -66,6 +73,12 @@ class TerminalUiDriver : public host::ScriptedUiDriver {
   // with the innermost window whenever the steps have run out; answers more
   // script text, or "" when the user has nothing more to do there.
   std::function<std::string(host::UiWindow&)> moreSteps;
+
+  // Form `current` of `total` of a run is done (`word`: "Filled"): where no
+  // bar is drawn (stderr no terminal), a line such as "Filled 200 of 2,000
+  // forms" goes to stderr once the interval has passed since the run's
+  // first form or the last line, for a run of progressLinesFrom forms or more.
+  void formDone(std::string_view word, long current, long total);
 
   // Appends `more` to the steps to play (a malformed line is a ScriptError).
   void addSteps(const std::string& more);
@@ -106,6 +119,8 @@ class TerminalUiDriver : public host::ScriptedUiDriver {
   std::chrono::steady_clock::time_point progressOpened_;
   std::chrono::steady_clock::time_point progressDrawn_;
   bool progressOnScreen_ = false;
+  // The lines of formDone: since when the interval counts.
+  std::chrono::steady_clock::time_point lineSince_;
 };
 
 }  // namespace taxslip::app

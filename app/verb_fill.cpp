@@ -20,12 +20,15 @@
 #include "app/exit_codes.h"
 #include "app/fill_dialog_steps.h"
 #include "app/form_session.h"
+#include "app/terminal_driver.h"
 #include "app/verbs.h"
 #include "editions/common/fill/dialog_parts.h"
 #include "editions/common/collective_forms/fill_run.h"
+#include "editions/common/fill/fill_outcome.h"
 #include "editions/common/fill/run_tables.h"
 #include "host/table/tables.h"
 #include "host/ui/fields.h"
+#include "host/util/numbers.h"
 #include "host/ui/script.h"
 #include "host/ui/window.h"
 
@@ -201,7 +204,6 @@ int fill(const AppOptions& options, FillArguments& a) {
   auto d = std::make_shared<FillDialog>();
   FormPlay play;
   play.employee = a.who.formEmployee();
-  play.beforeOpen = [&a, d] { return prepare(a, *d); };
   if (a.who.many()) {
     // The chooser takes the options once and the marked employees; without
     // one the dialog is played once per employee.
@@ -214,18 +216,51 @@ int fill(const AppOptions& options, FillArguments& a) {
     play.script = "in form: press \"Akt\"\n";
     play.moreSteps = [&a, d](host::UiWindow& window) { return oneEmployeeSteps(window, *d, a.options); };
   }
-  // Told once the run is over, and only when nothing failed.
+  // Each form is told when it is saved (with --transcript after the
+  // transcript, at the end); where stderr is no terminal a run of many forms
+  // also says how far it is. The count of the run is told at its end, when
+  // nothing failed.
   auto summary = std::make_shared<std::string>();
-  play.whileOpen = [&a, d, summary](const Employee& opened) {
-    std::vector<Employee> filled;
-    if (!a.who.many())
-      filled = {opened};
-    else if (d->texts.hasChooser())
-      filled = chosenEmployees();
-    else
-      for (const FillDialog::Listed& listed : d->oneByOne) filled.push_back(listed.employee);
-    for (const Employee& e : filled) *summary += "Filled the form PIT-11 of " + employeeText(e) + "\n";
-    if (a.who.many()) *summary += "Filled " + formsText(filled.size()) + "\n";
+  auto saved = std::make_shared<long>(0);
+  const bool transcript = options.transcript;
+  play.beforeOpen = [&a, d, summary, saved, transcript] {
+    const int ready = prepare(a, *d);
+    if (ready != kExitOk) return ready;
+    editions::fill::setFilledListener([&a, d, summary, saved, transcript](double record) {
+      const auto found = findEmployee(host::STRTRIM(record));
+      const std::string line = "Filled the form PIT-11 of " +
+                               employeeText(found ? found.value() : Employee{static_cast<long>(record), "?"}) + "\n";
+      if (transcript)
+        *summary += line;
+      else
+        std::cout << line << std::flush;
+      long total = 1;
+      if (a.who.many())
+        total = d->texts.hasChooser() ? static_cast<long>(host::current().aPit11WieluPracownikow.size())
+                                      : static_cast<long>(d->oneByOne.size());
+      if (auto* user = dynamic_cast<TerminalUiDriver*>(&host::current().ui())) user->formDone("Filled", ++*saved, total);
+    });
+    return kExitOk;
+  };
+  play.whileOpen = [&a, d, summary](const Employee&) {
+    // A table that went bad during the run stopped the fill of these
+    // employees; the others were filled.
+    const std::vector<double>& unfilled = editions::fill::unfilledEmployees();
+    if (!unfilled.empty()) {
+      std::string names;
+      for (double record : unfilled) {
+        const auto found = findEmployee(host::STRTRIM(record));
+        names += (names.empty() ? "" : ", ") +
+                 employeeText(found ? found.value() : Employee{static_cast<long>(record), "?"});
+      }
+      std::cerr << "taxslip: not filled (" << formsText(unfilled.size()) << ", nothing saved for them): " << names
+                << "\n";
+      return kExitEnvironment;
+    }
+    if (a.who.many()) {
+      const size_t count = d->texts.hasChooser() ? chosenEmployees().size() : d->oneByOne.size();
+      *summary += "Filled " + formsText(count) + "\n";
+    }
     return kExitOk;
   };
   const int status = playOnForm(options, play);

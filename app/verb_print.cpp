@@ -33,6 +33,7 @@ int print(const AppOptions& options, PrintArguments& a) {
   if (a.who.many()) {
     play.script += "in menu: choose \"Dla większej liczby pracowników\"\n";
     play.moreSteps = [marks](host::UiWindow& window) { return (*marks)(window); };
+    play.progressWord = "Printed";
   } else {
     play.script += "in menu: choose \"Dla tego pracownika\"\n";
   }

@@ -31,6 +31,57 @@ struct Terminal {
   std::istringstream in;
 };
 
+// Where stderr is no terminal, a run of many forms says how far it is: a
+// line at most once an interval, from the run's size on, none at its last
+// form (the run's summary follows) and none where a bar is drawn.
+TEST(TerminalUiDriver, ARunOfManyFormsTellsAPipeHowFarItIs) {
+  host::HostScope scope;
+  const struct {
+    const char* what;
+    bool bars;
+    int from;
+    std::chrono::milliseconds interval;
+    std::string expected;
+  } cases[] = {
+      {"every step", false, 3, std::chrono::milliseconds(0), "Printed 1 of 1,200 forms\nPrinted 2 of 1,200 forms\n"},
+      {"too few forms", false, 2000, std::chrono::milliseconds(0), ""},
+      {"a bar instead", true, 3, std::chrono::milliseconds(0), ""},
+      {"not yet time", false, 3, std::chrono::hours(1), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Terminal t;
+    TerminalSettings settings;
+    settings.progressBars = c.bars;
+    settings.progressWord = "Printed";
+    settings.progressLinesFrom = c.from;
+    settings.progressLineInterval = c.interval;
+    TerminalUiDriver user("", settings, t.out, t.err, t.in);
+    for (int step : {1, 2, 1200}) {
+      host::UiEvent event;
+      event.kind = host::UiEvent::Kind::ProgressStep;
+      event.text = "Drukowanie";
+      event.current = step;
+      event.total = 1200;
+      user.notice(event);
+    }
+    const std::string err = t.err.str();
+    if (c.bars)
+      EXPECT_EQ(err.find(" forms"), std::string::npos) << err;  // the bar, not lines
+    else
+      EXPECT_EQ(err, c.expected);
+  }
+  Terminal t;
+  TerminalSettings settings;
+  settings.progressLinesFrom = 3;
+  settings.progressLineInterval = std::chrono::milliseconds(0);
+  TerminalUiDriver user("", settings, t.out, t.err, t.in);
+  user.formDone("Filled", 1, 2000);
+  user.formDone("Filled", 1000, 2000);
+  user.formDone("Filled", 2000, 2000);
+  EXPECT_EQ(t.err.str(), "Filled 1 of 2,000 forms\nFilled 1,000 of 2,000 forms\n");
+}
+
 TEST(TerminalUiDriver, MessagesReachTheirStreamsAndUnexpectedFailuresAreCounted) {
   host::HostScope scope;
   Terminal t;
