@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -48,5 +50,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> best_;
   std::map<std::string, double> times_;
 };
+
+// The figures of a fill run once at 1,000 employees and once at `large`
+// (benchmarks named NAME/N/iterations:1): the fill's ratio to its floor at
+// 1,000, its time per employee there, and the larger run over the smaller.
+inline void printFillFigures(const RatioReporter& reporter, const std::string& label, const std::string& fill,
+                             const std::string& floor, long large) {
+  const std::string small = "/1000/iterations:1", larger = "/" + std::to_string(large) + "/iterations:1";
+  const auto fill1k = reporter.time(fill + small);
+  if (auto r = RatioReporter::ratio(fill1k, reporter.time(floor + small)))
+    std::printf("%s of 1000 employees / SQL floor: %.2f\n", label.c_str(), *r);
+  if (fill1k) std::printf("%s time per employee (1000): %.3f ms\n", label.c_str(), *fill1k / 1000.0);
+  if (auto r = RatioReporter::ratio(reporter.time(fill + larger), fill1k))
+    std::printf("%s %ld / 1000 employees: %.2f\n", label.c_str(), large, *r);
+  if (auto r = RatioReporter::ratio(reporter.time(floor + larger), reporter.time(floor + small)))
+    std::printf("%s's SQL floor %ld / 1000 employees: %.2f\n", label.c_str(), large, *r);
+}
 
 }  // namespace taxslip::bench
