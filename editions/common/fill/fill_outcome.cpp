@@ -49,8 +49,9 @@ bool fillOrTell(double record, const std::function<void()>& fill, const std::fun
     return true;
   } catch (const host::TableError& error) {
     outcomes.unfilled.push_back(record);
-    host::NIEPOWODZENIE("Nie wypełniono formularza PIT-11 pracownika " + employeeText(record) + ": " + error.what() +
-                        ". Formularz nie został zapisany.");
+    host::NIEPOWODZENIE("Nie wypełniono formularza PIT-11 pracownika " + employeeText(record) +
+                        ": tabeli, z której czyta wypełnianie, nie da się już odczytać (" + error.what() +
+                        "). Formularz nie został zapisany.");
     try {
       showStored();
     } catch (const host::RuntimeError&) {
