@@ -13,6 +13,7 @@
 // at the terminal. The dialog saves the forms it fills.
 #include <algorithm>
 #include <iostream>
+#include <unordered_map>
 
 #include "app/edition_functions.h"
 #include "app/employee.h"
@@ -88,10 +89,11 @@ std::string oneEmployeeSteps(host::UiWindow& window, FillDialog& d, const FillOp
 // anybody is filled.
 int listOneByOne(const EmployeeChoice& who, FillDialog& d) {
   const std::vector<editions::ListedEmployee> listed = editions::employeesOfTheYear();
-  auto itemOf = [&listed](long record) {
-    for (size_t i = 0; i < listed.size(); ++i)
-      if (listed[i].record == static_cast<double>(record)) return static_cast<int>(i + 1);
-    return 0;
+  std::unordered_map<long, int> items;
+  for (size_t i = listed.size(); i-- > 0;) items[static_cast<long>(listed[i].record)] = static_cast<int>(i + 1);
+  auto itemOf = [&items](long record) {
+    auto it = items.find(record);
+    return it == items.end() ? 0 : it->second;
   };
   std::vector<long> records;
   if (who.all) {

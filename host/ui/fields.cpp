@@ -22,20 +22,34 @@ NAPIS::NAPIS(const std::shared_ptr<DrawingArea>& parent, Pair position, std::str
 POLEZWIJANE::POLEZWIJANE(const std::shared_ptr<DrawingArea>& parent, Pair position, Pair size)
     : Control(ControlKind::Combo, parent, position, size) {}
 
+void POLEZWIJANE::AddItem(std::string text) {
+  if (shared_) {
+    own_ = *shared_;
+    shared_.reset();
+  }
+  own_.push_back(std::move(text));
+}
+
+void POLEZWIJANE::setItems(std::shared_ptr<const std::vector<std::string>> items) {
+  own_.clear();
+  shared_ = std::move(items);
+  if (selected_ > this->items().size()) selected_ = 0;
+}
+
 void POLEZWIJANE::UstawDana(const Value& n) {
   selected_ = 0;
   if (!n.isNumber()) return;
   const double v = n.number();
-  if (v >= 1 && v <= static_cast<double>(items_.size()) && v == std::floor(v)) selected_ = static_cast<size_t>(v);
+  if (v >= 1 && v <= static_cast<double>(items().size()) && v == std::floor(v)) selected_ = static_cast<size_t>(v);
 }
 
 void POLEZWIJANE::userChoose(size_t n) {
-  if (n < 1 || n > items_.size()) throw RuntimeError("no item " + std::to_string(n) + " in the drop-down list");
+  if (n < 1 || n > items().size()) throw RuntimeError("no item " + std::to_string(n) + " in the drop-down list");
   selected_ = n;
   runAction(itemSelected, {static_cast<double>(n)});
 }
 
-std::string POLEZWIJANE::shownValue() const { return selected_ ? items_[selected_ - 1] : ""; }
+std::string POLEZWIJANE::shownValue() const { return selected_ ? items()[selected_ - 1] : ""; }
 
 POLEZAZNACZENIA::POLEZAZNACZENIA(const std::shared_ptr<DrawingArea>& parent, Pair position, std::string caption)
     : LogicalField(ControlKind::Check, parent, position, {}), caption_(std::move(caption)) {}

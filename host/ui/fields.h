@@ -39,8 +39,11 @@ class POLEZWIJANE : public Control {
   POLEZWIJANE() : Control(ControlKind::Combo) {}
   POLEZWIJANE(const std::shared_ptr<DrawingArea>& parent, Pair position, Pair size);
 
-  void AddItem(std::string text) { items_.push_back(std::move(text)); }
-  const std::vector<std::string>& items() const { return items_; }
+  void AddItem(std::string text);
+  // Shows `items` in place of the items added so far, without copying them:
+  // a long list made once can stand in every dialog opened after.
+  void setItems(std::shared_ptr<const std::vector<std::string>> items);
+  const std::vector<std::string>& items() const { return shared_ ? *shared_ : own_; }
   // Selects item `n` (1-based); a number outside 1..items, or anything that
   // is not a number, leaves no item selected.
   void UstawDana(const Value& n);
@@ -57,7 +60,8 @@ class POLEZWIJANE : public Control {
   void releaseActions() override { itemSelected = Value(); }
 
  private:
-  std::vector<std::string> items_;
+  std::vector<std::string> own_;
+  std::shared_ptr<const std::vector<std::string>> shared_;  // when set, the items
   size_t selected_ = 0;
 };
 

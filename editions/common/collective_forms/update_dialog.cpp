@@ -50,7 +50,7 @@ struct UpdateDialog {
   std::shared_ptr<host::POLEZAZNACZENIA> allSameNip;       // slot 7
   std::shared_ptr<host::PRZYCISKZIKONA> chooseMany;        // slot 8
   std::shared_ptr<host::POLEZAZNACZENIA> allAnyNip;        // slot 9
-  std::vector<double> records;  // parallel to slot 1's items: -1 for "<wielu>"
+  std::shared_ptr<const EmployeeList> listed;  // slot 1's items and their records: -1 for "<wielu>"
 };
 
 template <typename Fn>
@@ -61,21 +61,15 @@ Value action(const std::shared_ptr<UpdateDialog>& d, Fn fn) {
 // Slot 1: "<wielu>", then every employee not gone before the accounting
 // year, in the table's third index order (surname, first name).
 void listEmployees(UpdateDialog& d) {
-  d.employee->AddItem(std::string(d.edition->dialog.manyItem));
-  d.records = {-1};
-  for (const ListedEmployee& listed : employeesOfTheYear()) {
-    d.records.push_back(listed.record);
-    d.employee->AddItem(listed.surname + " " + listed.firstName + " (" + listed.hired.textDashed() + ", " +
-                        listed.contract + ")");
-  }
+  d.listed = employeeList(
+      [](const ListedEmployee& e) {
+        return e.surname + " " + e.firstName + " (" + e.hired.textDashed() + ", " + e.contract + ")";
+      },
+      d.edition->dialog.manyItem, -1);
+  d.employee->setItems(d.listed->items);
   d.employee->UstawDana(1);
-  const double open = host::current().TaxslipPracownik;
-  for (size_t i = 0; i < d.records.size(); ++i) {
-    if (d.records[i] == open) {
-      d.employee->UstawDana(static_cast<double>(i + 1));
-      break;
-    }
-  }
+  if (const size_t open = d.listed->itemOf(host::current().TaxslipPracownik))
+    d.employee->UstawDana(static_cast<double>(open));
 }
 
 // Slots 7 and 9: either ticked ticks slot 5 and closes it; neither opens it
@@ -94,8 +88,8 @@ void pressOk(UpdateDialog& d) {
   const Edition& e = *d.edition;
   const double item = d.employee->PobierzDana();
   FillChoice c;
-  if (item > 1 && item <= static_cast<double>(d.records.size())) {
-    c.employees = d.records[static_cast<size_t>(item) - 1];
+  if (const std::vector<double>& records = d.listed->records; item > 1 && item <= static_cast<double>(records.size())) {
+    c.employees = records[static_cast<size_t>(item) - 1];
   } else {
     // "<wielu>": the chooser's last hand-over as it stands. A host that never
     // handed a list over gives an empty run, not a fill of record 0.

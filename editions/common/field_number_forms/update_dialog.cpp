@@ -41,7 +41,7 @@ struct Dialog {
   std::shared_ptr<host::POLEZWIJANE> payRule;             // or none
   std::shared_ptr<host::POLEZAZNACZENIA> samePerson;
   std::shared_ptr<host::POLEZAZNACZENIA> allBusinesses;   // or none
-  std::vector<double> records;  // parallel to the employee list's items
+  std::shared_ptr<const EmployeeList> listed;  // the employee list's items and their records
 };
 
 template <typename Fn>
@@ -51,14 +51,11 @@ Value action(const std::shared_ptr<Dialog>& d, Fn fn) {
 
 // The employees of the year, the open one selected, else item 1.
 void listEmployees(Dialog& d) {
-  for (const ListedEmployee& listed : employeesOfTheYear()) {
-    d.records.push_back(listed.record);
-    d.employee->AddItem(listed.surname + " " + listed.firstName);
-  }
+  d.listed = employeeList([](const ListedEmployee& e) { return e.surname + " " + e.firstName; });
+  d.employee->setItems(d.listed->items);
   d.employee->UstawDana(1);
-  const double open = host::current().TaxslipPracownik;
-  for (size_t i = 0; i < d.records.size(); ++i)
-    if (d.records[i] == open) d.employee->UstawDana(static_cast<double>(i + 1));
+  if (const size_t open = d.listed->itemOf(host::current().TaxslipPracownik))
+    d.employee->UstawDana(static_cast<double>(open));
 }
 
 // Counting by the payroll rules, or from all businesses, takes in the same
@@ -87,7 +84,8 @@ void pressOk(Dialog& d) {
   const bool firmPays = d.payer->PobierzDana();
   FillChoice c;
   const double item = d.employee->PobierzDana();
-  c.employees = item >= 1 && item <= static_cast<double>(d.records.size()) ? d.records[static_cast<size_t>(item) - 1] : 0;
+  const std::vector<double>& records = d.listed->records;
+  c.employees = item >= 1 && item <= static_cast<double>(records.size()) ? records[static_cast<size_t>(item) - 1] : 0;
   c.payerIsFirm = firmPays;
   c.payerRecord = firmPays ? 0 : d.partner->PobierzDana();
   c.december = d.december->PobierzDana();
@@ -203,7 +201,7 @@ void updateDialog(const Edition& e) {
   // The buttons stand side by side in the middle of the window.
   const double okX = t.width / 2 - 110;
   auto ok = button(area, okX, "OK", 9, kOkHint, action(d, [](Dialog& dialog, Args&) { pressOk(dialog); }));
-  if (d->records.empty()) {
+  if (d->listed->records.empty()) {
     d->employee->AddItem(std::string(kNoEmployeesListed));
     d->employee->UstawDana(1);
     ok->Disable();

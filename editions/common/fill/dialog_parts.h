@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "editions/common/edition.h"
@@ -47,6 +48,27 @@ struct ListedEmployee {
 // or one in that year or later), in PRACOW's third index order (surname,
 // first name).
 std::vector<ListedEmployee> employeesOfTheYear();
+
+// The employees of the year as a dialog's drop-down list shows them: a first
+// item `first` standing for `firstRecord` when `first` is not empty, then
+// each employee as `caption` writes it. A list is made once for each reading
+// of the employee table and shared by every dialog opened until the table
+// changes, so that a run opening a dialog for each employee does not make
+// the whole list again each time.
+using EmployeeCaption = std::string (*)(const ListedEmployee&);
+class EmployeeList {
+ public:
+  std::vector<double> records;  // item n's record at n - 1
+  std::shared_ptr<const std::vector<std::string>> items;
+  // The item (1-based) of `record`, its first when listed twice; 0 when it
+  // is not listed.
+  size_t itemOf(double record) const;
+
+ private:
+  friend std::shared_ptr<const EmployeeList> employeeList(EmployeeCaption, std::string_view, double);
+  std::unordered_map<double, size_t> itemOfRecord_;
+};
+std::shared_ptr<const EmployeeList> employeeList(EmployeeCaption caption, std::string_view first = "", double firstRecord = 0);
 
 // The input focus on the form window's first tab page, when there is one.
 void focusFirstPage();
