@@ -9,6 +9,7 @@
 // values; the chooser hands its marks over, and a cancelled one leaves the
 // dialog as it was; an empty employee table opens no dialog.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
@@ -290,6 +291,44 @@ TEST_P(UpdateDialogTest, NoEmployeesNoDialog) {
     see failure "Nie ma wprowadzonych żadnych pracowników."
   )S");
   EXPECT_EQ(t.find("shown \"Aktualizacja\""), std::string::npos) << t;
+}
+
+// The dialog lists the employees as the table holds them when it opens:
+// after this process renames the open employee, after another connection
+// renames them, and after their leaving date moves before the year, which
+// takes them off the list. Saving a form between two openings changes no
+// listed field.
+TEST_P(UpdateDialogTest, TheEmployeeListFollowsTheTable) {
+  openStillEmployed();
+  const std::string cancel = "in form: press \"Akt\"\nin \"Aktualizacja\": press \"Anuluj\"\n";
+  const auto shownName = [&] {
+    const std::string shown = shownLine(play(cancel), "Aktualizacja");
+    const std::string at = "combo \"Pracownik\"=\"";
+    const size_t from = shown.find(at);
+    return from == std::string::npos ? std::string("<none>") : shown.substr(from + at.size(), shown.find(' ', from + at.size()) - from - at.size());
+  };
+  EXPECT_EQ(shownName(), surname);
+
+  host::WorkArea& w = host::tables().open(scope->KatalogDanych, "PRACOW");
+  w.goTo(record);
+  ASSERT_TRUE(w.put("NAZWISKO", Value("Nowakowska")).isOk());
+  host::tables().close(w);
+  EXPECT_EQ(shownName(), "Nowakowska") << "renamed by this process";
+
+  const std::string file = scope->KatalogDanych + host::tableFileName("PRACOW");
+  const auto otherConnection = [&](const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  };
+  otherConnection("UPDATE PRACOW SET NAZWISKO = 'Obca' WHERE recno = " + std::to_string(static_cast<long>(record)));
+  EXPECT_EQ(shownName(), "Obca") << "renamed by another connection";
+
+  otherConnection("UPDATE PRACOW SET DATA_ZW = '" + std::to_string(GetParam().year - 1) + "-06-30' WHERE recno = " +
+                  std::to_string(static_cast<long>(record)));
+  const std::string shown = shownLine(play(cancel), "Aktualizacja");
+  EXPECT_EQ(shown.find("Obca"), std::string::npos) << "gone before the year, still listed: " << shown;
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, UpdateDialogTest, ::testing::ValuesIn(kRows), rowName);
