@@ -7,8 +7,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <system_error>
+
+#include <sys/stat.h>
 
 #include "host/runtime/text.h"
 #include "host/vars/host.h"
@@ -97,6 +100,39 @@ std::optional<std::string> realPathOf(const std::string& p) {
   return out;
 }
 
+// Real paths taken before, by the spelling they were taken for. A fill
+// resolves dozens of paths for every employee, each against every host
+// directory, and realpath walks every component of each. A kept real path is
+// given again only while its spelling still leads to the same file or
+// directory (one stat): a component replaced, a link turned elsewhere or the
+// file made anew takes the real path again.
+class KeptRealPaths : public Service {
+ public:
+  explicit KeptRealPaths(Host&) {}
+  struct Kept {
+    std::string real;
+    dev_t device;
+    ino_t inode;
+  };
+  std::map<std::string, Kept> bySpelling;
+};
+
+// realPathOf(p), kept as above.
+std::optional<std::string> keptRealPathOf(const std::string& p) {
+  auto& kept = current().service<KeptRealPaths>().bySpelling;
+  struct stat st{};
+  if (::stat(p.c_str(), &st) != 0) {
+    kept.erase(p);
+    return std::nullopt;
+  }
+  if (auto it = kept.find(p); it != kept.end() && it->second.device == st.st_dev && it->second.inode == st.st_ino)
+    return it->second.real;
+  std::optional<std::string> real = realPathOf(p);
+  if (real) kept[p] = {*real, st.st_dev, st.st_ino};
+  else kept.erase(p);
+  return real;
+}
+
 bool inside(const fs::path& p, const fs::path& root) {
   auto rootIt = root.begin();
   auto it = p.begin();
@@ -134,7 +170,7 @@ bool confined(const std::string& resolved, const std::optional<std::string>& rea
     // The root's real path when it exists as spelled; else its components
     // matched case-insensitively, the missing ones kept.
     const std::string root = lexicallyNormal(platformToPosix(*r));
-    const std::optional<std::string> realRoot = realPathOf(root);
+    const std::optional<std::string> realRoot = keptRealPathOf(root);
     if (real && realRoot) {
       if (insideReal(*real, *realRoot)) return true;
       continue;
@@ -176,7 +212,7 @@ std::optional<std::string> resolveHostPath(std::string_view path) {
   const std::string lexical = lexicallyNormal(posix);
   // A path that exists as spelled needs no case matching: every prefix of it
   // exists as spelled too.
-  const std::optional<std::string> real = realPathOf(lexical);
+  const std::optional<std::string> real = keptRealPathOf(lexical);
   std::string out = real ? lexical : matchCase(fs::path(lexical)).string();
   if (!confined(out, real)) return std::nullopt;
   while (out.size() > 1 && out.back() == '/') out.pop_back();

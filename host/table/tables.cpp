@@ -287,7 +287,9 @@ Status XDLSTRUCTUREUPDATE(std::string_view directory, std::string_view name) {
   const TableDeclaration* declared = findTable(name);
   if (!declared) return Status(StatusCode::Invalid, "no table " + std::string(trim(name)) + " is declared");
   const auto file = tables().tableFile(directory, declared->name);
-  if (!file || !isFile(*file))
+  // Resolved and confined already: tested as it stands, as open does.
+  struct stat st{};
+  if (!file || ::stat(file->c_str(), &st) != 0 || !S_ISREG(st.st_mode))
     return Status(StatusCode::NotFound, "table " + std::string(declared->name) + " does not exist in " + std::string(directory));
   // A table this engine has open, or left unchanged, with every field needs
   // no connection of its own (a fill updates its tables for every employee).

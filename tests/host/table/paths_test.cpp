@@ -45,6 +45,30 @@ TEST_F(PathTest, ASymbolicLinkOutOfTheOfficeCountsAsMissing) {
   EXPECT_FALSE(isFile(office_.string() + "\\FIRMA3\\passwd"));
 }
 
+// Paths are resolved anew once what they lead to changes: a link inside the
+// office turned to a directory out of it, after a path through it was
+// resolved, leads nowhere; turned back, it leads in again.
+TEST_F(PathTest, ALinkTurnedOutOfTheOfficeAfterAResolutionCountsAsMissing) {
+  makeTable("FIRMA", {{{"NIP", "123"}}});
+  const std::filesystem::path beside = office_.string() + "-beside";
+  std::filesystem::create_directories(beside / "2020");
+  std::ofstream(beside / "2020" / "firma.sqlite") << "x";
+  const std::filesystem::path link = office_ / "LINK";
+  const std::string through = office_.string() + "\\LINK\\2020\\firma.sqlite";
+  const auto turn = [&](const std::filesystem::path& to) {
+    std::filesystem::remove(link);
+    std::filesystem::create_directory_symlink(to, link);
+  };
+  turn(office_ / "FIRMA1");
+  EXPECT_TRUE(isFile(through));
+  turn(beside);
+  EXPECT_FALSE(isFile(through)) << "a link turned out of the office";
+  EXPECT_EQ(resolveHostPath(through), std::nullopt);
+  turn(office_ / "FIRMA1");
+  EXPECT_TRUE(isFile(through));
+  std::filesystem::remove_all(beside);
+}
+
 TEST_F(PathTest, AResolvedPathIsSpelledAsOnDiskWithTheMissingTailAsGiven) {
   makeTable("FIRMA", {{{"NIP", "123"}}});
   std::filesystem::create_directory_symlink(office_ / "FIRMA1", office_ / "LINK");
