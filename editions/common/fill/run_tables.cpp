@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -62,7 +63,24 @@ TableProblem inBusinessYear(TableProblem p, const std::string& business, int yea
 // changed since (host::checkTableReadableAgain). An employee table found
 // readable is one the walks may not pass over later
 // (host/payroll/expected_tables.h).
+// What a sound check of a run looked at: each year directory it asked
+// about, whether it was there, and each table it read, marked before it was
+// read. A check made again finds the run sound without reading anything
+// while all of it stands as it was (see checkedBefore).
+struct LookedAt {
+  std::vector<std::pair<std::string, bool>> directories;
+  std::vector<std::tuple<std::string, std::string, host::WorkArea::ContentMark>> tables;
+};
+LookedAt* recording = nullptr;  // the check in progress, when it is recorded
+
+bool directoryThere(const std::string& directory) {
+  const bool there = host::isDirectory(directory);
+  if (recording) recording->directories.emplace_back(directory, there);
+  return there;
+}
+
 TableProblem checkTable(const std::string& directory, const char* name, Recheck recheck) {
+  if (recording) recording->tables.emplace_back(directory, name, host::contentMarkOf(directory, name));
   Status s = recheck == Recheck::WhenChanged ? host::checkTableReadableAgain(directory, name)
                                              : host::checkTableReadable(directory, name);
   if (s && std::string_view(name) == "PRACOW") host::expectEmployeeTable(directory);
@@ -98,7 +116,7 @@ TableProblem payrollContents(const std::string& directory, Recheck recheck) {
 // The tables the walks read in one year directory of a business, when the
 // directory exists.
 TableProblem checkWalkTables(const std::string& business, const std::string& directory, int year, Recheck recheck) {
-  if (!host::isDirectory(directory)) return TableProblem::none();
+  if (!directoryThere(directory)) return TableProblem::none();
   for (const char* name : {"PRACOW", "PLACE"})
     if (TableProblem p = checkTable(directory, name, recheck); !p) return inBusinessYear(std::move(p), business, year);
   return inBusinessYear(payrollContents(directory, recheck), business, year);
@@ -218,16 +236,72 @@ TableProblem checkTables(WalkReach reach, const FillChoice& c, Recheck recheck) 
   return TableProblem::none();
 }
 
+// The last run found sound by a check made again, by what decides what the
+// check reads: the walk's reach, the payer, the pay rule, the directories.
+class SoundRun : public host::Service {
+ public:
+  explicit SoundRun(host::Host&) {}
+  std::string key;
+  LookedAt lookedAt;
+};
+
+// What a run of `reach` and `c` reads is known from the check alone when it
+// reads no other business: the businesses of the firm's NIP, or all of
+// them, and the employee enumerator's sources are found by reading further.
+std::string runKey(WalkReach reach, const FillChoice& c) {
+  if (reach == WalkReach::PersonRecords || c.allSameNip || c.allAnyNip) return "";
+  const host::Host& h = host::current();
+  std::string key = std::to_string(static_cast<int>(reach)) + (c.payerIsFirm ? " firm " : " partner ") +
+                    std::to_string(firstWalkYear(c.payRule, 0)) + " " + std::to_string(h.RokKsiegowy.numberOr(0));
+  for (const std::string* d : {&h.KatalogDanych, &h.KatalogKorzenia, &h.KatalogBiura, &h.KatalogProgramu})
+    key += '\0' + *d;
+  return key;
+}
+
+// Whether every directory and table of `l` stands as it did.
+bool standsAsBefore(const LookedAt& l) {
+  for (const auto& [directory, there] : l.directories)
+    if (host::isDirectory(directory) != there) return false;
+  for (const auto& [directory, name, mark] : l.tables) {
+    const host::WorkArea::ContentMark now = host::contentMarkOf(directory, name);
+    if (now.connection == 0 || !(now == mark)) return false;
+  }
+  return true;
+}
+
+// The check of a run, made again: a fill of one employee at a time checks
+// for each employee. When the run was found sound and nothing it looked at
+// changed since, nothing needs reading again; otherwise the check runs, and
+// a sound outcome is kept with what it looked at.
+TableProblem checkedBefore(WalkReach reach, const FillChoice& c, Recheck recheck) {
+  const std::string key = recheck == Recheck::WhenChanged ? runKey(reach, c) : "";
+  if (key.empty()) return checkTables(reach, c, recheck);
+  SoundRun& sound = host::current().service<SoundRun>();
+  if (sound.key == key && standsAsBefore(sound.lookedAt)) return TableProblem::none();
+  sound.key.clear();
+  LookedAt lookedAt;
+  struct Recording {
+    explicit Recording(LookedAt* l) { recording = l; }
+    ~Recording() { recording = nullptr; }
+  } recorded(&lookedAt);
+  TableProblem p = checkTables(reach, c, recheck);
+  if (p) {
+    sound.key = key;
+    sound.lookedAt = std::move(lookedAt);
+  }
+  return p;
+}
+
 }  // namespace
 
 WalkReach walkReachOf(const Edition& e) { return e.fillReach; }
 
 Status checkRunTables(WalkReach reach, const FillChoice& c, Recheck recheck) {
-  return checkTables(reach, c, recheck).status;
+  return checkedBefore(reach, c, recheck).status;
 }
 
 bool runTablesReadable(WalkReach reach, const FillChoice& c, Recheck recheck) {
-  const TableProblem readable = checkTables(reach, c, recheck);
+  const TableProblem readable = checkedBefore(reach, c, recheck);
   if (!readable) host::NIEPOWODZENIE("Nie można wypełnić formularza PIT-11 z danych płacowych: " + readable.told + ".");
   return readable.isOk();
 }

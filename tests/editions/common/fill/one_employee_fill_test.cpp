@@ -9,6 +9,7 @@
 // closing order and the save; the employee record that cannot be read; the
 // directory variables restored; the dialogs' fields, rule and lock-out.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -454,6 +455,48 @@ TEST_F(OneEmployeeFillBusinesses, ADamagedTableOfAnotherBusinessStopsTheFillBefo
   EXPECT_NE(messages()[0].find("tabeli PLACE w katalogu "), std::string::npos) << messages()[0];
   EXPECT_NE(messages()[0].find("(działalność BETA, rok 2016)"), std::string::npos) << messages()[0];
   EXPECT_TRUE(log_.empty()) << "nothing was read, filled or saved: " << log_.front();
+}
+
+// A fill of one employee at a time checks its tables for every employee,
+// reading again only what changed since: a year directory that appears, a
+// pay stored as text by another connection, and the same mended are each
+// seen by the next employee's fill.
+TEST_F(OneEmployeeFill, EachEmployeesCheckSeesWhatChangedSinceTheLast) {
+  useTables(one_employee::PayrollWalk::BusinessDirectories);
+  makeAlfa();
+  FillChoice c;
+  c.payRule = 1;  // the payroll rules: the year before is read too
+  const auto fillSound = [&](double employee) {
+    c.employees = employee;
+    fill(c);
+    return messages().empty() && !log_.empty();
+  };
+  const auto refused = [&](double employee, const std::string& table) {
+    c.employees = employee;
+    fill(c);
+    return messages().size() == 1 && messages()[0].find("z danych płacowych") != std::string::npos &&
+           messages()[0].find(table) != std::string::npos && log_.empty();
+  };
+  const auto setPay = [&](int year, const char* income) {
+    const std::string file = (office / "ALFA" / std::to_string(year) / "place.sqlite").string();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string sql = std::string("UPDATE PLACE SET PRZYCHOD = ") + income + " WHERE recno = 1";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  };
+  EXPECT_TRUE(fillSound(1));
+
+  makeBusiness("ALFA", "123-456-32-18", {{1, "Kowalski", "Jan", "111-111-11-11", "", " ", 1}},
+               {{1, 11, "P", 900, 90, 9, 2015}}, 2015);
+  setPay(2015, "'6 252,00'");
+  EXPECT_TRUE(refused(3, "PLACE")) << "the year before made since: " << testing::PrintToString(messages());
+  setPay(2015, "900");
+  EXPECT_TRUE(fillSound(3)) << testing::PrintToString(messages());
+  EXPECT_TRUE(fillSound(1)) << "nothing changed since";
+
+  setPay(2016, "'1 000,00'");
+  EXPECT_TRUE(refused(3, "PLACE")) << "changed by another connection: " << testing::PrintToString(messages());
 }
 
 }  // namespace
