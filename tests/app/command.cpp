@@ -1,7 +1,8 @@
 // File: tests/app/command.cpp
 //
 // The subprocess runner of the end-to-end tests: fork, exec, and both output
-// pipes read together so that neither can fill up and stall the command.
+// pipes read together so that neither can fill up and stall the command;
+// run to its end, or read line by line while it runs.
 #include "tests/app/command.h"
 
 #include <fcntl.h>
@@ -10,11 +11,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -30,10 +33,18 @@ void closeBoth(int fds[2]) {
   ::close(fds[1]);
 }
 
-}  // namespace
+// The child's process and the parent's ends of its output pipes.
+struct Child {
+  pid_t pid = -1;
+  int out = -1, err = -1;
+};
 
-CommandResult runCommandAs(const std::string& program, std::optional<unsigned> user, const std::vector<std::string>& args,
-                           const std::string& workDir, const std::string& input, const std::string& dataFolder) {
+// Starts `program` as runCommandAs tells, its input written whole; with
+// `smallOutput`, the stdout pipe holds as little as the system allows, so
+// that the command cannot write far ahead of a reader that reads slowly.
+Child startChild(const std::string& program, std::optional<unsigned> user, const std::vector<std::string>& args,
+                 const std::string& workDir, const std::string& input, const std::string& dataFolder,
+                 bool smallOutput) {
   // A command that ends before reading its input must not stop the tests.
   ::signal(SIGPIPE, SIG_IGN);
   // Everything the child needs is made before the fork.
@@ -55,6 +66,7 @@ CommandResult runCommandAs(const std::string& program, std::optional<unsigned> u
 
   int out[2], err[2], in[2];
   if (::pipe(out) != 0 || ::pipe(err) != 0 || ::pipe(in) != 0) throw std::runtime_error("pipe failed");
+  if (smallOutput && ::fcntl(out[0], F_SETPIPE_SZ, 1) < 0) throw std::runtime_error("cannot make the pipe small");
   const pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
@@ -79,13 +91,28 @@ CommandResult runCommandAs(const std::string& program, std::optional<unsigned> u
     done += static_cast<size_t>(n);
   }
   ::close(in[1]);
+  return {pid, out[0], err[0]};
+}
 
-  CommandResult result;
-  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+// Reads both outputs of `child` into `result` together, until `enough`
+// holds or both are closed; past `deadline` the child is killed.
+void readOutputs(Child& child, CommandResult& result, const std::function<bool()>& enough,
+                 std::optional<std::chrono::steady_clock::time_point> deadline) {
+  int* ends[2] = {&child.out, &child.err};
   std::string* sinks[2] = {&result.out, &result.err};
-  int open = 2;
-  while (open > 0) {
-    if (::poll(fds, 2, -1) < 0) break;
+  while ((child.out >= 0 || child.err >= 0) && !enough()) {
+    int wait = -1;
+    if (deadline) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) {
+        ::kill(child.pid, SIGKILL);
+        deadline.reset();
+      } else {
+        wait = static_cast<int>(left.count());
+      }
+    }
+    pollfd fds[2] = {{child.out, POLLIN, 0}, {child.err, POLLIN, 0}};
+    if (::poll(fds, 2, wait) < 0) break;
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
       char buffer[4096];
@@ -94,15 +121,67 @@ CommandResult runCommandAs(const std::string& program, std::optional<unsigned> u
         sinks[i]->append(buffer, static_cast<size_t>(n));
       } else {
         ::close(fds[i].fd);
-        fds[i].fd = -1;
-        --open;
+        *ends[i] = -1;
       }
     }
   }
+}
+
+// Waits for the child to end; its exit status, as CommandResult keeps it.
+int waitFor(pid_t pid) {
   int status = 0;
   ::waitpid(pid, &status, 0);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+CommandResult runCommandAs(const std::string& program, std::optional<unsigned> user, const std::vector<std::string>& args,
+                           const std::string& workDir, const std::string& input, const std::string& dataFolder) {
+  Child child = startChild(program, user, args, workDir, input, dataFolder, false);
+  CommandResult result;
+  readOutputs(child, result, [] { return false; }, std::nullopt);
+  result.exitCode = waitFor(child.pid);
   return result;
+}
+
+struct RunningTaxslip::Run {
+  Child child;
+  CommandResult result;
+  size_t lineStart = 0;  // where the next line that nextLine answers begins in result.out
+  std::chrono::steady_clock::time_point deadline;
+};
+
+RunningTaxslip::RunningTaxslip(const std::vector<std::string>& args, const std::string& workDir,
+                               std::chrono::seconds guard)
+    : run_(std::make_unique<Run>()) {
+  run_->child = startChild(TAXSLIP_COMMAND, std::nullopt, args, workDir, "", "", true);
+  run_->deadline = std::chrono::steady_clock::now() + guard;
+}
+
+RunningTaxslip::~RunningTaxslip() {
+  if (run_->child.pid < 0) return;
+  ::kill(run_->child.pid, SIGKILL);
+  finish();
+}
+
+std::optional<std::string> RunningTaxslip::nextLine() {
+  Run& r = *run_;
+  const auto lineEnd = [&r] { return r.result.out.find('\n', r.lineStart); };
+  readOutputs(r.child, r.result, [&lineEnd] { return lineEnd() != std::string::npos; }, r.deadline);
+  const size_t end = lineEnd();
+  if (end == std::string::npos) return std::nullopt;
+  std::string line = r.result.out.substr(r.lineStart, end - r.lineStart);
+  r.lineStart = end + 1;
+  return line;
+}
+
+CommandResult RunningTaxslip::finish() {
+  Run& r = *run_;
+  readOutputs(r.child, r.result, [] { return false; }, r.deadline);
+  r.result.exitCode = waitFor(r.child.pid);
+  r.child.pid = -1;
+  return r.result;
 }
 
 CommandResult runTaxslip(const std::vector<std::string>& args, const std::string& workDir, const std::string& input) {
