@@ -48,7 +48,7 @@ bool fillOrTell(double record, const std::function<void()>& fill, const std::fun
     if (formsSaved() != savedBefore && outcomes.filled) outcomes.filled(record);
     return true;
   } catch (const host::TableError& error) {
-    outcomes.unfilled.push_back(record);
+    noteUnfilled(record);
     host::NIEPOWODZENIE("Nie wypełniono formularza PIT-11 pracownika " + employeeText(record) +
                         ": tabeli, z której czyta wypełnianie, nie da się już odczytać (" + error.what() +
                         "). Formularz nie został zapisany.");
@@ -65,6 +65,8 @@ bool fillOrTell(double record, const std::function<void()>& fill, const std::fun
 bool fillOrTell(const Edition& e, double record, const std::function<void()>& fill) {
   return fillOrTell(record, fill, [&e, record] { readEmployee(e, host::Value(record)); });
 }
+
+void noteUnfilled(double record) { host::current().service<FillOutcomes>().unfilled.push_back(record); }
 
 const std::vector<double>& unfilledEmployees() { return host::current().service<FillOutcomes>().unfilled; }
 

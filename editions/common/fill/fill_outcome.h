@@ -7,8 +7,10 @@
 // nothing of it is saved, the open form shows the employee's stored form
 // again (so that no later save writes the half-filled pages), the user is
 // told which employee was not filled and why, and the run goes on with the
-// next employee. The employees not filled are kept for the host, in the
-// order they failed, so that the run's caller can name them at the end.
+// next employee. An employee whose fill the tables check refused before it
+// began (fill/run_tables.h) is not filled either. The employees not filled
+// are kept for the host, in the order they failed, so that the run's caller
+// can name them at the end.
 //
 // A fill that saved its form is told to the host's listener at once, so
 // that a caller can show each form as it is saved.
@@ -31,6 +33,9 @@ namespace taxslip::editions::fill {
 bool fillOrTell(double record, const std::function<void()>& fill, const std::function<void()>& showStored);
 // The same, the stored form read back by edition `e`'s reader.
 bool fillOrTell(const Edition& e, double record, const std::function<void()>& fill);
+
+// Notes the employee of record `record` as not filled, nothing of it saved.
+void noteUnfilled(double record);
 
 // The record numbers of the employees not filled in this host, in order
 // (an employee not filled twice is named twice).

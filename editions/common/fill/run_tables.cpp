@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "editions/common/fill/business_directories.h"
+#include "editions/common/fill/fill_outcome.h"
 #include "editions/common/fill/payroll_contents.h"
 #include "editions/common/fill/table_problem.h"
 #include "host/payroll/enumerator_pracownika.h"
@@ -43,9 +44,12 @@ std::string lastComponent(const std::string& path) {
   return cut == std::string::npos ? p : p.substr(cut + 1);
 }
 
-// A directory as the table messages name it, ending in a separator.
+// A directory as the table messages name it: as this host spells it (the
+// walks build theirs with the host platform's "\" separators), ending in a
+// separator.
 std::string withSeparator(const std::string& directory) {
-  return directory.ends_with('/') || directory.ends_with('\\') ? directory : directory + "/";
+  const std::string shown = host::resolveHostPath(directory).value_or(directory);
+  return shown.ends_with('/') || shown.ends_with('\\') ? shown : shown + "/";
 }
 
 // A problem of a table in another year or business, naming both.
@@ -302,8 +306,14 @@ Status checkRunTables(WalkReach reach, const FillChoice& c, Recheck recheck) {
 
 bool runTablesReadable(WalkReach reach, const FillChoice& c, Recheck recheck) {
   const TableProblem readable = checkedBefore(reach, c, recheck);
-  if (!readable) host::NIEPOWODZENIE("Nie można wypełnić formularza PIT-11 z danych płacowych: " + readable.told + ".");
-  return readable.isOk();
+  if (readable) return true;
+  host::NIEPOWODZENIE("Nie można wypełnić formularza PIT-11 z danych płacowych: " + readable.told + ".");
+  if (c.employees.isArray()) {
+    for (const host::Value& record : c.employees.items()) noteUnfilled(record.numberOr(0));
+  } else if (c.employee() > 0) {
+    noteUnfilled(c.employee());
+  }
+  return false;
 }
 
 bool runTablesReadable(const Edition& e, const FillChoice& c, Recheck recheck) {

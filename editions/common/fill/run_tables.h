@@ -44,7 +44,10 @@ WalkReach walkReachOf(const Edition& e);
 host::Status checkRunTables(WalkReach reach, const FillChoice& c, Recheck recheck = Recheck::Whole);
 // checkRunTables, telling the user with NIEPOWODZENIE when a table cannot be
 // read, in Polish throughout (the engine's own reason stays with the
-// command's Status); true when they can all be read.
+// command's Status); true when they can all be read. The employees of a
+// choice refused are noted as not filled (fill/fill_outcome.h): a dialog
+// opened again for each employee of a run checks again for each, so that a
+// table gone during the run refuses the employees after it.
 bool runTablesReadable(WalkReach reach, const FillChoice& c, Recheck recheck = Recheck::Whole);
 // The same for the run of edition `e`'s fill.
 bool runTablesReadable(const Edition& e, const FillChoice& c, Recheck recheck = Recheck::Whole);
