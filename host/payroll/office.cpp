@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -49,6 +50,62 @@ bool isInside(const std::string& path, const std::string& root) {
   return p.size() > r.size() && p.compare(0, r.size(), r) == 0 && p[r.size()] == '/';
 }
 
+// The office layout kept while a run lives (OfficeLayoutForRun), each answer
+// under the key of what the lookup depended on.
+class KeptLayout : public Service {
+ public:
+  explicit KeptLayout(Host&) {}
+  int runs = 0;
+  std::map<std::string, std::vector<std::string>> businesses;
+  std::map<std::string, std::optional<std::string>> canonicalKeys;
+};
+
+// What a lookup's answer depends on beside the disk: the directories that
+// confine and resolve paths (paths.h), the working directory against which
+// relative ones are taken, and the lookup's argument.
+std::string layoutKey(std::string_view argument) {
+  const Host& h = current();
+  std::error_code ec;
+  std::string key = fs::current_path(ec).string();
+  for (const std::string* d : {&h.KatalogBiura, &h.KatalogProgramu, &h.KatalogKorzenia, &h.KatalogDanych}) {
+    key += '\0';
+    key += *d;
+  }
+  key += '\0';
+  key += argument;
+  return key;
+}
+
+// `read()`, or while a run lives the answer kept under the lookup's key.
+template <typename T, typename Read>
+T keptForRun(std::map<std::string, T> KeptLayout::*kept, std::string_view argument, Read read) {
+  KeptLayout& layout = current().service<KeptLayout>();
+  if (layout.runs == 0) return read();
+  const std::string key = layoutKey(argument);
+  auto& answers = layout.*kept;
+  if (auto it = answers.find(key); it != answers.end()) return it->second;
+  T answer = read();
+  answers.emplace(key, answer);
+  return answer;
+}
+
+std::vector<std::string> readOfficeBusinesses() {
+  std::vector<std::string> out;
+  const std::string& office = current().KatalogBiura;
+  if (office.empty()) return out;
+  const auto root = canonicalPath(office);
+  if (!root) return out;
+  std::set<std::string> seen;
+  for (const DirectoryEntry& entry : listDirectory(withoutTrailingSeparators(office) + "/*.*")) {
+    if (!entry.directory) continue;
+    const auto c = canonicalPath(*root + "/" + entry.name);
+    // A link that leads out of the office, or back to the office itself, is no business of it.
+    if (!c || !isInside(*c, *root)) continue;
+    if (seen.insert(upperCase(*c)).second) out.push_back(*c);
+  }
+  return out;
+}
+
 }  // namespace
 
 int dataYear() {
@@ -80,27 +137,14 @@ std::string currentYearDirectory(int year) {
 }
 
 std::optional<std::string> canonicalKey(std::string_view directory) {
-  auto c = canonicalPath(directory);
-  if (!c) return std::nullopt;
-  return upperCase(*c);
+  return keptForRun(&KeptLayout::canonicalKeys, directory, [&]() -> std::optional<std::string> {
+    auto c = canonicalPath(directory);
+    if (!c) return std::nullopt;
+    return upperCase(*c);
+  });
 }
 
-std::vector<std::string> officeBusinesses() {
-  std::vector<std::string> out;
-  const std::string& office = current().KatalogBiura;
-  if (office.empty()) return out;
-  const auto root = canonicalPath(office);
-  if (!root) return out;
-  std::set<std::string> seen;
-  for (const DirectoryEntry& entry : listDirectory(withoutTrailingSeparators(office) + "/*.*")) {
-    if (!entry.directory) continue;
-    const auto c = canonicalPath(*root + "/" + entry.name);
-    // A link that leads out of the office, or back to the office itself, is no business of it.
-    if (!c || !isInside(*c, *root)) continue;
-    if (seen.insert(upperCase(*c)).second) out.push_back(*c);
-  }
-  return out;
-}
+std::vector<std::string> officeBusinesses() { return keptForRun(&KeptLayout::businesses, "", readOfficeBusinesses); }
 
 std::string firmNip(std::string_view yearDirectory) {
   Tables& t = tables();
@@ -111,6 +155,15 @@ std::string firmNip(std::string_view yearDirectory) {
   t.close(firm);
   if (before) t.select(*before);
   return nip;
+}
+
+OfficeLayoutForRun::OfficeLayoutForRun() : host_(current()) { ++host_.service<KeptLayout>().runs; }
+
+OfficeLayoutForRun::~OfficeLayoutForRun() {
+  KeptLayout& layout = host_.service<KeptLayout>();
+  if (--layout.runs > 0) return;
+  layout.businesses.clear();
+  layout.canonicalKeys.clear();
 }
 
 }  // namespace host

@@ -18,6 +18,8 @@
 
 namespace host {
 
+class Host;
+
 // The year of the data directory current at the call: its last component
 // when that is a year (four digits), else the whole part of `RokKsiegowy`
 // when that is a number in 1..9999, else 0.
@@ -46,5 +48,18 @@ std::vector<std::string> officeBusinesses();
 // digits (person.h, nipDigits), by which two firms' NIPs are compared; ""
 // when there is none. The caller's selection is kept.
 std::string firmNip(std::string_view yearDirectory);
+
+// Keeps the office's layout (above) for the run on the current host while it
+// lives. Runs nest: the outermost one ends the keeping.
+class OfficeLayoutForRun {
+ public:
+  OfficeLayoutForRun();
+  ~OfficeLayoutForRun();
+  OfficeLayoutForRun(const OfficeLayoutForRun&) = delete;
+  OfficeLayoutForRun& operator=(const OfficeLayoutForRun&) = delete;
+
+ private:
+  Host& host_;
+};
 
 }  // namespace host

@@ -26,6 +26,7 @@
 #include "host/form/nip_pesel.h"
 #include "host/log/diagnostics.h"
 #include "host/payroll/enumerator_pracownika.h"
+#include "host/payroll/office.h"
 #include "host/payroll/placa.h"
 #include "host/runtime/text.h"
 #include "host/table/tables.h"
@@ -157,7 +158,9 @@ std::string traceManyOf(const Edition& e) {
 void fillFromPayroll(const Edition& e, const FillChoice& c, EmployeeFill fillOne) {
   // The tables are checked once for the whole run: each check reads them
   // whole, so checking again for every listed employee would make a run
-  // over a list cost the square of its length.
+  // over a list cost the square of its length. The walk of each employee
+  // takes in the businesses that check found, listed once for the run.
+  const host::OfficeLayoutForRun layout;
   if (!runTablesReadable(e, c)) return;
   runFill(e, c, fillOne);
 }

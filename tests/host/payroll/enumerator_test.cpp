@@ -205,6 +205,21 @@ TEST_F(PersonTest, AWalkSeesTheTableAsItIsNow) {
   EXPECT_EQ(walk(*e), (std::vector<Seen>{{2021, "ALFA", 6, 0}, {2022, "ALFA", 7, 70}, {2022, "ALFA", 8, 0}}));
 }
 
+// Within a run the office's businesses are listed once, but each walk reads
+// the firms' NIPs as their tables hold them now.
+TEST_F(PersonTest, AWalkInARunSeesTheFirmsNipAsItIsNow) {
+  const OfficeLayoutForRun run;
+  auto e = enumerator(2, false, true, false);
+  EXPECT_EQ(walk(*e), (std::vector<Seen>{{2022, "ALFA", 7, 70}, {2022, "BETA", 3, 30}}));
+  {  // another connection gives BETA's firm another NIP
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((yearDir("BETA", 2022) + "/firma.sqlite").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE FIRMA SET NIP = '3333333333'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  EXPECT_EQ(walk(*e), (std::vector<Seen>{{2022, "ALFA", 7, 70}}));
+}
+
 TEST_F(PersonTest, AWalkIsClosedAfterAnErrorAndAnUnreadableTableStopsIt) {
   const std::string data = current().KatalogDanych;
   const auto before = tables().openAreas();
