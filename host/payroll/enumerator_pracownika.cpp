@@ -50,7 +50,9 @@ void ENUMERATORPRACOWNIKA::Otworz() {
       sources_.push_back({home, currentYearDirectory(y), y, y == year});
       for (const std::string& b : others) {
         const std::string dir = yearDirectory(b, y);
-        if (!anyNip && (homeNip.empty() || firmNip(dir) != homeNip)) continue;
+        // A year the business does not have holds no firm of the NIP; whether
+        // it has one is part of the office layout a run keeps (office.h).
+        if (!anyNip && (homeNip.empty() || !canonicalKey(dir) || firmNip(dir) != homeNip)) continue;
         sources_.push_back({b, dir, y, false});
       }
     }
