@@ -13,7 +13,6 @@
 // at the terminal. The dialog saves the forms it fills.
 #include <algorithm>
 #include <iostream>
-#include <unordered_map>
 
 #include "app/edition_functions.h"
 #include "app/employee.h"
@@ -88,16 +87,11 @@ std::string oneEmployeeSteps(host::UiWindow& window, FillDialog& d, const FillOp
 // employed in the accounting year; one it does not list stops the run before
 // anybody is filled.
 int listOneByOne(const EmployeeChoice& who, FillDialog& d) {
-  const std::vector<editions::ListedEmployee> listed = editions::employeesOfTheYear();
-  std::unordered_map<long, int> items;
-  for (size_t i = listed.size(); i-- > 0;) items[static_cast<long>(listed[i].record)] = static_cast<int>(i + 1);
-  auto itemOf = [&items](long record) {
-    auto it = items.find(record);
-    return it == items.end() ? 0 : it->second;
-  };
+  // The list the dialog will show, made now and shared with it.
+  const auto listed = editions::employeeList(editions::surnameAndFirstName);
   std::vector<long> records;
   if (who.all) {
-    for (const editions::ListedEmployee& e : listed) records.push_back(static_cast<long>(e.record));
+    for (double record : listed->records) records.push_back(static_cast<long>(record));
   } else {
     records.assign(who.records.begin(), who.records.end());
   }
@@ -107,7 +101,7 @@ int listOneByOne(const EmployeeChoice& who, FillDialog& d) {
       std::cerr << "taxslip: " << found.status().message() << "\n";
       return kExitEnvironment;
     }
-    const int item = itemOf(record);
+    const int item = static_cast<int>(listed->itemOf(static_cast<double>(record)));
     if (item == 0) {
       std::cerr << "taxslip: " << employeeText(found.value()) << " is not listed in the window "
                 << host::quoted(std::string(d.texts.title)) << " (not employed in the accounting year); nobody was filled\n";

@@ -51,7 +51,7 @@ Value action(const std::shared_ptr<Dialog>& d, Fn fn) {
 
 // The employees of the year, the open one selected, else item 1.
 void listEmployees(Dialog& d) {
-  d.listed = employeeList([](const ListedEmployee& e) { return e.surname + " " + e.firstName; });
+  d.listed = employeeList(surnameAndFirstName);
   d.employee->setItems(d.listed->items);
   d.employee->UstawDana(1);
   if (const size_t open = d.listed->itemOf(host::current().TaxslipPracownik))

@@ -91,6 +91,8 @@ size_t EmployeeList::itemOf(double record) const {
   return it == itemOfRecord_.end() ? 0 : it->second;
 }
 
+std::string surnameAndFirstName(const ListedEmployee& e) { return e.surname + " " + e.firstName; }
+
 std::vector<ListedEmployee> employeesOfTheYear() { return currentListing().first->employees; }
 
 std::shared_ptr<const EmployeeList> employeeList(EmployeeCaption caption, std::string_view first, double firstRecord) {

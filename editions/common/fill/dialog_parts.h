@@ -69,6 +69,9 @@ class EmployeeList {
   std::unordered_map<double, size_t> itemOfRecord_;
 };
 std::shared_ptr<const EmployeeList> employeeList(EmployeeCaption caption, std::string_view first = "", double firstRecord = 0);
+// The caption of an employee in the list of a dialog that fills one
+// employee at a time: surname and first name.
+std::string surnameAndFirstName(const ListedEmployee& e);
 
 // The input focus on the form window's first tab page, when there is one.
 void focusFirstPage();
